@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+
+ApplicationWindow {
+    id: window
+    visible: true
+    width: 1100
+    height: 780
+    minimumWidth: 560
+    minimumHeight: 720
+    title: "Zanvik Cards"
+    color: "#101512"
+
+    // The dark look of every standard control (menus, dialogs, buttons).
+    palette.window: "#1a211d"
+    palette.windowText: "#eee8da"
+    palette.base: "#1c231f"
+    palette.alternateBase: "#161c19"
+    palette.text: "#eee8da"
+    palette.button: "#28302b"
+    palette.buttonText: "#eee8da"
+    palette.highlight: "#b8923f"
+    palette.highlightedText: "#1a1408"
+    palette.light: "#3a443e"
+    palette.midlight: "#2e3732"
+    palette.mid: "#222925"
+    palette.dark: "#0c100e"
+    palette.shadow: "#000000"
+    palette.placeholderText: "#8c887c"
+    palette.toolTipBase: "#1c231f"
+    palette.toolTipText: "#eee8da"
+
+    Component.onCompleted: {
+        if (initialScreen === "about")
+            about.open()
+        else if (initialScreen === "menu")
+            appMenu.open()
+    }
+
+    menuBar: MenuBar {
+        Menu {
+            id: appMenu
+            title: "Zanvik Cards"
+            Action {
+                text: qsTr("About Zanvik Cards")
+                onTriggered: about.open()
+            }
+            Action {
+                text: qsTr("Check for Updates…")
+                enabled: appInfo.updater.canCheckForUpdates
+                onTriggered: appInfo.updater.checkForUpdates()
+            }
+            MenuSeparator {}
+            Action {
+                text: qsTr("Quit Zanvik Cards")
+                shortcut: StandardKey.Quit
+                onTriggered: Qt.quit()
+            }
+        }
+    }
+
+    TitleScreen {
+        anchors.fill: parent
+    }
+
+    AboutDialog {
+        id: about
+        versionText: appInfo.versionText
+    }
+}

@@ -1,0 +1,112 @@
+// Zanvik Cards: one window, the root view, and the application menu.
+
+#include "app/AppInfo.h"
+#include "platform/AppLanguage.h"
+#include "platform/IconRegistry.h"
+#include "platform/Preferences.h"
+#include "platform/Updater.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace {
+
+void applyDarkPalette(QGuiApplication& app) {
+    QPalette p;
+    const QColor window(0x14, 0x1a, 0x17);
+    const QColor base(0x1c, 0x23, 0x1f);
+    const QColor text(0xee, 0xe8, 0xda);
+    const QColor gold(0xd8, 0xb2, 0x5c);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, QColor(0x24, 0x2c, 0x27));
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Highlight, gold);
+    p.setColor(QPalette::HighlightedText, QColor(0x1a, 0x14, 0x08));
+    p.setColor(QPalette::ToolTipBase, base);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, QColor(0x8c, 0x88, 0x7c));
+    p.setColor(QPalette::Light, QColor(0x3a, 0x44, 0x3e));
+    p.setColor(QPalette::Midlight, QColor(0x2e, 0x37, 0x32));
+    p.setColor(QPalette::Mid, QColor(0x22, 0x29, 0x25));
+    p.setColor(QPalette::Dark, QColor(0x0c, 0x10, 0x0e));
+    p.setColor(QPalette::Shadow, Qt::black);
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x6e, 0x6b, 0x63));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x6e, 0x6b, 0x63));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x6e, 0x6b, 0x63));
+    app.setPalette(p);
+}
+
+// With ZVC_SCREENSHOT set to a file name, the window is saved to that PNG
+// once it has settled, and the application quits (tools/screenshot).
+void scheduleScreenshot(QQmlApplicationEngine& engine) {
+    const QString path = qEnvironmentVariable("ZVC_SCREENSHOT");
+    if (path.isEmpty()) return;
+    bool ok = false;
+    int delay = qEnvironmentVariableIntValue("ZVC_SCREENSHOT_DELAY", &ok);
+    if (!ok || delay < 0) delay = 1500;
+    QTimer::singleShot(delay, &engine, [&engine, path] {
+        int status = 1;
+        const auto roots = engine.rootObjects();
+        if (!roots.isEmpty()) {
+            if (auto* window = qobject_cast<QQuickWindow*>(roots.first())) {
+                if (window->grabWindow().save(path)) status = 0;
+            }
+        }
+        QCoreApplication::exit(status);
+    });
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication::setApplicationName(QStringLiteral("ZanvikCards"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Zanvik Cards"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zanvik-cards"));
+    QGuiApplication app(argc, argv);
+
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    applyDarkPalette(app);
+
+    // The interface language chosen in the settings, or the system's.
+    auto& localization = zv::Localization::shared();
+    const auto stored = zv::Preferences::standard().string(QStringLiteral("zvc.language"));
+    const auto language =
+        zv::appLanguageFromRaw(stored ? stored->toStdString() : std::string()).value_or(zv::AppLanguage::system);
+    localization.apply(language);
+
+    zv::Updater updater;
+    zv::AppInfo appInfo(&updater);
+
+    QQmlApplicationEngine engine;
+    QObject::connect(&localization, &zv::Localization::languageChanged, &engine, &QQmlEngine::retranslate);
+    engine.rootContext()->setContextProperty(QStringLiteral("appInfo"), &appInfo);
+    engine.rootContext()->setContextProperty(QStringLiteral("icons"), &zv::IconRegistry::shared());
+    // tools/screenshot can open a named screen or dialog ("about", "menu").
+    engine.rootContext()->setContextProperty(QStringLiteral("initialScreen"), qEnvironmentVariable("ZVC_SCREEN"));
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+        Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/ZanvikCards/Main.qml")));
+    if (engine.rootObjects().isEmpty()) return 1;
+
+    // tools/screenshot asks for an exact window size.
+    const QString size = qEnvironmentVariable("ZVC_WINDOW_SIZE");
+    if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first()); window && !size.isEmpty()) {
+        const QStringList parts = size.split(QLatin1Char('x'));
+        const int w = parts.value(0).toInt();
+        const int h = parts.value(1).toInt();
+        if (w >= 560 && h >= 720 && w <= 4000 && h <= 4000) window->resize(w, h);
+    }
+    scheduleScreenshot(engine);
+    return app.exec();
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The interface language: the system's own or one of eight chosen languages,
+// and the process-wide switch that makes a language current.
+//
+// Every text is looked up by its English text in the translation table of
+// the current language (one context, "ZanvikCards", for the whole program);
+// a text without a translation shows the English text.
+
+#include <QLocale>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+class QTranslator;
+
+namespace zv {
+
+enum class AppLanguage { system, en, zhHans, zhHant, ja, fr, de, ko, es };
+
+inline constexpr std::array<AppLanguage, 9> kAllAppLanguages = {
+    AppLanguage::system, AppLanguage::en, AppLanguage::zhHans, AppLanguage::zhHant, AppLanguage::ja,
+    AppLanguage::fr,     AppLanguage::de, AppLanguage::ko,     AppLanguage::es};
+
+// "system", "en", "zh-Hans", "zh-Hant", "ja", "fr", "de", "ko", "es".
+std::string_view rawValue(AppLanguage language);
+// Exact match of a raw value, letter case included; nothing for any other text.
+std::optional<AppLanguage> appLanguageFromRaw(std::string_view raw);
+// The language's own name for itself; nothing for `system`.
+std::optional<QString> displayName(AppLanguage language);
+// The locale the views use: the system's for `system`, else the language's.
+QLocale appLanguageLocale(AppLanguage language);
+
+// The translation context every table uses.
+inline constexpr char kTranslationContext[] = "ZanvikCards";
+
+class Localization : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString currentLanguageCode READ currentLanguageCode NOTIFY languageChanged)
+public:
+    static Localization& shared();
+
+    // Makes the language current for every later text lookup (the views are
+    // retranslated through languageChanged).
+    void apply(AppLanguage language);
+
+    // Always one of "en", "zh-Hans", "zh-Hant", "ja", "fr", "de", "ko", "es".
+    QString currentLanguageCode() const;
+    // The language whose table is in use, or nothing when English (the
+    // built-in texts) is in use.
+    std::optional<QString> bundleCode() const { return bundleCode_; }
+
+    // The translation of an English text in the current language.
+    QString text(const char* english) const;
+
+    // Which of our languages the system prefers, in order: the first of the
+    // user's interface languages that we have a table for, else "en".
+    QString systemLanguageCode() const;
+    // Tests set the system's preferred languages ("ja-JP", "fr", …).
+    void setSystemLanguagesForTesting(const QStringList& languages);
+
+    // Whether a translation table ships for the code.
+    static bool hasTable(const QString& code);
+
+signals:
+    void languageChanged();
+
+private:
+    Localization();
+    ~Localization() override;
+    void installTable(const QString& code);
+
+    QString currentCode_;
+    std::optional<QString> bundleCode_;
+    std::optional<QStringList> systemLanguages_;
+    std::unique_ptr<QTranslator> translator_;
+};
+
+// Shorthand for C++ code: the current language's text for an English text.
+QString localized(const char* english);
+
+}  // namespace zv

@@ -1,0 +1,81 @@
+#pragma once
+// The user's preferences: typed values by key ("zvc.…"), kept in a JSON file
+// through QSettings and written at once after every change.
+//
+// Reads follow the conversion rules that the stored settings were written
+// for: a Boolean read of the text "no" is false, an integer read of the
+// text "12abc" is 12, a string read of the number 12 is "12". A file that
+// cannot be read is kept aside (as "<file>.unreadable") before it is
+// overwritten, and a value that a store cannot read is kept under
+// "<key>.unreadable" with keepAside().
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+class QSettings;
+class QTemporaryDir;
+
+namespace zv {
+
+class Preferences {
+public:
+    // Preferences kept in the given file (created on the first write).
+    explicit Preferences(const QString& filePath);
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    // The standard domain of the application, shared by every store.
+    static Preferences& standard();
+    // A second named domain beside the standard one (for example "watchstack").
+    static Preferences& named(const QString& domain);
+    // Tests point the standard domain somewhere else; nullptr restores it.
+    static void setStandardForTesting(Preferences* preferences);
+    // Preferences in a new temporary file, removed with the object.
+    static std::unique_ptr<Preferences> temporary();
+
+    QString filePath() const;
+
+    bool contains(const QString& key) const;
+    QVariant object(const QString& key) const;  // invalid when absent
+    qint64 integer(const QString& key) const;   // 0 when absent or not convertible
+    bool boolean(const QString& key) const;     // false when absent or not convertible
+    double real(const QString& key) const;      // 0 when absent or not convertible
+    std::optional<QString> string(const QString& key) const;  // texts and numbers
+    std::optional<QByteArray> data(const QString& key) const;   // data values only
+
+    void setInteger(const QString& key, qint64 value);
+    void setBoolean(const QString& key, bool value);
+    void setReal(const QString& key, double value);
+    void setString(const QString& key, const QString& value);
+    void setData(const QString& key, const QByteArray& value);
+    // Any value the file can hold (numbers, texts, data, lists, maps); an
+    // invalid QVariant removes the key.
+    void setObject(const QString& key, const QVariant& value);
+    void remove(const QString& key);
+    // Removes every key of this domain.
+    void clear();
+
+    // Keeps the current value of `key` under "<key>.unreadable" (or
+    // ".unreadable.2", … when that is taken) so a later write to `key` loses
+    // nothing. Returns the key it was kept under, or an empty string.
+    QString keepAside(const QString& key);
+
+    // The integer, Boolean, real and string conversions on their own.
+    static qint64 integerValue(const QVariant& value);
+    static bool booleanValue(const QVariant& value);
+    static double realValue(const QVariant& value);
+    static std::optional<QString> stringValue(const QVariant& value);
+
+private:
+    void write(const QString& key, const QVariant& value);
+
+    std::unique_ptr<QTemporaryDir> tempDir_;
+    std::unique_ptr<QSettings> settings_;
+};
+
+}  // namespace zv

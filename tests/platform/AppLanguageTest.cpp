@@ -1,0 +1,84 @@
+#include "platform/AppLanguage.h"
+
+#include "platform/base/Text.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using zv::AppLanguage;
+using zv::Localization;
+
+namespace {
+
+TEST(AppLanguageTest, RawValuesMatchExactlyAndRoundTrip) {
+    for (AppLanguage language : zv::kAllAppLanguages)
+        EXPECT_EQ(zv::appLanguageFromRaw(zv::rawValue(language)), language);
+    EXPECT_EQ(zv::rawValue(AppLanguage::zhHans), "zh-Hans");
+    for (const char* other : {"pt", "ZH-HANS", "zh-hans", "En", "", "system "})
+        EXPECT_FALSE(zv::appLanguageFromRaw(other).has_value()) << other;
+    EXPECT_FALSE(zv::displayName(AppLanguage::system).has_value());
+    EXPECT_EQ(zv::displayName(AppLanguage::zhHant), QStringLiteral("繁體中文"));
+    EXPECT_EQ(zv::appLanguageLocale(AppLanguage::fr).language(), QLocale::French);
+    EXPECT_EQ(zv::appLanguageLocale(AppLanguage::zhHant).script(), QLocale::TraditionalHanScript);
+}
+
+struct LocalizationTest : ::testing::Test {
+    Localization& l = Localization::shared();
+    void TearDown() override {
+        l.setSystemLanguagesForTesting({QStringLiteral("en-US")});
+        l.apply(AppLanguage::system);
+    }
+};
+
+TEST_F(LocalizationTest, EveryShippedLanguageHasATable) {
+    for (AppLanguage language : zv::kAllAppLanguages) {
+        if (language == AppLanguage::system || language == AppLanguage::en) continue;
+        const QString code = QString::fromLatin1(zv::rawValue(language).data());
+        EXPECT_TRUE(Localization::hasTable(code)) << code.toStdString();
+    }
+}
+
+TEST_F(LocalizationTest, ChoosingALanguageSwitchesEveryLookup) {
+    QSignalSpy changed(&l, &Localization::languageChanged);
+    l.apply(AppLanguage::zhHans);
+    EXPECT_EQ(l.currentLanguageCode(), QStringLiteral("zh-Hans"));
+    EXPECT_TRUE(l.currentLanguageCode().startsWith(QStringLiteral("zh-Hans")));
+    EXPECT_EQ(l.text("Version %1"), QStringLiteral("版本 %1"));
+    EXPECT_EQ(zv::tr("Solid, mixed styles."), "稳健，风格多样。");  // code without Qt sees it too
+    EXPECT_EQ(l.text("A text nobody translated"), QStringLiteral("A text nobody translated"));
+
+    l.apply(AppLanguage::zhHant);
+    EXPECT_FALSE(l.currentLanguageCode().startsWith(QStringLiteral("zh-Hans")));
+    EXPECT_EQ(l.text("Version %1"), QStringLiteral("版本 %1"));
+    EXPECT_EQ(l.text("Solid, mixed styles."), QStringLiteral("穩健，風格多樣。"));
+
+    l.apply(AppLanguage::en);
+    EXPECT_EQ(l.currentLanguageCode(), QStringLiteral("en"));
+    EXPECT_EQ(l.text("Solid, mixed styles."), QStringLiteral("Solid, mixed styles."));
+    EXPECT_EQ(changed.count(), 3);
+}
+
+TEST_F(LocalizationTest, TheSystemChoiceFollowsTheUsersPreferredLanguages) {
+    l.setSystemLanguagesForTesting({QStringLiteral("ja-JP"), QStringLiteral("en-US")});
+    l.apply(AppLanguage::fr);
+    l.apply(AppLanguage::system);
+    EXPECT_EQ(l.currentLanguageCode(), QStringLiteral("ja"));
+    EXPECT_EQ(l.bundleCode(), QStringLiteral("ja"));
+
+    l.setSystemLanguagesForTesting({QStringLiteral("zh-TW")});
+    l.apply(AppLanguage::system);
+    EXPECT_EQ(l.currentLanguageCode(), QStringLiteral("zh-Hant"));
+
+    l.setSystemLanguagesForTesting({QStringLiteral("pt-BR"), QStringLiteral("de-AT")});
+    l.apply(AppLanguage::system);
+    EXPECT_EQ(l.currentLanguageCode(), QStringLiteral("de"));
+
+    l.setSystemLanguagesForTesting({QStringLiteral("pt-BR")});
+    l.apply(AppLanguage::system);
+    EXPECT_EQ(l.currentLanguageCode(), QStringLiteral("en"));
+    EXPECT_FALSE(l.bundleCode().has_value());
+    EXPECT_EQ(l.text("Version %1"), QStringLiteral("Version %1"));
+}
+
+}  // namespace
