@@ -12,6 +12,10 @@ Dialog {
     padding: 24
     standardButtons: Dialog.Ok
 
+    Overlay.modal: Rectangle {
+        color: "#a0000000"
+    }
+
     background: Rectangle {
         color: "#1b221e"
         radius: 14

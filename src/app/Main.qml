@@ -30,6 +30,9 @@ ApplicationWindow {
     palette.placeholderText: "#8c887c"
     palette.toolTipBase: "#1c231f"
     palette.toolTipText: "#eee8da"
+    palette.disabled.text: "#6e6b63"
+    palette.disabled.windowText: "#6e6b63"
+    palette.disabled.buttonText: "#6e6b63"
 
     Component.onCompleted: {
         if (initialScreen === "about")
