@@ -1,8 +1,8 @@
 // Zanvik Cards: one window, the root view, and the application menu.
 
 #include "app/AppInfo.h"
+#include "app/Application.h"
 #include "platform/AppLanguage.h"
-#include "platform/IconRegistry.h"
 #include "platform/Preferences.h"
 #include "platform/Updater.h"
 
@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
@@ -88,15 +87,12 @@ int main(int argc, char* argv[]) {
     zv::AppInfo appInfo(&updater);
 
     QQmlApplicationEngine engine;
-    QObject::connect(&localization, &zv::Localization::languageChanged, &engine, &QQmlEngine::retranslate);
-    engine.rootContext()->setContextProperty(QStringLiteral("appInfo"), &appInfo);
-    engine.rootContext()->setContextProperty(QStringLiteral("icons"), &zv::IconRegistry::shared());
     // tools/screenshot can open a named screen or dialog ("about", "menu").
-    engine.rootContext()->setContextProperty(QStringLiteral("initialScreen"), qEnvironmentVariable("ZVC_SCREEN"));
+    zv::exposeToViews(engine, appInfo, qEnvironmentVariable("ZVC_SCREEN"));
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/ZanvikCards/Main.qml")));
+    engine.load(zv::rootViewUrl());
     if (engine.rootObjects().isEmpty()) return 1;
 
     // tools/screenshot asks for an exact window size.

@@ -1,0 +1,70 @@
+#include "app/AppInfo.h"
+#include "app/Application.h"
+#include "platform/AppLanguage.h"
+#include "platform/Updater.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QObject* findByText(QObject* root, const QString& text) {
+    for (QObject* child : root->findChildren<QObject*>())
+        if (child->property("text").toString() == text) return child;
+    return nullptr;
+}
+
+struct WindowTest : ::testing::Test {
+    zv::Updater updater;
+    zv::AppInfo appInfo{&updater};
+    QQmlApplicationEngine engine;
+    QList<QQmlError> warnings;
+    QQuickWindow* window = nullptr;
+
+    void load() {
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& w) { warnings += w; });
+        zv::exposeToViews(engine, appInfo);
+        engine.load(zv::rootViewUrl());
+        ASSERT_EQ(engine.rootObjects().size(), 1);
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        ASSERT_NE(window, nullptr);
+    }
+    std::string warningText() const {
+        std::string out;
+        for (const QQmlError& e : warnings) out += e.toString().toStdString() + "\n";
+        return out;
+    }
+};
+
+TEST_F(WindowTest, OneDarkWindowOfAtLeast560By720LoadsWithoutWarnings) {
+    load();
+    EXPECT_GE(window->minimumWidth(), 560);
+    EXPECT_GE(window->minimumHeight(), 720);
+    EXPECT_LT(window->color().lightnessF(), 0.2);
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(WindowTest, ApplicationMenuOffersAboutUpdatesAndQuitWithUpdatesDisabledWithoutAFeed) {
+    load();
+    QObject* about = findByText(window, QStringLiteral("About Zanvik Cards"));
+    QObject* updates = findByText(window, QStringLiteral("Check for Updates…"));
+    QObject* quit = findByText(window, QStringLiteral("Quit Zanvik Cards"));
+    ASSERT_NE(about, nullptr);
+    ASSERT_NE(updates, nullptr);
+    ASSERT_NE(quit, nullptr);
+    EXPECT_TRUE(about->property("enabled").toBool());
+    EXPECT_FALSE(updates->property("enabled").toBool());
+    EXPECT_FALSE(updater.canCheckForUpdates());
+}
+
+TEST_F(WindowTest, MenuFollowsTheInterfaceLanguage) {
+    zv::Localization::shared().apply(zv::AppLanguage::de);
+    load();
+    EXPECT_NE(findByText(window, QStringLiteral("Über Zanvik Cards")), nullptr);
+    zv::Localization::shared().apply(zv::AppLanguage::en);
+    EXPECT_NE(findByText(window, QStringLiteral("About Zanvik Cards")), nullptr);
+}
+
+}  // namespace
