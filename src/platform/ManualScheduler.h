@@ -5,6 +5,7 @@
 // the test's thread, either at once or when the test releases it.
 
 #include "platform/Scheduler.h"
+#include "platform/StepQueue.h"
 
 #include <cstdint>
 #include <deque>
@@ -46,21 +47,12 @@ protected:
     void runBackground(const TaskToken& token, std::function<std::function<void()>()> job) override;
 
 private:
-    struct Entry {
-        double due;
-        std::uint64_t seq;
-        TaskToken token;
-        std::function<void()> fn;
-    };
     struct Held {
         TaskToken token;
         std::function<std::function<void()>()> job;
     };
-    bool popDue(double limit, Entry& out);
-
     double now_;
-    std::uint64_t seq_ = 0;
-    std::vector<Entry> queue_;
+    StepQueue queue_;
     std::deque<Held> held_;
     BackgroundMode backgroundMode_ = BackgroundMode::inlineWork;
 };

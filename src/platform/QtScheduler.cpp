@@ -13,13 +13,6 @@
 namespace zv {
 
 namespace {
-struct Later {
-    template <class E>
-    bool operator()(const E& a, const E& b) const {
-        return a.due != b.due ? a.due > b.due : a.seq > b.seq;
-    }
-};
-
 const QElapsedTimer& processClock() {
     static QElapsedTimer clock = [] {
         QElapsedTimer c;
@@ -49,8 +42,7 @@ double QtScheduler::now() const {
 double QtScheduler::monotonic() const { return static_cast<double>(processClock().nsecsElapsed()) / 1e9; }
 
 void QtScheduler::enqueue(const TaskToken& token, double seconds, std::function<void()> fn) {
-    queue_.push_back(Entry{monotonic() + seconds, seq_++, token, std::move(fn)});
-    std::push_heap(queue_.begin(), queue_.end(), Later{});
+    queue_.push(monotonic() + seconds, token, std::move(fn));
     rearm();
 }
 
@@ -82,13 +74,9 @@ void QtScheduler::fire() {
     // Run what is due now; steps scheduled while running wait for the next round,
     // so a step that keeps rescheduling itself cannot starve the event loop.
     const double limit = monotonic() + 0.0005;
-    const std::uint64_t lastSeq = seq_;
-    while (!queue_.empty() && queue_.front().due <= limit && queue_.front().seq < lastSeq) {
-        std::pop_heap(queue_.begin(), queue_.end(), Later{});
-        Entry entry = std::move(queue_.back());
-        queue_.pop_back();
-        runStep(entry.token, entry.fn);
-    }
+    const std::uint64_t lastSeq = queue_.nextSeq();
+    StepQueue::Entry entry;
+    while (queue_.popDue(limit, entry, lastSeq)) runStep(entry.token, entry.fn);
     rearm();
 }
 

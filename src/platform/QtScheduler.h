@@ -3,13 +3,12 @@
 // thread; background work runs on the scheduler's own thread pool.
 
 #include "platform/Scheduler.h"
+#include "platform/StepQueue.h"
 
 #include <QObject>
 #include <QThreadPool>
 #include <QTimer>
 
-#include <cstdint>
-#include <vector>
 
 namespace zv {
 
@@ -26,20 +25,13 @@ protected:
     void runBackground(const TaskToken& token, std::function<std::function<void()>()> job) override;
 
 private:
-    struct Entry {
-        double due;  // monotonic seconds
-        std::uint64_t seq;
-        TaskToken token;
-        std::function<void()> fn;
-    };
     double monotonic() const;
     void rearm();
     void fire();
 
     QTimer timer_;
     QThreadPool pool_;
-    std::vector<Entry> queue_;  // a heap ordered by (due, seq)
-    std::uint64_t seq_ = 0;
+    StepQueue queue_;  // due times in monotonic seconds
 };
 
 }  // namespace zv
