@@ -1,0 +1,159 @@
+// The poker hand evaluator: every seven-card hand of the standard deck, random
+// seven- and five-card hands, and the best Omaha hand.
+
+#include "core/Card.h"
+#include "core/SeededGenerator.h"
+#include "holdem/HandValue.h"
+#include "holdem/PokerVariant.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zv::Card;
+using zv::HandValue;
+
+constexpr std::uint64_t kAllSevenCardHands = 133'784'560;
+constexpr std::size_t kRandomHands = 10'000'000;
+
+// Seven-card counts per category, high card first.
+constexpr std::array<std::uint64_t, 9> kSevenCardCategoryCounts{
+    23'294'460, 58'627'800, 31'433'400, 6'461'620, 6'180'020, 4'047'644, 3'473'184, 224'848, 41'584};
+
+// `count` hands of `size` distinct cards each, drawn from the standard deck.
+std::vector<Card> drawHands(std::size_t count, std::size_t size, std::uint64_t seed) {
+    zv::SeededGenerator rng(seed);
+    std::vector<Card> deck = Card::standardDeck();
+    std::vector<Card> hands;
+    hands.reserve(count * size);
+    for (std::size_t h = 0; h < count; ++h) {
+        for (std::size_t i = 0; i < size; ++i) {
+            const std::size_t j = i + static_cast<std::size_t>(rng.nextBelow(deck.size() - i));
+            std::swap(deck[i], deck[j]);
+            hands.push_back(deck[i]);
+        }
+    }
+    return hands;
+}
+
+// A rate counter: `perIteration` items in every iteration, per second.
+benchmark::Counter perSecond(std::uint64_t perIteration, const benchmark::State& state) {
+    return benchmark::Counter(static_cast<double>(perIteration) * static_cast<double>(state.iterations()),
+                              benchmark::Counter::kIsRate);
+}
+
+// Every seven-card hand, the running sums shared by the hands that share
+// their first cards. Checks the category counts.
+void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
+    const std::vector<Card>& deck = Card::standardDeck();
+    std::array<HandValue::Sums, 52> single{};
+    for (std::size_t i = 0; i < 52; ++i) single[i] = HandValue::Sums::of(deck[i]);
+    HandValue::evaluateSums(single[0] + single[1] + single[2] + single[3] + single[4]);  // build the tables
+
+    std::array<std::uint64_t, 16> counts{};
+    for (auto _ : state) {
+        counts.fill(0);
+        for (std::size_t a = 0; a < 52; ++a) {
+            const auto sa = single[a];
+            for (std::size_t b = a + 1; b < 52; ++b) {
+                const auto sb = sa + single[b];
+                for (std::size_t c = b + 1; c < 52; ++c) {
+                    const auto sc = sb + single[c];
+                    for (std::size_t d = c + 1; d < 52; ++d) {
+                        const auto sd = sc + single[d];
+                        for (std::size_t e = d + 1; e < 52; ++e) {
+                            const auto se = sd + single[e];
+                            for (std::size_t f = e + 1; f < 52; ++f) {
+                                const auto sf = se + single[f];
+                                for (std::size_t g = f + 1; g < 52; ++g) {
+                                    const HandValue value = HandValue::evaluateSums(sf + single[g]);
+                                    ++counts[(value.score >> 20) & 0xF];
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        benchmark::DoNotOptimize(counts.data());
+    }
+    std::uint64_t total = 0;
+    for (std::size_t k = 0; k < kSevenCardCategoryCounts.size(); ++k) {
+        total += counts[k];
+        state.counters[std::string(zv::handCategoryEnglishName(zv::kAllHandCategories[k]))] =
+            static_cast<double>(counts[k]);
+        if (counts[k] != kSevenCardCategoryCounts[k]) state.SkipWithError("wrong category count");
+    }
+    if (total != kAllSevenCardHands) state.SkipWithError("wrong number of hands");
+    state.counters["hands/s"] = perSecond(kAllSevenCardHands, state);
+}
+BENCHMARK(BM_EnumerateAllSevenCardHands)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Ten million random seven-card hands, each evaluated from its seven cards.
+void BM_RandomSevenCardHands(benchmark::State& state) {
+    const std::vector<Card> hands = drawHands(kRandomHands, 7, 7);
+    HandValue::evaluate(std::span<const Card>(hands.data(), 7));
+    for (auto _ : state) {
+        std::uint64_t sum = 0;
+        for (std::size_t h = 0; h < kRandomHands; ++h) {
+            sum += HandValue::evaluate(std::span<const Card>(hands.data() + 7 * h, 7)).score;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["hands/s"] = perSecond(kRandomHands, state);
+}
+BENCHMARK(BM_RandomSevenCardHands)->Unit(benchmark::kMillisecond);
+
+// Random five-card hands.
+void BM_RandomFiveCardHands(benchmark::State& state) {
+    constexpr std::size_t kHands = 1'000'000;
+    const std::vector<Card> hands = drawHands(kHands, 5, 5);
+    HandValue::evaluate(std::span<const Card>(hands.data(), 5));
+    for (auto _ : state) {
+        std::uint64_t sum = 0;
+        for (std::size_t h = 0; h < kHands; ++h) {
+            sum += HandValue::evaluate(std::span<const Card>(hands.data() + 5 * h, 5)).score;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["hands/s"] = perSecond(kHands, state);
+}
+BENCHMARK(BM_RandomFiveCardHands)->Unit(benchmark::kMillisecond);
+
+// The plain counting algorithm on the same kind of hands, for comparison.
+void BM_RandomSevenCardHandsReference(benchmark::State& state) {
+    constexpr std::size_t kHands = 1'000'000;
+    const std::vector<Card> hands = drawHands(kHands, 7, 17);
+    for (auto _ : state) {
+        std::uint64_t sum = 0;
+        for (std::size_t h = 0; h < kHands; ++h) {
+            sum += HandValue::evaluateReference(std::span<const Card>(hands.data() + 7 * h, 7)).score;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["hands/s"] = perSecond(kHands, state);
+}
+BENCHMARK(BM_RandomSevenCardHandsReference)->Unit(benchmark::kMillisecond);
+
+// The best Omaha hand of four hole cards and a five-card board (60 hands each).
+void BM_OmahaBest(benchmark::State& state) {
+    constexpr std::size_t kDeals = 100'000;
+    const std::vector<Card> deals = drawHands(kDeals, 9, 9);
+    for (auto _ : state) {
+        std::uint64_t sum = 0;
+        for (std::size_t h = 0; h < kDeals; ++h) {
+            const std::span<const Card> deal(deals.data() + 9 * h, 9);
+            sum += zv::omahaBest(deal.first(4), deal.subspan(4)).value.score;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["deals/s"] = perSecond(kDeals, state);
+}
+BENCHMARK(BM_OmahaBest)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,235 @@
+#include "holdem/Coach.h"
+
+#include "holdem/HandValue.h"
+#include "holdem/HoldemHand.h"
+#include "platform/base/Json.h"
+#include "platform/base/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace zv {
+
+namespace {
+
+constexpr std::size_t kMaxBoard = 5;
+
+bool sameCard(const Card& a, const Card& b) { return a.rank == b.rank && a.suit == b.suit; }
+
+// The best Omaha score: exactly two of the hole cards with exactly three of
+// the board. Only the score is needed here, so nothing is allocated.
+std::uint32_t omahaScore(std::span<const Card> hole, std::span<const Card> board) {
+    std::uint32_t best = 0;
+    std::array<Card, 5> five{};
+    for (std::size_t a = 0; a < hole.size(); ++a)
+        for (std::size_t b = a + 1; b < hole.size(); ++b)
+            for (std::size_t x = 0; x < board.size(); ++x)
+                for (std::size_t y = x + 1; y < board.size(); ++y)
+                    for (std::size_t z = y + 1; z < board.size(); ++z) {
+                        five = {hole[a], hole[b], board[x], board[y], board[z]};
+                        best = std::max(best, HandValue::evaluate(five, false).score);
+                    }
+    return best;
+}
+
+// One player's score with a full five-card board.
+std::uint32_t scoreOf(std::span<const Card> hole, std::span<const Card> board, PokerVariant variant) {
+    if (variant == PokerVariant::omaha) return omahaScore(hole, board);
+    std::array<Card, 9> cards{};
+    std::size_t n = 0;
+    for (const Card& c : hole) cards[n++] = c;
+    for (const Card& c : board) cards[n++] = c;
+    return HandValue::evaluate(std::span<const Card>(cards.data(), n), variant == PokerVariant::shortDeck).score;
+}
+
+std::string rankText(std::int64_t rank) {
+    switch (rank) {
+    case 11:
+        return "J";
+    case 12:
+        return "Q";
+    case 13:
+        return "K";
+    case 14:
+        return "A";
+    default:
+        return std::to_string(rank);
+    }
+}
+
+}  // namespace
+
+int equityTrialCount(int trials, PokerVariant variant) {
+    const double factor = variant == PokerVariant::omaha ? 0.3 : 1.0;
+    const auto count = static_cast<long long>(static_cast<double>(trials) * factor);
+    return static_cast<int>(std::clamp<long long>(count, 1, 1'000'000));
+}
+
+double estimateEquity(std::span<const Card> hole, std::span<const Card> board, int opponents, int trials,
+                      SeededGenerator& rng, PokerVariant variant) {
+    if (opponents <= 0) return 1.0;
+    const std::size_t holeCount = static_cast<std::size_t>(holeCardCount(variant));
+    if (hole.size() != holeCount) return 1.0;
+    // A board of more than five cards cannot come from a real hand; there is
+    // nothing sensible to estimate.
+    if (board.size() > kMaxBoard) return 0.5;
+
+    std::vector<Card> remaining;
+    remaining.reserve(52);
+    for (const Card& card : variantDeck(variant)) {
+        const auto inHand = [&](const Card& c) { return sameCard(c, card); };
+        if (std::any_of(hole.begin(), hole.end(), inHand) || std::any_of(board.begin(), board.end(), inHand))
+            continue;
+        remaining.push_back(card);
+    }
+
+    const std::size_t boardNeeded = kMaxBoard - board.size();
+    const long long needed = static_cast<long long>(opponents) * static_cast<long long>(holeCount) +
+                             static_cast<long long>(boardNeeded);
+    if (static_cast<long long>(remaining.size()) < needed) return 0.5;
+    const auto need = static_cast<std::size_t>(needed);
+    const int count = equityTrialCount(trials, variant);
+
+    std::array<Card, kMaxBoard> fullBoard{};
+    std::copy(board.begin(), board.end(), fullBoard.begin());
+    const std::span<const Card> boardView(fullBoard.data(), kMaxBoard);
+    const std::size_t n = remaining.size();
+
+    double total = 0;
+    for (int trial = 0; trial < count; ++trial) {
+        // Partial Fisher–Yates over the list as the previous trial left it.
+        for (std::size_t i = 0; i < need; ++i) {
+            const auto d = static_cast<std::size_t>(rng.nextBelow(n - i));
+            if (d != 0) std::swap(remaining[i], remaining[i + d]);
+        }
+        std::copy_n(remaining.begin(), boardNeeded, fullBoard.begin() + static_cast<std::ptrdiff_t>(board.size()));
+        const std::uint32_t mine = scoreOf(hole, boardView, variant);
+        int ties = 0;
+        bool beaten = false;
+        for (int k = 0; k < opponents; ++k) {
+            const std::span<const Card> theirs(remaining.data() + boardNeeded + static_cast<std::size_t>(k) * holeCount,
+                                               holeCount);
+            const std::uint32_t score = scoreOf(theirs, boardView, variant);
+            if (score > mine) {
+                beaten = true;
+                break;
+            }
+            if (score == mine) ++ties;
+        }
+        if (!beaten) total += 1.0 / (1.0 + ties);
+    }
+    return total / count;
+}
+
+std::uint64_t coachSeed(std::span<const Card> hole, std::span<const Card> board) {
+    std::uint64_t h = 7;
+    const auto mix = [&h](const Card& c) {
+        h = h * 31u + (static_cast<std::uint64_t>(suitRaw(c.suit)) * 15u + static_cast<std::uint64_t>(c.rank));
+    };
+    for (const Card& c : hole) mix(c);
+    for (const Card& c : board) mix(c);
+    return h;
+}
+
+std::string coachSuggestion(double equity, double potOdds, std::int64_t amountToCall, int opponents) {
+    if (amountToCall != 0) {
+        if (equity >= potOdds + 0.15) return tr("Strong spot. Calling is clearly profitable, raising is reasonable.");
+        if (equity >= potOdds) return tr("The price is right. Calling is profitable in the long run.");
+        return tr("The price is too high for your chances. Folding is the safe play.");
+    }
+    const double fair = 1.0 / (static_cast<double>(opponents) + 1.0);
+    if (equity > fair + 0.25) return tr("You are well ahead. A bet builds the pot.");
+    if (equity > fair + 0.05) return tr("Slightly ahead. A small bet or a check are both fine.");
+    return tr("Behind or unsure. Checking is cheap.");
+}
+
+CoachAdvice CoachAdvice::make(std::span<const Card> hole, std::span<const Card> board, int opponents,
+                              std::int64_t amountToCall, std::int64_t pot, PokerVariant variant) {
+    SeededGenerator rng(coachSeed(hole, board));
+    const int rivals = std::max(1, opponents);
+    CoachAdvice advice;
+    advice.equity = estimateEquity(hole, board, rivals, kCoachTrials, rng, variant);
+    if (amountToCall >= 1) {
+        const double call = static_cast<double>(amountToCall);
+        advice.potOdds = call / (call + static_cast<double>(pot));
+    }
+    // A made hand is named from the flop on; Hold'em and Short Deck need five
+    // to seven cards for that, Omaha falls back on its own.
+    const std::size_t total = hole.size() + board.size();
+    const bool made = !board.empty() && (variant == PokerVariant::omaha || (total >= 5 && total <= 7));
+    advice.handName = made ? HandValue::localizedDescription(variantEvaluate(hole, board, variant).score)
+                           : preflopHandName(hole, variant == PokerVariant::omaha);
+    advice.suggestion = coachSuggestion(advice.equity, advice.potOdds, amountToCall, rivals);
+    return advice;
+}
+
+CoachAdvice CoachAdvice::forSeat(const HoldemHand& hand, int seat) {
+    int opponents = 0;
+    const Seat* mine = nullptr;
+    for (const Seat& s : hand.seats) {
+        if (s.id == seat) {
+            mine = &s;
+        } else if (s.inHand && !s.folded) {
+            ++opponents;
+        }
+    }
+    const auto options = hand.actionOptions();
+    const std::int64_t toCall = options ? options->callAmount : 0;
+    const std::span<const Card> hole = mine ? std::span<const Card>(mine->hole) : std::span<const Card>();
+    return make(hole, hand.board, std::max(1, opponents), toCall, hand.potTotal(), hand.variant);
+}
+
+std::string preflopHandName(std::span<const Card> hole, bool omaha) {
+    if (omaha) return omahaPreflopName(hole);
+    if (hole.size() != 2) return {};
+    const Card& a = hole[0];
+    const Card& b = hole[1];
+    if (a.rank == b.rank) return fillIn(tr("Pocket %1"), {rankNamePlural(a.rank)});
+    const Card& high = a.rank > b.rank ? a : b;
+    const Card& low = a.rank > b.rank ? b : a;
+    const std::string hi = rankName(high.rank);
+    const std::string lo = rankName(low.rank);
+    return a.suit == b.suit ? fillIn(tr("%1-%2 suited"), {hi, lo}) : fillIn(tr("%1-%2 offsuit"), {hi, lo});
+}
+
+std::string omahaPreflopName(std::span<const Card> hole) {
+    if (hole.size() != 4) return {};
+    std::array<std::int64_t, 4> ranks{};
+    for (std::size_t i = 0; i < 4; ++i) ranks[i] = hole[i].rank;
+    std::sort(ranks.begin(), ranks.end(), std::greater<>());
+    std::string text;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (i) text += '-';
+        text += rankText(ranks[i]);
+    }
+    std::array<int, 4> perSuit{};
+    for (const Card& c : hole) {
+        const auto s = suitRaw(c.suit);
+        if (s < perSuit.size()) ++perSuit[s];
+    }
+    const int pairs = static_cast<int>(std::count(perSuit.begin(), perSuit.end(), 2));
+    if (std::any_of(perSuit.begin(), perSuit.end(), [](int n) { return n >= 3; }))
+        return fillIn(tr("%1 three of a suit"), {text});
+    if (pairs == 1) return fillIn(tr("%1 single-suited"), {text});
+    if (pairs == 2) return fillIn(tr("%1 double-suited"), {text});
+    return fillIn(tr("%1 rainbow"), {text});
+}
+
+void to_json(nlohmann::json& out, const CoachAdvice& advice) {
+    out = nlohmann::json{{"handName", advice.handName},
+                         {"equity", advice.equity},
+                         {"potOdds", advice.potOdds},
+                         {"suggestion", advice.suggestion}};
+}
+
+void from_json(const nlohmann::json& in, CoachAdvice& advice) {
+    advice.handName = json::requireString(in, "handName");
+    advice.equity = json::requireDouble(in, "equity");
+    advice.potOdds = json::requireDouble(in, "potOdds");
+    advice.suggestion = json::requireString(in, "suggestion");
+}
+
+}  // namespace zv
