@@ -1,6 +1,12 @@
 #include "app/Application.h"
 
 #include "app/AppInfo.h"
+#include "core/stores/CardGameStore.h"
+#include "core/stores/CasinoStore.h"
+#include "core/stores/PaletteObject.h"
+#include "core/stores/ProgressStore.h"
+#include "core/stores/SettingsStore.h"
+#include "core/stores/StatsStore.h"
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
 
@@ -14,6 +20,14 @@ void exposeToViews(QQmlApplicationEngine& engine, AppInfo& appInfo, const QStrin
     engine.rootContext()->setContextProperty(QStringLiteral("appInfo"), &appInfo);
     engine.rootContext()->setContextProperty(QStringLiteral("icons"), &IconRegistry::shared());
     engine.rootContext()->setContextProperty(QStringLiteral("initialScreen"), initialScreen);
+    // The player's stores, shared by every screen.
+    static PaletteObject palette;
+    engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
+    engine.rootContext()->setContextProperty(QStringLiteral("settings"), &SettingsStore::shared());
+    engine.rootContext()->setContextProperty(QStringLiteral("progress"), &ProgressStore::shared());
+    engine.rootContext()->setContextProperty(QStringLiteral("stats"), &StatsStore::shared());
+    engine.rootContext()->setContextProperty(QStringLiteral("casino"), &CasinoStore::shared());
+    engine.rootContext()->setContextProperty(QStringLiteral("cardGames"), &CardGameStore::shared());
 }
 
 QUrl rootViewUrl() { return QUrl(QStringLiteral("qrc:/ZanvikCards/Main.qml")); }

@@ -2,8 +2,7 @@
 
 #include "app/AppInfo.h"
 #include "app/Application.h"
-#include "platform/AppLanguage.h"
-#include "platform/Preferences.h"
+#include "core/stores/SettingsStore.h"
 #include "platform/Updater.h"
 
 #include <QFont>
@@ -76,12 +75,9 @@ int main(int argc, char* argv[]) {
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
     applyDarkPalette(app);
 
-    // The interface language chosen in the settings, or the system's.
-    auto& localization = zv::Localization::shared();
-    const auto stored = zv::Preferences::standard().string(QStringLiteral("zvc.language"));
-    const auto language =
-        zv::appLanguageFromRaw(stored ? stored->toStdString() : std::string()).value_or(zv::AppLanguage::system);
-    localization.apply(language);
+    // Loading the settings puts the chosen interface language in force before
+    // any text is looked up.
+    zv::SettingsStore::shared();
 
     zv::Updater updater;
     zv::AppInfo appInfo(&updater);

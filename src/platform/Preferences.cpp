@@ -295,9 +295,20 @@ std::optional<QString> Preferences::stringValue(const QVariant& v) {
     return std::nullopt;
 }
 
+void Preferences::sync() {
+    if (batchDepth_ == 0) settings_->sync();
+}
+
 void Preferences::write(const QString& key, const QVariant& value) {
     settings_->setValue(key, value);
-    settings_->sync();
+    sync();
+}
+
+Preferences::Batch::Batch(Preferences& preferences) : preferences_(preferences) { ++preferences_.batchDepth_; }
+
+Preferences::Batch::~Batch() {
+    --preferences_.batchDepth_;
+    preferences_.sync();
 }
 
 void Preferences::setInteger(const QString& key, qint64 value) { write(key, QVariant(static_cast<qlonglong>(value))); }
@@ -316,12 +327,12 @@ void Preferences::setObject(const QString& key, const QVariant& value) {
 
 void Preferences::remove(const QString& key) {
     settings_->remove(key);
-    settings_->sync();
+    sync();
 }
 
 void Preferences::clear() {
     settings_->clear();
-    settings_->sync();
+    sync();
 }
 
 QString Preferences::keepAside(const QString& key) {

@@ -60,6 +60,19 @@ public:
     // Removes every key of this domain.
     void clear();
 
+    // Groups several writes into one write of the file: while a Batch lives,
+    // changes stay in memory; the file is written when the last Batch ends.
+    class Batch {
+    public:
+        explicit Batch(Preferences& preferences);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Preferences& preferences_;
+    };
+
     // Keeps the current value of `key` under "<key>.unreadable" (or
     // ".unreadable.2", … when that is taken) so a later write to `key` loses
     // nothing. Returns the key it was kept under, or an empty string.
@@ -73,6 +86,9 @@ public:
 
 private:
     void write(const QString& key, const QVariant& value);
+    void sync();
+
+    int batchDepth_ = 0;
 
     std::unique_ptr<QTemporaryDir> tempDir_;
     std::unique_ptr<QSettings> settings_;

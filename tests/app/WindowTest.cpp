@@ -1,9 +1,13 @@
 #include "app/AppInfo.h"
 #include "app/Application.h"
+#include "core/stores/SettingsStore.h"
 #include "platform/AppLanguage.h"
+#include "platform/Preferences.h"
 #include "platform/Updater.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickWindow>
 
 #include <gtest/gtest.h>
@@ -65,6 +69,27 @@ TEST_F(WindowTest, MenuFollowsTheInterfaceLanguage) {
     EXPECT_NE(findByText(window, QStringLiteral("Über Zanvik Cards")), nullptr);
     zv::Localization::shared().apply(zv::AppLanguage::en);
     EXPECT_NE(findByText(window, QStringLiteral("About Zanvik Cards")), nullptr);
+}
+
+TEST_F(WindowTest, StoresAreReachableFromTheViewsAndASettingChangedThereIsWrittenAtOnce) {
+    load();
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml
+        QtObject {
+            property bool ready: settings !== null && progress !== null && stats !== null
+                                 && casino !== null && cardGames !== null && theme !== null
+            Component.onCompleted: { settings.fourColor = true; settings.soloClock = 45 }
+        }
+    )", QUrl(QStringLiteral("qrc:/test/StoreUser.qml")));
+    std::unique_ptr<QObject> user(component.create(engine.rootContext()));
+    ASSERT_TRUE(user) << component.errorString().toStdString();
+    EXPECT_TRUE(user->property("ready").toBool());
+    zv::Preferences reread(zv::Preferences::standard().filePath());
+    EXPECT_TRUE(reread.boolean(QStringLiteral("zvc.fourColor")));
+    EXPECT_EQ(reread.integer(QStringLiteral("zvc.soloClock")), 45);
+    EXPECT_TRUE(zv::SettingsStore::shared().fourColor());
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "platform/Preferences.h"
+
 #include <QGuiApplication>
 #include <QQuickStyle>
 #include <QStandardPaths>
@@ -9,6 +11,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    // Every store of this test run keeps its preferences in a temporary file.
+    auto preferences = zv::Preferences::temporary();
+    zv::Preferences::setStandardForTesting(preferences.get());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -114,6 +114,21 @@ TEST(PreferencesTest, AnUnreadableFileIsKeptAsideBeforeItIsOverwritten) {
     EXPECT_TRUE(Preferences(path).boolean(QStringLiteral("zvc.sound")));
 }
 
+TEST(PreferencesTest, ABatchWritesTheFileOnceWhenItEnds) {
+    auto p = Preferences::temporary();
+    {
+        const Preferences::Batch batch(*p);
+        p->setInteger(QStringLiteral("zvc.a"), 1);
+        p->setBoolean(QStringLiteral("zvc.b"), true);
+        EXPECT_EQ(p->integer(QStringLiteral("zvc.a")), 1);  // visible at once in this process
+        EXPECT_FALSE(QFile::exists(p->filePath()));
+    }
+    EXPECT_TRUE(QFile::exists(p->filePath()));
+    Preferences reread(p->filePath());
+    EXPECT_EQ(reread.integer(QStringLiteral("zvc.a")), 1);
+    EXPECT_TRUE(reread.boolean(QStringLiteral("zvc.b")));
+}
+
 TEST(PreferencesTest, KeepAsideCopiesAValueBesideItsKeyOnce) {
     auto p = Preferences::temporary();
     EXPECT_TRUE(p->keepAside(QStringLiteral("zvc.missing")).isEmpty());
