@@ -64,10 +64,10 @@ TEST_F(WindowTest, ApplicationMenuOffersAboutUpdatesAndQuitWithUpdatesDisabledWi
 }
 
 TEST_F(WindowTest, MenuFollowsTheInterfaceLanguage) {
-    zv::Localization::shared().apply(zv::AppLanguage::de);
+    zv::SettingsStore::shared().setAppLanguage(QStringLiteral("de"));
     load();
     EXPECT_NE(findByText(window, QStringLiteral("Über Zanvik Cards")), nullptr);
-    zv::Localization::shared().apply(zv::AppLanguage::en);
+    zv::SettingsStore::shared().setAppLanguage(QStringLiteral("en"));
     EXPECT_NE(findByText(window, QStringLiteral("About Zanvik Cards")), nullptr);
 }
 

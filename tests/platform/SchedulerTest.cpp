@@ -157,8 +157,8 @@ TEST_F(SchedulerTest, HeldBackgroundWaitsForReleaseAndDropsCancelledContinuation
 TEST(QtSchedulerTest, RunsStepsFromTheEventLoopInOrderAndBackgroundResultsOnTheMainThread) {
     zv::QtScheduler scheduler;
     std::vector<int> order;
-    Task b = scheduler.after(0.002, [&] { order.push_back(2); });
     Task a = scheduler.after(0, [&] { order.push_back(1); });
+    Task b = scheduler.after(0.002, [&] { order.push_back(2); });
     Task dropped = scheduler.after(0, [&] { order.push_back(99); });
     dropped.cancel();
     QThread* resultThread = nullptr;
