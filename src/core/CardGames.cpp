@@ -1,4 +1,5 @@
 #include "core/CardGames.h"
+#include "platform/base/Saturating.h"
 
 #include "platform/base/Json.h"
 #include "platform/base/Text.h"
@@ -42,12 +43,6 @@ constexpr std::array<Entry, 9> kCatalogue{{
 
 const Entry& entry(CardGameKind kind) noexcept { return kCatalogue[static_cast<std::size_t>(kind)]; }
 
-std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) noexcept {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    return sum;
-}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "holdem/GameMode.h"
+#include "platform/base/Saturating.h"
 
 #include "core/SeededGenerator.h"
 #include "platform/base/Json.h"
@@ -17,11 +18,7 @@ namespace {
 constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
 
-std::int64_t saturatingMultiply(std::int64_t a, std::int64_t b) noexcept {
-    std::int64_t product = 0;
-    if (!__builtin_mul_overflow(a, b, &product)) return product;
-    return ((a < 0) != (b < 0)) ? kInt64Min : kInt64Max;
-}
+std::int64_t saturatingMultiply(std::int64_t a, std::int64_t b) noexcept { return saturatingMul(a, b); }
 
 // amount × percent ÷ 100, rounded half away from zero, without overflow.
 std::int64_t percentOf(std::int64_t amount, int percent) noexcept {

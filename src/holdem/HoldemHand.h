@@ -57,6 +57,7 @@
 #include "core/Card.h"
 #include "holdem/HandValue.h"
 #include "holdem/PokerVariant.h"
+#include "platform/base/Saturating.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -71,19 +72,8 @@
 namespace zv {
 
 // Chip sums that stop at the ends of the 64-bit range instead of overflowing.
-constexpr std::int64_t addChips(std::int64_t a, std::int64_t b) noexcept {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    return sum;
-}
-
-constexpr std::int64_t subtractChips(std::int64_t a, std::int64_t b) noexcept {
-    std::int64_t difference = 0;
-    if (__builtin_sub_overflow(a, b, &difference))
-        return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    return difference;
-}
+constexpr std::int64_t addChips(std::int64_t a, std::int64_t b) noexcept { return saturatingAdd(a, b); }
+constexpr std::int64_t subtractChips(std::int64_t a, std::int64_t b) noexcept { return saturatingSub(a, b); }
 
 // ---------------------------------------------------------------------------
 // Streets

@@ -1,4 +1,5 @@
 #include "core/stores/CasinoStore.h"
+#include "platform/base/Saturating.h"
 
 #include "platform/Preferences.h"
 
@@ -40,12 +41,6 @@ bool holdsInteger(const QVariant& value) {
     }
 }
 
-qint64 saturatingAdd(qint64 a, qint64 b) noexcept {
-    qint64 sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-    return sum;
-}
 
 }  // namespace
 

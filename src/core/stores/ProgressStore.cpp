@@ -1,4 +1,5 @@
 #include "core/stores/ProgressStore.h"
+#include "platform/base/Saturating.h"
 
 #include "core/Cosmetics.h"
 #include "core/Levels.h"
@@ -24,13 +25,6 @@ constexpr std::int64_t kMinInt64 = std::numeric_limits<std::int64_t>::min();
 
 QString progressKey() { return QString::fromUtf8(kProgressKey.data(), static_cast<qsizetype>(kProgressKey.size())); }
 
-// Stored counters may hold anything up to the largest 64-bit value: adding
-// to them saturates instead of wrapping round.
-std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? kMaxInt64 : kMinInt64;
-    return sum;
-}
 
 // `today` is the day right after `day`.
 bool isDayAfter(std::int64_t today, std::int64_t day) { return day != kMaxInt64 && today == day + 1; }

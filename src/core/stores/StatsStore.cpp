@@ -1,4 +1,5 @@
 #include "core/stores/StatsStore.h"
+#include "platform/base/Saturating.h"
 
 #include "platform/Preferences.h"
 #include "platform/base/Json.h"
@@ -16,12 +17,6 @@ namespace {
 
 constexpr std::int64_t kMaxCount = std::numeric_limits<std::int64_t>::max();
 
-// a + b for b ≥ 0, stopping at the largest count instead of overflowing.
-std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? kMaxCount : std::numeric_limits<std::int64_t>::min();
-    return sum;
-}
 
 // A count: a JSON integer that is not negative; 0 when missing or null.
 std::int64_t readCount(const json::Json& object, std::string_view key) {
