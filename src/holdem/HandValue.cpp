@@ -115,30 +115,36 @@ struct MultisetEntry {
     std::uint32_t shortDeck;
 };
 
-// Cards with the given rank counts and no five of one suit: each copy takes
-// the least-used suit that this rank does not hold yet.
-std::vector<Card> cardsWithoutFlush(const std::array<int, 13>& counts) {
-    std::vector<Card> cards;
+// Up to seven cards with the given rank counts and no five of one suit:
+// each copy takes the least-used suit that this rank does not hold yet.
+struct SampleHand {
+    std::array<Card, 7> cards{};
+    std::size_t size = 0;
+};
+
+SampleHand cardsWithoutFlush(const std::array<int, 13>& counts) {
+    SampleHand hand;
     int perSuit[4] = {};
     for (std::size_t r = 0; r < counts.size(); ++r) {
         bool used[4] = {};
-        for (int copy = 0; copy < counts[r]; ++copy) {
+        for (int copy = 0; copy < counts[r] && hand.size < hand.cards.size(); ++copy) {
             int best = -1;
             for (int s = 0; s < 4; ++s) {
                 if (!used[s] && (best < 0 || perSuit[s] < perSuit[best])) best = s;
             }
             used[best] = true;
             ++perSuit[best];
-            cards.push_back(Card{static_cast<std::int64_t>(r) + kMinRank, static_cast<Suit>(best)});
+            hand.cards[hand.size++] = Card{static_cast<std::int64_t>(r) + kMinRank, static_cast<Suit>(best)};
         }
     }
-    return cards;
+    return hand;
 }
 
 void collectMultisets(int rank, int left, std::array<int, 13>& counts, std::vector<MultisetEntry>& out) {
     if (rank == 13) {
         if (left != 0) return;
-        const std::vector<Card> cards = cardsWithoutFlush(counts);
+        const SampleHand hand = cardsWithoutFlush(counts);
+        const std::span<const Card> cards(hand.cards.data(), hand.size);
         HandValue::Sums sums;
         for (const Card& card : cards) sums.add(card);
         out.push_back({sums.key >> 16, HandValue::evaluateReference(cards, false).score,
@@ -215,6 +221,7 @@ bool fillTables(Tables& tables) {
     }
 
     std::vector<MultisetEntry> entries;
+    entries.reserve(kSlotCount);
     std::array<int, 13> counts{};
     for (int n = 5; n <= 7; ++n) collectMultisets(0, n, counts, entries);
 
@@ -516,7 +523,9 @@ HandValue HandValue::evaluateReference(std::span<const Card> cards, bool shortDe
 namespace {
 
 // What one card adds to the running key and to the rank masks, by
-// 16 × suit + rank (ranks 2-14; the other rows are never read).
+// 16 × suit + rank. The rows of ranks 0 and 1 add nothing, so that a hand
+// holding such a card fails the bit count below and is refused by the
+// counting algorithm; ranks above 14 never reach a row.
 struct CardTables {
     std::array<std::uint64_t, 64> keys{};
     std::array<std::uint64_t, 64> bits{};
@@ -533,7 +542,8 @@ constexpr CardTables kCardTables = [] {
     return t;
 }();
 
-// Bits set in a word, without assuming a popcount instruction.
+// Bits set in a word. Written out because the baseline instruction set has
+// no popcount instruction (and choosing one at run time costs what it saves).
 constexpr int bitCount(std::uint64_t x) noexcept {
     x = x - ((x >> 1) & 0x5555555555555555ull);
     x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
@@ -549,72 +559,44 @@ static_assert(bitCount(0) == 0 && bitCount(~std::uint64_t{0}) == 64 && bitCount(
     return HandValue{};
 }
 
-[[gnu::noinline, gnu::cold]] HandValue evaluateRepeated(const Card* cards, std::size_t n, bool shortDeck) noexcept {
+[[gnu::noinline, gnu::cold]] HandValue evaluateByCounting(const Card* cards, std::size_t n, bool shortDeck) noexcept {
     return HandValue::evaluateReference(std::span<const Card>(cards, n), shortDeck);
 }
 
 // The fast evaluation of exactly N cards. The rank masks are summed rather
-// than or-ed: distinct cards set distinct bits, so the sum holds N bits
-// exactly when no card is repeated (a repeat carries into another bit). A
-// repeated card is no real hand; the counting algorithm scores it.
-template <std::size_t N, class CountBits>
-[[gnu::always_inline]] inline HandValue evaluateFixed(const Card* cards, bool shortDeck,
-                                                      CountBits countBits) noexcept {
+// than or-ed: distinct playing cards set distinct bits, so the sum holds N
+// bits exactly when no card is repeated (a repeat carries into another bit)
+// and none has rank 0 or 1. Such hands go to the counting algorithm, which
+// refuses the unplayable ones and scores the repeated ones.
+template <std::size_t N>
+HandValue evaluateFixed(const Card* cards, bool shortDeck) noexcept {
     std::uint64_t key = 0;
     std::uint64_t masks = 0;
     for (std::size_t i = 0; i < N; ++i) {
         const std::uint64_t rank = static_cast<std::uint64_t>(cards[i].rank);
         const std::uint64_t s = suitRaw(cards[i].suit);
-        if (rank - kMinRank > 12 || s > 3) [[unlikely]]
+        if (rank > kMaxRank || s > 3) [[unlikely]]
             return refuseUnplayable();
         const std::uint64_t row = (s << 4) + rank;
         key += kCardTables.keys[row];
         masks += kCardTables.bits[row];
     }
-    if (countBits(masks) != static_cast<int>(N)) [[unlikely]]
-        return evaluateRepeated(cards, N, shortDeck);
+    if (bitCount(masks) != static_cast<int>(N)) [[unlikely]]
+        return evaluateByCounting(cards, N, shortDeck);
     return lookup(tables(), key, masks, shortDeck);
 }
-
-template <class CountBits>
-[[gnu::always_inline]] inline HandValue evaluateBySize(std::span<const Card> cards, bool shortDeck,
-                                                       CountBits countBits) noexcept {
-    switch (cards.size()) {
-        case 7: return evaluateFixed<7>(cards.data(), shortDeck, countBits);
-        case 6: return evaluateFixed<6>(cards.data(), shortDeck, countBits);
-        case 5: return evaluateFixed<5>(cards.data(), shortDeck, countBits);
-        default: break;
-    }
-    assert(false && "evaluate takes 5 to 7 cards");
-    return HandValue{};
-}
-
-HandValue evaluatePortable(std::span<const Card> cards, bool shortDeck) noexcept {
-    return evaluateBySize(cards, shortDeck, bitCount);
-}
-
-// On x86-64 processors that have it, the bit count is one instruction; the
-// baseline instruction set does not promise it, so it is chosen at run time.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define ZV_EVALUATE_WITH_POPCNT 1
-[[gnu::target("popcnt")]] HandValue evaluateWithPopcnt(std::span<const Card> cards, bool shortDeck) noexcept {
-    return evaluateBySize(cards, shortDeck, [](std::uint64_t x) { return __builtin_popcountll(x); });
-}
-
-bool hasPopcnt() noexcept {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("popcnt") != 0;
-}
-#endif
 
 }  // namespace
 
 HandValue HandValue::evaluate(std::span<const Card> cards, bool shortDeck) noexcept {
-#ifdef ZV_EVALUATE_WITH_POPCNT
-    static const bool popcnt = hasPopcnt();
-    if (popcnt) return evaluateWithPopcnt(cards, shortDeck);
-#endif
-    return evaluatePortable(cards, shortDeck);
+    switch (cards.size()) {
+        case 7: return evaluateFixed<7>(cards.data(), shortDeck);
+        case 6: return evaluateFixed<6>(cards.data(), shortDeck);
+        case 5: return evaluateFixed<5>(cards.data(), shortDeck);
+        default: break;
+    }
+    assert(false && "evaluate takes 5 to 7 cards");
+    return HandValue{};
 }
 
 HandValue HandValue::evaluateSums(const Sums& sums, bool shortDeck) noexcept {
