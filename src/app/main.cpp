@@ -2,7 +2,9 @@
 
 #include "app/AppInfo.h"
 #include "app/Application.h"
+#include "core/stores/MusicManager.h"
 #include "core/stores/SettingsStore.h"
+#include "core/stores/SoundManager.h"
 #include "platform/Updater.h"
 
 #include <QFont>
@@ -100,5 +102,12 @@ int main(int argc, char* argv[]) {
         if (w >= 560 && h >= 720 && w <= 4000 && h <= 4000) window->resize(w, h);
     }
     scheduleScreenshot(engine);
+
+    // Start-up: render the sound cues in the background, then start or hold
+    // the music as the settings say.
+    QTimer::singleShot(0, &app, [] {
+        zv::SoundManager::shared().prepare();
+        zv::MusicManager::shared().setWanted(zv::SettingsStore::shared().musicOn());
+    });
     return app.exec();
 }

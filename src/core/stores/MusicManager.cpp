@@ -1,0 +1,170 @@
+#include "core/stores/MusicManager.h"
+
+#include "core/SeededGenerator.h"
+#include "core/stores/SettingsStore.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QDir>
+#include <QFile>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace zv {
+
+namespace {
+
+// A track on QMediaPlayer, played through its own QAudioOutput.
+class QtMusicPlayer final : public MusicPlayer {
+public:
+    QtMusicPlayer(const QString& path, std::function<void()> finished) {
+        player_.setAudioOutput(&output_);
+        QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
+                         [finished = std::move(finished)](QMediaPlayer::MediaStatus status) {
+                             if (status == QMediaPlayer::EndOfMedia && finished) finished();
+                         });
+        player_.setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
+                                                            : QUrl::fromLocalFile(path));
+    }
+    ~QtMusicPlayer() override { player_.stop(); }
+
+    bool isPlaying() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
+    void play() override { player_.play(); }
+    void pause() override { player_.pause(); }
+    float volume() const override { return output_.volume(); }
+    void setVolume(float volume) override { output_.setVolume(volume); }
+
+private:
+    QAudioOutput output_;
+    QMediaPlayer player_;
+};
+
+// One step of a fade: sets the volume reached after `index` of `count`
+// steps, then schedules the next under the same task.
+void fadeStep(Scheduler& scheduler, const TaskToken& token, std::weak_ptr<MusicPlayer> player, float from,
+              float to, int index, int count, double interval) {
+    scheduler.schedule(token, interval, [&scheduler, token, player, from, to, index, count, interval] {
+        const auto target = player.lock();
+        if (!target) return;
+        target->setVolume(index >= count ? to : from + (to - from) * static_cast<float>(index) / count);
+        if (index < count) fadeStep(scheduler, token, player, from, to, index + 1, count, interval);
+    });
+}
+
+}  // namespace
+
+MusicManager& MusicManager::shared() {
+    static MusicManager* manager = [] {
+        auto* made = new MusicManager(Scheduler::shared(), bundledTracks(), qtPlayerFactory());  // lives for the process
+        SettingsStore::setMusicHook([made](bool on) { made->setWanted(on); });
+        return made;
+    }();
+    return *manager;
+}
+
+QStringList MusicManager::bundledTracks(const QString& folder) {
+    const QDir dir(folder);
+    QStringList tracks;
+    const QStringList names =
+        dir.entryList({QStringLiteral("bgm_*.m4a")}, QDir::Files | QDir::CaseSensitive, QDir::Name);
+    for (const QString& name : names) {
+        if (name.startsWith(QLatin1String("bgm_")) && name.endsWith(QLatin1String(".m4a")))
+            tracks.append(dir.filePath(name));
+    }
+    return tracks;
+}
+
+MusicPlayerFactory MusicManager::qtPlayerFactory() {
+    return [](const QString& path, std::function<void()> finished) -> std::unique_ptr<MusicPlayer> {
+        if (QMediaDevices::defaultAudioOutput().isNull() || !QFile::exists(path)) return nullptr;
+        return std::make_unique<QtMusicPlayer>(path, std::move(finished));
+    };
+}
+
+MusicManager::MusicManager(Scheduler& scheduler, QStringList tracks, MusicPlayerFactory makePlayer,
+                           RandomSource random, bool silent)
+    : scheduler_(scheduler),
+      tracks_(std::move(tracks)),
+      makePlayer_(std::move(makePlayer)),
+      random_(std::move(random)),
+      silent_(silent) {}
+
+MusicManager::~MusicManager() = default;
+
+void MusicManager::setWanted(bool wanted) {
+    wanted_ = wanted;
+    if (silent_) return;
+    if (!wanted) {
+        fadeOutAndPause();
+        return;
+    }
+    if (!player_) {
+        playNext();
+        return;
+    }
+    if (!player_->isPlaying()) player_->play();  // resumes where it paused
+    fade(kVolume, kFadeUpSeconds);
+}
+
+void MusicManager::playNext() {
+    if (!wanted_) return;
+    if (queue_.empty()) {
+        queue_.assign(tracks_.begin(), tracks_.end());
+        shuffleSystem(queue_, random_);
+    }
+    if (queue_.empty()) return;  // no tracks at all
+    const QString path = queue_.back();
+    queue_.pop_back();
+
+    const unsigned long long generation = generation_ + 1;
+    std::weak_ptr<int> alive = alive_;
+    auto opened = makePlayer_(path, [this, alive, generation] {
+        if (alive.expired()) return;
+        // Finish on a later main-thread step, never inside the player's own callback.
+        scheduler_.detach(0, [this, alive, generation] {
+            if (!alive.expired()) trackFinished(generation);
+        });
+    });
+    if (!opened) return;  // unreadable: skipped for this cycle
+
+    generation_ = generation;
+    player_ = std::shared_ptr<MusicPlayer>(std::move(opened));
+    currentTrack_ = path;
+    player_->setVolume(0);
+    player_->play();
+    fade(kVolume, kFadeInSeconds);
+}
+
+void MusicManager::fadeOutAndPause() {
+    if (!player_) return;
+    fade(0, kFadeOutSeconds);
+    std::weak_ptr<int> alive = alive_;
+    std::shared_ptr<MusicPlayer> player = player_;
+    scheduler_.detach(kPauseAfterSeconds, [this, alive, player] {
+        if (alive.expired() || wanted_) return;  // wanted again: it was already faded back up
+        player->pause();
+    });
+}
+
+void MusicManager::trackFinished(unsigned long long generation) {
+    if (generation != generation_ || !player_) return;
+    fadeTask_.cancel();
+    player_.reset();
+    currentTrack_.clear();
+    playNext();
+}
+
+void MusicManager::fade(float target, double seconds) {
+    if (!player_) return;
+    auto token = std::make_shared<TaskState>();
+    fadeTask_ = Task(token);  // replaces any fade still running
+    const int count = std::max(1, static_cast<int>(std::ceil(seconds / kFadeStepSeconds - 1e-9)));
+    fadeStep(scheduler_, token, player_, player_->volume(), target, 1, count, seconds / count);
+}
+
+}  // namespace zv

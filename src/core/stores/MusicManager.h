@@ -1,0 +1,104 @@
+#pragma once
+// Background music: the shipped tracks (":/zvc/music/bgm_*.m4a") one after
+// the other in a shuffled order, at a low fixed volume, with soft fades when
+// music starts, resumes or is switched off.
+//
+// setWanted is the only entry point: start-up calls it with the musicOn
+// preference, and the preference's setter calls it after every change
+// (through the settings' music hook, installed with the shared manager).
+//
+// States: silent (no player), playing, paused (player kept at volume 0).
+// Each cycle plays every track once in a random order; when it is used up a
+// new shuffle starts. A track that cannot be opened ends playback until music
+// is switched off and on again. Main thread only.
+
+#include "platform/Scheduler.h"
+#include "platform/base/Random.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zv {
+
+// One opened track.
+class MusicPlayer {
+public:
+    virtual ~MusicPlayer() = default;
+    virtual bool isPlaying() const = 0;
+    // Starts, or resumes where it was paused.
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual float volume() const = 0;
+    virtual void setVolume(float volume) = 0;  // 0 … 1
+};
+
+// Opens the track at `path`; `finished` is to be called when it has played to
+// its end. Nothing when the file cannot be opened.
+using MusicPlayerFactory =
+    std::function<std::unique_ptr<MusicPlayer>(const QString& path, std::function<void()> finished)>;
+
+class MusicManager {
+public:
+    static constexpr float kVolume = 0.28f;
+    static constexpr double kFadeInSeconds = 2.0;    // a new track
+    static constexpr double kFadeUpSeconds = 0.6;    // resuming
+    static constexpr double kFadeOutSeconds = 0.5;
+    static constexpr double kPauseAfterSeconds = 0.6;  // after the fade-out starts
+    static constexpr double kFadeStepSeconds = 0.05;   // one volume step of a fade
+
+    // The application's manager: the bundled tracks, players on the default
+    // output device, the system random source. Creating it installs the
+    // settings' music hook.
+    static MusicManager& shared();
+
+    // The tracks whose file names start with "bgm_" and end in ".m4a" in
+    // `folder` (the bundled resources by default), sorted by name.
+    static QStringList bundledTracks(const QString& folder = QStringLiteral(":/zvc/music"));
+
+    // A player on QMediaPlayer; nothing when there is no output device or
+    // the file does not exist.
+    static MusicPlayerFactory qtPlayerFactory();
+
+    // `silent` marks a test run: setWanted then only records the wish.
+    MusicManager(Scheduler& scheduler, QStringList tracks, MusicPlayerFactory makePlayer,
+                 RandomSource random = systemRandomSource(), bool silent = false);
+    ~MusicManager();
+
+    MusicManager(const MusicManager&) = delete;
+    MusicManager& operator=(const MusicManager&) = delete;
+
+    void setWanted(bool wanted);
+
+    bool wanted() const { return wanted_; }
+    // The current track's player (playing or paused), if any.
+    MusicPlayer* player() const { return player_.get(); }
+    const QString& currentTrack() const { return currentTrack_; }
+    // Tracks still to play in this cycle; the next is the last.
+    const std::vector<QString>& queue() const { return queue_; }
+
+private:
+    void playNext();
+    void fadeOutAndPause();
+    void trackFinished(unsigned long long generation);
+    void fade(float target, double seconds);
+
+    Scheduler& scheduler_;
+    QStringList tracks_;
+    MusicPlayerFactory makePlayer_;
+    RandomSource random_;
+    bool silent_;
+
+    std::shared_ptr<MusicPlayer> player_;
+    QString currentTrack_;
+    std::vector<QString> queue_;
+    bool wanted_ = false;
+    unsigned long long generation_ = 0;  // which player a finish belongs to
+    Task fadeTask_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // delayed steps hold it weakly
+};
+
+}  // namespace zv
