@@ -30,4 +30,13 @@ void BM_RenderBigWin(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBigWin)->Unit(benchmark::kMillisecond);
 
+// What start-up does: every cue at once on up to four threads (wall time).
+void BM_RenderAllSoundCuesOnFourThreads(benchmark::State& state) {
+    for (auto _ : state) {
+        auto all = zv::renderAllSoundCues(4);
+        benchmark::DoNotOptimize(all.data());
+    }
+}
+BENCHMARK(BM_RenderAllSoundCuesOnFourThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace

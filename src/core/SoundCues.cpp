@@ -1,6 +1,8 @@
 #include "core/SoundCues.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cmath>
 #include <numbers>
 
@@ -297,6 +299,27 @@ std::vector<float> renderSoundCue(SoundCue cue) {
     renderRecipe(cue, buffer, rng);
     normalize(buffer, soundCuePeak(cue));
     return buffer;
+}
+
+std::vector<std::vector<float>> renderAllSoundCues(unsigned threads) {
+    std::vector<std::vector<float>> out(kAllSoundCues.size());
+    // Longest first, so the slowest cue does not start last.
+    std::vector<std::size_t> order(kAllSoundCues.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [](std::size_t a, std::size_t b) {
+        return soundCueLength(kAllSoundCues[a]) > soundCueLength(kAllSoundCues[b]);
+    });
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t k = next++; k < order.size(); k = next++) out[order[k]] = renderSoundCue(kAllSoundCues[order[k]]);
+    };
+    const unsigned count = std::clamp(threads, 1u, static_cast<unsigned>(order.size()));
+    std::vector<std::thread> helpers;
+    helpers.reserve(count - 1);
+    for (unsigned i = 1; i < count; ++i) helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers) t.join();
+    return out;
 }
 
 }  // namespace zv

@@ -65,6 +65,11 @@ double soundCuePeak(SoundCue cue) noexcept;
 // The finished mono buffer of the cue (44.1 kHz, soundCueLength samples).
 std::vector<float> renderSoundCue(SoundCue cue);
 
+// Every cue, in the order of kAllSoundCues, rendered on up to `threads`
+// threads at once (the longest first); bit-identical to rendering them one
+// by one.
+std::vector<std::vector<float>> renderAllSoundCues(unsigned threads);
+
 // The building blocks of the recipes. Every primitive adds into the buffer;
 // samples that fall at or past its end are dropped.
 namespace synth {

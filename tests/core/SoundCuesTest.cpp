@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -269,3 +270,20 @@ TEST(SoundCueTest, MilestoneLowPartialRunsToTheEnd) {
 }
 
 }  // namespace
+
+namespace zv {
+namespace {
+
+TEST(SoundCueParallelRender, IsBitIdenticalToRenderingOneByOne) {
+    const auto all = renderAllSoundCues(4);
+    ASSERT_EQ(all.size(), kAllSoundCues.size());
+    for (std::size_t i = 0; i < kAllSoundCues.size(); ++i) {
+        const auto one = renderSoundCue(kAllSoundCues[i]);
+        ASSERT_EQ(all[i].size(), one.size()) << rawValue(kAllSoundCues[i]);
+        EXPECT_EQ(std::memcmp(all[i].data(), one.data(), one.size() * sizeof(float)), 0) << rawValue(kAllSoundCues[i]);
+    }
+    EXPECT_EQ(renderAllSoundCues(0).size(), kAllSoundCues.size());  // at least one thread
+}
+
+}  // namespace
+}  // namespace zv

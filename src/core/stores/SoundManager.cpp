@@ -1,5 +1,8 @@
 #include "core/stores/SoundManager.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "core/stores/SettingsStore.h"
 
 #include <utility>
@@ -28,11 +31,20 @@ void SoundManager::prepare() {
     if (ready_ || preparing_) return;
     if (!output_.available()) return;  // no device: silent for this launch
     preparing_ = true;
+    // The built-in cues render on several threads at once; a renderer given
+    // by a test runs one cue after another.
+    const auto* builtIn = render_.target<std::vector<float> (*)(SoundCue)>();
+    const bool parallel = builtIn && *builtIn == &renderSoundCue;
     // The renderer is copied into the work so it touches nothing of ours.
     prepareTask_ = scheduler_.background(
-        [render = render_] {
+        [render = render_, parallel] {
             Samples samples;
-            for (SoundCue cue : kAllSoundCues) samples.emplace(cue, render(cue));
+            if (parallel) {
+                auto all = renderAllSoundCues(std::max(1u, std::thread::hardware_concurrency()));
+                for (std::size_t i = 0; i < kAllSoundCues.size(); ++i) samples.emplace(kAllSoundCues[i], std::move(all[i]));
+            } else {
+                for (SoundCue cue : kAllSoundCues) samples.emplace(cue, render(cue));
+            }
             return samples;
         },
         [this](Samples samples) { startEngine(std::move(samples)); });
