@@ -1,5 +1,7 @@
 #include "holdem/Coach.h"
 
+#include "TestCards.h"
+
 #include "holdem/HoldemHand.h"
 #include "platform/base/Json.h"
 
@@ -12,7 +14,7 @@
 namespace zv {
 namespace {
 
-std::vector<Card> cards(const char* text) { return Card::parseList(text); }
+using testcards::cards;
 
 TEST(CoachTest, SeedComesFromTheCardsInOrder) {
     const auto aks = cards("As Ks");

@@ -1,4 +1,5 @@
 #include "holdem/HandValue.h"
+#include "TestCards.h"
 
 #include "../core/CardPrinting.h"
 #include "core/SeededGenerator.h"
@@ -21,13 +22,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The cards of a list of codes ("As Kd 10c"); every code must read.
-std::vector<Card> cards(std::string_view codes) {
-    std::vector<Card> out = Card::parseList(codes);
-    const auto tokens = static_cast<std::size_t>(std::count(codes.begin(), codes.end(), ' ')) + (codes.empty() ? 0 : 1);
-    if (out.size() != tokens) ADD_FAILURE() << "unreadable card code in \"" << codes << "\"";
-    return out;
-}
+using testcards::cards;
 
 std::vector<Card> shortDeckCards() {
     std::vector<Card> out;
