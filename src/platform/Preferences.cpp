@@ -162,7 +162,7 @@ qint64 integerFromDouble(double d) {
     return static_cast<qint64>(d);  // toward zero
 }
 
-bool isNumber(const QVariant& v) {
+bool isNumberValue(const QVariant& v) {
     switch (v.metaType().id()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -236,6 +236,8 @@ std::optional<QByteArray> Preferences::data(const QString& key) const {
     return std::nullopt;
 }
 
+bool Preferences::holdsNumber(const QVariant& value) { return isNumberValue(value); }
+
 qint64 Preferences::integerValue(const QVariant& v) {
     if (!v.isValid()) return 0;
     if (v.metaType().id() == QMetaType::Bool) return v.toBool() ? 1 : 0;
@@ -245,7 +247,7 @@ qint64 Preferences::integerValue(const QVariant& v) {
         return u > static_cast<qulonglong>(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max()
                                                                                : static_cast<qint64>(u);
     }
-    if (isNumber(v)) return v.toLongLong();
+    if (isNumberValue(v)) return v.toLongLong();
     if (v.metaType().id() == QMetaType::QString) return leadingInteger(v.toString());
     return 0;
 }
@@ -253,7 +255,7 @@ qint64 Preferences::integerValue(const QVariant& v) {
 bool Preferences::booleanValue(const QVariant& v) {
     if (!v.isValid()) return false;
     if (v.metaType().id() == QMetaType::Bool) return v.toBool();
-    if (isNumber(v)) return v.toDouble() != 0.0;
+    if (isNumberValue(v)) return v.toDouble() != 0.0;
     if (v.metaType().id() == QMetaType::QString) {
         const QString t = v.toString().trimmed();
         if (t.compare(QStringLiteral("yes"), Qt::CaseInsensitive) == 0 ||
@@ -270,7 +272,7 @@ bool Preferences::booleanValue(const QVariant& v) {
 double Preferences::realValue(const QVariant& v) {
     if (!v.isValid()) return 0;
     if (v.metaType().id() == QMetaType::Bool) return v.toBool() ? 1 : 0;
-    if (isNumber(v)) {
+    if (isNumberValue(v)) {
         const double d = v.toDouble();
         return std::isfinite(d) ? d : 0;
     }
@@ -291,7 +293,7 @@ std::optional<QString> Preferences::stringValue(const QVariant& v) {
     if (v.metaType().id() == QMetaType::QString) return v.toString();
     if (v.metaType().id() == QMetaType::Bool) return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     if (isFloating(v)) return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-    if (isNumber(v)) return QString::number(v.toLongLong());
+    if (isNumberValue(v)) return QString::number(v.toLongLong());
     return std::nullopt;
 }
 

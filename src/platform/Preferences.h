@@ -83,6 +83,8 @@ public:
     static bool booleanValue(const QVariant& value);
     static double realValue(const QVariant& value);
     static std::optional<QString> stringValue(const QVariant& value);
+    // Whether the value is stored as a number (integer or real, not a Boolean).
+    static bool holdsNumber(const QVariant& value);
 
 private:
     void write(const QString& key, const QVariant& value);

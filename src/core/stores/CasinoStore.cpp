@@ -16,29 +16,14 @@ namespace {
 // stored value, rather than falling back to 0 for something that is none
 // (a list, a map, data, a text without leading digits).
 bool holdsInteger(const QVariant& value) {
-    switch (value.metaType().id()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    case QMetaType::QString: {
-        // Leading white space, an optional sign, then at least one digit.
-        const QString text = value.toString();
-        qsizetype i = 0;
-        while (i < text.size() && text.at(i).isSpace()) ++i;
-        if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) ++i;
-        return i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9';
-    }
-    default:
-        return false;
-    }
+    if (value.metaType().id() == QMetaType::Bool || Preferences::holdsNumber(value)) return true;
+    if (value.metaType().id() != QMetaType::QString) return false;
+    // Leading white space, an optional sign, then at least one digit.
+    const QString text = value.toString();
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace()) ++i;
+    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) ++i;
+    return i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9';
 }
 
 
