@@ -26,7 +26,6 @@ bool holdsInteger(const QVariant& value) {
     return i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9';
 }
 
-
 }  // namespace
 
 CasinoStore::CasinoStore(Preferences& preferences, QObject* parent) : QObject(parent), preferences_(preferences) {
