@@ -2,6 +2,7 @@
 #include "app/Application.h"
 #include "core/stores/SettingsStore.h"
 #include "platform/AppLanguage.h"
+#include "platform/IconRegistry.h"
 #include "platform/Preferences.h"
 #include "platform/Updater.h"
 
@@ -9,6 +10,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,18 @@ TEST_F(WindowTest, StoresAreReachableFromTheViewsAndASettingChangedThereIsWritte
     EXPECT_EQ(reread.integer(QStringLiteral("zvc.soloClock")), 45);
     EXPECT_TRUE(zv::SettingsStore::shared().fourColor());
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST(IconSetTest, EveryBundledIconIsAValidSquareDrawing) {
+    const QStringList names = zv::IconRegistry::shared().names();
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        QSvgRenderer renderer(QStringLiteral(":/zvc/icons/") + name + QStringLiteral(".svg"));
+        EXPECT_TRUE(renderer.isValid()) << name.toStdString();
+        EXPECT_EQ(renderer.viewBoxF().size(), QSizeF(24, 24)) << name.toStdString();
+    }
+    for (const char* name : {"xmark", "trophy.fill", "sparkles", "person.2.fill", "gearshape.fill"})
+        EXPECT_FALSE(zv::IconRegistry::shared().source(QString::fromLatin1(name)).isEmpty()) << name;
 }
 
 }  // namespace
