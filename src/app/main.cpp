@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPalette>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -74,6 +75,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("zanvik-cards"));
     QGuiApplication app(argc, argv);
 
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/zvc/images/AppLogo.png")));
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
     applyDarkPalette(app);
 
