@@ -9,6 +9,7 @@
 #include "core/stores/StatsStore.h"
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
+#include "platform/ImageCatalog.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -19,6 +20,7 @@ void exposeToViews(QQmlApplicationEngine& engine, AppInfo& appInfo, const QStrin
     QObject::connect(&Localization::shared(), &Localization::languageChanged, &engine, &QQmlEngine::retranslate);
     engine.rootContext()->setContextProperty(QStringLiteral("appInfo"), &appInfo);
     engine.rootContext()->setContextProperty(QStringLiteral("icons"), &IconRegistry::shared());
+    engine.rootContext()->setContextProperty(QStringLiteral("images"), &ImageCatalog::shared());
     engine.rootContext()->setContextProperty(QStringLiteral("initialScreen"), initialScreen);
     // The player's stores, shared by every screen.
     static PaletteObject palette;

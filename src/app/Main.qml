@@ -63,8 +63,17 @@ ApplicationWindow {
         }
     }
 
-    TitleScreen {
+    Loader {
         anchors.fill: parent
+        sourceComponent: initialScreen === "contact" ? contactSheet : titleScreen
+    }
+    Component {
+        id: titleScreen
+        TitleScreen {}
+    }
+    Component {
+        id: contactSheet
+        ContactSheet {}
     }
 
     AboutDialog {

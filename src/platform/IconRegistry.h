@@ -20,7 +20,7 @@ public:
     Q_INVOKABLE QUrl source(const QString& name) const;
     Q_INVOKABLE bool has(const QString& name) const;
     // The symbol names known, for tests and the artwork check.
-    QStringList names() const;
+    Q_INVOKABLE QStringList names() const;
 
     // The folder scanned for icons (a resource folder by default).
     explicit IconRegistry(const QString& folder = QStringLiteral(":/zvc/icons"), QObject* parent = nullptr);

@@ -3,13 +3,16 @@
 #include "core/stores/SettingsStore.h"
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
+#include "platform/ImageCatalog.h"
 #include "platform/Preferences.h"
 #include "platform/Updater.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
@@ -29,9 +32,9 @@ struct WindowTest : ::testing::Test {
     QList<QQmlError> warnings;
     QQuickWindow* window = nullptr;
 
-    void load() {
+    void load(const QString& initialScreen = {}) {
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& w) { warnings += w; });
-        zv::exposeToViews(engine, appInfo);
+        zv::exposeToViews(engine, appInfo, initialScreen);
         engine.load(zv::rootViewUrl());
         ASSERT_EQ(engine.rootObjects().size(), 1);
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
@@ -91,6 +94,24 @@ TEST_F(WindowTest, StoresAreReachableFromTheViewsAndASettingChangedThereIsWritte
     EXPECT_TRUE(reread.boolean(QStringLiteral("zvc.fourColor")));
     EXPECT_EQ(reread.integer(QStringLiteral("zvc.soloClock")), 45);
     EXPECT_TRUE(zv::SettingsStore::shared().fourColor());
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+// Texts of every item drawn in the window (delegates are found through the
+// item tree, not the object tree).
+void collectTexts(QQuickItem* item, QSet<QString>& out) {
+    out.insert(item->property("text").toString());
+    for (QQuickItem* child : item->childItems()) collectTexts(child, out);
+}
+
+TEST_F(WindowTest, ContactSheetShowsEveryIconAndPictureWithItsName) {
+    load(QStringLiteral("contact"));
+    QSet<QString> texts;
+    collectTexts(window->contentItem(), texts);
+    for (const QString& name : zv::IconRegistry::shared().names())
+        EXPECT_TRUE(texts.contains(name)) << name.toStdString();
+    for (const QString& name : zv::ImageCatalog::shared().names())
+        EXPECT_TRUE(texts.contains(name)) << name.toStdString();
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
