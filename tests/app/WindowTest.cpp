@@ -10,6 +10,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -113,6 +114,26 @@ TEST_F(WindowTest, ContactSheetShowsEveryIconAndPictureWithItsName) {
     for (const QString& name : zv::ImageCatalog::shared().names())
         EXPECT_TRUE(texts.contains(name)) << name.toStdString();
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST(PictureSetTest, EveryPictureTheScreensNameIsBundledAndLoads) {
+    QStringList names{QStringLiteral("AppLogo"),       QStringLiteral("BgTable"),    QStringLiteral("BgMenu"),
+                      QStringLiteral("BgMacau"),       QStringLiteral("TableJade"),  QStringLiteral("StoreCardRoom"),
+                      QStringLiteral("StoreMacau"),    QStringLiteral("CardBackDragon")};
+    for (const char* dealer : {"mei", "wei", "lan", "bao"})
+        for (const char* pose : {"calm", "pleased", "surprised", "blink"})
+            names << QStringLiteral("Dealer_%1_%2").arg(QLatin1String(dealer), QLatin1String(pose));
+    for (const QString& name : names) {
+        const QUrl url = zv::ImageCatalog::shared().source(name);
+        ASSERT_FALSE(url.isEmpty()) << name.toStdString();
+        const QImage image(QLatin1Char(':') + url.path());
+        EXPECT_FALSE(image.isNull()) << name.toStdString();
+    }
+    // Shop fronts are 1.55 : 1 and the card back has card proportions.
+    const QImage shop(QStringLiteral(":/zvc/images/StoreCardRoom.jpg"));
+    EXPECT_NEAR(double(shop.width()) / shop.height(), 1.55, 0.01);
+    const QImage back(QStringLiteral(":/zvc/images/CardBackDragon.png"));
+    EXPECT_NEAR(double(back.height()) / back.width(), 1.4, 0.01);
 }
 
 TEST(IconSetTest, EveryBundledIconIsAValidSquareDrawing) {
