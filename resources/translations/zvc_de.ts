@@ -39,5 +39,93 @@
         <source>Careful about odds, bluffs when it pays.</source>
         <translation>Achtet auf die Odds, blufft, wenn es sich lohnt.</translation>
     </message>
+    <message>
+        <source>Fold</source>
+        <translation>Passen</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Checken</translation>
+    </message>
+    <message>
+        <source>All-in %1</source>
+        <translation>All-in %1</translation>
+    </message>
+    <message>
+        <source>Call %1</source>
+        <translation>Mitgehen %1</translation>
+    </message>
+    <message>
+        <source>Raise to %1</source>
+        <translation>Erhöhen auf %1</translation>
+    </message>
+    <message>
+        <source>Raise %1</source>
+        <translation>Erhöhen %1</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>The host removed you from the table.</source>
+        <translation>Der Gastgeber hat dich vom Tisch entfernt.</translation>
+    </message>
+    <message>
+        <source>The versions of Zanvik Cards differ. Update the app on every device to play together.</source>
+        <translation>Die Versionen von Zanvik Cards unterscheiden sich. Aktualisiere die App auf allen Geräten, um zusammen zu spielen.</translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation>Der Tisch ist voll.</translation>
+    </message>
+    <message>
+        <source>The host closed the table.</source>
+        <translation>Der Gastgeber hat den Tisch geschlossen.</translation>
+    </message>
+    <message>
+        <source>The game has already started.</source>
+        <translation>Das Spiel hat schon begonnen.</translation>
+    </message>
+    <message>
+        <source>The game has not started yet. Join as a player instead.</source>
+        <translation>Das Spiel hat noch nicht begonnen. Tritt stattdessen als Spieler bei.</translation>
+    </message>
+    <message>
+        <source>That seat is not available.</source>
+        <translation>Dieser Platz ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>That player has another request to answer.</source>
+        <translation>Dieser Spieler muss erst eine andere Anfrage beantworten.</translation>
+    </message>
+    <message>
+        <source>The player wants to keep the seat.</source>
+        <translation>Der Spieler möchte seinen Platz behalten.</translation>
+    </message>
+    <message>
+        <source>No answer. The seat stays as it is.</source>
+        <translation>Keine Antwort. Der Platz bleibt, wie er ist.</translation>
+    </message>
+    <message>
+        <source>There is no computer player to take the seat from.</source>
+        <translation>Es gibt keinen Computerspieler, dessen Platz du übernehmen kannst.</translation>
+    </message>
+    <message>
+        <source>The game has already started, and there is no empty seat for &quot;%1&quot;.</source>
+        <translation>Das Spiel hat schon begonnen, und für „%1“ ist kein Platz mehr frei.</translation>
+    </message>
 </context>
 </TS>

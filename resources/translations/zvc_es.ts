@@ -39,5 +39,93 @@
         <source>Careful about odds, bluffs when it pays.</source>
         <translation>Cuidadoso con las probabilidades, farolea cuando compensa.</translation>
     </message>
+    <message>
+        <source>Fold</source>
+        <translation>Retirarse</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Pasar</translation>
+    </message>
+    <message>
+        <source>All-in %1</source>
+        <translation>All-in %1</translation>
+    </message>
+    <message>
+        <source>Call %1</source>
+        <translation>Igualar %1</translation>
+    </message>
+    <message>
+        <source>Raise to %1</source>
+        <translation>Subir a %1</translation>
+    </message>
+    <message>
+        <source>Raise %1</source>
+        <translation>Subir %1</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.º</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.º</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.º</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1.º</translation>
+    </message>
+    <message>
+        <source>The host removed you from the table.</source>
+        <translation>El anfitrión te ha sacado de la mesa.</translation>
+    </message>
+    <message>
+        <source>The versions of Zanvik Cards differ. Update the app on every device to play together.</source>
+        <translation>Las versiones de Zanvik Cards no coinciden. Actualiza la app en todos los dispositivos para jugar juntos.</translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation>La mesa está llena.</translation>
+    </message>
+    <message>
+        <source>The host closed the table.</source>
+        <translation>El anfitrión ha cerrado la mesa.</translation>
+    </message>
+    <message>
+        <source>The game has already started.</source>
+        <translation>La partida ya ha empezado.</translation>
+    </message>
+    <message>
+        <source>The game has not started yet. Join as a player instead.</source>
+        <translation>La partida aún no ha empezado. Únete como jugador.</translation>
+    </message>
+    <message>
+        <source>That seat is not available.</source>
+        <translation>Ese asiento no está disponible.</translation>
+    </message>
+    <message>
+        <source>That player has another request to answer.</source>
+        <translation>Ese jugador tiene otra solicitud pendiente de respuesta.</translation>
+    </message>
+    <message>
+        <source>The player wants to keep the seat.</source>
+        <translation>El jugador quiere conservar su asiento.</translation>
+    </message>
+    <message>
+        <source>No answer. The seat stays as it is.</source>
+        <translation>Sin respuesta. El asiento se queda como está.</translation>
+    </message>
+    <message>
+        <source>There is no computer player to take the seat from.</source>
+        <translation>No hay ningún jugador de la computadora cuyo asiento puedas ocupar.</translation>
+    </message>
+    <message>
+        <source>The game has already started, and there is no empty seat for &quot;%1&quot;.</source>
+        <translation>La partida ya ha empezado y no queda ningún asiento libre para «%1».</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,93 @@
         <source>Careful about odds, bluffs when it pays.</source>
         <translation>Attentif aux cotes, bluffe quand ça paie.</translation>
     </message>
+    <message>
+        <source>Fold</source>
+        <translation>Se coucher</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Parole</translation>
+    </message>
+    <message>
+        <source>All-in %1</source>
+        <translation>Tapis %1</translation>
+    </message>
+    <message>
+        <source>Call %1</source>
+        <translation>Suivre %1</translation>
+    </message>
+    <message>
+        <source>Raise to %1</source>
+        <translation>Relancer à %1</translation>
+    </message>
+    <message>
+        <source>Raise %1</source>
+        <translation>Relance %1</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1er</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2e</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3e</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <source>The host removed you from the table.</source>
+        <translation>L'hôte vous a retiré de la table.</translation>
+    </message>
+    <message>
+        <source>The versions of Zanvik Cards differ. Update the app on every device to play together.</source>
+        <translation>Les versions de Zanvik Cards diffèrent. Mettez l'app à jour sur chaque appareil pour jouer ensemble.</translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation>La table est complète.</translation>
+    </message>
+    <message>
+        <source>The host closed the table.</source>
+        <translation>L'hôte a fermé la table.</translation>
+    </message>
+    <message>
+        <source>The game has already started.</source>
+        <translation>La partie a déjà commencé.</translation>
+    </message>
+    <message>
+        <source>The game has not started yet. Join as a player instead.</source>
+        <translation>La partie n'a pas encore commencé. Rejoignez-la plutôt en tant que joueur.</translation>
+    </message>
+    <message>
+        <source>That seat is not available.</source>
+        <translation>Cette place n'est pas disponible.</translation>
+    </message>
+    <message>
+        <source>That player has another request to answer.</source>
+        <translation>Ce joueur doit d'abord répondre à une autre demande.</translation>
+    </message>
+    <message>
+        <source>The player wants to keep the seat.</source>
+        <translation>Le joueur souhaite garder sa place.</translation>
+    </message>
+    <message>
+        <source>No answer. The seat stays as it is.</source>
+        <translation>Pas de réponse. La place reste inchangée.</translation>
+    </message>
+    <message>
+        <source>There is no computer player to take the seat from.</source>
+        <translation>Aucun joueur ordinateur ne peut vous céder sa place.</translation>
+    </message>
+    <message>
+        <source>The game has already started, and there is no empty seat for &quot;%1&quot;.</source>
+        <translation>La partie a déjà commencé et il n'y a plus de place libre pour « %1 ».</translation>
+    </message>
 </context>
 </TS>

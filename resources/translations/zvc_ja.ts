@@ -39,5 +39,93 @@
         <source>Careful about odds, bluffs when it pays.</source>
         <translation>オッズに慎重で、効くときはブラフします。</translation>
     </message>
+    <message>
+        <source>Fold</source>
+        <translation>フォールド</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>チェック</translation>
+    </message>
+    <message>
+        <source>All-in %1</source>
+        <translation>オールイン %1</translation>
+    </message>
+    <message>
+        <source>Call %1</source>
+        <translation>コール %1</translation>
+    </message>
+    <message>
+        <source>Raise to %1</source>
+        <translation>%1 にレイズ</translation>
+    </message>
+    <message>
+        <source>Raise %1</source>
+        <translation>レイズ %1</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1位</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2位</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3位</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1位</translation>
+    </message>
+    <message>
+        <source>The host removed you from the table.</source>
+        <translation>ホストによってテーブルから外されました。</translation>
+    </message>
+    <message>
+        <source>The versions of Zanvik Cards differ. Update the app on every device to play together.</source>
+        <translation>Zanvik Cards のバージョンが異なります。一緒に遊ぶには、すべてのデバイスでアプリをアップデートしてください。</translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation>テーブルは満席です。</translation>
+    </message>
+    <message>
+        <source>The host closed the table.</source>
+        <translation>ホストがテーブルを閉じました。</translation>
+    </message>
+    <message>
+        <source>The game has already started.</source>
+        <translation>ゲームはすでに始まっています。</translation>
+    </message>
+    <message>
+        <source>The game has not started yet. Join as a player instead.</source>
+        <translation>ゲームはまだ始まっていません。プレイヤーとして参加してください。</translation>
+    </message>
+    <message>
+        <source>That seat is not available.</source>
+        <translation>その席は利用できません。</translation>
+    </message>
+    <message>
+        <source>That player has another request to answer.</source>
+        <translation>そのプレイヤーは別のリクエストに応答する必要があります。</translation>
+    </message>
+    <message>
+        <source>The player wants to keep the seat.</source>
+        <translation>そのプレイヤーは席を譲りたくないようです。</translation>
+    </message>
+    <message>
+        <source>No answer. The seat stays as it is.</source>
+        <translation>応答がありません。席はそのままです。</translation>
+    </message>
+    <message>
+        <source>There is no computer player to take the seat from.</source>
+        <translation>席を譲ってもらえるコンピューターのプレイヤーがいません。</translation>
+    </message>
+    <message>
+        <source>The game has already started, and there is no empty seat for &quot;%1&quot;.</source>
+        <translation>ゲームはすでに始まっていて、「%1」の空席がありません。</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,93 @@
         <source>Careful about odds, bluffs when it pays.</source>
         <translation>注重赔率，该诈唬时会诈唬。</translation>
     </message>
+    <message>
+        <source>Fold</source>
+        <translation>弃牌</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>过牌</translation>
+    </message>
+    <message>
+        <source>All-in %1</source>
+        <translation>全下 %1</translation>
+    </message>
+    <message>
+        <source>Call %1</source>
+        <translation>跟注 %1</translation>
+    </message>
+    <message>
+        <source>Raise to %1</source>
+        <translation>加注到 %1</translation>
+    </message>
+    <message>
+        <source>Raise %1</source>
+        <translation>加注 %1</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>第1名</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>第2名</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>第3名</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>第%1名</translation>
+    </message>
+    <message>
+        <source>The host removed you from the table.</source>
+        <translation>房主已将你移出牌桌。</translation>
+    </message>
+    <message>
+        <source>The versions of Zanvik Cards differ. Update the app on every device to play together.</source>
+        <translation>Zanvik Cards 的版本不一致。请在每台设备上更新应用后再一起玩。</translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation>牌桌已满。</translation>
+    </message>
+    <message>
+        <source>The host closed the table.</source>
+        <translation>房主已关闭牌桌。</translation>
+    </message>
+    <message>
+        <source>The game has already started.</source>
+        <translation>游戏已经开始。</translation>
+    </message>
+    <message>
+        <source>The game has not started yet. Join as a player instead.</source>
+        <translation>游戏尚未开始。请改为以玩家身份加入。</translation>
+    </message>
+    <message>
+        <source>That seat is not available.</source>
+        <translation>该座位不可用。</translation>
+    </message>
+    <message>
+        <source>That player has another request to answer.</source>
+        <translation>该玩家还有其他请求需要回应。</translation>
+    </message>
+    <message>
+        <source>The player wants to keep the seat.</source>
+        <translation>该玩家想保留座位。</translation>
+    </message>
+    <message>
+        <source>No answer. The seat stays as it is.</source>
+        <translation>无人回应。座位保持不变。</translation>
+    </message>
+    <message>
+        <source>There is no computer player to take the seat from.</source>
+        <translation>没有可让出座位的电脑玩家。</translation>
+    </message>
+    <message>
+        <source>The game has already started, and there is no empty seat for &quot;%1&quot;.</source>
+        <translation>游戏已经开始，没有留给“%1”的空座位。</translation>
+    </message>
 </context>
 </TS>

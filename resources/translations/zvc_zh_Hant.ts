@@ -39,5 +39,93 @@
         <source>Careful about odds, bluffs when it pays.</source>
         <translation>注重賠率，該詐唬時會詐唬。</translation>
     </message>
+    <message>
+        <source>Fold</source>
+        <translation>蓋牌</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>過牌</translation>
+    </message>
+    <message>
+        <source>All-in %1</source>
+        <translation>全下 %1</translation>
+    </message>
+    <message>
+        <source>Call %1</source>
+        <translation>跟注 %1</translation>
+    </message>
+    <message>
+        <source>Raise to %1</source>
+        <translation>加注到 %1</translation>
+    </message>
+    <message>
+        <source>Raise %1</source>
+        <translation>加注 %1</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>第1名</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>第2名</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>第3名</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>第%1名</translation>
+    </message>
+    <message>
+        <source>The host removed you from the table.</source>
+        <translation>主持人已將你移出牌桌。</translation>
+    </message>
+    <message>
+        <source>The versions of Zanvik Cards differ. Update the app on every device to play together.</source>
+        <translation>Zanvik Cards 的版本不一致。請在每台裝置上更新 App 後再一起玩。</translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation>牌桌已滿。</translation>
+    </message>
+    <message>
+        <source>The host closed the table.</source>
+        <translation>主持人已關閉牌桌。</translation>
+    </message>
+    <message>
+        <source>The game has already started.</source>
+        <translation>遊戲已經開始。</translation>
+    </message>
+    <message>
+        <source>The game has not started yet. Join as a player instead.</source>
+        <translation>遊戲尚未開始。請改以玩家身分加入。</translation>
+    </message>
+    <message>
+        <source>That seat is not available.</source>
+        <translation>這個座位無法使用。</translation>
+    </message>
+    <message>
+        <source>That player has another request to answer.</source>
+        <translation>該玩家還有其他請求需要回覆。</translation>
+    </message>
+    <message>
+        <source>The player wants to keep the seat.</source>
+        <translation>該玩家想保留座位。</translation>
+    </message>
+    <message>
+        <source>No answer. The seat stays as it is.</source>
+        <translation>沒有回應。座位維持不變。</translation>
+    </message>
+    <message>
+        <source>There is no computer player to take the seat from.</source>
+        <translation>沒有可讓出座位的電腦玩家。</translation>
+    </message>
+    <message>
+        <source>The game has already started, and there is no empty seat for &quot;%1&quot;.</source>
+        <translation>遊戲已經開始，沒有留給「%1」的空座位。</translation>
+    </message>
 </context>
 </TS>

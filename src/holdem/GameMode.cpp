@@ -15,9 +15,6 @@ namespace zv {
 
 namespace {
 
-constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
-
 std::int64_t saturatingMultiply(std::int64_t a, std::int64_t b) noexcept { return saturatingMul(a, b); }
 
 // amount × percent ÷ 100, rounded half away from zero, without overflow.
