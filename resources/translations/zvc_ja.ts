@@ -127,5 +127,29 @@
         <source>The game has already started, and there is no empty seat for &quot;%1&quot;.</source>
         <translation>ゲームはすでに始まっていて、「%1」の空席がありません。</translation>
     </message>
+    <message>
+        <source>just now</source>
+        <translation>たった今</translation>
+    </message>
+    <message>
+        <source>%1 minutes ago</source>
+        <translation>%1分前</translation>
+    </message>
+    <message>
+        <source>1 hour ago</source>
+        <translation>1時間前</translation>
+    </message>
+    <message>
+        <source>%1 hours ago</source>
+        <translation>%1時間前</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>昨日</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>%1日前</translation>
+    </message>
 </context>
 </TS>

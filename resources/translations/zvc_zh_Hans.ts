@@ -127,5 +127,29 @@
         <source>The game has already started, and there is no empty seat for &quot;%1&quot;.</source>
         <translation>游戏已经开始，没有留给“%1”的空座位。</translation>
     </message>
+    <message>
+        <source>just now</source>
+        <translation>刚刚</translation>
+    </message>
+    <message>
+        <source>%1 minutes ago</source>
+        <translation>%1分钟前</translation>
+    </message>
+    <message>
+        <source>1 hour ago</source>
+        <translation>1小时前</translation>
+    </message>
+    <message>
+        <source>%1 hours ago</source>
+        <translation>%1小时前</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>%1天前</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,298 @@
+#include "records/SavedPokerGame.h"
+
+#include "platform/AppData.h"
+#include "platform/base/Json.h"
+#include "platform/base/Text.h"
+#include "records/SavedCardGames.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QThread>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace zv {
+
+namespace {
+
+bool isFiniteNumber(double value) noexcept { return std::isfinite(value); }
+
+QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+std::string_view rawValue(SavedPokerSeat::Role role) noexcept {
+    switch (role) {
+        case SavedPokerSeat::Role::local: return "local";
+        case SavedPokerSeat::Role::person: return "person";
+        case SavedPokerSeat::Role::bot: return "bot";
+    }
+    return "bot";
+}
+
+std::optional<SavedPokerSeat::Role> savedPokerRoleFromRaw(std::string_view raw) noexcept {
+    for (auto role : {SavedPokerSeat::Role::local, SavedPokerSeat::Role::person, SavedPokerSeat::Role::bot})
+        if (rawValue(role) == raw) return role;
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// SavedPokerGame
+
+std::map<int, std::string> SavedPokerGame::personSeats() const {
+    std::map<int, std::string> out;
+    for (std::size_t i = 0; i < seats.size(); ++i)
+        if (seats[i].role == Seat::Role::person) out[static_cast<int>(i)] = seats[i].name;
+    return out;
+}
+
+bool SavedPokerGame::isWellFormed() const noexcept {
+    const auto count = static_cast<std::int64_t>(seats.size());
+    if (count < kMinPlayers || count > kMaxPlayers) return false;
+    for (const Seat& seat : seats) {
+        if (seat.stack < 0) return false;
+        if (seat.place && (*seat.place < 1 || *seat.place > count)) return false;
+        if (!isFiniteNumber(seat.looseness) || !isFiniteNumber(seat.aggression) || !isFiniteNumber(seat.bluff)) return false;
+    }
+    if (button < 0 || button >= count) return false;
+    if (placed < 0 || placed > count) return false;
+    for (const auto& [seat, banks] : timeBanks)
+        if (seat < 0 || seat >= count || banks < 0) return false;
+    return std::isfinite(savedAt);
+}
+
+bool SavedPokerGame::sameTableAs(const SavedPokerGame& other) const {
+    SavedPokerGame copy = *this;
+    copy.savedAt = other.savedAt;
+    return copy == other;
+}
+
+void to_json(nlohmann::json& out, const SavedPokerSeat& seat) {
+    out = nlohmann::json{
+        {"name", seat.name},
+        {"role", rawValue(seat.role)},
+        {"stack", seat.stack},
+        {"looseness", seat.looseness},
+        {"aggression", seat.aggression},
+        {"bluff", seat.bluff},
+    };
+    if (seat.place) out["place"] = *seat.place;
+}
+
+void from_json(const nlohmann::json& in, SavedPokerSeat& seat) {
+    json::asObject(in);
+    SavedPokerSeat read;
+    read.name = json::requireString(in, "name");
+    const auto role = savedPokerRoleFromRaw(json::requireString(in, "role"));
+    if (!role) throw json::DecodeError("Cannot initialize Role from invalid String value.");
+    read.role = *role;
+    read.stack = json::requireInt64(in, "stack");
+    read.place = json::optionalInt64(in, "place");
+    read.looseness = json::requireDouble(in, "looseness");
+    read.aggression = json::requireDouble(in, "aggression");
+    read.bluff = json::requireDouble(in, "bluff");
+    seat = std::move(read);
+}
+
+void to_json(nlohmann::json& out, const SavedPokerGame& game) {
+    nlohmann::json banks = nlohmann::json::object();
+    for (const auto& [seat, count] : game.timeBanks) banks[std::to_string(seat)] = count;
+    out = nlohmann::json{
+        {"mode", game.mode},
+        {"hosted", game.hosted},
+        {"tableName", game.tableName},
+        {"hostName", game.hostName},
+        {"seats", game.seats},
+        {"button", game.button},
+        {"handNumber", game.handNumber},
+        {"placed", game.placed},
+        {"timeBanks", std::move(banks)},
+        {"summary", game.summary},
+        {"savedAt", game.savedAt},
+    };
+    if (game.jackpot) {
+        nlohmann::json jackpot;
+        to_json(jackpot, *game.jackpot);
+        out["jackpot"] = std::move(jackpot);
+    }
+}
+
+void from_json(const nlohmann::json& in, SavedPokerGame& game) {
+    json::asObject(in);
+    SavedPokerGame read;
+    from_json(json::requireKey(in, "mode"), read.mode);
+    read.hosted = json::requireBool(in, "hosted");
+    read.tableName = json::requireString(in, "tableName");
+    read.hostName = json::requireString(in, "hostName");
+    read.seats = json::requireList<SavedPokerSeat>(in, "seats", [](const nlohmann::json& v) {
+        SavedPokerSeat seat;
+        from_json(v, seat);
+        return seat;
+    });
+    if (read.seats.size() < static_cast<std::size_t>(kMinPlayers) ||
+        read.seats.size() > static_cast<std::size_t>(kMaxPlayers))
+        throw json::DecodeError("Unexpected number of seats.");
+    read.button = json::requireInt64(in, "button");
+    read.handNumber = json::requireInt64(in, "handNumber");
+    read.placed = json::requireInt64(in, "placed");
+    for (const auto& [key, value] : json::asObject(json::requireKey(in, "timeBanks")).items()) {
+        const auto seat = seatFromKey(key, read.seats.size());
+        if (!seat) throw json::DecodeError("Seat key \"" + key + "\" names no seat.");
+        read.timeBanks[*seat] = json::asInt64(value);
+    }
+    if (const nlohmann::json* jackpot = json::findKey(in, "jackpot")) {
+        JackpotInfo info;
+        from_json(*jackpot, info);
+        read.jackpot = info;
+    }
+    read.summary = json::requireString(in, "summary");
+    read.savedAt = json::requireDouble(in, "savedAt");
+    if (!read.isWellFormed()) throw json::DecodeError("Saved poker game is not well formed.");
+    game = std::move(read);
+}
+
+std::optional<SavedPokerGame> decodeSavedPokerGame(const nlohmann::json& value) {
+    try {
+        SavedPokerGame game;
+        from_json(value, game);
+        return game;
+    } catch (const json::DecodeError&) {
+        return std::nullopt;
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Age text
+
+std::string relativeTimeText(double date, double now) {
+    const double difference = std::trunc(now - date);
+    std::int64_t s = 0;
+    if (!std::isfinite(difference)) {
+        s = 0;  // no meaningful age: an absurd date in a damaged record
+    } else if (difference >= 9223372036854775808.0) {
+        s = std::numeric_limits<std::int64_t>::max();
+    } else if (difference < -9223372036854775808.0) {
+        s = std::numeric_limits<std::int64_t>::min();
+    } else {
+        s = static_cast<std::int64_t>(difference);
+    }
+    if (s < 90) return tr("just now");
+    if (s < 3600) return fillIn(tr("%1 minutes ago"), {std::to_string(s / 60)});
+    if (s < 7200) return tr("1 hour ago");
+    if (s < 86400) return fillIn(tr("%1 hours ago"), {std::to_string(s / 3600)});
+    if (s < 172800) return tr("yesterday");
+    return fillIn(tr("%1 days ago"), {std::to_string(s / 86400)});
+}
+
+// ---------------------------------------------------------------------------
+// SavedPokerStore
+
+SavedPokerStore::SavedPokerStore(QString filePath, Scheduler& scheduler, QObject* parent)
+    : QObject(parent), filePath_(std::move(filePath)), scheduler_(scheduler) {
+    load();
+    if (auto* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &SavedPokerStore::flush);
+}
+
+SavedPokerStore::~SavedPokerStore() { flush(); }
+
+SavedPokerStore& SavedPokerStore::shared() {
+    static SavedPokerStore* store = [] {
+        const QString folder = appdata::folder();
+        if (!folder.isEmpty()) QDir().mkpath(folder);
+        auto* made =
+            new SavedPokerStore(folder.isEmpty() ? QString() : folder + QStringLiteral("/saved-poker.json"));
+        if (auto* app = QCoreApplication::instance(); app && made->thread() != app->thread())
+            made->moveToThread(app->thread());
+        return made;
+    }();
+    return *store;
+}
+
+void SavedPokerStore::load() {
+    if (filePath_.isEmpty()) return;
+    const auto bytes = appdata::readFile(filePath_);
+    if (!bytes) return;
+    const auto parsed = json::parse(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    auto decoded = parsed ? decodeSavedPokerGame(*parsed) : std::nullopt;
+    if (!decoded) {
+        unreadable_ = *bytes;
+        keepUnreadableAside();
+        return;
+    }
+    game_ = std::move(decoded);
+}
+
+bool SavedPokerStore::keepUnreadableAside() {
+    if (!unreadable_) return true;
+    if (appdata::keepAsideBytes(filePath_, *unreadable_).isEmpty()) return false;
+    unreadable_.reset();
+    return true;
+}
+
+void SavedPokerStore::save(SavedPokerGame game) {
+    if (!game.isWellFormed()) return;
+    if (game_ && game_->sameTableAs(game)) return;
+    game_ = std::move(game);
+    emit changed();
+    scheduleWrite();
+}
+
+void SavedPokerStore::clear() {
+    if (!game_) return;
+    game_.reset();
+    emit changed();
+    scheduleWrite();
+}
+
+void SavedPokerStore::scheduleWrite() {
+    if (filePath_.isEmpty()) return;
+    QPointer<SavedPokerStore> self(this);
+    pending_ = scheduler_.after(kWriteDelay, [self] {
+        if (self) self->write();
+    });
+}
+
+void SavedPokerStore::flush() {
+    if (!pending_.isPending()) return;
+    pending_.cancel();
+    write();
+}
+
+void SavedPokerStore::write() {
+    if (filePath_.isEmpty()) return;
+    // The unreadable file stays until its bytes are safe beside it.
+    if (!keepUnreadableAside()) return;
+    if (game_) {
+        const std::string bytes = json::dump(nlohmann::json(*game_));
+        appdata::writeAtomically(filePath_, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    } else {
+        QFile::remove(filePath_);
+    }
+}
+
+QVariantMap SavedPokerStore::gameForViews() const {
+    if (!game_) return {};
+    QVariantMap persons;
+    for (const auto& [seat, name] : game_->personSeats()) persons.insert(QString::number(seat), fromUtf8(name));
+    return QVariantMap{
+        {QStringLiteral("mode"), fromUtf8(game_->mode.identifier())},
+        {QStringLiteral("modeTitle"), fromUtf8(game_->mode.title())},
+        {QStringLiteral("hosted"), game_->hosted},
+        {QStringLiteral("tableName"), fromUtf8(game_->tableName)},
+        {QStringLiteral("hostName"), fromUtf8(game_->hostName)},
+        {QStringLiteral("handNumber"), static_cast<qlonglong>(game_->handNumber)},
+        {QStringLiteral("summary"), fromUtf8(game_->summary)},
+        {QStringLiteral("savedAt"), game_->savedAt},
+        {QStringLiteral("personSeats"), persons},
+    };
+}
+
+}  // namespace zv

@@ -1,0 +1,358 @@
+#include "records/ReplayStore.h"
+
+#include "platform/base/Dates.h"
+#include "platform/base/Json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zv {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr double kDay0 = 788918400.0;  // 2026-01-01T00:00:00Z
+
+std::string uuid(int n) {
+    char text[40];
+    std::snprintf(text, sizeof text, "00000000-0000-4000-8000-%012X", n);
+    return text;
+}
+
+Json logOf(const std::string& id, double updated) {
+    return Json{{"version", 1},
+                {"app", "1.0"},
+                {"id", id},
+                {"started", iso8601Text(kDay0)},
+                {"updated", iso8601Text(updated)},
+                {"names", {"You", "West/2", "North", "East"}},
+                {"humanSeat", 0},
+                {"rounds", Json::array({Json{{"plays", Json::array({"3D"})}}})}};
+}
+
+StoredReplay replayOf(CardGameKind kind, int n, double updated) {
+    return StoredReplay{kind, uuid(n), updated, logOf(uuid(n), updated)};
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Every file under `root`, relative, with its bytes.
+std::map<QString, QByteArray> snapshot(const QString& root) {
+    std::map<QString, QByteArray> out;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        out[QDir(root).relativeFilePath(path)] = readAll(path);
+    }
+    return out;
+}
+
+std::vector<std::string> idsOf(const std::vector<StoredReplay>& replays) {
+    std::vector<std::string> out;
+    for (const auto& r : replays) out.push_back(r.id);
+    return out;
+}
+
+class ReplayStoreTest : public ::testing::Test {
+protected:
+    QTemporaryDir root;
+    QString folder() const { return root.path() + QStringLiteral("/Replays"); }
+    QString fileFor(std::string_view prefix, const std::string& id) const {
+        return folder() + QLatin1Char('/') + QString::fromUtf8(prefix.data(), static_cast<qsizetype>(prefix.size())) +
+               QString::fromStdString(id) + QStringLiteral(".json");
+    }
+};
+
+TEST_F(ReplayStoreTest, SavesEachGameUnderItsPrefixCompactAndLoadsItBack) {
+    ReplayStore store(folder());
+    const struct {
+        CardGameKind kind;
+        std::string_view prefix;
+    } cases[] = {{CardGameKind::bigTwo, "bigtwo-"},
+                 {CardGameKind::blackjack, "blackjack-"},
+                 {CardGameKind::douDizhu, "doudizhu-"},
+                 {CardGameKind::shengji, "shengji-"}};
+    int n = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.prefix));
+        const StoredReplay replay = replayOf(c.kind, n, kDay0 + 60 * n);
+        store.save(replay, true);
+        const QByteArray bytes = readAll(fileFor(c.prefix, replay.id));
+        // Compact, keys sorted, slashes as they are.
+        EXPECT_EQ(bytes.toStdString(), replay.log.dump());
+        EXPECT_TRUE(bytes.contains("West/2"));
+        EXPECT_FALSE(bytes.contains('\n'));
+        const auto loaded = store.load(c.kind, replay.id);
+        ASSERT_TRUE(loaded.has_value());
+        EXPECT_EQ(loaded->log, replay.log);
+        EXPECT_EQ(loaded->kind, c.kind);
+        EXPECT_EQ(loaded->updated, kDay0 + 60 * n);
+        // Another game's prefix does not find it.
+        EXPECT_FALSE(store.load(c.kind == CardGameKind::bigTwo ? CardGameKind::shengji : CardGameKind::bigTwo,
+                                replay.id));
+        ++n;
+    }
+    const auto all = store.all();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(idsOf(all), (std::vector<std::string>{uuid(4), uuid(3), uuid(2), uuid(1)}));
+    EXPECT_EQ(all[0].kind, CardGameKind::shengji);
+    EXPECT_EQ(all[3].kind, CardGameKind::bigTwo);
+    EXPECT_EQ(idsOf(store.list(CardGameKind::douDizhu)), std::vector<std::string>{uuid(3)});
+}
+
+TEST_F(ReplayStoreTest, SavingTheSameLogAgainReplacesItsFile) {
+    ReplayStore store(folder());
+    StoredReplay replay = replayOf(CardGameKind::douDizhu, 7, kDay0);
+    store.save(replay, true);
+    replay.updated = kDay0 + 30;
+    replay.log = logOf(replay.id, replay.updated);
+    replay.log["rounds"].push_back(Json{{"plays", Json::array({"4S"})}});
+    store.save(replay, true);
+    EXPECT_EQ(snapshot(folder()).size(), 1u);
+    const auto all = store.all();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].log, replay.log);
+    EXPECT_EQ(all[0].updated, kDay0 + 30);
+}
+
+TEST_F(ReplayStoreTest, ALogNotWorthKeepingWritesNothingAndPrunesNothing) {
+    ReplayStore store(folder());
+    for (int n = 1; n <= 20; ++n) store.save(replayOf(CardGameKind::bigTwo, n, kDay0 + n), true);
+    const StoredReplay kept = replayOf(CardGameKind::blackjack, 50, kDay0 + 100);
+    store.save(kept, true);  // the 21st: pushes out uuid(1)
+    const auto before = snapshot(folder());
+    ASSERT_EQ(before.size(), 20u);
+
+    StoredReplay empty = kept;
+    empty.log["rounds"] = Json::array();
+    empty.updated = kDay0 + 500;
+    store.save(empty, false);
+    store.save(replayOf(CardGameKind::shengji, 60, kDay0 + 900), false);
+    EXPECT_EQ(snapshot(folder()), before);
+}
+
+TEST_F(ReplayStoreTest, KeepsTheTwentyNewestOfAllGames) {
+    struct Case {
+        const char* name;
+        int existing;           // replays saved first, uuid(1..existing), updated kDay0 + n
+        double newUpdated;      // the further save's date (uuid(100), Shengji)
+        std::set<int> removed;  // which of the earlier ones (or 100) are gone afterwards
+    };
+    const Case cases[] = {
+        {"exactly twenty remain", 19, kDay0 + 1000, {}},
+        {"the oldest of another game goes", 20, kDay0 + 1000, {1}},
+        {"an older log is written and pruned at once", 20, kDay0 - 5, {100}},
+        {"an equal date loses to the greater id", 20, kDay0 + 1, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ReplayStore store(dir.path());
+        for (int n = 1; n <= c.existing; ++n)
+            store.save(replayOf(n % 2 ? CardGameKind::bigTwo : CardGameKind::douDizhu, n, kDay0 + n), true);
+        store.save(replayOf(CardGameKind::shengji, 100, c.newUpdated), true);
+
+        std::set<std::string> listed;
+        for (const auto& r : store.all()) listed.insert(r.id);
+        EXPECT_LE(listed.size(), ReplayStore::kLimit);
+        std::vector<int> saved{100};
+        for (int n = 1; n <= c.existing; ++n) saved.push_back(n);
+        for (int n : saved) EXPECT_EQ(listed.count(uuid(n)) == 0, c.removed.count(n) == 1) << "replay " << n;
+        EXPECT_EQ(snapshot(dir.path()).size(), listed.size());
+    }
+}
+
+TEST_F(ReplayStoreTest, EqualDatesListTheGreaterIdFirstWhateverTheGame) {
+    ReplayStore store(folder());
+    store.save(replayOf(CardGameKind::shengji, 0xA, kDay0), true);
+    store.save(replayOf(CardGameKind::bigTwo, 0xB, kDay0), true);
+    store.save(replayOf(CardGameKind::blackjack, 0x9, kDay0), true);
+    store.save(replayOf(CardGameKind::douDizhu, 0x1, kDay0 + 1), true);
+    EXPECT_EQ(idsOf(store.all()), (std::vector<std::string>{uuid(1), uuid(0xB), uuid(0xA), uuid(9)}));
+}
+
+TEST_F(ReplayStoreTest, UnreadableAndForeignFilesAreSkippedKeptAndOnlyDeleteAllRemovesJson) {
+    ReplayStore store(folder());
+    const QString broken = fileFor("bigtwo-", uuid(900));
+    const QString truncated = fileFor("shengji-", uuid(901));
+    const QString noPrefix = folder() + QStringLiteral("/notes.json");
+    const QString upperExtension = fileFor("bigtwo-", uuid(902)).chopped(4) + QStringLiteral("JSON");
+    const QString otherId = fileFor("doudizhu-", uuid(903));      // holds the log of uuid(904)
+    const QString withoutId = fileFor("blackjack-", uuid(905));   // a log with no id
+    const QString lowerName = fileFor("bigtwo-", "00000000-0000-4000-8000-00000000abcd");
+    const QString wrongTypes = fileFor("bigtwo-", uuid(906));
+    writeBytes(broken, "not json at all");
+    writeBytes(truncated, QByteArray::fromStdString(logOf(uuid(901), kDay0).dump()).left(40));
+    writeBytes(noPrefix, QByteArray::fromStdString(logOf(uuid(907), kDay0).dump()));
+    writeBytes(upperExtension, QByteArray::fromStdString(logOf(uuid(902), kDay0).dump()));
+    writeBytes(otherId, QByteArray::fromStdString(logOf(uuid(904), kDay0).dump()));
+    Json noId = logOf(uuid(905), kDay0);
+    noId.erase("id");
+    writeBytes(withoutId, QByteArray::fromStdString(noId.dump()));
+    writeBytes(lowerName, QByteArray::fromStdString(logOf("00000000-0000-4000-8000-00000000abcd", kDay0).dump()));
+    Json badDate = logOf(uuid(906), kDay0);
+    badDate["updated"] = 12;
+    writeBytes(wrongTypes, QByteArray::fromStdString(badDate.dump()));
+    QDir().mkpath(fileFor("bigtwo-", uuid(908)));  // a folder with a replay's name
+
+    EXPECT_TRUE(store.all().empty());
+    EXPECT_FALSE(store.load(CardGameKind::douDizhu, uuid(903)));
+    EXPECT_FALSE(store.load(CardGameKind::douDizhu, uuid(904)));
+
+    // Twenty-one readable saves: the skipped files neither count nor get pruned.
+    for (int n = 1; n <= 21; ++n) store.save(replayOf(CardGameKind::bigTwo, n, kDay0 + n), true);
+    EXPECT_EQ(store.all().size(), 20u);
+    for (const QString& path : {broken, truncated, noPrefix, upperExtension, otherId, withoutId, lowerName, wrongTypes})
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    store.remove(CardGameKind::douDizhu, uuid(903));
+    EXPECT_TRUE(QFile::exists(otherId));
+
+    store.deleteAll();
+    EXPECT_TRUE(store.all().empty());
+    const auto left = snapshot(folder());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(QFile::exists(upperExtension));
+    EXPECT_TRUE(QFileInfo(fileFor("bigtwo-", uuid(908))).isDir());
+}
+
+TEST_F(ReplayStoreTest, IdsThatAreNotUuidTextNeverBecomeFileNames) {
+    ReplayStore store(folder());
+    // Traps where a path built from the id would land.
+    Json trapLog = logOf(uuid(1), kDay0);
+    trapLog["id"] = "../x";
+    writeBytes(folder() + QStringLiteral("/bigtwo-../x.json"), QByteArray::fromStdString(trapLog.dump()));
+    trapLog["id"] = "a/b";
+    writeBytes(folder() + QStringLiteral("/bigtwo-a/b.json"), QByteArray::fromStdString(trapLog.dump()));
+    writeBytes(root.path() + QStringLiteral("/x.json"), "trap three");
+    const auto before = snapshot(root.path());
+
+    const std::vector<std::string> hostile{"../x", "a/b",         "../../x", "", "..", "x", uuid(1) + "/..",
+                                           uuid(1).substr(0, 35), " " + uuid(1)};
+    for (const std::string& id : hostile) {
+        SCOPED_TRACE(id);
+        Json log = logOf(uuid(1), kDay0);
+        log["id"] = id;
+        store.save(StoredReplay{CardGameKind::bigTwo, id, kDay0, log}, true);
+        EXPECT_FALSE(store.load(CardGameKind::bigTwo, id));
+        store.remove(CardGameKind::bigTwo, id);
+        EXPECT_EQ(snapshot(root.path()), before);
+    }
+    store.deleteAll();
+    EXPECT_EQ(snapshot(root.path()), before);  // "x.json" lies in a sub-folder or outside
+}
+
+TEST_F(ReplayStoreTest, LowerCaseUuidsAreStoredUnderTheUpperCaseName) {
+    ReplayStore store(folder());
+    const std::string lower = "abcdef01-2345-4678-89ab-cdef01234567";
+    store.save(StoredReplay{CardGameKind::shengji, lower, kDay0, logOf(lower, kDay0)}, true);
+    EXPECT_TRUE(QFile::exists(fileFor("shengji-", "ABCDEF01-2345-4678-89AB-CDEF01234567")));
+    ASSERT_TRUE(store.load(CardGameKind::shengji, "ABCDEF01-2345-4678-89AB-CDEF01234567"));
+    EXPECT_EQ(store.load(CardGameKind::shengji, lower)->id, lower);
+    store.remove(CardGameKind::shengji, "ABCDEF01-2345-4678-89AB-CDEF01234567");
+    EXPECT_TRUE(store.all().empty());
+}
+
+TEST_F(ReplayStoreTest, ALogWhoseOwnIdDiffersIsRefused) {
+    ReplayStore store(folder());
+    StoredReplay replay = replayOf(CardGameKind::bigTwo, 1, kDay0);
+    replay.log["id"] = uuid(2);
+    store.save(replay, true);
+    replay.log = Json::array({1, 2});
+    store.save(replay, true);
+    EXPECT_TRUE(snapshot(root.path()).empty());
+}
+
+TEST_F(ReplayStoreTest, RemoveDeletesOnlyThatGamesReplay) {
+    ReplayStore store(folder());
+    store.save(replayOf(CardGameKind::bigTwo, 1, kDay0), true);
+    store.save(replayOf(CardGameKind::shengji, 2, kDay0 + 1), true);
+    store.remove(CardGameKind::shengji, uuid(1));  // wrong game: nothing
+    store.remove(CardGameKind::bigTwo, uuid(3));   // no such replay: nothing
+    EXPECT_EQ(store.all().size(), 2u);
+    store.remove(CardGameKind::bigTwo, uuid(1));
+    EXPECT_EQ(idsOf(store.all()), std::vector<std::string>{uuid(2)});
+    EXPECT_FALSE(store.load(CardGameKind::bigTwo, uuid(1)));
+}
+
+TEST_F(ReplayStoreTest, DatesFallBackToStartedThenTo1970AndAGamesOwnReaderIsUsed) {
+    ReplayStore store(folder());
+    Json onlyStarted = logOf(uuid(1), kDay0);
+    onlyStarted.erase("updated");
+    onlyStarted["started"] = iso8601Text(kDay0 + 3600);
+    writeBytes(fileFor("bigtwo-", uuid(1)), QByteArray::fromStdString(onlyStarted.dump()));
+    Json noDates = logOf(uuid(2), kDay0);
+    noDates.erase("updated");
+    noDates.erase("started");
+    writeBytes(fileFor("bigtwo-", uuid(2)), QByteArray::fromStdString(noDates.dump()));
+    const auto all = store.all();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].updated, kDay0 + 3600);
+    EXPECT_EQ(all[1].updated, referenceSecondsFromUnix(0));
+
+    store.setHeaderReader(CardGameKind::bigTwo, [](const Json& log) -> std::optional<ReplayHeader> {
+        if (!log.contains("rounds")) return std::nullopt;
+        return ReplayHeader{log.at("id").get<std::string>(), 42.0};
+    });
+    noDates.erase("rounds");
+    writeBytes(fileFor("bigtwo-", uuid(2)), QByteArray::fromStdString(noDates.dump()));
+    const auto custom = store.all();
+    ASSERT_EQ(custom.size(), 1u);
+    EXPECT_EQ(custom[0].updated, 42.0);
+}
+
+TEST_F(ReplayStoreTest, TheLockIsFreeAfterEachOperationAndAllRunsUnderIt) {
+    ReplayStore store(folder());
+    for (int n = 1; n <= 21; ++n) store.save(replayOf(CardGameKind::blackjack, n, kDay0 + n), true);
+    store.remove(CardGameKind::blackjack, uuid(5));
+    store.deleteAll();
+    store.save(replayOf(CardGameKind::blackjack, 1, kDay0), true);
+    ASSERT_TRUE(store.lock().try_lock());
+    EXPECT_EQ(store.all().size(), 1u);
+    store.lock().unlock();
+    EXPECT_EQ(store.allLocked().size(), 1u);
+}
+
+TEST_F(ReplayStoreTest, WithoutAFolderNothingTouchesTheDisk) {
+    const QString cwdBefore = QDir::currentPath();
+    QDir::setCurrent(root.path());
+    ReplayStore store{QString()};
+    store.save(replayOf(CardGameKind::bigTwo, 1, kDay0), true);
+    store.remove(CardGameKind::bigTwo, uuid(1));
+    store.deleteAll();
+    EXPECT_TRUE(store.all().empty());
+    EXPECT_FALSE(store.load(CardGameKind::bigTwo, uuid(1)));
+    EXPECT_TRUE(snapshot(root.path()).empty());
+    QDir::setCurrent(cwdBefore);
+}
+
+TEST_F(ReplayStoreTest, GamesWithoutReplaysAreRefused) {
+    ReplayStore store(folder());
+    store.save(replayOf(CardGameKind::spider, 1, kDay0), true);
+    EXPECT_TRUE(snapshot(root.path()).empty());
+    EXPECT_FALSE(replayFilePrefix(CardGameKind::thirteen));
+}
+
+}  // namespace
+}  // namespace zv
