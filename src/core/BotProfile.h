@@ -1,10 +1,17 @@
 #pragma once
-// The personal style of a computer poker player.
+// The personal style of a computer poker player, the built-in roster and the
+// picks that seat computer players at a new table.
 
+#include "core/SeededGenerator.h"
+#include "platform/base/Random.h"
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace zv {
+
+struct BotSeat;
 
 struct BotProfile {
     std::string name;        // shown at the table
@@ -17,6 +24,29 @@ struct BotProfile {
     // The eight built-in players, in a fixed order: seeded tables draw from this
     // list, so its order is part of what a seed reproduces.
     static const std::vector<BotProfile>& roster();
+
+    // `count` computer players for a new table, drawn from `rng`. The roster
+    // minus every profile whose name equals one of `excluded` (exact,
+    // case-sensitive) is shuffled (forward Fisher–Yates, also when `count` is
+    // 0); seat k takes candidate k while there are candidates, and after that
+    // is named "Bot " + (k + 1) with the style of roster entry k mod 8. Every
+    // seat starts with `stack`. A negative count stops the program.
+    static std::vector<BotSeat> pickSeeded(int count, const std::vector<std::string>& excluded, std::int64_t stack,
+                                           SeededGenerator& rng);
+
+    // The same pick drawing from a random source (the system one by default).
+    static std::vector<BotSeat> pick(int count, const std::vector<std::string>& excluded, std::int64_t stack,
+                                     const RandomSource& source = systemRandomSource());
+};
+
+// One computer player chosen for a seat: its name, its style (whose name is
+// the seat's name) and its starting chips. It has not finished anywhere yet.
+struct BotSeat {
+    std::string name;
+    BotProfile profile;
+    std::int64_t stack = 0;
+
+    friend bool operator==(const BotSeat&, const BotSeat&) = default;
 };
 
 }  // namespace zv
