@@ -151,5 +151,37 @@
         <source>%1 days ago</source>
         <translation>%1日前</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>効果音</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source>Sound and music</source>
+        <translation>サウンドと音楽</translation>
+    </message>
+    <message>
+        <source>Face-down card</source>
+        <translation>伏せたカード</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>増やす</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>減らす</translation>
+    </message>
 </context>
 </TS>

@@ -151,5 +151,37 @@
         <source>%1 days ago</source>
         <translation>%1일 전</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Sound effects</source>
+        <translation>효과음</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>음악</translation>
+    </message>
+    <message>
+        <source>Sound and music</source>
+        <translation>사운드 및 음악</translation>
+    </message>
+    <message>
+        <source>Face-down card</source>
+        <translation>뒤집힌 카드</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>늘리기</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>줄이기</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,8 @@
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
+#include "ui/kit/KitInfo.h"
+#include "ui/table/TableViews.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -17,6 +19,11 @@
 namespace zv {
 
 void exposeToViews(QQmlApplicationEngine& engine, AppInfo& appInfo, const QString& initialScreen) {
+    // The QML modules of the view libraries live in the resources under
+    // their URIs (ZanvikCards/Kit/…).
+    ui::registerKit();
+    ui::registerTable();
+    engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(&Localization::shared(), &Localization::languageChanged, &engine, &QQmlEngine::retranslate);
     engine.rootContext()->setContextProperty(QStringLiteral("appInfo"), &appInfo);
     engine.rootContext()->setContextProperty(QStringLiteral("icons"), &IconRegistry::shared());

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
+import ZanvikCards.Kit
+import ZanvikCards.Table
 
 ApplicationWindow {
     id: window
@@ -65,7 +67,28 @@ ApplicationWindow {
 
     Loader {
         anchors.fill: parent
-        sourceComponent: initialScreen === "contact" ? contactSheet : titleScreen
+        sourceComponent: {
+            switch (initialScreen) {
+            case "contact": return contactSheet
+            case "cards": return cardGallery
+            case "controls": return controlsGallery
+            case "look": return lookGallery
+            default: return titleScreen
+            }
+        }
+    }
+    // Reference pages of the shared look (tools/screenshot with ZVC_SCREEN).
+    Component {
+        id: cardGallery
+        CardGallery {}
+    }
+    Component {
+        id: controlsGallery
+        ControlsGallery {}
+    }
+    Component {
+        id: lookGallery
+        LookGallery {}
     }
     Component {
         id: titleScreen

@@ -149,3 +149,18 @@ TEST(IconSetTest, EveryBundledIconIsAValidSquareDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QmlModulesTest, ViewLibrariesAreImportable) {
+    zv::Updater updater;
+    zv::AppInfo appInfo{&updater};
+    QQmlApplicationEngine engine;
+    zv::exposeToViews(engine, appInfo);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport ZanvikCards.Kit\nimport ZanvikCards.Table\nItem { CardView {} Backdrop {} }", QUrl(QStringLiteral("qrc:/test/Probe.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_TRUE(object) << component.errorString().toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#include "ui/kit/KitLogic.h"
+
+namespace zv::ui {
+
+bool KitLogic::isSelected(const QVariant& optionValue, const QVariant& selection) const {
+    if (!optionValue.isValid() || !selection.isValid()) return false;
+    if (optionValue.metaType() != selection.metaType()) {
+        // Numbers compare by value whatever their type (int, double from JS).
+        bool a = false, b = false;
+        const double x = optionValue.toDouble(&a), y = selection.toDouble(&b);
+        const bool numeric = optionValue.metaType().id() != QMetaType::QString &&
+                             selection.metaType().id() != QMetaType::QString;
+        return numeric && a && b && x == y;
+    }
+    return optionValue == selection;
+}
+
+QVariantList KitLogic::selectedIndexes(const QVariantList& optionValues, const QVariant& selection) const {
+    QVariantList out;
+    for (qsizetype i = 0; i < optionValues.size(); ++i)
+        if (isSelected(optionValues[i], selection)) out.append(static_cast<int>(i));
+    return out;
+}
+
+}  // namespace zv::ui
