@@ -1,0 +1,122 @@
+#pragma once
+// The Big Two replay log and its recorder.
+//
+// A log holds the seat names, the recorded seat and, round by round, the four
+// hands as dealt, every play and pass in order, and the result. Positions are
+// never stored: the replay player rebuilds them with BigTwoGame.
+//
+// JSON (keys sorted when written; cards as replay tokens such as "S10";
+// dates as whole-second ISO-8601 UTC text):
+//   log    {"version", "app", "id", "started", "updated", "names",
+//           "humanSeat", "rounds"}
+//   round  {"number", "dealt", "events", "winner"?, "settlement"?}
+//   event  {"type": "play", "seat", "cards"} or {"type": "pass", "seat"}
+// Reading is tolerant where the log can afford it: unknown keys are ignored,
+// a null counts as absent and absent keys take their defaults; a card token
+// that cannot be read is left out of its list; an event that cannot be read
+// is dropped and its round keeps the others. A known key of the log or of a
+// round with a value of the wrong type makes the whole log unreadable, and so
+// does an id that is not UUID text (ids become file names).
+//
+// The recorder is told nothing but whole states: after every deal, play and
+// pass it is handed the game and works out what happened by comparing it with
+// the state it saw before.
+
+#include "core/Card.h"
+#include "games/bigtwo/BigTwoGame.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv::bigtwo {
+
+struct ReplayEvent {
+    enum class Type { play, pass };
+    Type type = Type::pass;
+    std::int64_t seat = 0;
+    std::vector<Card> cards;  // a play's cards in the order they stood in the hand; empty for a pass
+
+    static ReplayEvent makePlay(std::int64_t seat, std::vector<Card> cards) {
+        return ReplayEvent{Type::play, seat, std::move(cards)};
+    }
+    static ReplayEvent makePass(std::int64_t seat) { return ReplayEvent{Type::pass, seat, {}}; }
+
+    friend bool operator==(const ReplayEvent&, const ReplayEvent&) = default;
+};
+
+struct ReplayRound {
+    std::int64_t number = 1;
+    std::vector<std::vector<Card>> dealt;  // four hands when written by the recorder
+    std::vector<ReplayEvent> events;
+    std::optional<std::int64_t> winner;
+    std::optional<std::vector<std::int64_t>> settlement;
+
+    friend bool operator==(const ReplayRound&, const ReplayRound&) = default;
+};
+
+struct Replay {
+    static constexpr std::int64_t kVersion = 1;
+
+    std::int64_t version = kVersion;
+    std::string app;
+    std::string id;        // upper-case UUID text
+    double started = 0;    // seconds since 2001
+    double updated = 0;    // seconds since 2001
+    std::vector<std::string> names;
+    std::int64_t humanSeat = 0;
+    std::vector<ReplayRound> rounds;
+
+    // Some round holds a play (the store keeps only such logs).
+    bool hasPlays() const;
+    // The rounds with a settlement.
+    std::int64_t finishedRoundCount() const;
+
+    // The document's text, compact or indented; nothing when it cannot be encoded.
+    std::optional<std::string> exportJson(bool pretty) const;
+
+    // The tolerant reader described above; nothing for an unreadable document.
+    static std::optional<Replay> fromJson(const nlohmann::json& value);
+    static std::optional<Replay> fromText(std::string_view text);
+
+    friend bool operator==(const Replay&, const Replay&) = default;
+};
+
+void to_json(nlohmann::json& out, const ReplayEvent& event);
+// Throws json::DecodeError ("unknown event" for a type other than play and pass).
+void from_json(const nlohmann::json& in, ReplayEvent& event);
+void to_json(nlohmann::json& out, const ReplayRound& round);
+void from_json(const nlohmann::json& in, ReplayRound& round);
+void to_json(nlohmann::json& out, const Replay& replay);
+void from_json(const nlohmann::json& in, Replay& replay);
+
+class ReplayRecorder {
+public:
+    // A new log: version 1, this build's version text, a fresh id, started and
+    // updated at `now` (seconds since 2001), the names and the recorded seat.
+    ReplayRecorder(std::vector<std::string> names, std::int64_t humanSeat, double now);
+    // The same with the version text and id given (tests, the demo replay).
+    ReplayRecorder(std::vector<std::string> names, std::int64_t humanSeat, double now, std::string app,
+                   std::string id);
+
+    // Takes in the state reached after the latest deal, play or pass, with
+    // the table's round number and the time.
+    void observe(const BigTwoGame& state, std::int64_t roundNumber, double now);
+
+    const Replay& log() const { return log_; }
+    Replay& log() { return log_; }
+    const std::optional<BigTwoGame>& previous() const { return previous_; }
+    bool isLive() const { return live_; }
+
+private:
+    Replay log_;
+    std::optional<BigTwoGame> previous_;
+    bool live_ = false;
+};
+
+}  // namespace zv::bigtwo

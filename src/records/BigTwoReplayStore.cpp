@@ -1,0 +1,57 @@
+#include "records/BigTwoReplayStore.h"
+
+#include "platform/base/Json.h"
+#include "records/ReplayStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+
+namespace zv {
+
+namespace {
+
+std::optional<ReplayHeader> readBigTwoHeader(const nlohmann::json& log) {
+    if (!log.is_object() || !log.contains("id") || log.at("id").is_null()) return std::nullopt;
+    const auto replay = bigtwo::Replay::fromJson(log);
+    if (!replay) return std::nullopt;
+    return ReplayHeader{replay->id, replay->updated};
+}
+
+}  // namespace
+
+void installBigTwoReplayReader(ReplayStore& store) { store.setHeaderReader(CardGameKind::bigTwo, readBigTwoHeader); }
+
+void saveBigTwo(ReplayStore& store, const bigtwo::Replay& log) {
+    const auto text = log.exportJson(false);
+    if (!text) return;
+    auto document = json::parse(*text);
+    if (!document) return;
+    store.save(StoredReplay{CardGameKind::bigTwo, log.id, log.updated, std::move(*document)}, log.hasPlays());
+}
+
+std::vector<bigtwo::Replay> listBigTwo(ReplayStore& store) {
+    std::vector<StoredReplay> stored;
+    {
+        std::lock_guard guard(store.lock());
+        stored = store.list(CardGameKind::bigTwo);
+    }
+    std::vector<bigtwo::Replay> out;
+    out.reserve(stored.size());
+    for (const StoredReplay& replay : stored) {
+        if (auto log = bigtwo::Replay::fromJson(replay.log)) out.push_back(std::move(*log));
+    }
+    return out;
+}
+
+std::optional<bigtwo::Replay> loadBigTwo(ReplayStore& store, std::string_view id) {
+    std::optional<StoredReplay> stored;
+    {
+        std::lock_guard guard(store.lock());
+        stored = store.load(CardGameKind::bigTwo, id);
+    }
+    if (!stored) return std::nullopt;
+    return bigtwo::Replay::fromJson(stored->log);
+}
+
+}  // namespace zv
