@@ -183,5 +183,837 @@
         <source>Decrease</source>
         <translation>Verringern</translation>
     </message>
+    <message>
+        <source>Hand %1 · blinds %2/%3</source>
+        <translation>Hand %1 · Blinds %2/%3</translation>
+    </message>
+    <message>
+        <source>%1 wins %2</source>
+        <translation>%1 gewinnt %2</translation>
+    </message>
+    <message>
+        <source>%1 wins %2 with %3</source>
+        <translation>%1 gewinnt %2 mit %3</translation>
+    </message>
+    <message>
+        <source>You win %1</source>
+        <translation>Du gewinnst %1</translation>
+    </message>
+    <message>
+        <source>You win %1 with %2</source>
+        <translation>Du gewinnst %1 mit %2</translation>
+    </message>
+    <message>
+        <source>%1 finishes %2</source>
+        <translation>%1 wird %2</translation>
+    </message>
+    <message>
+        <source>%1 left. A bot takes the seat.</source>
+        <translation>%1 ist gegangen. Ein Bot übernimmt den Platz.</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1 ist zurück am Tisch.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2's seat.</source>
+        <translation>%1 übernimmt den Platz von %2.</translation>
+    </message>
+    <message>
+        <source>%1 buys back in</source>
+        <translation>%1 kauft sich wieder ein</translation>
+    </message>
+    <message>
+        <source>You folded</source>
+        <translation>Du bist ausgestiegen</translation>
+    </message>
+    <message>
+        <source>Nice hand!</source>
+        <translation>Schöne Hand!</translation>
+    </message>
+    <message>
+        <source>Good luck</source>
+        <translation>Viel Glück</translation>
+    </message>
+    <message>
+        <source>Well played</source>
+        <translation>Gut gespielt</translation>
+    </message>
+    <message>
+        <source>Oops</source>
+        <translation>Hoppla</translation>
+    </message>
+    <message>
+        <source>Hurry up!</source>
+        <translation>Beeil dich!</translation>
+    </message>
+    <message>
+        <source>Thanks!</source>
+        <translation>Danke!</translation>
+    </message>
+    <message>
+        <source>Big Two</source>
+        <translation>Big Two</translation>
+    </message>
+    <message>
+        <source>Dou Dizhu</source>
+        <translation>Dou Dizhu</translation>
+    </message>
+    <message>
+        <source>Shengji</source>
+        <translation>Shengji</translation>
+    </message>
+    <message>
+        <source>Blackjack</source>
+        <translation>Blackjack</translation>
+    </message>
+    <message>
+        <source>Thirteen</source>
+        <translation>Dreizehn</translation>
+    </message>
+    <message>
+        <source>Pineapple</source>
+        <translation>Pineapple</translation>
+    </message>
+    <message>
+        <source>Solitaire</source>
+        <translation>Solitär</translation>
+    </message>
+    <message>
+        <source>FreeCell</source>
+        <translation>FreeCell</translation>
+    </message>
+    <message>
+        <source>Spider</source>
+        <translation>Spider</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>Das Ziel</translation>
+    </message>
+    <message>
+        <source>Card order</source>
+        <translation>Rangfolge der Karten</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>Spielzüge</translation>
+    </message>
+    <message>
+        <source>How a round goes</source>
+        <translation>So läuft eine Runde</translation>
+    </message>
+    <message>
+        <source>Bidding</source>
+        <translation>Reizen</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>A deal</source>
+        <translation>Ein Spiel</translation>
+    </message>
+    <message>
+        <source>What is trump</source>
+        <translation>Was ist Trumpf</translation>
+    </message>
+    <message>
+        <source>Leading and following</source>
+        <translation>Ausspielen und Bedienen</translation>
+    </message>
+    <message>
+        <source>Points and levels</source>
+        <translation>Punkte und Stufen</translation>
+    </message>
+    <message>
+        <source>A round</source>
+        <translation>Eine Runde</translation>
+    </message>
+    <message>
+        <source>Insurance and the peek</source>
+        <translation>Versicherung und Nachsehen</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Chips</source>
+        <translation>Chips</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>Special hands</source>
+        <translation>Besondere Blätter</translation>
+    </message>
+    <message>
+        <source>A hand</source>
+        <translation>Eine Hand</translation>
+    </message>
+    <message>
+        <source>Royalties</source>
+        <translation>Prämien</translation>
+    </message>
+    <message>
+        <source>Fantasyland</source>
+        <translation>Fantasyland</translation>
+    </message>
+    <message>
+        <source>The seven piles</source>
+        <translation>Die sieben Stapel</translation>
+    </message>
+    <message>
+        <source>The stock</source>
+        <translation>Der Talon</translation>
+    </message>
+    <message>
+        <source>Tap or drag</source>
+        <translation>Tippen oder Ziehen</translation>
+    </message>
+    <message>
+        <source>Winnable deals</source>
+        <translation>Lösbare Spiele</translation>
+    </message>
+    <message>
+        <source>The columns and the free cells</source>
+        <translation>Die Reihen und die freien Zellen</translation>
+    </message>
+    <message>
+        <source>Moving several cards</source>
+        <translation>Mehrere Karten bewegen</translation>
+    </message>
+    <message>
+        <source>Winning</source>
+        <translation>Gewinnen</translation>
+    </message>
+    <message>
+        <source>The columns</source>
+        <translation>Die Reihen</translation>
+    </message>
+    <message>
+        <source>Dealing</source>
+        <translation>Austeilen</translation>
+    </message>
+    <message>
+        <source>Suits</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Einzelkarte</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Paar</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Drilling</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>Flush</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Vierling</translation>
+    </message>
+    <message>
+        <source>Straight flush</source>
+        <translation>Straight Flush</translation>
+    </message>
+    <message>
+        <source>Triple</source>
+        <translation>Drilling</translation>
+    </message>
+    <message>
+        <source>Pair straight</source>
+        <translation>Paarstraße</translation>
+    </message>
+    <message>
+        <source>Plane</source>
+        <translation>Flugzeug</translation>
+    </message>
+    <message>
+        <source>Four with two</source>
+        <translation>Vier mit zwei</translation>
+    </message>
+    <message>
+        <source>Bomb</source>
+        <translation>Bombe</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Rakete</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Traktor</translation>
+    </message>
+    <message>
+        <source>One card.</source>
+        <translation>Eine Karte.</translation>
+    </message>
+    <message>
+        <source>Two cards of the same rank. Compare the higher suit.</source>
+        <translation>Zwei Karten gleichen Rangs. Die höhere Farbe entscheidet.</translation>
+    </message>
+    <message>
+        <source>Three cards of the same rank.</source>
+        <translation>Drei Karten gleichen Rangs.</translation>
+    </message>
+    <message>
+        <source>Five in a row. A-2-3-4-5 and 2-3-4-5-6 count; 10-J-Q-K-A is the top straight.</source>
+        <translation>Fünf in Folge. A-2-3-4-5 und 2-3-4-5-6 zählen; 10-B-D-K-A ist die höchste Straße.</translation>
+    </message>
+    <message>
+        <source>Five of one suit. Higher suit wins first, then the highest card.</source>
+        <translation>Fünf Karten einer Farbe. Zuerst gewinnt die höhere Farbe, dann die höchste Karte.</translation>
+    </message>
+    <message>
+        <source>Three of a kind and a pair. The three decides.</source>
+        <translation>Ein Drilling und ein Paar. Der Drilling entscheidet.</translation>
+    </message>
+    <message>
+        <source>Four of a rank plus any card.</source>
+        <translation>Vier Karten eines Rangs plus eine beliebige Karte.</translation>
+    </message>
+    <message>
+        <source>The strongest hand there is.</source>
+        <translation>Das stärkste Blatt überhaupt.</translation>
+    </message>
+    <message>
+        <source>Optionally with one single card or one pair attached.</source>
+        <translation>Wahlweise mit einer Einzelkarte oder einem Paar dazu.</translation>
+    </message>
+    <message>
+        <source>Five or more in a row, from 3 up to Ace (never 2 or jokers).</source>
+        <translation>Fünf oder mehr in Folge, von 3 bis Ass (nie 2 oder Joker).</translation>
+    </message>
+    <message>
+        <source>Three or more pairs in a row.</source>
+        <translation>Drei oder mehr Paare in Folge.</translation>
+    </message>
+    <message>
+        <source>Two or more threes in a row, each with a single or a pair attached (or none).</source>
+        <translation>Zwei oder mehr Drillinge in Folge, jeder mit einer Einzelkarte oder einem Paar dazu (oder ohne).</translation>
+    </message>
+    <message>
+        <source>Four of a rank with two single cards or two pairs.</source>
+        <translation>Vier Karten eines Rangs mit zwei Einzelkarten oder zwei Paaren.</translation>
+    </message>
+    <message>
+        <source>Four of a rank. Beats everything except a bigger bomb or the rocket. Doubles the score.</source>
+        <translation>Vier Karten eines Rangs. Schlägt alles außer einer höheren Bombe oder der Rakete. Verdoppelt die Wertung.</translation>
+    </message>
+    <message>
+        <source>Both jokers. Beats everything. Doubles the score.</source>
+        <translation>Beide Joker. Schlägt alles. Verdoppelt die Wertung.</translation>
+    </message>
+    <message>
+        <source>Pairs of neighbouring ranks in the same suit.</source>
+        <translation>Paare benachbarter Ränge in derselben Farbe.</translation>
+    </message>
+    <message>
+        <source>Four players get 13 cards each. The aim is to be the first to play all of your cards. When someone goes out, every other player pays one point for each card still in hand: double for a player holding 8 or more cards, triple for a player who never played a card.</source>
+        <translation>Vier Spieler erhalten je 13 Karten. Ziel ist es, als Erster alle eigenen Karten auszuspielen. Geht jemand hinaus, zahlt jeder andere Spieler einen Punkt für jede Karte, die er noch hält: doppelt, wer 8 oder mehr Karten hält, dreifach, wer noch keine Karte gespielt hat.</translation>
+    </message>
+    <message>
+        <source>**3** is lowest, then 4 5 6 7 8 9 10 J Q K A, and **2 is the highest**.</source>
+        <translation>**3** ist die niedrigste, dann 4 5 6 7 8 9 10 B D K A, und **2 ist die höchste**.</translation>
+    </message>
+    <message>
+        <source>Suits break ties: ♣ clubs &lt; ♦ diamonds &lt; ♥ hearts &lt; ♠ spades. So the 2 of spades is the best card in the game.</source>
+        <translation>Bei Gleichstand entscheidet die Farbe: ♣ Kreuz &lt; ♦ Karo &lt; ♥ Herz &lt; ♠ Pik. Die Pik 2 ist also die beste Karte im Spiel.</translation>
+    </message>
+    <message>
+        <source>The player holding the **3 of clubs** starts and must play it, alone or as part of a hand.</source>
+        <translation>Wer die **Kreuz 3** hält, beginnt und muss sie spielen, allein oder als Teil eines Blatts.</translation>
+    </message>
+    <message>
+        <source>After that, each player in turn must play the **same kind** of hand, but higher, or **pass**. Five-card hands beat each other by their rank: straight, flush, full house, four of a kind, straight flush, from lowest to highest.</source>
+        <translation>Danach muss reihum jeder ein Blatt **derselben Art**, aber höher, spielen oder **passen**. Fünf-Karten-Blätter schlagen einander nach ihrem Rang: Straße, Flush, Full House, Vierling, Straight Flush, vom niedrigsten zum höchsten.</translation>
+    </message>
+    <message>
+        <source>When three players pass in a row, the last player to have played leads anything they like.</source>
+        <translation>Passen drei Spieler nacheinander, spielt der Letzte, der etwas gespielt hat, beliebig aus.</translation>
+    </message>
+    <message>
+        <source>Tap cards to pick them, then press **Play**. **Hint** picks a good play for you.</source>
+        <translation>Tippe Karten an, um sie zu wählen, und drücke dann **Spielen**. **Tipp** wählt einen guten Zug für dich.</translation>
+    </message>
+    <message>
+        <source>When the rules force your play (the 3♣ to start, or only one play beats the lead), those cards are selected for you and the cards you may not play are dimmed. When nothing beats the lead, you pass automatically.</source>
+        <translation>Erzwingen die Regeln deinen Zug (die 3♣ zu Beginn, oder nur ein Zug schlägt das Ausgespielte), werden diese Karten für dich gewählt und die Karten, die du nicht spielen darfst, abgedunkelt. Schlägt nichts das Ausgespielte, passt du automatisch.</translation>
+    </message>
+    <message>
+        <source>Three players share a 54-card deck with two jokers. One player becomes the **landlord** and plays alone against the two **peasants**, who play together. The first side to empty a hand wins: the landlord going out wins for the landlord, either peasant going out wins for both peasants.</source>
+        <translation>Drei Spieler teilen sich ein Blatt von 54 Karten mit zwei Jokern. Ein Spieler wird zum **Grundherrn** und spielt allein gegen die zwei **Bauern**, die zusammen spielen. Die Seite, die zuerst eine Hand leert, gewinnt: Geht der Grundherr hinaus, gewinnt er; geht einer der Bauern hinaus, gewinnen beide Bauern.</translation>
+    </message>
+    <message>
+        <source>Everyone gets 17 cards and three more are set aside. In turn, each player bids **1, 2 or 3**, each bid higher than the last, or passes. The highest bidder becomes the landlord and takes the three extra cards, which everyone then sees. A bid of 3 ends the bidding at once. If nobody bids, the cards are dealt again.</source>
+        <translation>Jeder erhält 17 Karten, drei weitere werden beiseitegelegt. Reihum bietet jeder **1, 2 oder 3**, jedes Gebot höher als das vorige, oder passt. Der Höchstbietende wird Grundherr und nimmt die drei übrigen Karten, die dann alle sehen. Ein Gebot von 3 beendet das Reizen sofort. Bietet niemand, wird neu gegeben.</translation>
+    </message>
+    <message>
+        <source>3 is lowest, then 4 5 6 7 8 9 10 J Q K A, then **2**, the **small joker** and the **big joker**. Suits do not matter.</source>
+        <translation>3 ist die niedrigste, dann 4 5 6 7 8 9 10 B D K A, dann die **2**, der **kleine Joker** und der **große Joker**. Die Farben spielen keine Rolle.</translation>
+    </message>
+    <message>
+        <source>The landlord leads anything. Everyone after must play the **same kind and length, but higher**, or pass. A bomb or the rocket can beat any play. When both others pass, the last player to have played leads again.</source>
+        <translation>Der Grundherr spielt beliebig aus. Jeder danach muss **dieselbe Art und Länge, aber höher** spielen oder passen. Eine Bombe oder die Rakete schlägt jeden Zug. Passen beide anderen, spielt der Letzte, der etwas gespielt hat, erneut aus.</translation>
+    </message>
+    <message>
+        <source>**Scoring:** the bid (1 to 3) is doubled for every bomb and every rocket played, and doubled again for a **spring**: the landlord wins before the peasants have played a card, or the peasants win after the landlord has played only once. The landlord wins or loses twice that amount, each peasant once.</source>
+        <translation>**Wertung:** Das Gebot (1 bis 3) verdoppelt sich für jede gespielte Bombe und jede Rakete und noch einmal für einen **Frühling**: Der Grundherr gewinnt, bevor die Bauern eine Karte gespielt haben, oder die Bauern gewinnen, nachdem der Grundherr nur einmal gespielt hat. Der Grundherr gewinnt oder verliert das Doppelte dieses Betrags, jeder Bauer das Einfache.</translation>
+    </message>
+    <message>
+        <source>**Hint** shows what a sharp player would do.</source>
+        <translation>**Tipp** zeigt, was ein gewiefter Spieler tun würde.</translation>
+    </message>
+    <message>
+        <source>When only one play beats the lead, those cards are selected for you and the cards you may not play are dimmed. When nothing beats the lead, you pass automatically.</source>
+        <translation>Schlägt nur ein Zug das Ausgespielte, werden diese Karten für dich gewählt und die Karten, die du nicht spielen darfst, abgedunkelt. Schlägt nichts das Ausgespielte, passt du automatisch.</translation>
+    </message>
+    <message>
+        <source>Four players in two teams: you and the player across from you against the other two, with two decks (108 cards). Points won in tricks move a team's level up from **2 to Ace**. A team that gets past the Ace wins the match; in the quick match, play goes to level 6.</source>
+        <translation>Vier Spieler in zwei Teams: du und dein Gegenüber gegen die anderen beiden, mit zwei Kartenspielen (108 Karten). In Stichen gewonnene Punkte bringen ein Team Stufe um Stufe von **2 bis Ass** nach oben. Ein Team, das über das Ass hinauskommt, gewinnt die Partie; im schnellen Spiel geht es bis Stufe 6.</translation>
+    </message>
+    <message>
+        <source>**1. Deal and declare.** Each player gets 25 cards, one at a time; 8 are set aside as the **bottom**. While the cards are dealt, showing a card of the current **level** (for example a 5 when the level is 5) makes that card's suit the **trump suit**. A pair of level cards overrides a single, and a pair of jokers means there is no trump suit. In the first deal, the first player to declare becomes the **banker**.</source>
+        <translation>**1. Geben und ansagen.** Jeder Spieler erhält einzeln 25 Karten; 8 werden als **Boden** beiseitegelegt. Während gegeben wird, macht das Zeigen einer Karte der aktuellen **Stufe** (zum Beispiel einer 5 auf Stufe 5) deren Farbe zur **Trumpffarbe**. Ein Paar Stufenkarten sticht eine einzelne aus, ein Paar Joker bedeutet: keine Trumpffarbe. Im ersten Spiel wird, wer zuerst ansagt, zum **Bankhalter**.</translation>
+    </message>
+    <message>
+        <source>**Who can declare:** anyone holding a level card, at any moment while the cards are dealt and during a short last-chance window after. The cards that can declare glow; tap **Declare**. A pair of level cards overturns a single, and a pair of jokers overturns a pair. Every new declaration gives everyone a few more seconds to answer.</source>
+        <translation>**Wer ansagen kann:** jeder, der eine Stufenkarte hält, jederzeit während des Gebens und in einem kurzen letzten Zeitfenster danach. Die Karten, mit denen man ansagen kann, leuchten; tippe auf **Ansagen**. Ein Paar Stufenkarten überbietet eine einzelne, ein Paar Joker ein Paar. Jede neue Ansage gibt allen ein paar Sekunden mehr, um zu antworten.</translation>
+    </message>
+    <message>
+        <source>**2. The bottom.** The banker takes the bottom, then buries any 8 cards. The banker's team defends; the other team, the **attackers**, tries to win points.</source>
+        <translation>**2. Der Boden.** Der Bankhalter nimmt den Boden und legt dann beliebige 8 Karten verdeckt ab. Das Team des Bankhalters verteidigt; das andere Team, die **Angreifer**, versucht Punkte zu gewinnen.</translation>
+    </message>
+    <message>
+        <source>**3. Play.** 25 tricks. The banker leads the first one; the winner of each trick leads the next.</source>
+        <translation>**3. Spiel.** 25 Stiche. Der Bankhalter spielt zum ersten aus; wer einen Stich gewinnt, spielt zum nächsten aus.</translation>
+    </message>
+    <message>
+        <source>Trumps are the **jokers**, every **level card** of any suit, and every card of the trump suit. From top to bottom: big joker, small joker, the level card of the trump suit, the level cards of the other suits (equal to one another), then the trump suit from A K Q down to 2.</source>
+        <translation>Trümpfe sind die **Joker**, jede **Stufenkarte** jeder Farbe und jede Karte der Trumpffarbe. Von oben nach unten: großer Joker, kleiner Joker, die Stufenkarte der Trumpffarbe, die Stufenkarten der anderen Farben (untereinander gleich), dann die Trumpffarbe von A K D abwärts bis 2.</translation>
+    </message>
+    <message>
+        <source>In the other suits, cards rank A K Q ... 2 and the level rank is skipped.</source>
+        <translation>In den anderen Farben gilt A K D ... 2, der Stufenrang wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>You can lead a **single**, a **pair** (two identical cards, same suit and rank) or a **tractor** (拖拉機): two or more pairs in a row, like 7♠7♠ 8♠8♠.</source>
+        <translation>Du kannst eine **Einzelkarte**, ein **Paar** (zwei gleiche Karten, gleiche Farbe und gleicher Rang) oder einen **Traktor** (拖拉機) ausspielen: zwei oder mehr Paare in Folge, etwa 7♠7♠ 8♠8♠.</translation>
+    </message>
+    <message>
+        <source>**Follow the suit led** if you can, with the same number of cards. If you hold a pair (or a tractor) of that suit, you must play it when a pair (a tractor) was led. With no cards of the suit, play anything. Trumps count as one suit.</source>
+        <translation>**Bediene die ausgespielte Farbe**, wenn du kannst, mit gleich vielen Karten. Hältst du ein Paar (oder einen Traktor) dieser Farbe, musst du es spielen, wenn ein Paar (ein Traktor) ausgespielt wurde. Ohne Karten der Farbe spielst du beliebig. Trümpfe zählen als eine Farbe.</translation>
+    </message>
+    <message>
+        <source>With no cards of the suit led, you can **trump in**: play trumps of the same shape as the lead and win the trick. The highest trump wins.</source>
+        <translation>Ohne Karten der ausgespielten Farbe kannst du **einstechen**: Trümpfe in derselben Form wie das Ausgespielte spielen und den Stich gewinnen. Der höchste Trumpf gewinnt.</translation>
+    </message>
+    <message>
+        <source>**Throws (甩牌):** you may lead several top cards of one suit at once, for example A♠ K♠, or a pair and a single. If any other player can beat any part of it, the throw fails and only the part that could be beaten is played (the smallest of them, if there are several).</source>
+        <translation>**Würfe (甩牌):** Du darfst mehrere Spitzenkarten einer Farbe auf einmal ausspielen, zum Beispiel A♠ K♠ oder ein Paar und eine Einzelkarte. Kann ein anderer Spieler irgendeinen Teil davon schlagen, scheitert der Wurf und nur der Teil, der geschlagen werden konnte, wird gespielt (bei mehreren der kleinste).</translation>
+    </message>
+    <message>
+        <source>Fives are worth 5 points, tens and kings 10: 200 in all. The attackers keep the points in the tricks they win. If the attackers win the **last trick**, they also win the points in the bottom, doubled by the size of the winning play.</source>
+        <translation>Fünfen zählen 5 Punkte, Zehnen und Könige 10: insgesamt 200. Die Angreifer behalten die Punkte in den Stichen, die sie gewinnen. Gewinnen die Angreifer den **letzten Stich**, bekommen sie auch die Punkte im Boden, vervielfacht nach der Größe des gewinnenden Zugs.</translation>
+    </message>
+    <message>
+        <source>**Attackers under 80:** the banker's team stays on and goes up: 0 points gives 3 levels, under 40 gives 2 levels, under 80 gives 1 level. The banker's partner is the next banker.</source>
+        <translation>**Angreifer unter 80:** Das Team des Bankhalters bleibt und steigt auf: 0 Punkte bringen 3 Stufen, unter 40 bringt 2 Stufen, unter 80 bringt 1 Stufe. Der Partner des Bankhalters wird der nächste Bankhalter.</translation>
+    </message>
+    <message>
+        <source>**Attackers 80 or more:** they take over as banker's side. 80 to 119: no level change; 120+: 1 level; 160+: 2; 200: 3.</source>
+        <translation>**Angreifer mit 80 oder mehr:** Sie übernehmen die Seite des Bankhalters. 80 bis 119: keine Stufenänderung; ab 120: 1 Stufe; ab 160: 2; 200: 3.</translation>
+    </message>
+    <message>
+        <source>Tap cards to pick them; trumps have a gold mark. **Hint** suggests a play.</source>
+        <translation>Tippe Karten an, um sie zu wählen; Trümpfe tragen eine goldene Marke. **Tipp** schlägt einen Zug vor.</translation>
+    </message>
+    <message>
+        <source>When the rules force your play (your only pair of the suit led, or your last cards of a suit), those cards are selected for you and the cards you may not play are dimmed. On the last trick everyone's cards are shown and all of yours are selected.</source>
+        <translation>Erzwingen die Regeln deinen Zug (dein einziges Paar der ausgespielten Farbe oder deine letzten Karten einer Farbe), werden diese Karten für dich gewählt und die Karten, die du nicht spielen darfst, abgedunkelt. Beim letzten Stich werden die Karten aller gezeigt und alle deine gewählt.</translation>
+    </message>
+    <message>
+        <source>Beat the dealer: get closer to 21 than the dealer without going over. Number cards count their number, court cards count 10, and an ace counts 11 or 1, whichever helps. Six decks are dealt from a shoe.</source>
+        <translation>Schlage den Geber: Komm näher an 21 als der Geber, ohne darüber zu gehen. Zahlenkarten zählen ihren Wert, Bildkarten 10, ein Ass 11 oder 1, je nachdem, was hilft. Gespielt wird mit sechs Decks aus einem Schlitten.</translation>
+    </message>
+    <message>
+        <source>1. Bet with chips (5 to 500). Everyone gets two cards face up; the dealer gets one up and one down.</source>
+        <translation>1. Setze Chips (5 bis 500). Jeder erhält zwei offene Karten; der Geber eine offene und eine verdeckte.</translation>
+    </message>
+    <message>
+        <source>2. **Blackjack** is an ace with a ten-valued card as your first two cards. It pays 3 to 2 at once, unless the dealer has one too: then it is a push.</source>
+        <translation>2. **Blackjack** ist ein Ass mit einer Zehnerkarte als erste zwei Karten. Er zahlt sofort 3 zu 2, außer der Geber hat auch einen: dann ist es ein Unentschieden.</translation>
+    </message>
+    <message>
+        <source>3. On your turn: **Hit** takes a card, **Stand** keeps your total, **Double** doubles the bet for exactly one more card, **Split** turns a pair into two hands for another bet, and **Surrender** gives up half the bet.</source>
+        <translation>3. Wenn du dran bist: **Karte** nimmt eine Karte, **Halten** behält deine Summe, **Verdoppeln** verdoppelt den Einsatz für genau eine weitere Karte, **Teilen** macht aus einem Paar zwei Hände mit einem weiteren Einsatz, und **Aufgeben** gibt den halben Einsatz ab.</translation>
+    </message>
+    <message>
+        <source>4. Over 21 is a **bust**: the bet is lost even if the dealer busts later.</source>
+        <translation>4. Über 21 ist **überkauft**: Der Einsatz ist verloren, auch wenn der Geber sich später überkauft.</translation>
+    </message>
+    <message>
+        <source>5. The dealer turns the hole card and draws until 17 or more, standing on a soft 17. A higher total than the dealer's wins even money; equal totals push.</source>
+        <translation>5. Der Geber deckt seine verdeckte Karte auf und zieht, bis er 17 oder mehr hat, und bleibt auf weicher 17 stehen. Eine höhere Summe als die des Gebers gewinnt den einfachen Einsatz; gleiche Summen sind unentschieden.</translation>
+    </message>
+    <message>
+        <source>When the dealer shows an ace, you may insure for half your bet; insurance pays 2 to 1 if the dealer has blackjack. The dealer peeks under an ace or a ten, so a dealer blackjack ends the round before anyone doubles or splits.</source>
+        <translation>Zeigt der Geber ein Ass, kannst du dich für den halben Einsatz versichern; die Versicherung zahlt 2 zu 1, wenn der Geber Blackjack hat. Der Geber sieht unter einem Ass oder einer Zehn nach, sodass ein Blackjack des Gebers die Runde beendet, bevor jemand verdoppelt oder teilt.</translation>
+    </message>
+    <message>
+        <source>Any two cards of the same value may be split, up to four hands. Split aces get one card each, and a 21 after a split is not a blackjack. Doubling after a split is allowed; surrendering after a split is not.</source>
+        <translation>Zwei beliebige Karten gleichen Werts dürfen geteilt werden, bis zu vier Hände. Geteilte Asse erhalten je eine Karte, und eine 21 nach dem Teilen ist kein Blackjack. Verdoppeln nach dem Teilen ist erlaubt, Aufgeben nach dem Teilen nicht.</translation>
+    </message>
+    <message>
+        <source>The Hint button gives the basic-strategy play for six decks, the best decision in the long run. The computer players use it too.</source>
+        <translation>Die Tipp-Taste gibt den Zug der Grundstrategie für sechs Decks an, auf lange Sicht die beste Entscheidung. Die Computerspieler nutzen sie auch.</translation>
+    </message>
+    <message>
+        <source>The chips are play money. When you run out, a refill is free. The game keeps your biggest win and the number of hands you played.</source>
+        <translation>Die Chips sind Spielgeld. Gehen sie dir aus, ist das Auffüllen kostenlos. Das Spiel merkt sich deinen größten Gewinn und die Zahl deiner gespielten Hände.</translation>
+    </message>
+    <message>
+        <source>Four players get thirteen cards each and set them, in secret, into three poker hands: a **front** of three cards, a **middle** of five and a **back** of five. The back must be at least as strong as the middle, and the middle at least as strong as the front; otherwise the hand is a **foul** (倒水) and loses to everyone.</source>
+        <translation>Vier Spieler erhalten je dreizehn Karten und legen sie geheim in drei Pokerhände: eine **vordere** Reihe aus drei Karten, eine **mittlere** aus fünf und eine **hintere** aus fünf. Die hintere muss mindestens so stark sein wie die mittlere und die mittlere mindestens so stark wie die vordere; sonst ist die Hand ein **Foul** (倒水) und verliert gegen alle.</translation>
+    </message>
+    <message>
+        <source>Every two players compare row against row, one point for each row won. Winning all three rows against someone is a **shot** (打槍) and doubles the points; shooting all three opponents is a **home run** (全壘打) and doubles everything again.</source>
+        <translation>Je zwei Spieler vergleichen Reihe gegen Reihe, ein Punkt pro gewonnener Reihe. Alle drei Reihen gegen jemanden zu gewinnen ist ein **Schuss** (打槍) und verdoppelt die Punkte; alle drei Gegner abzuschießen ist ein **Homerun** (全壘打) und verdoppelt alles noch einmal.</translation>
+    </message>
+    <message>
+        <source>Some rows are worth more when they win: three of a kind in front 3, a full house in the middle 2, four of a kind in the middle 8 or at the back 4, a straight flush in the middle 10 or at the back 5.</source>
+        <translation>Manche Reihen zählen mehr, wenn sie gewinnen: ein Drilling vorne 3, ein Full House in der Mitte 2, ein Vierling in der Mitte 8 oder hinten 4, ein Straight Flush in der Mitte 10 oder hinten 5.</translation>
+    </message>
+    <message>
+        <source>The front row has no straights or flushes: only high card, a pair or three of a kind count.</source>
+        <translation>Die vordere Reihe kennt keine Straßen oder Flushes: Nur hohe Karte, ein Paar oder ein Drilling zählen.</translation>
+    </message>
+    <message>
+        <source>Thirteen cards that form a special shape win without being set, for fixed points from every ordinary opponent; between two special hands, the higher one wins its points. The shapes: three straights or three flushes 3; six pairs 3; five pairs and a set 5; four sets 6; one colour, all small or all big 10; twelve royals 12; a dragon (ace to king) 13; three straight flushes 20; a one-suit dragon 26.</source>
+        <translation>Dreizehn Karten, die eine besondere Form bilden, gewinnen, ohne gelegt zu werden, feste Punkte von jedem gewöhnlichen Gegner; zwischen zwei besonderen Blättern gewinnt das höhere seine Punkte. Die Formen: drei Straßen oder drei Flushes 3; sechs Paare 3; fünf Paare und ein Drilling 5; vier Drillinge 6; eine Farbe, alle klein oder alle groß 10; zwölf Bildkarten 12; ein Drache (Ass bis König) 13; drei Straight Flushes 20; ein einfarbiger Drache 26.</translation>
+    </message>
+    <message>
+        <source>Tap cards, then tap a row to put them there; tap a placed card to take it back. **Auto** sets the rows the way the computer would, and you can change them afterwards. **Confirm** locks them in. The computer players set their cards with a full search of every split.</source>
+        <translation>Tippe Karten an, dann eine Reihe, um sie dorthin zu legen; tippe eine gelegte Karte an, um sie zurückzunehmen. **Auto** legt die Reihen so, wie es der Computer täte, und du kannst sie danach ändern. **Bestätigen** legt sie fest. Die Computerspieler legen ihre Karten mit einer vollständigen Suche über jede Aufteilung.</translation>
+    </message>
+    <message>
+        <source>Open-Face Chinese Poker, Pineapple style, for three players. The same three rows as in Thirteen, but the cards are placed face up, a few at a time, and once placed they stay.</source>
+        <translation>Open-Face Chinese Poker im Pineapple-Stil, für drei Spieler. Dieselben drei Reihen wie bei Dreizehn, aber die Karten werden offen gelegt, einige auf einmal, und einmal gelegt bleiben sie liegen.</translation>
+    </message>
+    <message>
+        <source>1. Everyone gets five cards and places all five, in turn from the left of the button.</source>
+        <translation>1. Jeder erhält fünf Karten und legt alle fünf, reihum links vom Button beginnend.</translation>
+    </message>
+    <message>
+        <source>2. Then four more turns: you get three cards, place two and throw one away face down. After that all thirteen are set.</source>
+        <translation>2. Dann vier weitere Runden: Du erhältst drei Karten, legst zwei und wirfst eine verdeckt ab. Danach sind alle dreizehn gelegt.</translation>
+    </message>
+    <message>
+        <source>3. Rows are compared as in Thirteen: a point per row, and three more for a **scoop** (all three rows). A foul loses every row and pays the other side's royalties too.</source>
+        <translation>3. Die Reihen werden wie bei Dreizehn verglichen: ein Punkt pro Reihe und drei weitere für einen **Scoop** (alle drei Reihen). Ein Foul verliert jede Reihe und zahlt auch die Prämien der Gegenseite.</translation>
+    </message>
+    <message>
+        <source>Bonuses paid whatever the opponent holds (both players collect theirs, the difference changes hands):</source>
+        <translation>Prämien, die unabhängig vom Blatt des Gegners gezahlt werden (beide Spieler kassieren ihre, die Differenz wechselt den Besitzer):</translation>
+    </message>
+    <message>
+        <source>**Back**: straight 2, flush 4, full house 6, four of a kind 10, straight flush 15, royal flush 25.</source>
+        <translation>**Hinten**: Straße 2, Flush 4, Full House 6, Vierling 10, Straight Flush 15, Royal Flush 25.</translation>
+    </message>
+    <message>
+        <source>**Middle**: three of a kind 2, straight 4, flush 8, full house 12, four of a kind 20, straight flush 30, royal flush 50.</source>
+        <translation>**Mitte**: Drilling 2, Straße 4, Flush 8, Full House 12, Vierling 20, Straight Flush 30, Royal Flush 50.</translation>
+    </message>
+    <message>
+        <source>**Front**: a pair of sixes 1 up to a pair of aces 9; three of a kind 10 (twos) up to 22 (aces).</source>
+        <translation>**Vorne**: ein Paar Sechsen 1 bis zu einem Paar Asse 9; Drilling 10 (Zweien) bis 22 (Asse).</translation>
+    </message>
+    <message>
+        <source>Queens or better in front without a foul sends you to **Fantasyland**: in the next hand you get fourteen cards at once, set thirteen in private and throw one away, before anyone else moves. You stay there with three of a kind in front, or four of a kind or better at the back.</source>
+        <translation>Damen oder besser vorne ohne Foul schicken dich ins **Fantasyland**: In der nächsten Hand erhältst du vierzehn Karten auf einmal, legst dreizehn im Verborgenen und wirfst eine ab, bevor jemand anderes zieht. Du bleibst dort mit einem Drilling vorne oder einem Vierling oder besser hinten.</translation>
+    </message>
+    <message>
+        <source>Tap a card, then a row. With three cards, tap **Throw away** for the one you do not want. **Done** ends your turn, and **Auto** lets the computer place for you. The computer players try every placement and play each one out many times to pick the best.</source>
+        <translation>Tippe eine Karte an, dann eine Reihe. Bei drei Karten tippe **Abwerfen** für die, die du nicht willst. **Fertig** beendet deinen Zug, und **Auto** lässt den Computer für dich legen. Die Computerspieler probieren jede Platzierung aus und spielen jede viele Male zu Ende, um die beste zu wählen.</translation>
+    </message>
+    <message>
+        <source>Move all 52 cards to the four foundation piles at the top right, one suit each, from the ace up to the king.</source>
+        <translation>Lege alle 52 Karten auf die vier Ablagestapel oben rechts, je eine Farbe, vom Ass bis zum König.</translation>
+    </message>
+    <message>
+        <source>Build the piles down in alternating colours: a red 6 goes on a black 7. A whole run of face-up cards moves at once. Only a king, or a run that starts with a king, may go into an empty pile. Moving a card off a pile turns over the card under it.</source>
+        <translation>Baue die Stapel abwärts in abwechselnden Farben: Eine rote 6 kommt auf eine schwarze 7. Eine ganze Folge offener Karten wird auf einmal bewegt. Nur ein König oder eine Folge, die mit einem König beginnt, darf auf einen leeren Stapel. Wird eine Karte von einem Stapel genommen, wird die Karte darunter aufgedeckt.</translation>
+    </message>
+    <message>
+        <source>Turn over the stock for more cards. In Draw 1, one card is turned at a time; in Draw 3, three are turned and only the top one can be played. When the stock runs out, the waste is turned back over, which costs points.</source>
+        <translation>Decke den Talon auf, um mehr Karten zu bekommen. Bei 1 ziehen wird eine Karte aufgedeckt, bei 3 ziehen drei, und nur die oberste kann gespielt werden. Ist der Talon leer, wird der Abwurf wieder umgedreht, was Punkte kostet.</translation>
+    </message>
+    <message>
+        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back as many moves as you like.</source>
+        <translation>Tippe eine Karte an, und sie geht, wohin sie kann: auf eine Ablage, wenn sie passt, sonst auf den besten Stapel. Oder ziehe sie, wohin du willst. Rückgängig nimmt so viele Züge zurück, wie du möchtest.</translation>
+    </message>
+    <message>
+        <source>5 points for a card played from the waste to a pile and for turning a card over; 10 for a card to a foundation; minus 15 for taking one back down from a foundation; minus 100 (Draw 1) or minus 20 (Draw 3) each time the waste is turned back over.</source>
+        <translation>5 Punkte für eine Karte vom Abwurf auf einen Stapel und für das Aufdecken einer Karte; 10 für eine Karte auf eine Ablage; minus 15 für das Zurücknehmen einer Karte von einer Ablage; minus 100 (1 ziehen) oder minus 20 (3 ziehen) jedes Mal, wenn der Abwurf wieder umgedreht wird.</translation>
+    </message>
+    <message>
+        <source>Most random deals can be won, but not all of them. A winnable deal is one that a computer has proven can be won. The daily deal is the same for everyone. The hint follows a winning line when it finds one.</source>
+        <translation>Die meisten zufälligen Spiele sind lösbar, aber nicht alle. Ein lösbares Spiel ist eines, von dem ein Computer bewiesen hat, dass es gewonnen werden kann. Das Tagesspiel ist für alle gleich. Der Tipp folgt einem Gewinnweg, wenn er einen findet.</translation>
+    </message>
+    <message>
+        <source>Move all 52 cards to the four foundations at the top right, one suit each, from the ace up to the king.</source>
+        <translation>Lege alle 52 Karten auf die vier Ablagen oben rechts, je eine Farbe, vom Ass bis zum König.</translation>
+    </message>
+    <message>
+        <source>Every card is face up. Build the eight columns down in alternating colours: a red 6 goes on a black 7. A free cell holds any one card. Only a card from the end of a column can move.</source>
+        <translation>Alle Karten liegen offen. Baue die acht Reihen abwärts in abwechselnden Farben: Eine rote 6 kommt auf eine schwarze 7. Eine freie Zelle fasst eine beliebige Karte. Nur die Karte am Ende einer Reihe kann bewegt werden.</translation>
+    </message>
+    <message>
+        <source>A run of cards can be moved in one go as long as there is room to carry it: the more free cells and empty columns, the longer the run. Tap a card and it goes where it can, or drag it.</source>
+        <translation>Eine Folge von Karten lässt sich in einem Zug bewegen, solange Platz ist, sie zu tragen: Je mehr freie Zellen und leere Reihen, desto länger die Folge. Tippe eine Karte an, und sie geht, wohin sie kann, oder ziehe sie.</translation>
+    </message>
+    <message>
+        <source>Nearly every deal can be won. The deals are numbered as in the FreeCell game of Windows, so deal 1 here is deal 1 there. The hint follows a winning line when it finds one.</source>
+        <translation>Fast jedes Spiel ist lösbar. Die Spiele sind wie im FreeCell von Windows nummeriert, Spiel 1 hier ist also Spiel 1 dort. Der Tipp folgt einem Gewinnweg, wenn er einen findet.</translation>
+    </message>
+    <message>
+        <source>Build the cards down from king to ace in one suit. A finished suit leaves the table. Clear all eight suits to win.</source>
+        <translation>Baue die Karten vom König bis zum Ass in einer Farbe abwärts. Eine fertige Farbe verlässt den Tisch. Räume alle acht Farben ab, um zu gewinnen.</translation>
+    </message>
+    <message>
+        <source>A card goes on a card one higher, of any suit, but only cards of one suit in order can be moved together. Moving a card off a column turns over the card under it. An empty column takes any card or run.</source>
+        <translation>Eine Karte kommt auf eine um eins höhere Karte beliebiger Farbe, aber nur Karten einer Farbe in Folge lassen sich zusammen bewegen. Wird eine Karte von einer Reihe genommen, wird die Karte darunter aufgedeckt. Eine leere Reihe nimmt jede Karte oder Folge.</translation>
+    </message>
+    <message>
+        <source>When you run out of moves, tap the stock to deal a new row, one card on every column. You can only deal when no column is empty.</source>
+        <translation>Hast du keine Züge mehr, tippe auf den Talon, um eine neue Reihe zu geben, eine Karte auf jede Reihe. Geben geht nur, wenn keine Reihe leer ist.</translation>
+    </message>
+    <message>
+        <source>With one suit the game is gentle, with two it takes planning, and with four it is hard and many deals cannot be won. Winnable deals are ones that a computer has proven can be won.</source>
+        <translation>Mit einer Farbe ist das Spiel sanft, mit zwei braucht es Planung, und mit vier ist es schwer, und viele Spiele sind nicht lösbar. Lösbare Spiele sind solche, von denen ein Computer bewiesen hat, dass sie gewonnen werden können.</translation>
+    </message>
+    <message>
+        <source>You start with 500 points, lose one for every move, and win 100 for each suit you finish.</source>
+        <translation>Du beginnst mit 500 Punkten, verlierst einen für jeden Zug und gewinnst 100 für jede fertige Farbe.</translation>
+    </message>
+    <message>
+        <source>Your hand</source>
+        <translation>Deine Hand</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Spielregeln</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 Karten</translation>
+    </message>
+    <message>
+        <source>their turn</source>
+        <translation>ist am Zug</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Mehr Zeit</translation>
+    </message>
+    <message>
+        <source>You are watching</source>
+        <translation>Du schaust zu</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Take a seat</source>
+        <translation>Platz nehmen</translation>
+    </message>
+    <message>
+        <source>There is no seat to take.</source>
+        <translation>Es ist kein Platz frei.</translation>
+    </message>
+    <message>
+        <source>Watching the computers</source>
+        <translation>Die Computer spielen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation>Karten zeigen</translation>
+    </message>
+    <message>
+        <source>Recording mode</source>
+        <translation>Aufnahmemodus</translation>
+    </message>
+    <message>
+        <source>No play beats that. Passing for you…</source>
+        <translation>Nichts sticht das. Du passt…</translation>
+    </message>
+    <message>
+        <source>Only one play is allowed. It is selected for you.</source>
+        <translation>Nur ein Zug ist möglich. Er ist für dich ausgewählt.</translation>
+    </message>
+    <message>
+        <source>These cards must be played. They are selected for you.</source>
+        <translation>Diese Karten müssen gespielt werden. Sie sind ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Only the bright cards can be played.</source>
+        <translation>Nur die hellen Karten sind spielbar.</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Runde %1</translation>
+    </message>
+    <message>
+        <source>Pot %1</source>
+        <translation>Pott %1</translation>
+    </message>
+    <message>
+        <source>Deck %1</source>
+        <translation>Stapel %1</translation>
+    </message>
+    <message>
+        <source>Bomb!</source>
+        <translation>Bombe!</translation>
+    </message>
+    <message>
+        <source>Your turn. Beat the three nines or pass.</source>
+        <translation>Du bist dran. Stich die drei Neunen oder passe.</translation>
+    </message>
+    <message>
+        <source>That play does not beat the table.</source>
+        <translation>Dieser Zug sticht nicht.</translation>
+    </message>
+    <message>
+        <source>Round results</source>
+        <translation>Rundenergebnis</translation>
+    </message>
+    <message>
+        <source>went out first</source>
+        <translation>zuerst fertig</translation>
+    </message>
+    <message>
+        <source>%1 cards left</source>
+        <translation>noch %1 Karten</translation>
+    </message>
+    <message>
+        <source>Watching</source>
+        <translation>Zuschauen</translation>
+    </message>
+    <message>
+        <source>The host has paused the table.</source>
+        <translation>Der Gastgeber hat den Tisch angehalten.</translation>
+    </message>
+    <message>
+        <source>Seat 3 is free.</source>
+        <translation>Platz 3 ist frei.</translation>
+    </message>
+    <message>
+        <source>Sit at seat 3</source>
+        <translation>Auf Platz 3 setzen</translation>
+    </message>
+    <message>
+        <source>Ask for a seat</source>
+        <translation>Um einen Platz bitten</translation>
+    </message>
+    <message>
+        <source>Not your turn.</source>
+        <translation>Du bist nicht am Zug.</translation>
+    </message>
+    <message>
+        <source>Those cards do not make a play. Try a single, pair, three, or five cards.</source>
+        <translation>Diese Karten ergeben keinen Zug. Versuche eine Einzelkarte, ein Paar, einen Drilling oder fünf Karten.</translation>
+    </message>
+    <message>
+        <source>The first play must include the 3 of clubs.</source>
+        <translation>Der erste Zug muss die Kreuz 3 enthalten.</translation>
+    </message>
+    <message>
+        <source>Beat the %1 or pass.</source>
+        <translation>Schlage: %1 – oder passe.</translation>
+    </message>
+    <message>
+        <source>That play is not available.</source>
+        <translation>Dieser Zug ist nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Four of a kind!</source>
+        <translation>Vierling!</translation>
+    </message>
+    <message>
+        <source>Straight flush!</source>
+        <translation>Straight Flush!</translation>
+    </message>
+    <message>
+        <source>Time's up · passed</source>
+        <translation>Zeit abgelaufen · gepasst</translation>
+    </message>
+    <message>
+        <source>Time's up · played for you</source>
+        <translation>Zeit abgelaufen · für dich gespielt</translation>
+    </message>
+    <message>
+        <source>Round %1 · you %2</source>
+        <translation>Runde %1 · du %2</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>%1 Rules</source>
+        <translation>Regeln: %1</translation>
+    </message>
 </context>
 </TS>

@@ -183,5 +183,837 @@
         <source>Decrease</source>
         <translation>Disminuir</translation>
     </message>
+    <message>
+        <source>Hand %1 · blinds %2/%3</source>
+        <translation>Mano %1 · ciegas %2/%3</translation>
+    </message>
+    <message>
+        <source>%1 wins %2</source>
+        <translation>%1 gana %2</translation>
+    </message>
+    <message>
+        <source>%1 wins %2 with %3</source>
+        <translation>%1 gana %2 con %3</translation>
+    </message>
+    <message>
+        <source>You win %1</source>
+        <translation>Ganas %1</translation>
+    </message>
+    <message>
+        <source>You win %1 with %2</source>
+        <translation>Ganas %1 con %2</translation>
+    </message>
+    <message>
+        <source>%1 finishes %2</source>
+        <translation>%1 termina %2</translation>
+    </message>
+    <message>
+        <source>%1 left. A bot takes the seat.</source>
+        <translation>%1 se fue. Un bot ocupa el asiento.</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1 ha vuelto a la mesa.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2's seat.</source>
+        <translation>%1 ocupa el asiento de %2.</translation>
+    </message>
+    <message>
+        <source>%1 buys back in</source>
+        <translation>%1 vuelve a comprar fichas</translation>
+    </message>
+    <message>
+        <source>You folded</source>
+        <translation>Te retiraste</translation>
+    </message>
+    <message>
+        <source>Nice hand!</source>
+        <translation>¡Buena mano!</translation>
+    </message>
+    <message>
+        <source>Good luck</source>
+        <translation>Buena suerte</translation>
+    </message>
+    <message>
+        <source>Well played</source>
+        <translation>Bien jugado</translation>
+    </message>
+    <message>
+        <source>Oops</source>
+        <translation>Uy</translation>
+    </message>
+    <message>
+        <source>Hurry up!</source>
+        <translation>¡Date prisa!</translation>
+    </message>
+    <message>
+        <source>Thanks!</source>
+        <translation>¡Gracias!</translation>
+    </message>
+    <message>
+        <source>Big Two</source>
+        <translation>Big Two</translation>
+    </message>
+    <message>
+        <source>Dou Dizhu</source>
+        <translation>Dou Dizhu</translation>
+    </message>
+    <message>
+        <source>Shengji</source>
+        <translation>Shengji</translation>
+    </message>
+    <message>
+        <source>Blackjack</source>
+        <translation>Blackjack</translation>
+    </message>
+    <message>
+        <source>Thirteen</source>
+        <translation>Trece</translation>
+    </message>
+    <message>
+        <source>Pineapple</source>
+        <translation>Pineapple</translation>
+    </message>
+    <message>
+        <source>Solitaire</source>
+        <translation>Solitario</translation>
+    </message>
+    <message>
+        <source>FreeCell</source>
+        <translation>FreeCell</translation>
+    </message>
+    <message>
+        <source>Spider</source>
+        <translation>Spider</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>El objetivo</translation>
+    </message>
+    <message>
+        <source>Card order</source>
+        <translation>Orden de las cartas</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>Jugadas</translation>
+    </message>
+    <message>
+        <source>How a round goes</source>
+        <translation>Cómo va una ronda</translation>
+    </message>
+    <message>
+        <source>Bidding</source>
+        <translation>La puja</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>El juego</translation>
+    </message>
+    <message>
+        <source>A deal</source>
+        <translation>Una mano</translation>
+    </message>
+    <message>
+        <source>What is trump</source>
+        <translation>Qué es triunfo</translation>
+    </message>
+    <message>
+        <source>Leading and following</source>
+        <translation>Salir y seguir</translation>
+    </message>
+    <message>
+        <source>Points and levels</source>
+        <translation>Puntos y niveles</translation>
+    </message>
+    <message>
+        <source>A round</source>
+        <translation>Una ronda</translation>
+    </message>
+    <message>
+        <source>Insurance and the peek</source>
+        <translation>Seguro y vistazo</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Chips</source>
+        <translation>Fichas</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Special hands</source>
+        <translation>Manos especiales</translation>
+    </message>
+    <message>
+        <source>A hand</source>
+        <translation>Una mano</translation>
+    </message>
+    <message>
+        <source>Royalties</source>
+        <translation>Bonificaciones</translation>
+    </message>
+    <message>
+        <source>Fantasyland</source>
+        <translation>Fantasyland</translation>
+    </message>
+    <message>
+        <source>The seven piles</source>
+        <translation>Las siete pilas</translation>
+    </message>
+    <message>
+        <source>The stock</source>
+        <translation>El mazo</translation>
+    </message>
+    <message>
+        <source>Tap or drag</source>
+        <translation>Tocar o arrastrar</translation>
+    </message>
+    <message>
+        <source>Winnable deals</source>
+        <translation>Repartos ganables</translation>
+    </message>
+    <message>
+        <source>The columns and the free cells</source>
+        <translation>Las columnas y las celdas libres</translation>
+    </message>
+    <message>
+        <source>Moving several cards</source>
+        <translation>Mover varias cartas</translation>
+    </message>
+    <message>
+        <source>Winning</source>
+        <translation>Ganar</translation>
+    </message>
+    <message>
+        <source>The columns</source>
+        <translation>Las columnas</translation>
+    </message>
+    <message>
+        <source>Dealing</source>
+        <translation>Repartir</translation>
+    </message>
+    <message>
+        <source>Suits</source>
+        <translation>Palos</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Carta suelta</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Pareja</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Trío</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Escalera</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Póquer</translation>
+    </message>
+    <message>
+        <source>Straight flush</source>
+        <translation>Escalera de color</translation>
+    </message>
+    <message>
+        <source>Triple</source>
+        <translation>Trío</translation>
+    </message>
+    <message>
+        <source>Pair straight</source>
+        <translation>Escalera de parejas</translation>
+    </message>
+    <message>
+        <source>Plane</source>
+        <translation>Avión</translation>
+    </message>
+    <message>
+        <source>Four with two</source>
+        <translation>Cuatro con dos</translation>
+    </message>
+    <message>
+        <source>Bomb</source>
+        <translation>Bomba</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Cohete</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Tractor</translation>
+    </message>
+    <message>
+        <source>One card.</source>
+        <translation>Una carta.</translation>
+    </message>
+    <message>
+        <source>Two cards of the same rank. Compare the higher suit.</source>
+        <translation>Dos cartas del mismo valor. Se compara el palo más alto.</translation>
+    </message>
+    <message>
+        <source>Three cards of the same rank.</source>
+        <translation>Tres cartas del mismo valor.</translation>
+    </message>
+    <message>
+        <source>Five in a row. A-2-3-4-5 and 2-3-4-5-6 count; 10-J-Q-K-A is the top straight.</source>
+        <translation>Cinco seguidas. A-2-3-4-5 y 2-3-4-5-6 valen; 10-J-Q-K-A es la escalera más alta.</translation>
+    </message>
+    <message>
+        <source>Five of one suit. Higher suit wins first, then the highest card.</source>
+        <translation>Cinco de un palo. Gana primero el palo más alto, luego la carta más alta.</translation>
+    </message>
+    <message>
+        <source>Three of a kind and a pair. The three decides.</source>
+        <translation>Un trío y una pareja. Decide el trío.</translation>
+    </message>
+    <message>
+        <source>Four of a rank plus any card.</source>
+        <translation>Cuatro del mismo valor más una carta cualquiera.</translation>
+    </message>
+    <message>
+        <source>The strongest hand there is.</source>
+        <translation>La mano más fuerte que existe.</translation>
+    </message>
+    <message>
+        <source>Optionally with one single card or one pair attached.</source>
+        <translation>Opcionalmente con una carta suelta o una pareja añadida.</translation>
+    </message>
+    <message>
+        <source>Five or more in a row, from 3 up to Ace (never 2 or jokers).</source>
+        <translation>Cinco o más seguidas, del 3 al as (nunca el 2 ni los comodines).</translation>
+    </message>
+    <message>
+        <source>Three or more pairs in a row.</source>
+        <translation>Tres o más parejas seguidas.</translation>
+    </message>
+    <message>
+        <source>Two or more threes in a row, each with a single or a pair attached (or none).</source>
+        <translation>Dos o más tríos seguidos, cada uno con una carta suelta o una pareja añadida (o nada).</translation>
+    </message>
+    <message>
+        <source>Four of a rank with two single cards or two pairs.</source>
+        <translation>Cuatro del mismo valor con dos cartas sueltas o dos parejas.</translation>
+    </message>
+    <message>
+        <source>Four of a rank. Beats everything except a bigger bomb or the rocket. Doubles the score.</source>
+        <translation>Cuatro del mismo valor. Gana a todo salvo a una bomba mayor o al cohete. Dobla la puntuación.</translation>
+    </message>
+    <message>
+        <source>Both jokers. Beats everything. Doubles the score.</source>
+        <translation>Los dos comodines. Gana a todo. Dobla la puntuación.</translation>
+    </message>
+    <message>
+        <source>Pairs of neighbouring ranks in the same suit.</source>
+        <translation>Parejas de valores consecutivos del mismo palo.</translation>
+    </message>
+    <message>
+        <source>Four players get 13 cards each. The aim is to be the first to play all of your cards. When someone goes out, every other player pays one point for each card still in hand: double for a player holding 8 or more cards, triple for a player who never played a card.</source>
+        <translation>Cuatro jugadores reciben 13 cartas cada uno. El objetivo es ser el primero en jugar todas tus cartas. Cuando alguien se queda sin cartas, cada uno de los demás paga un punto por cada carta que aún tenga: el doble si tiene 8 o más cartas, el triple si no ha jugado ninguna carta.</translation>
+    </message>
+    <message>
+        <source>**3** is lowest, then 4 5 6 7 8 9 10 J Q K A, and **2 is the highest**.</source>
+        <translation>El **3** es la más baja, luego 4 5 6 7 8 9 10 J Q K A, y **el 2 es la más alta**.</translation>
+    </message>
+    <message>
+        <source>Suits break ties: ♣ clubs &lt; ♦ diamonds &lt; ♥ hearts &lt; ♠ spades. So the 2 of spades is the best card in the game.</source>
+        <translation>El palo desempata: ♣ tréboles &lt; ♦ diamantes &lt; ♥ corazones &lt; ♠ picas. Así que el 2 de picas es la mejor carta del juego.</translation>
+    </message>
+    <message>
+        <source>The player holding the **3 of clubs** starts and must play it, alone or as part of a hand.</source>
+        <translation>Quien tiene el **3 de tréboles** empieza y debe jugarlo, solo o dentro de una jugada.</translation>
+    </message>
+    <message>
+        <source>After that, each player in turn must play the **same kind** of hand, but higher, or **pass**. Five-card hands beat each other by their rank: straight, flush, full house, four of a kind, straight flush, from lowest to highest.</source>
+        <translation>Después, cada jugador por turno debe jugar una jugada **del mismo tipo**, pero más alta, o **pasar**. Las jugadas de cinco cartas se ganan entre sí por su rango: escalera, color, full, póquer, escalera de color, de menor a mayor.</translation>
+    </message>
+    <message>
+        <source>When three players pass in a row, the last player to have played leads anything they like.</source>
+        <translation>Cuando tres jugadores pasan seguidos, el último que jugó sale con lo que quiera.</translation>
+    </message>
+    <message>
+        <source>Tap cards to pick them, then press **Play**. **Hint** picks a good play for you.</source>
+        <translation>Toca las cartas para elegirlas y pulsa **Jugar**. **Pista** elige una buena jugada por ti.</translation>
+    </message>
+    <message>
+        <source>When the rules force your play (the 3♣ to start, or only one play beats the lead), those cards are selected for you and the cards you may not play are dimmed. When nothing beats the lead, you pass automatically.</source>
+        <translation>Cuando las reglas te obligan (el 3♣ para empezar, o solo una jugada gana a la de salida), esas cartas se eligen por ti y las que no puedes jugar se oscurecen. Cuando nada gana a la de salida, pasas automáticamente.</translation>
+    </message>
+    <message>
+        <source>Three players share a 54-card deck with two jokers. One player becomes the **landlord** and plays alone against the two **peasants**, who play together. The first side to empty a hand wins: the landlord going out wins for the landlord, either peasant going out wins for both peasants.</source>
+        <translation>Tres jugadores comparten una baraja de 54 cartas con dos comodines. Uno se convierte en el **terrateniente** y juega solo contra los dos **campesinos**, que juegan juntos. Gana el primer bando que vacía una mano: si sale el terrateniente, gana él; si sale cualquiera de los campesinos, ganan los dos.</translation>
+    </message>
+    <message>
+        <source>Everyone gets 17 cards and three more are set aside. In turn, each player bids **1, 2 or 3**, each bid higher than the last, or passes. The highest bidder becomes the landlord and takes the three extra cards, which everyone then sees. A bid of 3 ends the bidding at once. If nobody bids, the cards are dealt again.</source>
+        <translation>Todos reciben 17 cartas y otras tres se apartan. Por turno, cada jugador puja **1, 2 o 3**, cada puja más alta que la anterior, o pasa. El mejor postor es el terrateniente y se lleva las tres cartas extra, que entonces ven todos. Una puja de 3 termina la subasta en el acto. Si nadie puja, se reparte de nuevo.</translation>
+    </message>
+    <message>
+        <source>3 is lowest, then 4 5 6 7 8 9 10 J Q K A, then **2**, the **small joker** and the **big joker**. Suits do not matter.</source>
+        <translation>El 3 es la más baja, luego 4 5 6 7 8 9 10 J Q K A, después el **2**, el **comodín pequeño** y el **comodín grande**. Los palos no importan.</translation>
+    </message>
+    <message>
+        <source>The landlord leads anything. Everyone after must play the **same kind and length, but higher**, or pass. A bomb or the rocket can beat any play. When both others pass, the last player to have played leads again.</source>
+        <translation>El terrateniente sale con lo que quiera. Los siguientes deben jugar **el mismo tipo y longitud, pero más alto**, o pasar. Una bomba o el cohete ganan a cualquier jugada. Cuando los otros dos pasan, el último que jugó vuelve a salir.</translation>
+    </message>
+    <message>
+        <source>**Scoring:** the bid (1 to 3) is doubled for every bomb and every rocket played, and doubled again for a **spring**: the landlord wins before the peasants have played a card, or the peasants win after the landlord has played only once. The landlord wins or loses twice that amount, each peasant once.</source>
+        <translation>**Puntuación:** la puja (1 a 3) se dobla por cada bomba y cada cohete jugados, y otra vez por una **primavera**: el terrateniente gana antes de que los campesinos jueguen una carta, o los campesinos ganan cuando el terrateniente solo ha jugado una vez. El terrateniente gana o pierde el doble de esa cantidad; cada campesino, una vez.</translation>
+    </message>
+    <message>
+        <source>**Hint** shows what a sharp player would do.</source>
+        <translation>**Pista** muestra lo que haría un jugador experto.</translation>
+    </message>
+    <message>
+        <source>When only one play beats the lead, those cards are selected for you and the cards you may not play are dimmed. When nothing beats the lead, you pass automatically.</source>
+        <translation>Cuando solo una jugada gana a la de salida, esas cartas se eligen por ti y las que no puedes jugar se oscurecen. Cuando nada gana a la de salida, pasas automáticamente.</translation>
+    </message>
+    <message>
+        <source>Four players in two teams: you and the player across from you against the other two, with two decks (108 cards). Points won in tricks move a team's level up from **2 to Ace**. A team that gets past the Ace wins the match; in the quick match, play goes to level 6.</source>
+        <translation>Cuatro jugadores en dos equipos: tú y quien está enfrente contra los otros dos, con dos barajas (108 cartas). Los puntos ganados en bazas suben el nivel de un equipo **del 2 al as**. Un equipo que pasa del as gana la partida; en la partida rápida se juega hasta el nivel 6.</translation>
+    </message>
+    <message>
+        <source>**1. Deal and declare.** Each player gets 25 cards, one at a time; 8 are set aside as the **bottom**. While the cards are dealt, showing a card of the current **level** (for example a 5 when the level is 5) makes that card's suit the **trump suit**. A pair of level cards overrides a single, and a pair of jokers means there is no trump suit. In the first deal, the first player to declare becomes the **banker**.</source>
+        <translation>**1. Reparto y declaración.** Cada jugador recibe 25 cartas, una a una; 8 se apartan como el **fondo**. Mientras se reparte, mostrar una carta del **nivel** actual (por ejemplo un 5 en el nivel 5) convierte su palo en el **palo de triunfo**. Una pareja de cartas de nivel supera a una sola, y una pareja de comodines significa que no hay palo de triunfo. En el primer reparto, el primero en declarar se convierte en el **banquero**.</translation>
+    </message>
+    <message>
+        <source>**Who can declare:** anyone holding a level card, at any moment while the cards are dealt and during a short last-chance window after. The cards that can declare glow; tap **Declare**. A pair of level cards overturns a single, and a pair of jokers overturns a pair. Every new declaration gives everyone a few more seconds to answer.</source>
+        <translation>**Quién puede declarar:** quien tenga una carta de nivel, en cualquier momento del reparto y durante un breve plazo final después. Las cartas que pueden declarar brillan; toca **Declarar**. Una pareja de cartas de nivel derriba a una sola, y una pareja de comodines derriba a una pareja. Cada nueva declaración da a todos unos segundos más para responder.</translation>
+    </message>
+    <message>
+        <source>**2. The bottom.** The banker takes the bottom, then buries any 8 cards. The banker's team defends; the other team, the **attackers**, tries to win points.</source>
+        <translation>**2. El fondo.** El banquero toma el fondo y luego entierra 8 cartas cualesquiera. El equipo del banquero defiende; el otro equipo, los **atacantes**, intenta ganar puntos.</translation>
+    </message>
+    <message>
+        <source>**3. Play.** 25 tricks. The banker leads the first one; the winner of each trick leads the next.</source>
+        <translation>**3. Juego.** 25 bazas. El banquero sale en la primera; el ganador de cada baza sale en la siguiente.</translation>
+    </message>
+    <message>
+        <source>Trumps are the **jokers**, every **level card** of any suit, and every card of the trump suit. From top to bottom: big joker, small joker, the level card of the trump suit, the level cards of the other suits (equal to one another), then the trump suit from A K Q down to 2.</source>
+        <translation>Son triunfo los **comodines**, todas las **cartas de nivel** de cualquier palo y todas las cartas del palo de triunfo. De mayor a menor: comodín grande, comodín pequeño, la carta de nivel del palo de triunfo, las cartas de nivel de los demás palos (iguales entre sí) y luego el palo de triunfo de A K Q hasta el 2.</translation>
+    </message>
+    <message>
+        <source>In the other suits, cards rank A K Q ... 2 and the level rank is skipped.</source>
+        <translation>En los demás palos, las cartas van de A K Q ... 2 y se salta el rango del nivel.</translation>
+    </message>
+    <message>
+        <source>You can lead a **single**, a **pair** (two identical cards, same suit and rank) or a **tractor** (拖拉機): two or more pairs in a row, like 7♠7♠ 8♠8♠.</source>
+        <translation>Puedes salir con una **carta suelta**, una **pareja** (dos cartas idénticas, mismo palo y valor) o un **tractor** (拖拉機): dos o más parejas seguidas, como 7♠7♠ 8♠8♠.</translation>
+    </message>
+    <message>
+        <source>**Follow the suit led** if you can, with the same number of cards. If you hold a pair (or a tractor) of that suit, you must play it when a pair (a tractor) was led. With no cards of the suit, play anything. Trumps count as one suit.</source>
+        <translation>**Sigue el palo de salida** si puedes, con el mismo número de cartas. Si tienes una pareja (o un tractor) de ese palo, debes jugarla cuando se salió con una pareja (un tractor). Sin cartas del palo, juega cualquier cosa. Los triunfos cuentan como un solo palo.</translation>
+    </message>
+    <message>
+        <source>With no cards of the suit led, you can **trump in**: play trumps of the same shape as the lead and win the trick. The highest trump wins.</source>
+        <translation>Sin cartas del palo de salida, puedes **fallar**: jugar triunfos con la misma forma que la salida y ganar la baza. Gana el triunfo más alto.</translation>
+    </message>
+    <message>
+        <source>**Throws (甩牌):** you may lead several top cards of one suit at once, for example A♠ K♠, or a pair and a single. If any other player can beat any part of it, the throw fails and only the part that could be beaten is played (the smallest of them, if there are several).</source>
+        <translation>**Lanzamientos (甩牌):** puedes salir con varias cartas maestras de un palo a la vez, por ejemplo A♠ K♠, o una pareja y una suelta. Si otro jugador puede ganar alguna parte, el lanzamiento falla y solo se juega la parte que se podía ganar (la menor, si hay varias).</translation>
+    </message>
+    <message>
+        <source>Fives are worth 5 points, tens and kings 10: 200 in all. The attackers keep the points in the tricks they win. If the attackers win the **last trick**, they also win the points in the bottom, doubled by the size of the winning play.</source>
+        <translation>Los cincos valen 5 puntos, los dieces y los reyes 10: 200 en total. Los atacantes se quedan los puntos de las bazas que ganan. Si los atacantes ganan la **última baza**, ganan también los puntos del fondo, multiplicados según el tamaño de la jugada ganadora.</translation>
+    </message>
+    <message>
+        <source>**Attackers under 80:** the banker's team stays on and goes up: 0 points gives 3 levels, under 40 gives 2 levels, under 80 gives 1 level. The banker's partner is the next banker.</source>
+        <translation>**Atacantes por debajo de 80:** el equipo del banquero sigue y sube: 0 puntos dan 3 niveles, menos de 40 dan 2 niveles, menos de 80 dan 1 nivel. El compañero del banquero es el siguiente banquero.</translation>
+    </message>
+    <message>
+        <source>**Attackers 80 or more:** they take over as banker's side. 80 to 119: no level change; 120+: 1 level; 160+: 2; 200: 3.</source>
+        <translation>**Atacantes con 80 o más:** pasan a ser el bando del banquero. De 80 a 119: sin cambio de nivel; 120+: 1 nivel; 160+: 2; 200: 3.</translation>
+    </message>
+    <message>
+        <source>Tap cards to pick them; trumps have a gold mark. **Hint** suggests a play.</source>
+        <translation>Toca las cartas para elegirlas; los triunfos llevan una marca dorada. **Pista** sugiere una jugada.</translation>
+    </message>
+    <message>
+        <source>When the rules force your play (your only pair of the suit led, or your last cards of a suit), those cards are selected for you and the cards you may not play are dimmed. On the last trick everyone's cards are shown and all of yours are selected.</source>
+        <translation>Cuando las reglas te obligan (tu única pareja del palo de salida, o tus últimas cartas de un palo), esas cartas se eligen por ti y las que no puedes jugar se oscurecen. En la última baza se muestran las cartas de todos y se eligen todas las tuyas.</translation>
+    </message>
+    <message>
+        <source>Beat the dealer: get closer to 21 than the dealer without going over. Number cards count their number, court cards count 10, and an ace counts 11 or 1, whichever helps. Six decks are dealt from a shoe.</source>
+        <translation>Gana a la banca: acércate más a 21 que ella sin pasarte. Las cartas numéricas valen su número, las figuras 10 y el as 11 o 1, lo que más convenga. Se reparten seis barajas desde un zapato.</translation>
+    </message>
+    <message>
+        <source>1. Bet with chips (5 to 500). Everyone gets two cards face up; the dealer gets one up and one down.</source>
+        <translation>1. Apuesta con fichas (5 a 500). Todos reciben dos cartas boca arriba; la banca recibe una boca arriba y otra boca abajo.</translation>
+    </message>
+    <message>
+        <source>2. **Blackjack** is an ace with a ten-valued card as your first two cards. It pays 3 to 2 at once, unless the dealer has one too: then it is a push.</source>
+        <translation>2. El **blackjack** es un as con una carta que vale diez como tus dos primeras cartas. Paga 3 a 2 en el acto, salvo que la banca también tenga uno: entonces es un empate.</translation>
+    </message>
+    <message>
+        <source>3. On your turn: **Hit** takes a card, **Stand** keeps your total, **Double** doubles the bet for exactly one more card, **Split** turns a pair into two hands for another bet, and **Surrender** gives up half the bet.</source>
+        <translation>3. En tu turno: **Pedir** toma una carta, **Plantarse** mantiene tu total, **Doblar** dobla la apuesta por exactamente una carta más, **Dividir** convierte una pareja en dos manos con otra apuesta, y **Rendirse** entrega la mitad de la apuesta.</translation>
+    </message>
+    <message>
+        <source>4. Over 21 is a **bust**: the bet is lost even if the dealer busts later.</source>
+        <translation>4. Pasar de 21 es **pasarse**: la apuesta se pierde aunque la banca se pase después.</translation>
+    </message>
+    <message>
+        <source>5. The dealer turns the hole card and draws until 17 or more, standing on a soft 17. A higher total than the dealer's wins even money; equal totals push.</source>
+        <translation>5. La banca descubre su carta oculta y pide hasta llegar a 17 o más, plantándose con un 17 blando. Un total mayor que el de la banca gana lo apostado; los totales iguales empatan.</translation>
+    </message>
+    <message>
+        <source>When the dealer shows an ace, you may insure for half your bet; insurance pays 2 to 1 if the dealer has blackjack. The dealer peeks under an ace or a ten, so a dealer blackjack ends the round before anyone doubles or splits.</source>
+        <translation>Cuando la banca muestra un as, puedes asegurarte por la mitad de tu apuesta; el seguro paga 2 a 1 si la banca tiene blackjack. La banca mira bajo un as o un diez, así que un blackjack de la banca termina la ronda antes de que nadie doble o divida.</translation>
+    </message>
+    <message>
+        <source>Any two cards of the same value may be split, up to four hands. Split aces get one card each, and a 21 after a split is not a blackjack. Doubling after a split is allowed; surrendering after a split is not.</source>
+        <translation>Dos cartas cualesquiera del mismo valor se pueden dividir, hasta cuatro manos. Los ases divididos reciben una carta cada uno, y un 21 tras dividir no es blackjack. Doblar tras dividir está permitido; rendirse tras dividir, no.</translation>
+    </message>
+    <message>
+        <source>The Hint button gives the basic-strategy play for six decks, the best decision in the long run. The computer players use it too.</source>
+        <translation>El botón Pista da la jugada de la estrategia básica para seis barajas, la mejor decisión a la larga. Los jugadores del ordenador también la usan.</translation>
+    </message>
+    <message>
+        <source>The chips are play money. When you run out, a refill is free. The game keeps your biggest win and the number of hands you played.</source>
+        <translation>Las fichas son dinero de juego. Cuando te quedas sin ellas, la recarga es gratis. El juego guarda tu mayor ganancia y el número de manos jugadas.</translation>
+    </message>
+    <message>
+        <source>Four players get thirteen cards each and set them, in secret, into three poker hands: a **front** of three cards, a **middle** of five and a **back** of five. The back must be at least as strong as the middle, and the middle at least as strong as the front; otherwise the hand is a **foul** (倒水) and loses to everyone.</source>
+        <translation>Cuatro jugadores reciben trece cartas cada uno y las colocan, en secreto, en tres manos de póquer: una **delantera** de tres cartas, una **central** de cinco y una **trasera** de cinco. La trasera debe ser al menos tan fuerte como la central, y la central al menos tan fuerte como la delantera; si no, la mano es una **falta** (倒水) y pierde contra todos.</translation>
+    </message>
+    <message>
+        <source>Every two players compare row against row, one point for each row won. Winning all three rows against someone is a **shot** (打槍) and doubles the points; shooting all three opponents is a **home run** (全壘打) and doubles everything again.</source>
+        <translation>Cada par de jugadores compara fila contra fila, un punto por fila ganada. Ganar las tres filas a alguien es un **disparo** (打槍) y dobla los puntos; disparar a los tres rivales es un **jonrón** (全壘打) y vuelve a doblarlo todo.</translation>
+    </message>
+    <message>
+        <source>Some rows are worth more when they win: three of a kind in front 3, a full house in the middle 2, four of a kind in the middle 8 or at the back 4, a straight flush in the middle 10 or at the back 5.</source>
+        <translation>Algunas filas valen más cuando ganan: trío delante 3, full en el centro 2, póquer en el centro 8 o detrás 4, escalera de color en el centro 10 o detrás 5.</translation>
+    </message>
+    <message>
+        <source>The front row has no straights or flushes: only high card, a pair or three of a kind count.</source>
+        <translation>La fila delantera no tiene escaleras ni colores: solo cuentan carta alta, pareja o trío.</translation>
+    </message>
+    <message>
+        <source>Thirteen cards that form a special shape win without being set, for fixed points from every ordinary opponent; between two special hands, the higher one wins its points. The shapes: three straights or three flushes 3; six pairs 3; five pairs and a set 5; four sets 6; one colour, all small or all big 10; twelve royals 12; a dragon (ace to king) 13; three straight flushes 20; a one-suit dragon 26.</source>
+        <translation>Trece cartas que forman una figura especial ganan sin colocarse, con puntos fijos de cada rival normal; entre dos manos especiales, la más alta gana sus puntos. Las figuras: tres escaleras o tres colores 3; seis parejas 3; cinco parejas y un trío 5; cuatro tríos 6; un solo color, todas bajas o todas altas 10; doce figuras 12; un dragón (del as al rey) 13; tres escaleras de color 20; un dragón de un solo palo 26.</translation>
+    </message>
+    <message>
+        <source>Tap cards, then tap a row to put them there; tap a placed card to take it back. **Auto** sets the rows the way the computer would, and you can change them afterwards. **Confirm** locks them in. The computer players set their cards with a full search of every split.</source>
+        <translation>Toca cartas y luego una fila para ponerlas allí; toca una carta colocada para recuperarla. **Auto** coloca las filas como lo haría el ordenador, y puedes cambiarlas después. **Confirmar** las fija. Los jugadores del ordenador colocan sus cartas con una búsqueda completa de todos los repartos.</translation>
+    </message>
+    <message>
+        <source>Open-Face Chinese Poker, Pineapple style, for three players. The same three rows as in Thirteen, but the cards are placed face up, a few at a time, and once placed they stay.</source>
+        <translation>Open-Face Chinese Poker, estilo Pineapple, para tres jugadores. Las mismas tres filas que en Trece, pero las cartas se colocan boca arriba, unas pocas cada vez, y una vez colocadas se quedan.</translation>
+    </message>
+    <message>
+        <source>1. Everyone gets five cards and places all five, in turn from the left of the button.</source>
+        <translation>1. Todos reciben cinco cartas y colocan las cinco, por turno desde la izquierda del botón.</translation>
+    </message>
+    <message>
+        <source>2. Then four more turns: you get three cards, place two and throw one away face down. After that all thirteen are set.</source>
+        <translation>2. Luego cuatro turnos más: recibes tres cartas, colocas dos y descartas una boca abajo. Después, las trece están colocadas.</translation>
+    </message>
+    <message>
+        <source>3. Rows are compared as in Thirteen: a point per row, and three more for a **scoop** (all three rows). A foul loses every row and pays the other side's royalties too.</source>
+        <translation>3. Las filas se comparan como en Trece: un punto por fila y tres más por un **scoop** (las tres filas). Una falta pierde todas las filas y además paga las bonificaciones del otro.</translation>
+    </message>
+    <message>
+        <source>Bonuses paid whatever the opponent holds (both players collect theirs, the difference changes hands):</source>
+        <translation>Bonificaciones que se pagan tenga lo que tenga el rival (ambos cobran las suyas y la diferencia cambia de manos):</translation>
+    </message>
+    <message>
+        <source>**Back**: straight 2, flush 4, full house 6, four of a kind 10, straight flush 15, royal flush 25.</source>
+        <translation>**Trasera**: escalera 2, color 4, full 6, póquer 10, escalera de color 15, escalera real 25.</translation>
+    </message>
+    <message>
+        <source>**Middle**: three of a kind 2, straight 4, flush 8, full house 12, four of a kind 20, straight flush 30, royal flush 50.</source>
+        <translation>**Central**: trío 2, escalera 4, color 8, full 12, póquer 20, escalera de color 30, escalera real 50.</translation>
+    </message>
+    <message>
+        <source>**Front**: a pair of sixes 1 up to a pair of aces 9; three of a kind 10 (twos) up to 22 (aces).</source>
+        <translation>**Delantera**: de una pareja de seises 1 hasta una pareja de ases 9; trío 10 (de doses) hasta 22 (de ases).</translation>
+    </message>
+    <message>
+        <source>Queens or better in front without a foul sends you to **Fantasyland**: in the next hand you get fourteen cards at once, set thirteen in private and throw one away, before anyone else moves. You stay there with three of a kind in front, or four of a kind or better at the back.</source>
+        <translation>Damas o mejor delante sin falta te llevan a **Fantasyland**: en la mano siguiente recibes catorce cartas de golpe, colocas trece en privado y descartas una, antes de que nadie más juegue. Sigues allí con un trío delante, o póquer o mejor detrás.</translation>
+    </message>
+    <message>
+        <source>Tap a card, then a row. With three cards, tap **Throw away** for the one you do not want. **Done** ends your turn, and **Auto** lets the computer place for you. The computer players try every placement and play each one out many times to pick the best.</source>
+        <translation>Toca una carta y luego una fila. Con tres cartas, toca **Descartar** para la que no quieres. **Listo** termina tu turno y **Auto** deja que el ordenador coloque por ti. Los jugadores del ordenador prueban cada colocación y la juegan hasta el final muchas veces para elegir la mejor.</translation>
+    </message>
+    <message>
+        <source>Move all 52 cards to the four foundation piles at the top right, one suit each, from the ace up to the king.</source>
+        <translation>Lleva las 52 cartas a las cuatro pilas de fundación de arriba a la derecha, un palo en cada una, del as al rey.</translation>
+    </message>
+    <message>
+        <source>Build the piles down in alternating colours: a red 6 goes on a black 7. A whole run of face-up cards moves at once. Only a king, or a run that starts with a king, may go into an empty pile. Moving a card off a pile turns over the card under it.</source>
+        <translation>Construye las pilas en orden descendente alternando colores: un 6 rojo va sobre un 7 negro. Una serie entera de cartas boca arriba se mueve de una vez. Solo un rey, o una serie que empiece por un rey, puede ir a una pila vacía. Al sacar una carta de una pila se descubre la de debajo.</translation>
+    </message>
+    <message>
+        <source>Turn over the stock for more cards. In Draw 1, one card is turned at a time; in Draw 3, three are turned and only the top one can be played. When the stock runs out, the waste is turned back over, which costs points.</source>
+        <translation>Da la vuelta al mazo para tener más cartas. En Robar 1 se gira una carta cada vez; en Robar 3 se giran tres y solo la de arriba se puede jugar. Cuando el mazo se acaba, el descarte se vuelve a girar, lo que cuesta puntos.</translation>
+    </message>
+    <message>
+        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back as many moves as you like.</source>
+        <translation>Toca una carta y irá donde pueda: a una fundación si encaja, si no a la mejor pila. O arrástrala adonde quieras. Deshacer revierte tantos movimientos como quieras.</translation>
+    </message>
+    <message>
+        <source>5 points for a card played from the waste to a pile and for turning a card over; 10 for a card to a foundation; minus 15 for taking one back down from a foundation; minus 100 (Draw 1) or minus 20 (Draw 3) each time the waste is turned back over.</source>
+        <translation>5 puntos por una carta jugada del descarte a una pila y por descubrir una carta; 10 por una carta a una fundación; menos 15 por bajar una de una fundación; menos 100 (Robar 1) o menos 20 (Robar 3) cada vez que el descarte se vuelve a girar.</translation>
+    </message>
+    <message>
+        <source>Most random deals can be won, but not all of them. A winnable deal is one that a computer has proven can be won. The daily deal is the same for everyone. The hint follows a winning line when it finds one.</source>
+        <translation>La mayoría de los repartos al azar se pueden ganar, pero no todos. Un reparto ganable es uno que un ordenador ha demostrado que se puede ganar. El reparto del día es el mismo para todos. La pista sigue una línea ganadora cuando la encuentra.</translation>
+    </message>
+    <message>
+        <source>Move all 52 cards to the four foundations at the top right, one suit each, from the ace up to the king.</source>
+        <translation>Lleva las 52 cartas a las cuatro fundaciones de arriba a la derecha, un palo en cada una, del as al rey.</translation>
+    </message>
+    <message>
+        <source>Every card is face up. Build the eight columns down in alternating colours: a red 6 goes on a black 7. A free cell holds any one card. Only a card from the end of a column can move.</source>
+        <translation>Todas las cartas están boca arriba. Construye las ocho columnas en orden descendente alternando colores: un 6 rojo va sobre un 7 negro. Una celda libre guarda una carta cualquiera. Solo se puede mover la carta del final de una columna.</translation>
+    </message>
+    <message>
+        <source>A run of cards can be moved in one go as long as there is room to carry it: the more free cells and empty columns, the longer the run. Tap a card and it goes where it can, or drag it.</source>
+        <translation>Una serie de cartas se puede mover de una vez mientras haya sitio para llevarla: cuantas más celdas libres y columnas vacías, más larga la serie. Toca una carta y irá donde pueda, o arrástrala.</translation>
+    </message>
+    <message>
+        <source>Nearly every deal can be won. The deals are numbered as in the FreeCell game of Windows, so deal 1 here is deal 1 there. The hint follows a winning line when it finds one.</source>
+        <translation>Casi todos los repartos se pueden ganar. Los repartos están numerados como en el FreeCell de Windows, así que el reparto 1 aquí es el reparto 1 allí. La pista sigue una línea ganadora cuando la encuentra.</translation>
+    </message>
+    <message>
+        <source>Build the cards down from king to ace in one suit. A finished suit leaves the table. Clear all eight suits to win.</source>
+        <translation>Construye las cartas en orden descendente del rey al as en un mismo palo. Un palo terminado sale de la mesa. Completa los ocho palos para ganar.</translation>
+    </message>
+    <message>
+        <source>A card goes on a card one higher, of any suit, but only cards of one suit in order can be moved together. Moving a card off a column turns over the card under it. An empty column takes any card or run.</source>
+        <translation>Una carta va sobre otra un punto más alta, de cualquier palo, pero solo las cartas de un mismo palo en orden se mueven juntas. Al sacar una carta de una columna se descubre la de debajo. Una columna vacía admite cualquier carta o serie.</translation>
+    </message>
+    <message>
+        <source>When you run out of moves, tap the stock to deal a new row, one card on every column. You can only deal when no column is empty.</source>
+        <translation>Cuando te quedes sin movimientos, toca el mazo para repartir una fila nueva, una carta en cada columna. Solo se puede repartir si no hay ninguna columna vacía.</translation>
+    </message>
+    <message>
+        <source>With one suit the game is gentle, with two it takes planning, and with four it is hard and many deals cannot be won. Winnable deals are ones that a computer has proven can be won.</source>
+        <translation>Con un palo el juego es suave, con dos exige planificar, y con cuatro es difícil y muchos repartos no se pueden ganar. Los repartos ganables son aquellos que un ordenador ha demostrado que se pueden ganar.</translation>
+    </message>
+    <message>
+        <source>You start with 500 points, lose one for every move, and win 100 for each suit you finish.</source>
+        <translation>Empiezas con 500 puntos, pierdes uno por cada movimiento y ganas 100 por cada palo que completes.</translation>
+    </message>
+    <message>
+        <source>Your hand</source>
+        <translation>Tu mano</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo se juega</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cartas</translation>
+    </message>
+    <message>
+        <source>their turn</source>
+        <translation>su turno</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Más tiempo</translation>
+    </message>
+    <message>
+        <source>You are watching</source>
+        <translation>Estás mirando</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Take a seat</source>
+        <translation>Sentarse</translation>
+    </message>
+    <message>
+        <source>There is no seat to take.</source>
+        <translation>No hay ningún asiento libre.</translation>
+    </message>
+    <message>
+        <source>Watching the computers</source>
+        <translation>Mirando a la computadora</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation>Manos</translation>
+    </message>
+    <message>
+        <source>Recording mode</source>
+        <translation>Modo de grabación</translation>
+    </message>
+    <message>
+        <source>No play beats that. Passing for you…</source>
+        <translation>Nada supera eso. Pasas…</translation>
+    </message>
+    <message>
+        <source>Only one play is allowed. It is selected for you.</source>
+        <translation>Solo se permite una jugada. Ya está seleccionada.</translation>
+    </message>
+    <message>
+        <source>These cards must be played. They are selected for you.</source>
+        <translation>Estas cartas deben jugarse. Ya están seleccionadas.</translation>
+    </message>
+    <message>
+        <source>Only the bright cards can be played.</source>
+        <translation>Solo se pueden jugar las cartas iluminadas.</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Ronda %1</translation>
+    </message>
+    <message>
+        <source>Pot %1</source>
+        <translation>Bote %1</translation>
+    </message>
+    <message>
+        <source>Deck %1</source>
+        <translation>Mazo %1</translation>
+    </message>
+    <message>
+        <source>Bomb!</source>
+        <translation>¡Bomba!</translation>
+    </message>
+    <message>
+        <source>Your turn. Beat the three nines or pass.</source>
+        <translation>Tu turno. Supera los tres nueves o pasa.</translation>
+    </message>
+    <message>
+        <source>That play does not beat the table.</source>
+        <translation>Esa jugada no supera la mesa.</translation>
+    </message>
+    <message>
+        <source>Round results</source>
+        <translation>Resultados de la ronda</translation>
+    </message>
+    <message>
+        <source>went out first</source>
+        <translation>salió primero</translation>
+    </message>
+    <message>
+        <source>%1 cards left</source>
+        <translation>quedan %1 cartas</translation>
+    </message>
+    <message>
+        <source>Watching</source>
+        <translation>Mirando</translation>
+    </message>
+    <message>
+        <source>The host has paused the table.</source>
+        <translation>El anfitrión ha pausado la mesa.</translation>
+    </message>
+    <message>
+        <source>Seat 3 is free.</source>
+        <translation>El asiento 3 está libre.</translation>
+    </message>
+    <message>
+        <source>Sit at seat 3</source>
+        <translation>Sentarse en el asiento 3</translation>
+    </message>
+    <message>
+        <source>Ask for a seat</source>
+        <translation>Pedir un asiento</translation>
+    </message>
+    <message>
+        <source>Not your turn.</source>
+        <translation>No es tu turno.</translation>
+    </message>
+    <message>
+        <source>Those cards do not make a play. Try a single, pair, three, or five cards.</source>
+        <translation>Esas cartas no forman una jugada. Prueba con una carta, una pareja, un trío o cinco cartas.</translation>
+    </message>
+    <message>
+        <source>The first play must include the 3 of clubs.</source>
+        <translation>La primera jugada debe incluir el 3 de tréboles.</translation>
+    </message>
+    <message>
+        <source>Beat the %1 or pass.</source>
+        <translation>Supera: %1, o pasa.</translation>
+    </message>
+    <message>
+        <source>That play is not available.</source>
+        <translation>Esa jugada no está disponible.</translation>
+    </message>
+    <message>
+        <source>Four of a kind!</source>
+        <translation>¡Póquer!</translation>
+    </message>
+    <message>
+        <source>Straight flush!</source>
+        <translation>¡Escalera de color!</translation>
+    </message>
+    <message>
+        <source>Time's up · passed</source>
+        <translation>Se acabó el tiempo · pasas</translation>
+    </message>
+    <message>
+        <source>Time's up · played for you</source>
+        <translation>Se acabó el tiempo · se jugó por ti</translation>
+    </message>
+    <message>
+        <source>Round %1 · you %2</source>
+        <translation>Ronda %1 · tú %2</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>%1 Rules</source>
+        <translation>Reglas de %1</translation>
+    </message>
 </context>
 </TS>

@@ -183,5 +183,837 @@
         <source>Decrease</source>
         <translation>Diminuer</translation>
     </message>
+    <message>
+        <source>Hand %1 · blinds %2/%3</source>
+        <translation>Main %1 · blindes %2/%3</translation>
+    </message>
+    <message>
+        <source>%1 wins %2</source>
+        <translation>%1 gagne %2</translation>
+    </message>
+    <message>
+        <source>%1 wins %2 with %3</source>
+        <translation>%1 gagne %2 avec %3</translation>
+    </message>
+    <message>
+        <source>You win %1</source>
+        <translation>Vous gagnez %1</translation>
+    </message>
+    <message>
+        <source>You win %1 with %2</source>
+        <translation>Vous gagnez %1 avec %2</translation>
+    </message>
+    <message>
+        <source>%1 finishes %2</source>
+        <translation>%1 termine %2</translation>
+    </message>
+    <message>
+        <source>%1 left. A bot takes the seat.</source>
+        <translation>%1 est parti. Un bot prend sa place.</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1 est de retour à la table.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2's seat.</source>
+        <translation>%1 prend la place de %2.</translation>
+    </message>
+    <message>
+        <source>%1 buys back in</source>
+        <translation>%1 se recave</translation>
+    </message>
+    <message>
+        <source>You folded</source>
+        <translation>Vous vous êtes couché</translation>
+    </message>
+    <message>
+        <source>Nice hand!</source>
+        <translation>Belle main !</translation>
+    </message>
+    <message>
+        <source>Good luck</source>
+        <translation>Bonne chance</translation>
+    </message>
+    <message>
+        <source>Well played</source>
+        <translation>Bien joué</translation>
+    </message>
+    <message>
+        <source>Oops</source>
+        <translation>Oups</translation>
+    </message>
+    <message>
+        <source>Hurry up!</source>
+        <translation>Dépêchez-vous !</translation>
+    </message>
+    <message>
+        <source>Thanks!</source>
+        <translation>Merci !</translation>
+    </message>
+    <message>
+        <source>Big Two</source>
+        <translation>Big Two</translation>
+    </message>
+    <message>
+        <source>Dou Dizhu</source>
+        <translation>Dou Dizhu</translation>
+    </message>
+    <message>
+        <source>Shengji</source>
+        <translation>Shengji</translation>
+    </message>
+    <message>
+        <source>Blackjack</source>
+        <translation>Blackjack</translation>
+    </message>
+    <message>
+        <source>Thirteen</source>
+        <translation>Treize</translation>
+    </message>
+    <message>
+        <source>Pineapple</source>
+        <translation>Pineapple</translation>
+    </message>
+    <message>
+        <source>Solitaire</source>
+        <translation>Solitaire</translation>
+    </message>
+    <message>
+        <source>FreeCell</source>
+        <translation>FreeCell</translation>
+    </message>
+    <message>
+        <source>Spider</source>
+        <translation>Spider</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>Le but</translation>
+    </message>
+    <message>
+        <source>Card order</source>
+        <translation>Ordre des cartes</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>Combinaisons</translation>
+    </message>
+    <message>
+        <source>How a round goes</source>
+        <translation>Déroulement d’un tour</translation>
+    </message>
+    <message>
+        <source>Bidding</source>
+        <translation>Les enchères</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Le jeu</translation>
+    </message>
+    <message>
+        <source>A deal</source>
+        <translation>Une donne</translation>
+    </message>
+    <message>
+        <source>What is trump</source>
+        <translation>Qu’est-ce que l’atout</translation>
+    </message>
+    <message>
+        <source>Leading and following</source>
+        <translation>Entamer et fournir</translation>
+    </message>
+    <message>
+        <source>Points and levels</source>
+        <translation>Points et niveaux</translation>
+    </message>
+    <message>
+        <source>A round</source>
+        <translation>Un tour</translation>
+    </message>
+    <message>
+        <source>Insurance and the peek</source>
+        <translation>Assurance et coup d’œil</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>Séparer</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>Chips</source>
+        <translation>Jetons</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Special hands</source>
+        <translation>Mains spéciales</translation>
+    </message>
+    <message>
+        <source>A hand</source>
+        <translation>Une main</translation>
+    </message>
+    <message>
+        <source>Royalties</source>
+        <translation>Primes</translation>
+    </message>
+    <message>
+        <source>Fantasyland</source>
+        <translation>Fantasyland</translation>
+    </message>
+    <message>
+        <source>The seven piles</source>
+        <translation>Les sept piles</translation>
+    </message>
+    <message>
+        <source>The stock</source>
+        <translation>La pioche</translation>
+    </message>
+    <message>
+        <source>Tap or drag</source>
+        <translation>Toucher ou glisser</translation>
+    </message>
+    <message>
+        <source>Winnable deals</source>
+        <translation>Donnes gagnables</translation>
+    </message>
+    <message>
+        <source>The columns and the free cells</source>
+        <translation>Les colonnes et les cellules libres</translation>
+    </message>
+    <message>
+        <source>Moving several cards</source>
+        <translation>Déplacer plusieurs cartes</translation>
+    </message>
+    <message>
+        <source>Winning</source>
+        <translation>Gagner</translation>
+    </message>
+    <message>
+        <source>The columns</source>
+        <translation>Les colonnes</translation>
+    </message>
+    <message>
+        <source>Dealing</source>
+        <translation>Distribuer</translation>
+    </message>
+    <message>
+        <source>Suits</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Carte seule</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Paire</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Suite</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Straight flush</source>
+        <translation>Quinte flush</translation>
+    </message>
+    <message>
+        <source>Triple</source>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>Pair straight</source>
+        <translation>Suite de paires</translation>
+    </message>
+    <message>
+        <source>Plane</source>
+        <translation>Avion</translation>
+    </message>
+    <message>
+        <source>Four with two</source>
+        <translation>Quatre avec deux</translation>
+    </message>
+    <message>
+        <source>Bomb</source>
+        <translation>Bombe</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Fusée</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Tracteur</translation>
+    </message>
+    <message>
+        <source>One card.</source>
+        <translation>Une carte.</translation>
+    </message>
+    <message>
+        <source>Two cards of the same rank. Compare the higher suit.</source>
+        <translation>Deux cartes de même rang. On compare la plus haute couleur.</translation>
+    </message>
+    <message>
+        <source>Three cards of the same rank.</source>
+        <translation>Trois cartes de même rang.</translation>
+    </message>
+    <message>
+        <source>Five in a row. A-2-3-4-5 and 2-3-4-5-6 count; 10-J-Q-K-A is the top straight.</source>
+        <translation>Cinq à la suite. A-2-3-4-5 et 2-3-4-5-6 comptent ; 10-V-D-R-A est la plus haute suite.</translation>
+    </message>
+    <message>
+        <source>Five of one suit. Higher suit wins first, then the highest card.</source>
+        <translation>Cinq cartes d’une couleur. La couleur la plus haute l’emporte d’abord, puis la plus haute carte.</translation>
+    </message>
+    <message>
+        <source>Three of a kind and a pair. The three decides.</source>
+        <translation>Un brelan et une paire. Le brelan décide.</translation>
+    </message>
+    <message>
+        <source>Four of a rank plus any card.</source>
+        <translation>Quatre cartes d’un rang plus une carte quelconque.</translation>
+    </message>
+    <message>
+        <source>The strongest hand there is.</source>
+        <translation>La main la plus forte qui soit.</translation>
+    </message>
+    <message>
+        <source>Optionally with one single card or one pair attached.</source>
+        <translation>Avec, au choix, une carte seule ou une paire en plus.</translation>
+    </message>
+    <message>
+        <source>Five or more in a row, from 3 up to Ace (never 2 or jokers).</source>
+        <translation>Cinq cartes ou plus à la suite, du 3 à l’as (jamais le 2 ni les jokers).</translation>
+    </message>
+    <message>
+        <source>Three or more pairs in a row.</source>
+        <translation>Trois paires ou plus à la suite.</translation>
+    </message>
+    <message>
+        <source>Two or more threes in a row, each with a single or a pair attached (or none).</source>
+        <translation>Deux brelans ou plus à la suite, chacun avec une carte seule ou une paire en plus (ou rien).</translation>
+    </message>
+    <message>
+        <source>Four of a rank with two single cards or two pairs.</source>
+        <translation>Quatre cartes d’un rang avec deux cartes seules ou deux paires.</translation>
+    </message>
+    <message>
+        <source>Four of a rank. Beats everything except a bigger bomb or the rocket. Doubles the score.</source>
+        <translation>Quatre cartes d’un rang. Bat tout sauf une bombe plus forte ou la fusée. Double le score.</translation>
+    </message>
+    <message>
+        <source>Both jokers. Beats everything. Doubles the score.</source>
+        <translation>Les deux jokers. Bat tout. Double le score.</translation>
+    </message>
+    <message>
+        <source>Pairs of neighbouring ranks in the same suit.</source>
+        <translation>Des paires de rangs voisins dans la même couleur.</translation>
+    </message>
+    <message>
+        <source>Four players get 13 cards each. The aim is to be the first to play all of your cards. When someone goes out, every other player pays one point for each card still in hand: double for a player holding 8 or more cards, triple for a player who never played a card.</source>
+        <translation>Quatre joueurs reçoivent 13 cartes chacun. Le but est d’être le premier à jouer toutes ses cartes. Quand quelqu’un sort, chaque autre joueur paie un point par carte encore en main : le double pour un joueur qui en tient 8 ou plus, le triple pour un joueur qui n’a joué aucune carte.</translation>
+    </message>
+    <message>
+        <source>**3** is lowest, then 4 5 6 7 8 9 10 J Q K A, and **2 is the highest**.</source>
+        <translation>Le **3** est la plus basse, puis 4 5 6 7 8 9 10 V D R A, et **le 2 est la plus haute**.</translation>
+    </message>
+    <message>
+        <source>Suits break ties: ♣ clubs &lt; ♦ diamonds &lt; ♥ hearts &lt; ♠ spades. So the 2 of spades is the best card in the game.</source>
+        <translation>La couleur départage : ♣ trèfle &lt; ♦ carreau &lt; ♥ cœur &lt; ♠ pique. Le 2 de pique est donc la meilleure carte du jeu.</translation>
+    </message>
+    <message>
+        <source>The player holding the **3 of clubs** starts and must play it, alone or as part of a hand.</source>
+        <translation>Le joueur qui tient le **3 de trèfle** commence et doit le jouer, seul ou dans une combinaison.</translation>
+    </message>
+    <message>
+        <source>After that, each player in turn must play the **same kind** of hand, but higher, or **pass**. Five-card hands beat each other by their rank: straight, flush, full house, four of a kind, straight flush, from lowest to highest.</source>
+        <translation>Ensuite, chacun à son tour doit jouer une combinaison **du même type**, mais plus forte, ou **passer**. Les combinaisons de cinq cartes se battent selon leur rang : suite, couleur, full, carré, quinte flush, de la plus faible à la plus forte.</translation>
+    </message>
+    <message>
+        <source>When three players pass in a row, the last player to have played leads anything they like.</source>
+        <translation>Quand trois joueurs passent d’affilée, le dernier à avoir joué entame ce qu’il veut.</translation>
+    </message>
+    <message>
+        <source>Tap cards to pick them, then press **Play**. **Hint** picks a good play for you.</source>
+        <translation>Touchez des cartes pour les choisir, puis appuyez sur **Jouer**. **Conseil** choisit un bon coup pour vous.</translation>
+    </message>
+    <message>
+        <source>When the rules force your play (the 3♣ to start, or only one play beats the lead), those cards are selected for you and the cards you may not play are dimmed. When nothing beats the lead, you pass automatically.</source>
+        <translation>Quand les règles imposent votre coup (le 3♣ pour commencer, ou un seul coup bat l’entame), ces cartes sont choisies pour vous et celles que vous ne pouvez pas jouer sont assombries. Quand rien ne bat l’entame, vous passez automatiquement.</translation>
+    </message>
+    <message>
+        <source>Three players share a 54-card deck with two jokers. One player becomes the **landlord** and plays alone against the two **peasants**, who play together. The first side to empty a hand wins: the landlord going out wins for the landlord, either peasant going out wins for both peasants.</source>
+        <translation>Trois joueurs se partagent un jeu de 54 cartes avec deux jokers. Un joueur devient le **propriétaire** et joue seul contre les deux **paysans**, qui jouent ensemble. Le premier camp qui vide une main gagne : si le propriétaire sort, il gagne ; si l’un des paysans sort, les deux paysans gagnent.</translation>
+    </message>
+    <message>
+        <source>Everyone gets 17 cards and three more are set aside. In turn, each player bids **1, 2 or 3**, each bid higher than the last, or passes. The highest bidder becomes the landlord and takes the three extra cards, which everyone then sees. A bid of 3 ends the bidding at once. If nobody bids, the cards are dealt again.</source>
+        <translation>Chacun reçoit 17 cartes et trois autres sont mises de côté. À tour de rôle, chaque joueur annonce **1, 2 ou 3**, chaque enchère plus haute que la précédente, ou passe. Le plus offrant devient le propriétaire et prend les trois cartes en plus, que tout le monde voit alors. Une enchère de 3 clôt aussitôt les enchères. Si personne n’enchérit, on redistribue.</translation>
+    </message>
+    <message>
+        <source>3 is lowest, then 4 5 6 7 8 9 10 J Q K A, then **2**, the **small joker** and the **big joker**. Suits do not matter.</source>
+        <translation>Le 3 est la plus basse, puis 4 5 6 7 8 9 10 V D R A, puis le **2**, le **petit joker** et le **grand joker**. Les couleurs ne comptent pas.</translation>
+    </message>
+    <message>
+        <source>The landlord leads anything. Everyone after must play the **same kind and length, but higher**, or pass. A bomb or the rocket can beat any play. When both others pass, the last player to have played leads again.</source>
+        <translation>Le propriétaire entame ce qu’il veut. Chacun ensuite doit jouer **le même type et la même longueur, mais plus fort**, ou passer. Une bombe ou la fusée bat n’importe quel coup. Quand les deux autres passent, le dernier à avoir joué entame de nouveau.</translation>
+    </message>
+    <message>
+        <source>**Scoring:** the bid (1 to 3) is doubled for every bomb and every rocket played, and doubled again for a **spring**: the landlord wins before the peasants have played a card, or the peasants win after the landlord has played only once. The landlord wins or loses twice that amount, each peasant once.</source>
+        <translation>**Score :** l’enchère (1 à 3) est doublée pour chaque bombe et chaque fusée jouée, et doublée encore pour un **printemps** : le propriétaire gagne avant que les paysans aient joué une carte, ou les paysans gagnent alors que le propriétaire n’a joué qu’une fois. Le propriétaire gagne ou perd deux fois ce montant, chaque paysan une fois.</translation>
+    </message>
+    <message>
+        <source>**Hint** shows what a sharp player would do.</source>
+        <translation>**Conseil** montre ce que ferait un joueur aguerri.</translation>
+    </message>
+    <message>
+        <source>When only one play beats the lead, those cards are selected for you and the cards you may not play are dimmed. When nothing beats the lead, you pass automatically.</source>
+        <translation>Quand un seul coup bat l’entame, ces cartes sont choisies pour vous et celles que vous ne pouvez pas jouer sont assombries. Quand rien ne bat l’entame, vous passez automatiquement.</translation>
+    </message>
+    <message>
+        <source>Four players in two teams: you and the player across from you against the other two, with two decks (108 cards). Points won in tricks move a team's level up from **2 to Ace**. A team that gets past the Ace wins the match; in the quick match, play goes to level 6.</source>
+        <translation>Quatre joueurs en deux équipes : vous et le joueur en face contre les deux autres, avec deux jeux (108 cartes). Les points gagnés dans les plis font monter le niveau d’une équipe **du 2 à l’as**. Une équipe qui dépasse l’as gagne la partie ; en partie rapide, on joue jusqu’au niveau 6.</translation>
+    </message>
+    <message>
+        <source>**1. Deal and declare.** Each player gets 25 cards, one at a time; 8 are set aside as the **bottom**. While the cards are dealt, showing a card of the current **level** (for example a 5 when the level is 5) makes that card's suit the **trump suit**. A pair of level cards overrides a single, and a pair of jokers means there is no trump suit. In the first deal, the first player to declare becomes the **banker**.</source>
+        <translation>**1. Donne et annonce.** Chaque joueur reçoit 25 cartes, une à une ; 8 sont mises de côté comme **talon**. Pendant la donne, montrer une carte du **niveau** en cours (par exemple un 5 au niveau 5) fait de sa couleur la **couleur d’atout**. Une paire de cartes de niveau l’emporte sur une carte seule, et une paire de jokers signifie qu’il n’y a pas de couleur d’atout. À la première donne, le premier joueur à annoncer devient le **banquier**.</translation>
+    </message>
+    <message>
+        <source>**Who can declare:** anyone holding a level card, at any moment while the cards are dealt and during a short last-chance window after. The cards that can declare glow; tap **Declare**. A pair of level cards overturns a single, and a pair of jokers overturns a pair. Every new declaration gives everyone a few more seconds to answer.</source>
+        <translation>**Qui peut annoncer :** quiconque tient une carte de niveau, à tout moment pendant la donne et pendant un court dernier délai ensuite. Les cartes qui peuvent annoncer brillent ; touchez **Annoncer**. Une paire de cartes de niveau renverse une carte seule, et une paire de jokers renverse une paire. Chaque nouvelle annonce donne à tous quelques secondes de plus pour répondre.</translation>
+    </message>
+    <message>
+        <source>**2. The bottom.** The banker takes the bottom, then buries any 8 cards. The banker's team defends; the other team, the **attackers**, tries to win points.</source>
+        <translation>**2. Le talon.** Le banquier prend le talon, puis écarte 8 cartes au choix. L’équipe du banquier défend ; l’autre équipe, les **attaquants**, cherche à gagner des points.</translation>
+    </message>
+    <message>
+        <source>**3. Play.** 25 tricks. The banker leads the first one; the winner of each trick leads the next.</source>
+        <translation>**3. Le jeu.** 25 plis. Le banquier entame le premier ; le gagnant de chaque pli entame le suivant.</translation>
+    </message>
+    <message>
+        <source>Trumps are the **jokers**, every **level card** of any suit, and every card of the trump suit. From top to bottom: big joker, small joker, the level card of the trump suit, the level cards of the other suits (equal to one another), then the trump suit from A K Q down to 2.</source>
+        <translation>Les atouts sont les **jokers**, toutes les **cartes de niveau** de chaque couleur et toutes les cartes de la couleur d’atout. Du plus fort au plus faible : grand joker, petit joker, la carte de niveau de la couleur d’atout, les cartes de niveau des autres couleurs (égales entre elles), puis la couleur d’atout de A R D jusqu’au 2.</translation>
+    </message>
+    <message>
+        <source>In the other suits, cards rank A K Q ... 2 and the level rank is skipped.</source>
+        <translation>Dans les autres couleurs, les cartes vont de A R D ... 2 et le rang du niveau est sauté.</translation>
+    </message>
+    <message>
+        <source>You can lead a **single**, a **pair** (two identical cards, same suit and rank) or a **tractor** (拖拉機): two or more pairs in a row, like 7♠7♠ 8♠8♠.</source>
+        <translation>Vous pouvez entamer une **carte seule**, une **paire** (deux cartes identiques, même couleur et même rang) ou un **tracteur** (拖拉機) : deux paires ou plus à la suite, comme 7♠7♠ 8♠8♠.</translation>
+    </message>
+    <message>
+        <source>**Follow the suit led** if you can, with the same number of cards. If you hold a pair (or a tractor) of that suit, you must play it when a pair (a tractor) was led. With no cards of the suit, play anything. Trumps count as one suit.</source>
+        <translation>**Fournissez la couleur demandée** si vous le pouvez, avec le même nombre de cartes. Si vous tenez une paire (ou un tracteur) de cette couleur, vous devez la jouer quand une paire (un tracteur) a été entamée. Sans carte de la couleur, jouez n’importe quoi. Les atouts comptent comme une seule couleur.</translation>
+    </message>
+    <message>
+        <source>With no cards of the suit led, you can **trump in**: play trumps of the same shape as the lead and win the trick. The highest trump wins.</source>
+        <translation>Sans carte de la couleur demandée, vous pouvez **couper** : jouer des atouts de même forme que l’entame et gagner le pli. L’atout le plus fort l’emporte.</translation>
+    </message>
+    <message>
+        <source>**Throws (甩牌):** you may lead several top cards of one suit at once, for example A♠ K♠, or a pair and a single. If any other player can beat any part of it, the throw fails and only the part that could be beaten is played (the smallest of them, if there are several).</source>
+        <translation>**Lancers (甩牌) :** vous pouvez entamer plusieurs cartes maîtresses d’une couleur à la fois, par exemple A♠ R♠, ou une paire et une carte seule. Si un autre joueur peut battre une partie du lancer, il échoue et seule la partie qui pouvait être battue est jouée (la plus petite, s’il y en a plusieurs).</translation>
+    </message>
+    <message>
+        <source>Fives are worth 5 points, tens and kings 10: 200 in all. The attackers keep the points in the tricks they win. If the attackers win the **last trick**, they also win the points in the bottom, doubled by the size of the winning play.</source>
+        <translation>Les cinq valent 5 points, les dix et les rois 10 : 200 en tout. Les attaquants gardent les points des plis qu’ils gagnent. Si les attaquants gagnent le **dernier pli**, ils gagnent aussi les points du talon, multipliés selon la taille du coup gagnant.</translation>
+    </message>
+    <message>
+        <source>**Attackers under 80:** the banker's team stays on and goes up: 0 points gives 3 levels, under 40 gives 2 levels, under 80 gives 1 level. The banker's partner is the next banker.</source>
+        <translation>**Attaquants sous 80 :** l’équipe du banquier reste en place et monte : 0 point donne 3 niveaux, moins de 40 donne 2 niveaux, moins de 80 donne 1 niveau. Le partenaire du banquier devient le banquier suivant.</translation>
+    </message>
+    <message>
+        <source>**Attackers 80 or more:** they take over as banker's side. 80 to 119: no level change; 120+: 1 level; 160+: 2; 200: 3.</source>
+        <translation>**Attaquants à 80 ou plus :** ils prennent la place du camp du banquier. 80 à 119 : pas de changement de niveau ; 120+ : 1 niveau ; 160+ : 2 ; 200 : 3.</translation>
+    </message>
+    <message>
+        <source>Tap cards to pick them; trumps have a gold mark. **Hint** suggests a play.</source>
+        <translation>Touchez des cartes pour les choisir ; les atouts portent une marque dorée. **Conseil** propose un coup.</translation>
+    </message>
+    <message>
+        <source>When the rules force your play (your only pair of the suit led, or your last cards of a suit), those cards are selected for you and the cards you may not play are dimmed. On the last trick everyone's cards are shown and all of yours are selected.</source>
+        <translation>Quand les règles imposent votre coup (votre seule paire de la couleur demandée, ou vos dernières cartes d’une couleur), ces cartes sont choisies pour vous et celles que vous ne pouvez pas jouer sont assombries. Au dernier pli, les cartes de chacun sont montrées et toutes les vôtres sont choisies.</translation>
+    </message>
+    <message>
+        <source>Beat the dealer: get closer to 21 than the dealer without going over. Number cards count their number, court cards count 10, and an ace counts 11 or 1, whichever helps. Six decks are dealt from a shoe.</source>
+        <translation>Battez le croupier : approchez-vous plus que lui de 21 sans le dépasser. Les cartes numérotées valent leur nombre, les figures 10, et un as 11 ou 1, selon ce qui vous arrange. Six jeux sont distribués depuis un sabot.</translation>
+    </message>
+    <message>
+        <source>1. Bet with chips (5 to 500). Everyone gets two cards face up; the dealer gets one up and one down.</source>
+        <translation>1. Misez des jetons (5 à 500). Chacun reçoit deux cartes face visible ; le croupier en reçoit une visible et une cachée.</translation>
+    </message>
+    <message>
+        <source>2. **Blackjack** is an ace with a ten-valued card as your first two cards. It pays 3 to 2 at once, unless the dealer has one too: then it is a push.</source>
+        <translation>2. Le **blackjack** est un as avec une carte valant dix comme deux premières cartes. Il paie 3 contre 2 sur-le-champ, sauf si le croupier en a un aussi : c’est alors une égalité.</translation>
+    </message>
+    <message>
+        <source>3. On your turn: **Hit** takes a card, **Stand** keeps your total, **Double** doubles the bet for exactly one more card, **Split** turns a pair into two hands for another bet, and **Surrender** gives up half the bet.</source>
+        <translation>3. À votre tour : **Carte** prend une carte, **Rester** garde votre total, **Doubler** double la mise pour exactement une carte de plus, **Séparer** fait d’une paire deux mains pour une autre mise, et **Abandonner** cède la moitié de la mise.</translation>
+    </message>
+    <message>
+        <source>4. Over 21 is a **bust**: the bet is lost even if the dealer busts later.</source>
+        <translation>4. Au-delà de 21, c’est **sauté** : la mise est perdue même si le croupier saute ensuite.</translation>
+    </message>
+    <message>
+        <source>5. The dealer turns the hole card and draws until 17 or more, standing on a soft 17. A higher total than the dealer's wins even money; equal totals push.</source>
+        <translation>5. Le croupier retourne sa carte cachée et tire jusqu’à 17 ou plus, en restant sur un 17 souple. Un total plus haut que celui du croupier gagne à égalité de mise ; des totaux égaux font match nul.</translation>
+    </message>
+    <message>
+        <source>When the dealer shows an ace, you may insure for half your bet; insurance pays 2 to 1 if the dealer has blackjack. The dealer peeks under an ace or a ten, so a dealer blackjack ends the round before anyone doubles or splits.</source>
+        <translation>Quand le croupier montre un as, vous pouvez vous assurer pour la moitié de votre mise ; l’assurance paie 2 contre 1 si le croupier a un blackjack. Le croupier jette un coup d’œil sous un as ou un dix, si bien qu’un blackjack du croupier termine le tour avant que quiconque double ou sépare.</translation>
+    </message>
+    <message>
+        <source>Any two cards of the same value may be split, up to four hands. Split aces get one card each, and a 21 after a split is not a blackjack. Doubling after a split is allowed; surrendering after a split is not.</source>
+        <translation>Deux cartes de même valeur peuvent être séparées, jusqu’à quatre mains. Les as séparés reçoivent une carte chacun, et un 21 après séparation n’est pas un blackjack. Doubler après séparation est permis ; abandonner après séparation ne l’est pas.</translation>
+    </message>
+    <message>
+        <source>The Hint button gives the basic-strategy play for six decks, the best decision in the long run. The computer players use it too.</source>
+        <translation>Le bouton Conseil donne le coup de la stratégie de base pour six jeux, la meilleure décision sur le long terme. Les joueurs de l’ordinateur l’utilisent aussi.</translation>
+    </message>
+    <message>
+        <source>The chips are play money. When you run out, a refill is free. The game keeps your biggest win and the number of hands you played.</source>
+        <translation>Les jetons sont de l’argent fictif. Quand vous n’en avez plus, la recharge est gratuite. Le jeu garde votre plus gros gain et le nombre de mains jouées.</translation>
+    </message>
+    <message>
+        <source>Four players get thirteen cards each and set them, in secret, into three poker hands: a **front** of three cards, a **middle** of five and a **back** of five. The back must be at least as strong as the middle, and the middle at least as strong as the front; otherwise the hand is a **foul** (倒水) and loses to everyone.</source>
+        <translation>Quatre joueurs reçoivent treize cartes chacun et les rangent, en secret, en trois mains de poker : un **avant** de trois cartes, un **milieu** de cinq et un **arrière** de cinq. L’arrière doit être au moins aussi fort que le milieu, et le milieu au moins aussi fort que l’avant ; sinon la main est une **faute** (倒水) et perd contre tout le monde.</translation>
+    </message>
+    <message>
+        <source>Every two players compare row against row, one point for each row won. Winning all three rows against someone is a **shot** (打槍) and doubles the points; shooting all three opponents is a **home run** (全壘打) and doubles everything again.</source>
+        <translation>Chaque paire de joueurs compare rangée contre rangée, un point par rangée gagnée. Gagner les trois rangées contre quelqu’un est un **tir** (打槍) et double les points ; tirer sur les trois adversaires est un **coup de circuit** (全壘打) et double encore le tout.</translation>
+    </message>
+    <message>
+        <source>Some rows are worth more when they win: three of a kind in front 3, a full house in the middle 2, four of a kind in the middle 8 or at the back 4, a straight flush in the middle 10 or at the back 5.</source>
+        <translation>Certaines rangées valent plus quand elles gagnent : un brelan à l’avant 3, un full au milieu 2, un carré au milieu 8 ou à l’arrière 4, une quinte flush au milieu 10 ou à l’arrière 5.</translation>
+    </message>
+    <message>
+        <source>The front row has no straights or flushes: only high card, a pair or three of a kind count.</source>
+        <translation>La rangée avant n’a ni suites ni couleurs : seuls la carte haute, une paire ou un brelan comptent.</translation>
+    </message>
+    <message>
+        <source>Thirteen cards that form a special shape win without being set, for fixed points from every ordinary opponent; between two special hands, the higher one wins its points. The shapes: three straights or three flushes 3; six pairs 3; five pairs and a set 5; four sets 6; one colour, all small or all big 10; twelve royals 12; a dragon (ace to king) 13; three straight flushes 20; a one-suit dragon 26.</source>
+        <translation>Treize cartes qui forment une figure spéciale gagnent sans être rangées, pour des points fixes contre chaque adversaire ordinaire ; entre deux mains spéciales, la plus haute gagne ses points. Les figures : trois suites ou trois couleurs 3 ; six paires 3 ; cinq paires et un brelan 5 ; quatre brelans 6 ; une seule teinte, tout petit ou tout grand 10 ; douze figures 12 ; un dragon (as au roi) 13 ; trois quintes flush 20 ; un dragon d’une seule couleur 26.</translation>
+    </message>
+    <message>
+        <source>Tap cards, then tap a row to put them there; tap a placed card to take it back. **Auto** sets the rows the way the computer would, and you can change them afterwards. **Confirm** locks them in. The computer players set their cards with a full search of every split.</source>
+        <translation>Touchez des cartes, puis une rangée pour les y poser ; touchez une carte posée pour la reprendre. **Auto** range les rangées comme le ferait l’ordinateur, et vous pouvez les modifier ensuite. **Confirmer** les fige. Les joueurs de l’ordinateur rangent leurs cartes en examinant toutes les répartitions.</translation>
+    </message>
+    <message>
+        <source>Open-Face Chinese Poker, Pineapple style, for three players. The same three rows as in Thirteen, but the cards are placed face up, a few at a time, and once placed they stay.</source>
+        <translation>Open-Face Chinese Poker, version Pineapple, pour trois joueurs. Les mêmes trois rangées qu’au Treize, mais les cartes sont posées face visible, quelques-unes à la fois, et une fois posées elles restent.</translation>
+    </message>
+    <message>
+        <source>1. Everyone gets five cards and places all five, in turn from the left of the button.</source>
+        <translation>1. Chacun reçoit cinq cartes et les pose toutes les cinq, à tour de rôle en partant de la gauche du bouton.</translation>
+    </message>
+    <message>
+        <source>2. Then four more turns: you get three cards, place two and throw one away face down. After that all thirteen are set.</source>
+        <translation>2. Puis quatre tours de plus : vous recevez trois cartes, en posez deux et jetez la dernière face cachée. Après cela, les treize sont posées.</translation>
+    </message>
+    <message>
+        <source>3. Rows are compared as in Thirteen: a point per row, and three more for a **scoop** (all three rows). A foul loses every row and pays the other side's royalties too.</source>
+        <translation>3. Les rangées se comparent comme au Treize : un point par rangée, et trois de plus pour un **scoop** (les trois rangées). Une faute perd chaque rangée et paie aussi les primes de l’autre camp.</translation>
+    </message>
+    <message>
+        <source>Bonuses paid whatever the opponent holds (both players collect theirs, the difference changes hands):</source>
+        <translation>Primes payées quelle que soit la main adverse (chaque joueur encaisse les siennes, la différence change de mains) :</translation>
+    </message>
+    <message>
+        <source>**Back**: straight 2, flush 4, full house 6, four of a kind 10, straight flush 15, royal flush 25.</source>
+        <translation>**Arrière** : suite 2, couleur 4, full 6, carré 10, quinte flush 15, quinte flush royale 25.</translation>
+    </message>
+    <message>
+        <source>**Middle**: three of a kind 2, straight 4, flush 8, full house 12, four of a kind 20, straight flush 30, royal flush 50.</source>
+        <translation>**Milieu** : brelan 2, suite 4, couleur 8, full 12, carré 20, quinte flush 30, quinte flush royale 50.</translation>
+    </message>
+    <message>
+        <source>**Front**: a pair of sixes 1 up to a pair of aces 9; three of a kind 10 (twos) up to 22 (aces).</source>
+        <translation>**Avant** : d’une paire de six 1 jusqu’à une paire d’as 9 ; brelan 10 (de deux) jusqu’à 22 (d’as).</translation>
+    </message>
+    <message>
+        <source>Queens or better in front without a foul sends you to **Fantasyland**: in the next hand you get fourteen cards at once, set thirteen in private and throw one away, before anyone else moves. You stay there with three of a kind in front, or four of a kind or better at the back.</source>
+        <translation>Des dames ou mieux à l’avant sans faute vous envoient au **Fantasyland** : à la main suivante, vous recevez quatorze cartes d’un coup, en rangez treize à l’abri des regards et en jetez une, avant que quiconque joue. Vous y restez avec un brelan à l’avant, ou un carré ou mieux à l’arrière.</translation>
+    </message>
+    <message>
+        <source>Tap a card, then a row. With three cards, tap **Throw away** for the one you do not want. **Done** ends your turn, and **Auto** lets the computer place for you. The computer players try every placement and play each one out many times to pick the best.</source>
+        <translation>Touchez une carte, puis une rangée. Avec trois cartes, touchez **Jeter** pour celle dont vous ne voulez pas. **Terminé** finit votre tour, et **Auto** laisse l’ordinateur poser pour vous. Les joueurs de l’ordinateur essaient chaque placement et le jouent jusqu’au bout de nombreuses fois pour choisir le meilleur.</translation>
+    </message>
+    <message>
+        <source>Move all 52 cards to the four foundation piles at the top right, one suit each, from the ace up to the king.</source>
+        <translation>Placez les 52 cartes sur les quatre piles de fondation en haut à droite, une couleur chacune, de l’as jusqu’au roi.</translation>
+    </message>
+    <message>
+        <source>Build the piles down in alternating colours: a red 6 goes on a black 7. A whole run of face-up cards moves at once. Only a king, or a run that starts with a king, may go into an empty pile. Moving a card off a pile turns over the card under it.</source>
+        <translation>Construisez les piles en descendant et en alternant les couleurs : un 6 rouge va sur un 7 noir. Toute une suite de cartes visibles se déplace d’un coup. Seul un roi, ou une suite qui commence par un roi, peut aller sur une pile vide. Retirer une carte d’une pile retourne la carte en dessous.</translation>
+    </message>
+    <message>
+        <source>Turn over the stock for more cards. In Draw 1, one card is turned at a time; in Draw 3, three are turned and only the top one can be played. When the stock runs out, the waste is turned back over, which costs points.</source>
+        <translation>Retournez la pioche pour obtenir plus de cartes. En Tirage 1, une carte est retournée à la fois ; en Tirage 3, trois le sont et seule celle du dessus peut être jouée. Quand la pioche est vide, la défausse est retournée, ce qui coûte des points.</translation>
+    </message>
+    <message>
+        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back as many moves as you like.</source>
+        <translation>Touchez une carte et elle va où elle peut : sur une fondation si elle y va, sinon sur la meilleure pile. Ou faites-la glisser où vous voulez. Annuler reprend autant de coups que vous le souhaitez.</translation>
+    </message>
+    <message>
+        <source>5 points for a card played from the waste to a pile and for turning a card over; 10 for a card to a foundation; minus 15 for taking one back down from a foundation; minus 100 (Draw 1) or minus 20 (Draw 3) each time the waste is turned back over.</source>
+        <translation>5 points pour une carte jouée de la défausse vers une pile et pour une carte retournée ; 10 pour une carte sur une fondation ; moins 15 pour en redescendre une d’une fondation ; moins 100 (Tirage 1) ou moins 20 (Tirage 3) à chaque fois que la défausse est retournée.</translation>
+    </message>
+    <message>
+        <source>Most random deals can be won, but not all of them. A winnable deal is one that a computer has proven can be won. The daily deal is the same for everyone. The hint follows a winning line when it finds one.</source>
+        <translation>La plupart des donnes au hasard peuvent être gagnées, mais pas toutes. Une donne gagnable est une donne dont un ordinateur a prouvé qu’elle peut être gagnée. La donne du jour est la même pour tous. Le conseil suit une ligne gagnante quand il en trouve une.</translation>
+    </message>
+    <message>
+        <source>Move all 52 cards to the four foundations at the top right, one suit each, from the ace up to the king.</source>
+        <translation>Placez les 52 cartes sur les quatre fondations en haut à droite, une couleur chacune, de l’as jusqu’au roi.</translation>
+    </message>
+    <message>
+        <source>Every card is face up. Build the eight columns down in alternating colours: a red 6 goes on a black 7. A free cell holds any one card. Only a card from the end of a column can move.</source>
+        <translation>Toutes les cartes sont visibles. Construisez les huit colonnes en descendant et en alternant les couleurs : un 6 rouge va sur un 7 noir. Une cellule libre accueille une carte quelconque. Seule la carte au bout d’une colonne peut bouger.</translation>
+    </message>
+    <message>
+        <source>A run of cards can be moved in one go as long as there is room to carry it: the more free cells and empty columns, the longer the run. Tap a card and it goes where it can, or drag it.</source>
+        <translation>Une suite de cartes peut être déplacée d’un coup tant qu’il y a de la place pour la porter : plus il y a de cellules libres et de colonnes vides, plus la suite peut être longue. Touchez une carte et elle va où elle peut, ou faites-la glisser.</translation>
+    </message>
+    <message>
+        <source>Nearly every deal can be won. The deals are numbered as in the FreeCell game of Windows, so deal 1 here is deal 1 there. The hint follows a winning line when it finds one.</source>
+        <translation>Presque toutes les donnes peuvent être gagnées. Les donnes sont numérotées comme dans le FreeCell de Windows : la donne 1 ici est la donne 1 là-bas. Le conseil suit une ligne gagnante quand il en trouve une.</translation>
+    </message>
+    <message>
+        <source>Build the cards down from king to ace in one suit. A finished suit leaves the table. Clear all eight suits to win.</source>
+        <translation>Construisez les cartes en descendant du roi à l’as dans une même couleur. Une couleur terminée quitte la table. Videz les huit couleurs pour gagner.</translation>
+    </message>
+    <message>
+        <source>A card goes on a card one higher, of any suit, but only cards of one suit in order can be moved together. Moving a card off a column turns over the card under it. An empty column takes any card or run.</source>
+        <translation>Une carte va sur une carte d’un rang plus haute, de n’importe quelle couleur, mais seules des cartes d’une même couleur dans l’ordre peuvent être déplacées ensemble. Retirer une carte d’une colonne retourne la carte en dessous. Une colonne vide accepte n’importe quelle carte ou suite.</translation>
+    </message>
+    <message>
+        <source>When you run out of moves, tap the stock to deal a new row, one card on every column. You can only deal when no column is empty.</source>
+        <translation>Quand vous n’avez plus de coups, touchez la pioche pour distribuer une nouvelle rangée, une carte sur chaque colonne. On ne peut distribuer que si aucune colonne n’est vide.</translation>
+    </message>
+    <message>
+        <source>With one suit the game is gentle, with two it takes planning, and with four it is hard and many deals cannot be won. Winnable deals are ones that a computer has proven can be won.</source>
+        <translation>Avec une couleur, le jeu est doux ; avec deux, il demande de la réflexion ; avec quatre, il est difficile et beaucoup de donnes ne peuvent pas être gagnées. Les donnes gagnables sont celles dont un ordinateur a prouvé qu’elles peuvent être gagnées.</translation>
+    </message>
+    <message>
+        <source>You start with 500 points, lose one for every move, and win 100 for each suit you finish.</source>
+        <translation>Vous commencez avec 500 points, en perdez un à chaque coup et en gagnez 100 pour chaque couleur terminée.</translation>
+    </message>
+    <message>
+        <source>Your hand</source>
+        <translation>Votre main</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cartes</translation>
+    </message>
+    <message>
+        <source>their turn</source>
+        <translation>à son tour</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>Plus de temps</translation>
+    </message>
+    <message>
+        <source>You are watching</source>
+        <translation>Vous regardez</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Take a seat</source>
+        <translation>Prendre place</translation>
+    </message>
+    <message>
+        <source>There is no seat to take.</source>
+        <translation>Aucune place n’est libre.</translation>
+    </message>
+    <message>
+        <source>Watching the computers</source>
+        <translation>Les ordinateurs jouent</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation>Mains</translation>
+    </message>
+    <message>
+        <source>Recording mode</source>
+        <translation>Mode enregistrement</translation>
+    </message>
+    <message>
+        <source>No play beats that. Passing for you…</source>
+        <translation>Rien ne bat cela. Vous passez…</translation>
+    </message>
+    <message>
+        <source>Only one play is allowed. It is selected for you.</source>
+        <translation>Un seul coup est permis. Il est sélectionné pour vous.</translation>
+    </message>
+    <message>
+        <source>These cards must be played. They are selected for you.</source>
+        <translation>Ces cartes doivent être jouées. Elles sont sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Only the bright cards can be played.</source>
+        <translation>Seules les cartes claires sont jouables.</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Manche %1</translation>
+    </message>
+    <message>
+        <source>Pot %1</source>
+        <translation>Pot %1</translation>
+    </message>
+    <message>
+        <source>Deck %1</source>
+        <translation>Pioche %1</translation>
+    </message>
+    <message>
+        <source>Bomb!</source>
+        <translation>Bombe !</translation>
+    </message>
+    <message>
+        <source>Your turn. Beat the three nines or pass.</source>
+        <translation>À vous. Battez les trois neuf ou passez.</translation>
+    </message>
+    <message>
+        <source>That play does not beat the table.</source>
+        <translation>Ce coup ne bat pas la table.</translation>
+    </message>
+    <message>
+        <source>Round results</source>
+        <translation>Résultats de la manche</translation>
+    </message>
+    <message>
+        <source>went out first</source>
+        <translation>sorti en premier</translation>
+    </message>
+    <message>
+        <source>%1 cards left</source>
+        <translation>%1 cartes restantes</translation>
+    </message>
+    <message>
+        <source>Watching</source>
+        <translation>Regarder</translation>
+    </message>
+    <message>
+        <source>The host has paused the table.</source>
+        <translation>L’hôte a mis la table en pause.</translation>
+    </message>
+    <message>
+        <source>Seat 3 is free.</source>
+        <translation>La place 3 est libre.</translation>
+    </message>
+    <message>
+        <source>Sit at seat 3</source>
+        <translation>S’asseoir à la place 3</translation>
+    </message>
+    <message>
+        <source>Ask for a seat</source>
+        <translation>Demander une place</translation>
+    </message>
+    <message>
+        <source>Not your turn.</source>
+        <translation>Ce n’est pas votre tour.</translation>
+    </message>
+    <message>
+        <source>Those cards do not make a play. Try a single, pair, three, or five cards.</source>
+        <translation>Ces cartes ne forment pas un coup. Essayez une carte seule, une paire, un brelan ou cinq cartes.</translation>
+    </message>
+    <message>
+        <source>The first play must include the 3 of clubs.</source>
+        <translation>Le premier coup doit contenir le 3 de trèfle.</translation>
+    </message>
+    <message>
+        <source>Beat the %1 or pass.</source>
+        <translation>Battez : %1, ou passez.</translation>
+    </message>
+    <message>
+        <source>That play is not available.</source>
+        <translation>Ce coup n’est pas possible.</translation>
+    </message>
+    <message>
+        <source>Four of a kind!</source>
+        <translation>Carré !</translation>
+    </message>
+    <message>
+        <source>Straight flush!</source>
+        <translation>Quinte flush !</translation>
+    </message>
+    <message>
+        <source>Time's up · passed</source>
+        <translation>Temps écoulé · passé</translation>
+    </message>
+    <message>
+        <source>Time's up · played for you</source>
+        <translation>Temps écoulé · joué pour vous</translation>
+    </message>
+    <message>
+        <source>Round %1 · you %2</source>
+        <translation>Manche %1 · vous %2</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>%1 Rules</source>
+        <translation>Règles : %1</translation>
+    </message>
 </context>
 </TS>

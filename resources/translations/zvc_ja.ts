@@ -183,5 +183,837 @@
         <source>Decrease</source>
         <translation>減らす</translation>
     </message>
+    <message>
+        <source>Hand %1 · blinds %2/%3</source>
+        <translation>ハンド %1 · ブラインド %2/%3</translation>
+    </message>
+    <message>
+        <source>%1 wins %2</source>
+        <translation>%1 が %2 を獲得</translation>
+    </message>
+    <message>
+        <source>%1 wins %2 with %3</source>
+        <translation>%1 が %3 で %2 を獲得</translation>
+    </message>
+    <message>
+        <source>You win %1</source>
+        <translation>%1 を獲得</translation>
+    </message>
+    <message>
+        <source>You win %1 with %2</source>
+        <translation>%2 で %1 を獲得</translation>
+    </message>
+    <message>
+        <source>%1 finishes %2</source>
+        <translation>%1 は %2 でフィニッシュ</translation>
+    </message>
+    <message>
+        <source>%1 left. A bot takes the seat.</source>
+        <translation>%1 が退席しました。ボットが席を引き継ぎます。</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1 がテーブルに戻りました。</translation>
+    </message>
+    <message>
+        <source>%1 takes %2's seat.</source>
+        <translation>%1 が %2 の席に着きました。</translation>
+    </message>
+    <message>
+        <source>%1 buys back in</source>
+        <translation>%1 がリバイしました</translation>
+    </message>
+    <message>
+        <source>You folded</source>
+        <translation>フォールドしました</translation>
+    </message>
+    <message>
+        <source>Nice hand!</source>
+        <translation>ナイスハンド！</translation>
+    </message>
+    <message>
+        <source>Good luck</source>
+        <translation>グッドラック</translation>
+    </message>
+    <message>
+        <source>Well played</source>
+        <translation>お見事</translation>
+    </message>
+    <message>
+        <source>Oops</source>
+        <translation>おっと</translation>
+    </message>
+    <message>
+        <source>Hurry up!</source>
+        <translation>急いで！</translation>
+    </message>
+    <message>
+        <source>Thanks!</source>
+        <translation>ありがとう！</translation>
+    </message>
+    <message>
+        <source>Big Two</source>
+        <translation>ビッグツー</translation>
+    </message>
+    <message>
+        <source>Dou Dizhu</source>
+        <translation>闘地主</translation>
+    </message>
+    <message>
+        <source>Shengji</source>
+        <translation>昇級</translation>
+    </message>
+    <message>
+        <source>Blackjack</source>
+        <translation>ブラックジャック</translation>
+    </message>
+    <message>
+        <source>Thirteen</source>
+        <translation>十三張</translation>
+    </message>
+    <message>
+        <source>Pineapple</source>
+        <translation>パイナップル</translation>
+    </message>
+    <message>
+        <source>Solitaire</source>
+        <translation>ソリティア</translation>
+    </message>
+    <message>
+        <source>FreeCell</source>
+        <translation>フリーセル</translation>
+    </message>
+    <message>
+        <source>Spider</source>
+        <translation>スパイダー</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>ルール</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>目的</translation>
+    </message>
+    <message>
+        <source>Card order</source>
+        <translation>カードの強さ</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>役</translation>
+    </message>
+    <message>
+        <source>How a round goes</source>
+        <translation>ラウンドの流れ</translation>
+    </message>
+    <message>
+        <source>Bidding</source>
+        <translation>入札</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>プレイ</translation>
+    </message>
+    <message>
+        <source>A deal</source>
+        <translation>1回の配り</translation>
+    </message>
+    <message>
+        <source>What is trump</source>
+        <translation>切り札とは</translation>
+    </message>
+    <message>
+        <source>Leading and following</source>
+        <translation>リードとフォロー</translation>
+    </message>
+    <message>
+        <source>Points and levels</source>
+        <translation>点数とレベル</translation>
+    </message>
+    <message>
+        <source>A round</source>
+        <translation>1ラウンド</translation>
+    </message>
+    <message>
+        <source>Insurance and the peek</source>
+        <translation>インシュランスとピーク</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>スプリット</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Chips</source>
+        <translation>チップ</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>得点</translation>
+    </message>
+    <message>
+        <source>Special hands</source>
+        <translation>特殊役</translation>
+    </message>
+    <message>
+        <source>A hand</source>
+        <translation>1ハンド</translation>
+    </message>
+    <message>
+        <source>Royalties</source>
+        <translation>ボーナス</translation>
+    </message>
+    <message>
+        <source>Fantasyland</source>
+        <translation>ファンタジーランド</translation>
+    </message>
+    <message>
+        <source>The seven piles</source>
+        <translation>7つの列</translation>
+    </message>
+    <message>
+        <source>The stock</source>
+        <translation>山札</translation>
+    </message>
+    <message>
+        <source>Tap or drag</source>
+        <translation>タップかドラッグ</translation>
+    </message>
+    <message>
+        <source>Winnable deals</source>
+        <translation>クリア可能な配り</translation>
+    </message>
+    <message>
+        <source>The columns and the free cells</source>
+        <translation>列とフリーセル</translation>
+    </message>
+    <message>
+        <source>Moving several cards</source>
+        <translation>複数のカードを動かす</translation>
+    </message>
+    <message>
+        <source>Winning</source>
+        <translation>勝つには</translation>
+    </message>
+    <message>
+        <source>The columns</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Dealing</source>
+        <translation>配る</translation>
+    </message>
+    <message>
+        <source>Suits</source>
+        <translation>スート</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>シングル</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>ペア</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>スリーカード</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>ストレート</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>フラッシュ</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>フルハウス</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>フォーカード</translation>
+    </message>
+    <message>
+        <source>Straight flush</source>
+        <translation>ストレートフラッシュ</translation>
+    </message>
+    <message>
+        <source>Triple</source>
+        <translation>スリーカード</translation>
+    </message>
+    <message>
+        <source>Pair straight</source>
+        <translation>連続ペア</translation>
+    </message>
+    <message>
+        <source>Plane</source>
+        <translation>飛行機</translation>
+    </message>
+    <message>
+        <source>Four with two</source>
+        <translation>フォー・ウィズ・ツー</translation>
+    </message>
+    <message>
+        <source>Bomb</source>
+        <translation>爆弾</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>ロケット</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>トラクター</translation>
+    </message>
+    <message>
+        <source>One card.</source>
+        <translation>1枚のカード。</translation>
+    </message>
+    <message>
+        <source>Two cards of the same rank. Compare the higher suit.</source>
+        <translation>同じ数字の2枚。強いスートで比べる。</translation>
+    </message>
+    <message>
+        <source>Three cards of the same rank.</source>
+        <translation>同じ数字の3枚。</translation>
+    </message>
+    <message>
+        <source>Five in a row. A-2-3-4-5 and 2-3-4-5-6 count; 10-J-Q-K-A is the top straight.</source>
+        <translation>5枚の連続。A-2-3-4-5と2-3-4-5-6も有効。10-J-Q-K-Aが最強のストレート。</translation>
+    </message>
+    <message>
+        <source>Five of one suit. Higher suit wins first, then the highest card.</source>
+        <translation>同じスートの5枚。まずスートの強さ、次に最も高いカードで比べる。</translation>
+    </message>
+    <message>
+        <source>Three of a kind and a pair. The three decides.</source>
+        <translation>スリーカードとペア。3枚の方で比べる。</translation>
+    </message>
+    <message>
+        <source>Four of a rank plus any card.</source>
+        <translation>同じ数字の4枚と任意の1枚。</translation>
+    </message>
+    <message>
+        <source>The strongest hand there is.</source>
+        <translation>最強の役。</translation>
+    </message>
+    <message>
+        <source>Optionally with one single card or one pair attached.</source>
+        <translation>1枚または1ペアを付けてもよい。</translation>
+    </message>
+    <message>
+        <source>Five or more in a row, from 3 up to Ace (never 2 or jokers).</source>
+        <translation>5枚以上の連続。3からAまで(2とジョーカーは不可)。</translation>
+    </message>
+    <message>
+        <source>Three or more pairs in a row.</source>
+        <translation>3組以上の連続したペア。</translation>
+    </message>
+    <message>
+        <source>Two or more threes in a row, each with a single or a pair attached (or none).</source>
+        <translation>2組以上の連続したスリーカード。それぞれに1枚か1ペアを付けられる(付けなくてもよい)。</translation>
+    </message>
+    <message>
+        <source>Four of a rank with two single cards or two pairs.</source>
+        <translation>同じ数字の4枚に、シングル2枚かペア2組。</translation>
+    </message>
+    <message>
+        <source>Four of a rank. Beats everything except a bigger bomb or the rocket. Doubles the score.</source>
+        <translation>同じ数字の4枚。より強い爆弾とロケット以外すべてに勝つ。得点が2倍。</translation>
+    </message>
+    <message>
+        <source>Both jokers. Beats everything. Doubles the score.</source>
+        <translation>ジョーカー2枚。すべてに勝つ。得点が2倍。</translation>
+    </message>
+    <message>
+        <source>Pairs of neighbouring ranks in the same suit.</source>
+        <translation>同じスートで隣り合う数字のペア。</translation>
+    </message>
+    <message>
+        <source>Four players get 13 cards each. The aim is to be the first to play all of your cards. When someone goes out, every other player pays one point for each card still in hand: double for a player holding 8 or more cards, triple for a player who never played a card.</source>
+        <translation>4人のプレイヤーにそれぞれ13枚ずつ配ります。自分のカードを最初にすべて出し切るのが目的です。誰かが上がると、他の各プレイヤーは手に残ったカード1枚につき1点を払います。8枚以上残っていれば2倍、1枚も出していなければ3倍です。</translation>
+    </message>
+    <message>
+        <source>**3** is lowest, then 4 5 6 7 8 9 10 J Q K A, and **2 is the highest**.</source>
+        <translation>**3**が最も弱く、4 5 6 7 8 9 10 J Q K A と続き、**2 が最も強い**カードです。</translation>
+    </message>
+    <message>
+        <source>Suits break ties: ♣ clubs &lt; ♦ diamonds &lt; ♥ hearts &lt; ♠ spades. So the 2 of spades is the best card in the game.</source>
+        <translation>同じ数字ならスートで決まります: ♣ クラブ &lt; ♦ ダイヤ &lt; ♥ ハート &lt; ♠ スペード。つまりスペードの2がこのゲームで最強のカードです。</translation>
+    </message>
+    <message>
+        <source>The player holding the **3 of clubs** starts and must play it, alone or as part of a hand.</source>
+        <translation>**クラブの3**を持つプレイヤーが最初に出し、それを単独または役の一部として必ず出します。</translation>
+    </message>
+    <message>
+        <source>After that, each player in turn must play the **same kind** of hand, but higher, or **pass**. Five-card hands beat each other by their rank: straight, flush, full house, four of a kind, straight flush, from lowest to highest.</source>
+        <translation>その後は順番に、**同じ種類**でより強い役を出すか、**パス**します。5枚の役同士は役の強さで比べます。弱い順にストレート、フラッシュ、フルハウス、フォーカード、ストレートフラッシュです。</translation>
+    </message>
+    <message>
+        <source>When three players pass in a row, the last player to have played leads anything they like.</source>
+        <translation>3人続けてパスすると、最後に出したプレイヤーが好きな役で始めます。</translation>
+    </message>
+    <message>
+        <source>Tap cards to pick them, then press **Play**. **Hint** picks a good play for you.</source>
+        <translation>カードをタップして選び、**出す**を押します。**ヒント**は良い手を選んでくれます。</translation>
+    </message>
+    <message>
+        <source>When the rules force your play (the 3♣ to start, or only one play beats the lead), those cards are selected for you and the cards you may not play are dimmed. When nothing beats the lead, you pass automatically.</source>
+        <translation>ルールで出す手が決まるとき(最初の3♣、または場に勝てる手が1つだけのとき)は、そのカードが自動で選ばれ、出せないカードは暗くなります。場に勝てる手がなければ自動でパスします。</translation>
+    </message>
+    <message>
+        <source>Three players share a 54-card deck with two jokers. One player becomes the **landlord** and plays alone against the two **peasants**, who play together. The first side to empty a hand wins: the landlord going out wins for the landlord, either peasant going out wins for both peasants.</source>
+        <translation>3人で2枚のジョーカーを含む54枚のデッキを使います。1人が**地主**になり、協力して戦う2人の**農民**を相手に1人で戦います。先に手札を出し切った側の勝ちです。地主が上がれば地主の勝ち、農民のどちらかが上がれば農民2人の勝ちです。</translation>
+    </message>
+    <message>
+        <source>Everyone gets 17 cards and three more are set aside. In turn, each player bids **1, 2 or 3**, each bid higher than the last, or passes. The highest bidder becomes the landlord and takes the three extra cards, which everyone then sees. A bid of 3 ends the bidding at once. If nobody bids, the cards are dealt again.</source>
+        <translation>全員に17枚ずつ配り、残り3枚を伏せておきます。順番に**1、2、3**のいずれかを前より高く入札するか、パスします。最高入札者が地主となり、残りの3枚を受け取ります。この3枚は全員に公開されます。3の入札で入札は即終了します。誰も入札しなければ配り直します。</translation>
+    </message>
+    <message>
+        <source>3 is lowest, then 4 5 6 7 8 9 10 J Q K A, then **2**, the **small joker** and the **big joker**. Suits do not matter.</source>
+        <translation>3 が最も弱く、4 5 6 7 8 9 10 J Q K A、さらに**2**、**小ジョーカー**、**大ジョーカー**と続きます。スートは関係ありません。</translation>
+    </message>
+    <message>
+        <source>The landlord leads anything. Everyone after must play the **same kind and length, but higher**, or pass. A bomb or the rocket can beat any play. When both others pass, the last player to have played leads again.</source>
+        <translation>地主が好きな役で始めます。以降のプレイヤーは**同じ種類・同じ枚数で、より強い**役を出すか、パスします。爆弾とロケットはどんな役にも勝てます。他の2人がパスすると、最後に出したプレイヤーが再び始めます。</translation>
+    </message>
+    <message>
+        <source>**Scoring:** the bid (1 to 3) is doubled for every bomb and every rocket played, and doubled again for a **spring**: the landlord wins before the peasants have played a card, or the peasants win after the landlord has played only once. The landlord wins or loses twice that amount, each peasant once.</source>
+        <translation>**得点:**入札(1〜3)は、出された爆弾とロケット1つごとに2倍になり、**春**ならさらに2倍です。春とは、農民が1枚も出さないうちに地主が勝つか、地主が1回しか出していないうちに農民が勝つことです。地主はその2倍を、各農民はその1倍をやり取りします。</translation>
+    </message>
+    <message>
+        <source>**Hint** shows what a sharp player would do.</source>
+        <translation>**ヒント**は上級者ならどうするかを示します。</translation>
+    </message>
+    <message>
+        <source>When only one play beats the lead, those cards are selected for you and the cards you may not play are dimmed. When nothing beats the lead, you pass automatically.</source>
+        <translation>場に勝てる手が1つだけのときは、そのカードが自動で選ばれ、出せないカードは暗くなります。場に勝てる手がなければ自動でパスします。</translation>
+    </message>
+    <message>
+        <source>Four players in two teams: you and the player across from you against the other two, with two decks (108 cards). Points won in tricks move a team's level up from **2 to Ace**. A team that gets past the Ace wins the match; in the quick match, play goes to level 6.</source>
+        <translation>4人が2チームに分かれます。あなたと向かいのプレイヤーが、残りの2人と戦います。デッキは2組(108枚)です。トリックで取った点数でチームのレベルが**2からA**へと上がります。Aを越えたチームが試合に勝ちます。クイックマッチではレベル6までです。</translation>
+    </message>
+    <message>
+        <source>**1. Deal and declare.** Each player gets 25 cards, one at a time; 8 are set aside as the **bottom**. While the cards are dealt, showing a card of the current **level** (for example a 5 when the level is 5) makes that card's suit the **trump suit**. A pair of level cards overrides a single, and a pair of jokers means there is no trump suit. In the first deal, the first player to declare becomes the **banker**.</source>
+        <translation>**1. 配札と宣言。**各プレイヤーに1枚ずつ25枚配り、8枚を**底札**として伏せます。配っている間に現在の**レベル**のカード(たとえばレベル5なら5)を見せると、そのスートが**切り札スート**になります。レベルカードのペアは1枚に勝ち、ジョーカーのペアは切り札スートなしを意味します。最初の配札では、最初に宣言したプレイヤーが**親**になります。</translation>
+    </message>
+    <message>
+        <source>**Who can declare:** anyone holding a level card, at any moment while the cards are dealt and during a short last-chance window after. The cards that can declare glow; tap **Declare**. A pair of level cards overturns a single, and a pair of jokers overturns a pair. Every new declaration gives everyone a few more seconds to answer.</source>
+        <translation>**宣言できる人:**レベルカードを持つ人なら誰でも、配札中いつでも、また配り終えた後の短い最後の猶予の間に宣言できます。宣言できるカードは光ります。**宣言**をタップします。レベルカードのペアは1枚を覆し、ジョーカーのペアはペアを覆します。新しい宣言のたびに、全員に応じるための数秒が追加されます。</translation>
+    </message>
+    <message>
+        <source>**2. The bottom.** The banker takes the bottom, then buries any 8 cards. The banker's team defends; the other team, the **attackers**, tries to win points.</source>
+        <translation>**2. 底札。**親は底札を取り、好きな8枚を伏せて埋めます。親のチームが守り、もう一方のチーム、**攻撃側**が点数を取りにいきます。</translation>
+    </message>
+    <message>
+        <source>**3. Play.** 25 tricks. The banker leads the first one; the winner of each trick leads the next.</source>
+        <translation>**3. プレイ。** 25トリック。親が最初のトリックをリードし、各トリックの勝者が次をリードします。</translation>
+    </message>
+    <message>
+        <source>Trumps are the **jokers**, every **level card** of any suit, and every card of the trump suit. From top to bottom: big joker, small joker, the level card of the trump suit, the level cards of the other suits (equal to one another), then the trump suit from A K Q down to 2.</source>
+        <translation>切り札は**ジョーカー**、全スートの**レベルカード**、そして切り札スートのすべてのカードです。強い順に: 大ジョーカー、小ジョーカー、切り札スートのレベルカード、他のスートのレベルカード(互いに同格)、そして切り札スートの A K Q から 2 までです。</translation>
+    </message>
+    <message>
+        <source>In the other suits, cards rank A K Q ... 2 and the level rank is skipped.</source>
+        <translation>その他のスートでは A K Q ... 2 の順で、レベルの数字は飛ばします。</translation>
+    </message>
+    <message>
+        <source>You can lead a **single**, a **pair** (two identical cards, same suit and rank) or a **tractor** (拖拉機): two or more pairs in a row, like 7♠7♠ 8♠8♠.</source>
+        <translation>リードできるのは**シングル**、**ペア**(スートも数字も同じ2枚)、**トラクター**(拖拉機)です。トラクターは 7♠7♠ 8♠8♠ のように2組以上連続したペアです。</translation>
+    </message>
+    <message>
+        <source>**Follow the suit led** if you can, with the same number of cards. If you hold a pair (or a tractor) of that suit, you must play it when a pair (a tractor) was led. With no cards of the suit, play anything. Trumps count as one suit.</source>
+        <translation>できる限り**リードされたスートに従い**、同じ枚数を出します。そのスートのペア(またはトラクター)を持っていれば、ペア(トラクター)がリードされたときにはそれを出さなければなりません。そのスートがなければ何を出しても構いません。切り札は1つのスートとして扱います。</translation>
+    </message>
+    <message>
+        <source>With no cards of the suit led, you can **trump in**: play trumps of the same shape as the lead and win the trick. The highest trump wins.</source>
+        <translation>リードされたスートのカードがなければ、**切り札で切る**ことができます。リードと同じ形の切り札を出せばトリックに勝てます。最も強い切り札が勝ちます。</translation>
+    </message>
+    <message>
+        <source>**Throws (甩牌):** you may lead several top cards of one suit at once, for example A♠ K♠, or a pair and a single. If any other player can beat any part of it, the throw fails and only the part that could be beaten is played (the smallest of them, if there are several).</source>
+        <translation>**甩牌(スローイング):** 1つのスートの最強カードを複数同時にリードできます。たとえば A♠ K♠、またはペアとシングルです。他のプレイヤーがその一部にでも勝てる場合、スローは失敗し、負ける部分だけが出されます(複数あれば最も小さいもの)。</translation>
+    </message>
+    <message>
+        <source>Fives are worth 5 points, tens and kings 10: 200 in all. The attackers keep the points in the tricks they win. If the attackers win the **last trick**, they also win the points in the bottom, doubled by the size of the winning play.</source>
+        <translation>5は5点、10とKは10点で、合計200点です。攻撃側は取ったトリックの点数を得ます。攻撃側が**最後のトリック**を取ると、底札の点数も得ます。その点数は勝った手の大きさに応じて倍になります。</translation>
+    </message>
+    <message>
+        <source>**Attackers under 80:** the banker's team stays on and goes up: 0 points gives 3 levels, under 40 gives 2 levels, under 80 gives 1 level. The banker's partner is the next banker.</source>
+        <translation>**攻撃側が80点未満:**親のチームが続投してレベルが上がります。0点なら3レベル、40点未満なら2レベル、80点未満なら1レベル。次の親は親のパートナーです。</translation>
+    </message>
+    <message>
+        <source>**Attackers 80 or more:** they take over as banker's side. 80 to 119: no level change; 120+: 1 level; 160+: 2; 200: 3.</source>
+        <translation>**攻撃側が80点以上:**攻撃側が親の側に代わります。80〜119: レベル変化なし、120以上: 1レベル、160以上: 2、200: 3。</translation>
+    </message>
+    <message>
+        <source>Tap cards to pick them; trumps have a gold mark. **Hint** suggests a play.</source>
+        <translation>カードをタップして選びます。切り札には金色の印があります。**ヒント**は手を提案します。</translation>
+    </message>
+    <message>
+        <source>When the rules force your play (your only pair of the suit led, or your last cards of a suit), those cards are selected for you and the cards you may not play are dimmed. On the last trick everyone's cards are shown and all of yours are selected.</source>
+        <translation>ルールで出す手が決まるとき(リードされたスートの唯一のペア、またはそのスートの最後のカード)は、そのカードが自動で選ばれ、出せないカードは暗くなります。最後のトリックでは全員のカードが公開され、あなたのカードはすべて選ばれます。</translation>
+    </message>
+    <message>
+        <source>Beat the dealer: get closer to 21 than the dealer without going over. Number cards count their number, court cards count 10, and an ace counts 11 or 1, whichever helps. Six decks are dealt from a shoe.</source>
+        <translation>ディーラーに勝ちましょう。21を超えずに、ディーラーより21に近づけます。数字のカードはその数、絵札は10、エースは11か1の都合の良い方に数えます。6デッキをシューから配ります。</translation>
+    </message>
+    <message>
+        <source>1. Bet with chips (5 to 500). Everyone gets two cards face up; the dealer gets one up and one down.</source>
+        <translation>1. チップで賭けます(5〜500)。全員に表向きで2枚、ディーラーには表1枚と裏1枚が配られます。</translation>
+    </message>
+    <message>
+        <source>2. **Blackjack** is an ace with a ten-valued card as your first two cards. It pays 3 to 2 at once, unless the dealer has one too: then it is a push.</source>
+        <translation>2. **ブラックジャック**は最初の2枚がエースと10点のカードの組み合わせです。すぐに3対2で支払われますが、ディーラーもブラックジャックなら引き分けです。</translation>
+    </message>
+    <message>
+        <source>3. On your turn: **Hit** takes a card, **Stand** keeps your total, **Double** doubles the bet for exactly one more card, **Split** turns a pair into two hands for another bet, and **Surrender** gives up half the bet.</source>
+        <translation>3. 自分の番では: **ヒット**で1枚引き、**スタンド**で合計を保ち、**ダブル**で賭けを倍にしてちょうど1枚だけ引き、**スプリット**でペアをもう1つの賭けとともに2つの手に分け、**サレンダー**で賭けの半分を放棄します。</translation>
+    </message>
+    <message>
+        <source>4. Over 21 is a **bust**: the bet is lost even if the dealer busts later.</source>
+        <translation>4. 21を超えると**バスト**です。後でディーラーがバストしても賭けは負けです。</translation>
+    </message>
+    <message>
+        <source>5. The dealer turns the hole card and draws until 17 or more, standing on a soft 17. A higher total than the dealer's wins even money; equal totals push.</source>
+        <translation>5. ディーラーは伏せ札を開き、17以上になるまで引きます。ソフト17ではスタンドします。ディーラーより高い合計なら同額の勝ち、同じ合計なら引き分けです。</translation>
+    </message>
+    <message>
+        <source>When the dealer shows an ace, you may insure for half your bet; insurance pays 2 to 1 if the dealer has blackjack. The dealer peeks under an ace or a ten, so a dealer blackjack ends the round before anyone doubles or splits.</source>
+        <translation>ディーラーの表札がエースのとき、賭けの半分でインシュランスをかけられます。ディーラーがブラックジャックならインシュランスは2対1で支払われます。ディーラーはエースか10のときに伏せ札を確認するので、ディーラーのブラックジャックは誰かがダブルやスプリットをする前にラウンドを終わらせます。</translation>
+    </message>
+    <message>
+        <source>Any two cards of the same value may be split, up to four hands. Split aces get one card each, and a 21 after a split is not a blackjack. Doubling after a split is allowed; surrendering after a split is not.</source>
+        <translation>同じ価値の2枚ならどれでもスプリットでき、最大4ハンドまでです。スプリットしたエースには1枚ずつしか配られず、スプリット後の21はブラックジャックではありません。スプリット後のダブルは可能、サレンダーは不可です。</translation>
+    </message>
+    <message>
+        <source>The Hint button gives the basic-strategy play for six decks, the best decision in the long run. The computer players use it too.</source>
+        <translation>ヒントボタンは6デッキの基本戦略に基づく手を示します。長い目で見て最善の判断です。コンピューターのプレイヤーもこれを使います。</translation>
+    </message>
+    <message>
+        <source>The chips are play money. When you run out, a refill is free. The game keeps your biggest win and the number of hands you played.</source>
+        <translation>チップは遊び用のお金です。なくなったら無料で補充できます。最大の勝ち額とプレイしたハンド数が記録されます。</translation>
+    </message>
+    <message>
+        <source>Four players get thirteen cards each and set them, in secret, into three poker hands: a **front** of three cards, a **middle** of five and a **back** of five. The back must be at least as strong as the middle, and the middle at least as strong as the front; otherwise the hand is a **foul** (倒水) and loses to everyone.</source>
+        <translation>4人のプレイヤーに13枚ずつ配り、それぞれ秘密のうちに3つのポーカーハンドに分けます。3枚の**フロント**、5枚の**ミドル**、5枚の**バック**です。バックはミドル以上、ミドルはフロント以上の強さでなければならず、そうでなければその手は**ファウル**(倒水)となり全員に負けます。</translation>
+    </message>
+    <message>
+        <source>Every two players compare row against row, one point for each row won. Winning all three rows against someone is a **shot** (打槍) and doubles the points; shooting all three opponents is a **home run** (全壘打) and doubles everything again.</source>
+        <translation>2人ずつ段ごとに比べ、勝った段1つにつき1点です。ある相手に3段すべて勝つと**シュート**(打槍)で点数が2倍、3人の相手すべてにシュートすると**ホームラン**(全壘打)でさらにすべてが2倍になります。</translation>
+    </message>
+    <message>
+        <source>Some rows are worth more when they win: three of a kind in front 3, a full house in the middle 2, four of a kind in the middle 8 or at the back 4, a straight flush in the middle 10 or at the back 5.</source>
+        <translation>勝ったときに価値が高い段もあります。フロントのスリーカード 3、ミドルのフルハウス 2、フォーカードはミドル 8・バック 4、ストレートフラッシュはミドル 10・バック 5。</translation>
+    </message>
+    <message>
+        <source>The front row has no straights or flushes: only high card, a pair or three of a kind count.</source>
+        <translation>フロントにはストレートもフラッシュもありません。ハイカード、ペア、スリーカードだけが数えられます。</translation>
+    </message>
+    <message>
+        <source>Thirteen cards that form a special shape win without being set, for fixed points from every ordinary opponent; between two special hands, the higher one wins its points. The shapes: three straights or three flushes 3; six pairs 3; five pairs and a set 5; four sets 6; one colour, all small or all big 10; twelve royals 12; a dragon (ace to king) 13; three straight flushes 20; a one-suit dragon 26.</source>
+        <translation>13枚で特別な形ができていれば、並べずに勝ちとなり、通常の相手それぞれから固定の点数を得ます。特殊役同士では高い方が点数を得ます。形と点数: 3ストレートまたは3フラッシュ 3、6ペア 3、5ペアとスリーカード 5、スリーカード4組 6、一色・すべて小・すべて大 10、絵札12枚 12、ドラゴン(AからK) 13、3ストレートフラッシュ 20、同スートのドラゴン 26。</translation>
+    </message>
+    <message>
+        <source>Tap cards, then tap a row to put them there; tap a placed card to take it back. **Auto** sets the rows the way the computer would, and you can change them afterwards. **Confirm** locks them in. The computer players set their cards with a full search of every split.</source>
+        <translation>カードをタップし、次に段をタップして置きます。置いたカードをタップすると戻せます。**自動**はコンピューターと同じように段を並べ、その後で変更もできます。**確定**で決定します。コンピューターのプレイヤーはあらゆる分け方を完全に探索してカードを並べます。</translation>
+    </message>
+    <message>
+        <source>Open-Face Chinese Poker, Pineapple style, for three players. The same three rows as in Thirteen, but the cards are placed face up, a few at a time, and once placed they stay.</source>
+        <translation>パイナップル式のオープンフェイス・チャイニーズポーカーで、3人で遊びます。段はサーティーンと同じ3つですが、カードは表向きに数枚ずつ置き、一度置いたら動かせません。</translation>
+    </message>
+    <message>
+        <source>1. Everyone gets five cards and places all five, in turn from the left of the button.</source>
+        <translation>1. 全員に5枚配られ、ボタンの左から順に5枚すべてを置きます。</translation>
+    </message>
+    <message>
+        <source>2. Then four more turns: you get three cards, place two and throw one away face down. After that all thirteen are set.</source>
+        <translation>2. その後さらに4巡: 3枚受け取り、2枚を置いて1枚を伏せて捨てます。これで13枚すべてが並びます。</translation>
+    </message>
+    <message>
+        <source>3. Rows are compared as in Thirteen: a point per row, and three more for a **scoop** (all three rows). A foul loses every row and pays the other side's royalties too.</source>
+        <translation>3. 段はサーティーンと同じように比べます。段ごとに1点、3段すべてに勝つ**スクープ**でさらに3点。ファウルはすべての段で負け、相手のボーナスも支払います。</translation>
+    </message>
+    <message>
+        <source>Bonuses paid whatever the opponent holds (both players collect theirs, the difference changes hands):</source>
+        <translation>相手の手に関係なく支払われるボーナス(双方が自分の分を受け取り、差額がやり取りされます):</translation>
+    </message>
+    <message>
+        <source>**Back**: straight 2, flush 4, full house 6, four of a kind 10, straight flush 15, royal flush 25.</source>
+        <translation>**バック**: ストレート 2、フラッシュ 4、フルハウス 6、フォーカード 10、ストレートフラッシュ 15、ロイヤルフラッシュ 25。</translation>
+    </message>
+    <message>
+        <source>**Middle**: three of a kind 2, straight 4, flush 8, full house 12, four of a kind 20, straight flush 30, royal flush 50.</source>
+        <translation>**ミドル**: スリーカード 2、ストレート 4、フラッシュ 8、フルハウス 12、フォーカード 20、ストレートフラッシュ 30、ロイヤルフラッシュ 50。</translation>
+    </message>
+    <message>
+        <source>**Front**: a pair of sixes 1 up to a pair of aces 9; three of a kind 10 (twos) up to 22 (aces).</source>
+        <translation>**フロント**: 6のペア 1 から Aのペア 9 まで、スリーカードは 10(2) から 22(A) まで。</translation>
+    </message>
+    <message>
+        <source>Queens or better in front without a foul sends you to **Fantasyland**: in the next hand you get fourteen cards at once, set thirteen in private and throw one away, before anyone else moves. You stay there with three of a kind in front, or four of a kind or better at the back.</source>
+        <translation>ファウルなしでフロントにQのペア以上を作ると**ファンタジーランド**へ行けます。次のハンドでは14枚を一度に受け取り、他の誰よりも先に13枚を非公開で並べて1枚を捨てます。フロントにスリーカード、またはバックにフォーカード以上を作れば、そこに留まれます。</translation>
+    </message>
+    <message>
+        <source>Tap a card, then a row. With three cards, tap **Throw away** for the one you do not want. **Done** ends your turn, and **Auto** lets the computer place for you. The computer players try every placement and play each one out many times to pick the best.</source>
+        <translation>カードをタップし、次に段をタップします。3枚のときは、いらない1枚に**捨てる**をタップします。**完了**で番を終え、**自動**ならコンピューターが代わりに置きます。コンピューターのプレイヤーはあらゆる置き方を試し、それぞれを何度も最後までプレイして最善を選びます。</translation>
+    </message>
+    <message>
+        <source>Move all 52 cards to the four foundation piles at the top right, one suit each, from the ace up to the king.</source>
+        <translation>52枚すべてを右上の4つの組札に移します。スートごとに1つずつ、エースからキングまで。</translation>
+    </message>
+    <message>
+        <source>Build the piles down in alternating colours: a red 6 goes on a black 7. A whole run of face-up cards moves at once. Only a king, or a run that starts with a king, may go into an empty pile. Moving a card off a pile turns over the card under it.</source>
+        <translation>列は色を交互にして数字を下げながら重ねます。赤の6は黒の7の上に置けます。表向きのカードの連なりはまとめて動かせます。空いた列に置けるのはキング、またはキングから始まる連なりだけです。列からカードを動かすと、その下のカードが表になります。</translation>
+    </message>
+    <message>
+        <source>Turn over the stock for more cards. In Draw 1, one card is turned at a time; in Draw 3, three are turned and only the top one can be played. When the stock runs out, the waste is turned back over, which costs points.</source>
+        <translation>山札をめくるとカードが増えます。1枚めくりでは1枚ずつ、3枚めくりでは3枚ずつめくり、一番上のカードだけが使えます。山札がなくなると捨て札を裏返して戻しますが、点数が減ります。</translation>
+    </message>
+    <message>
+        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back as many moves as you like.</source>
+        <translation>カードをタップすると、行ける場所に移ります。組札に置ければ組札へ、そうでなければ最適な列へ。好きな場所へドラッグすることもできます。取り消しで何手でも戻せます。</translation>
+    </message>
+    <message>
+        <source>5 points for a card played from the waste to a pile and for turning a card over; 10 for a card to a foundation; minus 15 for taking one back down from a foundation; minus 100 (Draw 1) or minus 20 (Draw 3) each time the waste is turned back over.</source>
+        <translation>捨て札から列へのカード1枚と、カードを表にすることでそれぞれ5点。組札へのカード1枚で10点。組札から1枚戻すとマイナス15点。捨て札を裏返して戻すたびにマイナス100点(1枚めくり)またはマイナス20点(3枚めくり)。</translation>
+    </message>
+    <message>
+        <source>Most random deals can be won, but not all of them. A winnable deal is one that a computer has proven can be won. The daily deal is the same for everyone. The hint follows a winning line when it finds one.</source>
+        <translation>ランダムな配りのほとんどはクリアできますが、すべてではありません。クリア可能な配りとは、コンピューターがクリアできると証明した配りです。デイリーの配りは全員共通です。ヒントは勝ち筋を見つけるとそれに従います。</translation>
+    </message>
+    <message>
+        <source>Move all 52 cards to the four foundations at the top right, one suit each, from the ace up to the king.</source>
+        <translation>52枚すべてを右上の4つの組札に移します。スートごとに1つずつ、エースからキングまで。</translation>
+    </message>
+    <message>
+        <source>Every card is face up. Build the eight columns down in alternating colours: a red 6 goes on a black 7. A free cell holds any one card. Only a card from the end of a column can move.</source>
+        <translation>すべてのカードが表向きです。8つの列は色を交互にして数字を下げながら重ねます。赤の6は黒の7の上に置けます。フリーセルには任意のカードを1枚置けます。動かせるのは列の一番端のカードだけです。</translation>
+    </message>
+    <message>
+        <source>A run of cards can be moved in one go as long as there is room to carry it: the more free cells and empty columns, the longer the run. Tap a card and it goes where it can, or drag it.</source>
+        <translation>運ぶ余裕がある限り、カードの連なりは一度に動かせます。フリーセルと空き列が多いほど、長い連なりを動かせます。カードをタップすると行ける場所に移ります。ドラッグもできます。</translation>
+    </message>
+    <message>
+        <source>Nearly every deal can be won. The deals are numbered as in the FreeCell game of Windows, so deal 1 here is deal 1 there. The hint follows a winning line when it finds one.</source>
+        <translation>ほとんどすべての配りはクリアできます。配りの番号はWindowsのFreeCellと同じなので、ここでの1番はあちらの1番です。ヒントは勝ち筋を見つけるとそれに従います。</translation>
+    </message>
+    <message>
+        <source>Build the cards down from king to ace in one suit. A finished suit leaves the table. Clear all eight suits to win.</source>
+        <translation>同じスートでキングからエースまで順に下げて重ねます。完成したスートは場から取り除かれます。8スートすべてを片付ければ勝ちです。</translation>
+    </message>
+    <message>
+        <source>A card goes on a card one higher, of any suit, but only cards of one suit in order can be moved together. Moving a card off a column turns over the card under it. An empty column takes any card or run.</source>
+        <translation>カードはスートを問わず1つ上の数字のカードに置けますが、まとめて動かせるのは同じスートで順に並んだカードだけです。列からカードを動かすと、その下のカードが表になります。空いた列には任意のカードや連なりを置けます。</translation>
+    </message>
+    <message>
+        <source>When you run out of moves, tap the stock to deal a new row, one card on every column. You can only deal when no column is empty.</source>
+        <translation>手詰まりになったら山札をタップして、各列に1枚ずつ新しい段を配ります。配れるのは空いた列がないときだけです。</translation>
+    </message>
+    <message>
+        <source>With one suit the game is gentle, with two it takes planning, and with four it is hard and many deals cannot be won. Winnable deals are ones that a computer has proven can be won.</source>
+        <translation>1スートなら易しく、2スートなら計画が必要で、4スートは難しく、クリアできない配りも多くなります。クリア可能な配りとは、コンピューターがクリアできると証明した配りです。</translation>
+    </message>
+    <message>
+        <source>You start with 500 points, lose one for every move, and win 100 for each suit you finish.</source>
+        <translation>500点から始まり、1手ごとに1点減り、スートを1つ完成させるごとに100点増えます。</translation>
+    </message>
+    <message>
+        <source>Your hand</source>
+        <translation>手札</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>遊び方</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1枚</translation>
+    </message>
+    <message>
+        <source>their turn</source>
+        <translation>手番</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>残り時間</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>時間を延長</translation>
+    </message>
+    <message>
+        <source>You are watching</source>
+        <translation>観戦中</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隠す</translation>
+    </message>
+    <message>
+        <source>Take a seat</source>
+        <translation>席に着く</translation>
+    </message>
+    <message>
+        <source>There is no seat to take.</source>
+        <translation>空いている席はありません。</translation>
+    </message>
+    <message>
+        <source>Watching the computers</source>
+        <translation>コンピューター対戦を観戦中</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation>手札</translation>
+    </message>
+    <message>
+        <source>Recording mode</source>
+        <translation>録画モード</translation>
+    </message>
+    <message>
+        <source>No play beats that. Passing for you…</source>
+        <translation>出せる札がありません。パスします…</translation>
+    </message>
+    <message>
+        <source>Only one play is allowed. It is selected for you.</source>
+        <translation>出せる手は一つだけです。選択済みです。</translation>
+    </message>
+    <message>
+        <source>These cards must be played. They are selected for you.</source>
+        <translation>これらの札は必ず出します。選択済みです。</translation>
+    </message>
+    <message>
+        <source>Only the bright cards can be played.</source>
+        <translation>明るい札だけ出せます。</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>第%1ラウンド</translation>
+    </message>
+    <message>
+        <source>Pot %1</source>
+        <translation>ポット %1</translation>
+    </message>
+    <message>
+        <source>Deck %1</source>
+        <translation>山札 %1</translation>
+    </message>
+    <message>
+        <source>Bomb!</source>
+        <translation>ボム！</translation>
+    </message>
+    <message>
+        <source>Your turn. Beat the three nines or pass.</source>
+        <translation>あなたの番です。9のスリーカードを超えるかパス。</translation>
+    </message>
+    <message>
+        <source>That play does not beat the table.</source>
+        <translation>その手では場の札に勝てません。</translation>
+    </message>
+    <message>
+        <source>Round results</source>
+        <translation>ラウンド結果</translation>
+    </message>
+    <message>
+        <source>went out first</source>
+        <translation>一番に上がり</translation>
+    </message>
+    <message>
+        <source>%1 cards left</source>
+        <translation>残り%1枚</translation>
+    </message>
+    <message>
+        <source>Watching</source>
+        <translation>観戦</translation>
+    </message>
+    <message>
+        <source>The host has paused the table.</source>
+        <translation>ホストがテーブルを一時停止しました。</translation>
+    </message>
+    <message>
+        <source>Seat 3 is free.</source>
+        <translation>3番の席が空いています。</translation>
+    </message>
+    <message>
+        <source>Sit at seat 3</source>
+        <translation>3番の席に着く</translation>
+    </message>
+    <message>
+        <source>Ask for a seat</source>
+        <translation>席を頼む</translation>
+    </message>
+    <message>
+        <source>Not your turn.</source>
+        <translation>あなたの番ではありません。</translation>
+    </message>
+    <message>
+        <source>Those cards do not make a play. Try a single, pair, three, or five cards.</source>
+        <translation>そのカードでは出せません。1枚、ペア、3枚組、または5枚で出してください。</translation>
+    </message>
+    <message>
+        <source>The first play must include the 3 of clubs.</source>
+        <translation>最初の手にはクラブの3を含めてください。</translation>
+    </message>
+    <message>
+        <source>Beat the %1 or pass.</source>
+        <translation>%1より強い手を出すか、パスしてください。</translation>
+    </message>
+    <message>
+        <source>That play is not available.</source>
+        <translation>その手は出せません。</translation>
+    </message>
+    <message>
+        <source>Four of a kind!</source>
+        <translation>フォーカード！</translation>
+    </message>
+    <message>
+        <source>Straight flush!</source>
+        <translation>ストレートフラッシュ！</translation>
+    </message>
+    <message>
+        <source>Time's up · passed</source>
+        <translation>時間切れ・パス</translation>
+    </message>
+    <message>
+        <source>Time's up · played for you</source>
+        <translation>時間切れ・自動で出しました</translation>
+    </message>
+    <message>
+        <source>Round %1 · you %2</source>
+        <translation>ラウンド%1・あなた %2</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>%1 Rules</source>
+        <translation>%1のルール</translation>
+    </message>
 </context>
 </TS>

@@ -183,5 +183,837 @@
         <source>Decrease</source>
         <translation>줄이기</translation>
     </message>
+    <message>
+        <source>Hand %1 · blinds %2/%3</source>
+        <translation>핸드 %1 · 블라인드 %2/%3</translation>
+    </message>
+    <message>
+        <source>%1 wins %2</source>
+        <translation>%1 님이 %2 획득</translation>
+    </message>
+    <message>
+        <source>%1 wins %2 with %3</source>
+        <translation>%1 님이 %3(으)로 %2 획득</translation>
+    </message>
+    <message>
+        <source>You win %1</source>
+        <translation>%1 획득</translation>
+    </message>
+    <message>
+        <source>You win %1 with %2</source>
+        <translation>%2(으)로 %1 획득</translation>
+    </message>
+    <message>
+        <source>%1 finishes %2</source>
+        <translation>%1 님 최종 %2</translation>
+    </message>
+    <message>
+        <source>%1 left. A bot takes the seat.</source>
+        <translation>%1 님이 나갔습니다. 봇이 자리를 맡습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1 님이 테이블로 돌아왔습니다.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2's seat.</source>
+        <translation>%1 님이 %2 님의 자리에 앉았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 buys back in</source>
+        <translation>%1 님이 리바이했습니다</translation>
+    </message>
+    <message>
+        <source>You folded</source>
+        <translation>폴드했습니다</translation>
+    </message>
+    <message>
+        <source>Nice hand!</source>
+        <translation>나이스 핸드!</translation>
+    </message>
+    <message>
+        <source>Good luck</source>
+        <translation>행운을 빌어요</translation>
+    </message>
+    <message>
+        <source>Well played</source>
+        <translation>잘했어요</translation>
+    </message>
+    <message>
+        <source>Oops</source>
+        <translation>앗</translation>
+    </message>
+    <message>
+        <source>Hurry up!</source>
+        <translation>서둘러요!</translation>
+    </message>
+    <message>
+        <source>Thanks!</source>
+        <translation>고마워요!</translation>
+    </message>
+    <message>
+        <source>Big Two</source>
+        <translation>빅투</translation>
+    </message>
+    <message>
+        <source>Dou Dizhu</source>
+        <translation>두디주</translation>
+    </message>
+    <message>
+        <source>Shengji</source>
+        <translation>승급</translation>
+    </message>
+    <message>
+        <source>Blackjack</source>
+        <translation>블랙잭</translation>
+    </message>
+    <message>
+        <source>Thirteen</source>
+        <translation>서틴</translation>
+    </message>
+    <message>
+        <source>Pineapple</source>
+        <translation>파인애플</translation>
+    </message>
+    <message>
+        <source>Solitaire</source>
+        <translation>솔리테어</translation>
+    </message>
+    <message>
+        <source>FreeCell</source>
+        <translation>프리셀</translation>
+    </message>
+    <message>
+        <source>Spider</source>
+        <translation>스파이더</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>규칙</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>목표</translation>
+    </message>
+    <message>
+        <source>Card order</source>
+        <translation>카드 순위</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>족보</translation>
+    </message>
+    <message>
+        <source>How a round goes</source>
+        <translation>라운드 진행</translation>
+    </message>
+    <message>
+        <source>Bidding</source>
+        <translation>입찰</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>플레이</translation>
+    </message>
+    <message>
+        <source>A deal</source>
+        <translation>한 판</translation>
+    </message>
+    <message>
+        <source>What is trump</source>
+        <translation>트럼프란</translation>
+    </message>
+    <message>
+        <source>Leading and following</source>
+        <translation>리드와 팔로우</translation>
+    </message>
+    <message>
+        <source>Points and levels</source>
+        <translation>점수와 레벨</translation>
+    </message>
+    <message>
+        <source>A round</source>
+        <translation>한 라운드</translation>
+    </message>
+    <message>
+        <source>Insurance and the peek</source>
+        <translation>인슈어런스와 피크</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>스플릿</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>힌트</translation>
+    </message>
+    <message>
+        <source>Chips</source>
+        <translation>칩</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>점수</translation>
+    </message>
+    <message>
+        <source>Special hands</source>
+        <translation>특수 패</translation>
+    </message>
+    <message>
+        <source>A hand</source>
+        <translation>한 핸드</translation>
+    </message>
+    <message>
+        <source>Royalties</source>
+        <translation>보너스</translation>
+    </message>
+    <message>
+        <source>Fantasyland</source>
+        <translation>판타지랜드</translation>
+    </message>
+    <message>
+        <source>The seven piles</source>
+        <translation>일곱 개의 더미</translation>
+    </message>
+    <message>
+        <source>The stock</source>
+        <translation>스톡</translation>
+    </message>
+    <message>
+        <source>Tap or drag</source>
+        <translation>탭 또는 드래그</translation>
+    </message>
+    <message>
+        <source>Winnable deals</source>
+        <translation>풀 수 있는 배치</translation>
+    </message>
+    <message>
+        <source>The columns and the free cells</source>
+        <translation>열과 빈 칸</translation>
+    </message>
+    <message>
+        <source>Moving several cards</source>
+        <translation>여러 장 옮기기</translation>
+    </message>
+    <message>
+        <source>Winning</source>
+        <translation>승리</translation>
+    </message>
+    <message>
+        <source>The columns</source>
+        <translation>열</translation>
+    </message>
+    <message>
+        <source>Dealing</source>
+        <translation>카드 돌리기</translation>
+    </message>
+    <message>
+        <source>Suits</source>
+        <translation>무늬</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>싱글</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>페어</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>트리플</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>스트레이트</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>플러시</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>풀하우스</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>포카드</translation>
+    </message>
+    <message>
+        <source>Straight flush</source>
+        <translation>스트레이트 플러시</translation>
+    </message>
+    <message>
+        <source>Triple</source>
+        <translation>트리플</translation>
+    </message>
+    <message>
+        <source>Pair straight</source>
+        <translation>연속 페어</translation>
+    </message>
+    <message>
+        <source>Plane</source>
+        <translation>비행기</translation>
+    </message>
+    <message>
+        <source>Four with two</source>
+        <translation>포 위드 투</translation>
+    </message>
+    <message>
+        <source>Bomb</source>
+        <translation>폭탄</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>로켓</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>트랙터</translation>
+    </message>
+    <message>
+        <source>One card.</source>
+        <translation>카드 한 장.</translation>
+    </message>
+    <message>
+        <source>Two cards of the same rank. Compare the higher suit.</source>
+        <translation>같은 숫자 두 장. 높은 무늬끼리 비교합니다.</translation>
+    </message>
+    <message>
+        <source>Three cards of the same rank.</source>
+        <translation>같은 숫자 세 장.</translation>
+    </message>
+    <message>
+        <source>Five in a row. A-2-3-4-5 and 2-3-4-5-6 count; 10-J-Q-K-A is the top straight.</source>
+        <translation>다섯 장 연속. A-2-3-4-5와 2-3-4-5-6도 되며, 10-J-Q-K-A가 가장 높은 스트레이트입니다.</translation>
+    </message>
+    <message>
+        <source>Five of one suit. Higher suit wins first, then the highest card.</source>
+        <translation>같은 무늬 다섯 장. 먼저 무늬가 높은 쪽이, 그다음 가장 높은 카드가 이깁니다.</translation>
+    </message>
+    <message>
+        <source>Three of a kind and a pair. The three decides.</source>
+        <translation>트리플과 페어. 트리플로 비교합니다.</translation>
+    </message>
+    <message>
+        <source>Four of a rank plus any card.</source>
+        <translation>같은 숫자 네 장과 아무 카드 한 장.</translation>
+    </message>
+    <message>
+        <source>The strongest hand there is.</source>
+        <translation>가장 강한 패입니다.</translation>
+    </message>
+    <message>
+        <source>Optionally with one single card or one pair attached.</source>
+        <translation>카드 한 장이나 페어 하나를 붙일 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Five or more in a row, from 3 up to Ace (never 2 or jokers).</source>
+        <translation>다섯 장 이상 연속, 3부터 A까지(2와 조커는 불가).</translation>
+    </message>
+    <message>
+        <source>Three or more pairs in a row.</source>
+        <translation>세 쌍 이상의 연속된 페어.</translation>
+    </message>
+    <message>
+        <source>Two or more threes in a row, each with a single or a pair attached (or none).</source>
+        <translation>두 개 이상의 연속된 트리플, 각각 카드 한 장이나 페어를 붙이거나 붙이지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Four of a rank with two single cards or two pairs.</source>
+        <translation>같은 숫자 네 장에 싱글 두 장 또는 페어 두 쌍.</translation>
+    </message>
+    <message>
+        <source>Four of a rank. Beats everything except a bigger bomb or the rocket. Doubles the score.</source>
+        <translation>같은 숫자 네 장. 더 높은 폭탄과 로켓 외에는 모두 이깁니다. 점수가 두 배가 됩니다.</translation>
+    </message>
+    <message>
+        <source>Both jokers. Beats everything. Doubles the score.</source>
+        <translation>조커 두 장. 모두 이깁니다. 점수가 두 배가 됩니다.</translation>
+    </message>
+    <message>
+        <source>Pairs of neighbouring ranks in the same suit.</source>
+        <translation>같은 무늬에서 이웃한 숫자의 페어들.</translation>
+    </message>
+    <message>
+        <source>Four players get 13 cards each. The aim is to be the first to play all of your cards. When someone goes out, every other player pays one point for each card still in hand: double for a player holding 8 or more cards, triple for a player who never played a card.</source>
+        <translation>네 명이 각자 13장씩 받습니다. 자기 카드를 가장 먼저 모두 내는 것이 목표입니다. 누군가 다 내면, 나머지 플레이어는 손에 남은 카드 한 장마다 1점씩 냅니다. 8장 이상 남았으면 두 배, 한 장도 내지 못했으면 세 배입니다.</translation>
+    </message>
+    <message>
+        <source>**3** is lowest, then 4 5 6 7 8 9 10 J Q K A, and **2 is the highest**.</source>
+        <translation>**3**이 가장 낮고, 그다음 4 5 6 7 8 9 10 J Q K A, 그리고 **2가 가장 높습니다**.</translation>
+    </message>
+    <message>
+        <source>Suits break ties: ♣ clubs &lt; ♦ diamonds &lt; ♥ hearts &lt; ♠ spades. So the 2 of spades is the best card in the game.</source>
+        <translation>같은 숫자는 무늬로 가립니다: ♣ 클로버 &lt; ♦ 다이아몬드 &lt; ♥ 하트 &lt; ♠ 스페이드. 그래서 스페이드 2가 게임에서 가장 좋은 카드입니다.</translation>
+    </message>
+    <message>
+        <source>The player holding the **3 of clubs** starts and must play it, alone or as part of a hand.</source>
+        <translation>**클로버 3**을 가진 플레이어가 먼저 시작하며, 그 카드를 단독으로든 족보의 일부로든 반드시 내야 합니다.</translation>
+    </message>
+    <message>
+        <source>After that, each player in turn must play the **same kind** of hand, but higher, or **pass**. Five-card hands beat each other by their rank: straight, flush, full house, four of a kind, straight flush, from lowest to highest.</source>
+        <translation>그다음부터는 차례대로 **같은 종류**의 더 높은 패를 내거나 **패스**해야 합니다. 다섯 장짜리 패는 등급으로 겨룹니다. 낮은 것부터 스트레이트, 플러시, 풀하우스, 포카드, 스트레이트 플러시 순입니다.</translation>
+    </message>
+    <message>
+        <source>When three players pass in a row, the last player to have played leads anything they like.</source>
+        <translation>세 명이 연달아 패스하면, 마지막으로 카드를 낸 플레이어가 원하는 패로 새로 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Tap cards to pick them, then press **Play**. **Hint** picks a good play for you.</source>
+        <translation>카드를 탭해서 고른 다음 **내기**를 누르세요. **힌트**는 좋은 수를 대신 골라 줍니다.</translation>
+    </message>
+    <message>
+        <source>When the rules force your play (the 3♣ to start, or only one play beats the lead), those cards are selected for you and the cards you may not play are dimmed. When nothing beats the lead, you pass automatically.</source>
+        <translation>규칙상 낼 수 있는 수가 정해져 있으면(시작할 때의 3♣, 또는 앞 패를 이길 수 있는 수가 하나뿐일 때) 그 카드가 자동으로 선택되고, 낼 수 없는 카드는 어둡게 표시됩니다. 앞 패를 이길 수 있는 것이 없으면 자동으로 패스합니다.</translation>
+    </message>
+    <message>
+        <source>Three players share a 54-card deck with two jokers. One player becomes the **landlord** and plays alone against the two **peasants**, who play together. The first side to empty a hand wins: the landlord going out wins for the landlord, either peasant going out wins for both peasants.</source>
+        <translation>세 명이 조커 두 장이 든 54장 덱을 씁니다. 한 명이 **지주**가 되어 함께 싸우는 두 **농민**을 상대로 혼자 싸웁니다. 먼저 패를 다 낸 쪽이 이깁니다. 지주가 다 내면 지주가 이기고, 농민 중 누구든 다 내면 두 농민이 함께 이깁니다.</translation>
+    </message>
+    <message>
+        <source>Everyone gets 17 cards and three more are set aside. In turn, each player bids **1, 2 or 3**, each bid higher than the last, or passes. The highest bidder becomes the landlord and takes the three extra cards, which everyone then sees. A bid of 3 ends the bidding at once. If nobody bids, the cards are dealt again.</source>
+        <translation>모두 17장씩 받고 세 장은 따로 둡니다. 차례대로 **1, 2, 3** 중 하나를 앞보다 높게 부르거나 패스합니다. 가장 높게 부른 사람이 지주가 되어 남은 세 장을 가져가며, 이 카드는 모두에게 공개됩니다. 3을 부르면 즉시 입찰이 끝납니다. 아무도 부르지 않으면 다시 돌립니다.</translation>
+    </message>
+    <message>
+        <source>3 is lowest, then 4 5 6 7 8 9 10 J Q K A, then **2**, the **small joker** and the **big joker**. Suits do not matter.</source>
+        <translation>3이 가장 낮고, 그다음 4 5 6 7 8 9 10 J Q K A, 이어서 **2**, **작은 조커**, **큰 조커** 순입니다. 무늬는 상관없습니다.</translation>
+    </message>
+    <message>
+        <source>The landlord leads anything. Everyone after must play the **same kind and length, but higher**, or pass. A bomb or the rocket can beat any play. When both others pass, the last player to have played leads again.</source>
+        <translation>지주가 아무 패로나 시작합니다. 이후 플레이어는 **같은 종류와 길이로 더 높은** 패를 내거나 패스해야 합니다. 폭탄이나 로켓은 어떤 패든 이깁니다. 다른 두 명이 모두 패스하면, 마지막으로 낸 플레이어가 다시 시작합니다.</translation>
+    </message>
+    <message>
+        <source>**Scoring:** the bid (1 to 3) is doubled for every bomb and every rocket played, and doubled again for a **spring**: the landlord wins before the peasants have played a card, or the peasants win after the landlord has played only once. The landlord wins or loses twice that amount, each peasant once.</source>
+        <translation>**점수:** 입찰 점수(1~3)는 나온 폭탄과 로켓마다 두 배가 되고, **봄**이면 다시 두 배가 됩니다. 봄이란 농민이 카드를 한 장도 내기 전에 지주가 이기거나, 지주가 한 번만 낸 상태에서 농민이 이기는 것입니다. 지주는 그 점수의 두 배를, 농민은 각자 한 배를 얻거나 잃습니다.</translation>
+    </message>
+    <message>
+        <source>**Hint** shows what a sharp player would do.</source>
+        <translation>**힌트**는 고수라면 어떻게 할지 보여 줍니다.</translation>
+    </message>
+    <message>
+        <source>When only one play beats the lead, those cards are selected for you and the cards you may not play are dimmed. When nothing beats the lead, you pass automatically.</source>
+        <translation>앞 패를 이길 수 있는 수가 하나뿐이면 그 카드가 자동으로 선택되고, 낼 수 없는 카드는 어둡게 표시됩니다. 앞 패를 이길 수 있는 것이 없으면 자동으로 패스합니다.</translation>
+    </message>
+    <message>
+        <source>Four players in two teams: you and the player across from you against the other two, with two decks (108 cards). Points won in tricks move a team's level up from **2 to Ace**. A team that gets past the Ace wins the match; in the quick match, play goes to level 6.</source>
+        <translation>네 명이 두 팀으로 나뉩니다. 나와 맞은편 플레이어가 나머지 두 명과 겨루며, 덱 두 벌(108장)을 씁니다. 트릭에서 얻은 점수로 팀의 레벨이 **2에서 A까지** 올라갑니다. A를 넘어선 팀이 경기에서 이깁니다. 빠른 경기는 레벨 6까지입니다.</translation>
+    </message>
+    <message>
+        <source>**1. Deal and declare.** Each player gets 25 cards, one at a time; 8 are set aside as the **bottom**. While the cards are dealt, showing a card of the current **level** (for example a 5 when the level is 5) makes that card's suit the **trump suit**. A pair of level cards overrides a single, and a pair of jokers means there is no trump suit. In the first deal, the first player to declare becomes the **banker**.</source>
+        <translation>**1. 딜과 선언.** 각자 한 장씩 25장을 받고, 8장은 **바닥패**로 둡니다. 카드를 돌리는 동안 현재 **레벨** 카드(예를 들어 레벨 5일 때 5)를 보이면 그 카드의 무늬가 **트럼프 무늬**가 됩니다. 레벨 카드 한 쌍은 한 장을 이기고, 조커 한 쌍은 트럼프 무늬가 없다는 뜻입니다. 첫 판에서는 처음 선언한 플레이어가 **장가**가 됩니다.</translation>
+    </message>
+    <message>
+        <source>**Who can declare:** anyone holding a level card, at any moment while the cards are dealt and during a short last-chance window after. The cards that can declare glow; tap **Declare**. A pair of level cards overturns a single, and a pair of jokers overturns a pair. Every new declaration gives everyone a few more seconds to answer.</source>
+        <translation>**선언할 수 있는 사람:** 레벨 카드를 가진 누구든, 카드를 돌리는 동안 언제든, 그리고 그 뒤의 짧은 마지막 기회 동안 선언할 수 있습니다. 선언할 수 있는 카드는 빛납니다. **선언**을 탭하세요. 레벨 카드 한 쌍은 한 장을 뒤집고, 조커 한 쌍은 한 쌍을 뒤집습니다. 새로 선언할 때마다 모두에게 응답할 시간이 몇 초 더 주어집니다.</translation>
+    </message>
+    <message>
+        <source>**2. The bottom.** The banker takes the bottom, then buries any 8 cards. The banker's team defends; the other team, the **attackers**, tries to win points.</source>
+        <translation>**2. 바닥패.** 장가는 바닥패를 가져온 뒤 아무 카드 8장을 묻습니다. 장가의 팀은 수비하고, 다른 팀인 **공격 팀**은 점수를 따려고 합니다.</translation>
+    </message>
+    <message>
+        <source>**3. Play.** 25 tricks. The banker leads the first one; the winner of each trick leads the next.</source>
+        <translation>**3. 플레이.** 25트릭. 장가가 첫 트릭을 리드하고, 각 트릭의 승자가 다음 트릭을 리드합니다.</translation>
+    </message>
+    <message>
+        <source>Trumps are the **jokers**, every **level card** of any suit, and every card of the trump suit. From top to bottom: big joker, small joker, the level card of the trump suit, the level cards of the other suits (equal to one another), then the trump suit from A K Q down to 2.</source>
+        <translation>트럼프는 **조커**, 모든 무늬의 **레벨 카드**, 그리고 트럼프 무늬의 모든 카드입니다. 높은 순서대로: 큰 조커, 작은 조커, 트럼프 무늬의 레벨 카드, 다른 무늬의 레벨 카드(서로 같음), 그다음 트럼프 무늬의 A K Q부터 2까지입니다.</translation>
+    </message>
+    <message>
+        <source>In the other suits, cards rank A K Q ... 2 and the level rank is skipped.</source>
+        <translation>다른 무늬에서는 A K Q ... 2 순이며 레벨 숫자는 건너뜁니다.</translation>
+    </message>
+    <message>
+        <source>You can lead a **single**, a **pair** (two identical cards, same suit and rank) or a **tractor** (拖拉機): two or more pairs in a row, like 7♠7♠ 8♠8♠.</source>
+        <translation>**싱글**, **페어**(무늬와 숫자가 같은 똑같은 두 장), 또는 **트랙터**(拖拉機)로 리드할 수 있습니다. 트랙터는 7♠7♠ 8♠8♠처럼 이어진 두 쌍 이상의 페어입니다.</translation>
+    </message>
+    <message>
+        <source>**Follow the suit led** if you can, with the same number of cards. If you hold a pair (or a tractor) of that suit, you must play it when a pair (a tractor) was led. With no cards of the suit, play anything. Trumps count as one suit.</source>
+        <translation>할 수 있다면 **리드된 무늬를 따르고**, 같은 장수를 냅니다. 그 무늬의 페어(또는 트랙터)를 가지고 있다면, 페어(트랙터)가 리드되었을 때 반드시 내야 합니다. 그 무늬가 없으면 아무거나 냅니다. 트럼프는 하나의 무늬로 칩니다.</translation>
+    </message>
+    <message>
+        <source>With no cards of the suit led, you can **trump in**: play trumps of the same shape as the lead and win the trick. The highest trump wins.</source>
+        <translation>리드된 무늬의 카드가 없으면 **트럼프로 자를** 수 있습니다. 리드와 같은 모양의 트럼프를 내면 트릭을 이깁니다. 가장 높은 트럼프가 이깁니다.</translation>
+    </message>
+    <message>
+        <source>**Throws (甩牌):** you may lead several top cards of one suit at once, for example A♠ K♠, or a pair and a single. If any other player can beat any part of it, the throw fails and only the part that could be beaten is played (the smallest of them, if there are several).</source>
+        <translation>**던지기(甩牌):** 한 무늬의 최고 카드 여러 장을 한꺼번에 리드할 수 있습니다. 예를 들어 A♠ K♠, 또는 페어 하나와 싱글 하나입니다. 다른 플레이어가 그중 일부라도 이길 수 있으면 던지기는 실패하고, 이길 수 있었던 부분만 나갑니다(여럿이면 가장 작은 것).</translation>
+    </message>
+    <message>
+        <source>Fives are worth 5 points, tens and kings 10: 200 in all. The attackers keep the points in the tricks they win. If the attackers win the **last trick**, they also win the points in the bottom, doubled by the size of the winning play.</source>
+        <translation>5는 5점, 10과 K는 10점으로 모두 200점입니다. 공격 팀은 이긴 트릭의 점수를 가져갑니다. 공격 팀이 **마지막 트릭**을 이기면 바닥패의 점수도 얻는데, 이긴 패의 크기에 따라 배가됩니다.</translation>
+    </message>
+    <message>
+        <source>**Attackers under 80:** the banker's team stays on and goes up: 0 points gives 3 levels, under 40 gives 2 levels, under 80 gives 1 level. The banker's partner is the next banker.</source>
+        <translation>**공격 팀 80점 미만:** 장가 팀이 계속 장가를 맡으며 레벨이 오릅니다. 0점이면 3레벨, 40점 미만이면 2레벨, 80점 미만이면 1레벨. 다음 장가는 장가의 파트너입니다.</translation>
+    </message>
+    <message>
+        <source>**Attackers 80 or more:** they take over as banker's side. 80 to 119: no level change; 120+: 1 level; 160+: 2; 200: 3.</source>
+        <translation>**공격 팀 80점 이상:** 공격 팀이 장가 쪽을 넘겨받습니다. 80~119: 레벨 변화 없음, 120 이상: 1레벨, 160 이상: 2, 200: 3.</translation>
+    </message>
+    <message>
+        <source>Tap cards to pick them; trumps have a gold mark. **Hint** suggests a play.</source>
+        <translation>카드를 탭해서 고르세요. 트럼프에는 금색 표시가 있습니다. **힌트**가 수를 제안합니다.</translation>
+    </message>
+    <message>
+        <source>When the rules force your play (your only pair of the suit led, or your last cards of a suit), those cards are selected for you and the cards you may not play are dimmed. On the last trick everyone's cards are shown and all of yours are selected.</source>
+        <translation>규칙상 낼 수 있는 수가 정해져 있으면(리드된 무늬의 유일한 페어, 또는 한 무늬의 마지막 카드들) 그 카드가 자동으로 선택되고, 낼 수 없는 카드는 어둡게 표시됩니다. 마지막 트릭에서는 모두의 카드가 공개되고 내 카드는 모두 선택됩니다.</translation>
+    </message>
+    <message>
+        <source>Beat the dealer: get closer to 21 than the dealer without going over. Number cards count their number, court cards count 10, and an ace counts 11 or 1, whichever helps. Six decks are dealt from a shoe.</source>
+        <translation>딜러를 이기세요. 21을 넘지 않으면서 딜러보다 21에 더 가까워야 합니다. 숫자 카드는 그 숫자, 그림 카드는 10, 에이스는 유리한 쪽으로 11 또는 1로 셉니다. 여섯 덱을 슈에서 나눠 줍니다.</translation>
+    </message>
+    <message>
+        <source>1. Bet with chips (5 to 500). Everyone gets two cards face up; the dealer gets one up and one down.</source>
+        <translation>1. 칩으로 베팅합니다(5~500). 모두 앞면으로 두 장을 받고, 딜러는 앞면 한 장과 뒷면 한 장을 받습니다.</translation>
+    </message>
+    <message>
+        <source>2. **Blackjack** is an ace with a ten-valued card as your first two cards. It pays 3 to 2 at once, unless the dealer has one too: then it is a push.</source>
+        <translation>2. **블랙잭**은 처음 두 장이 에이스와 10점 카드인 경우입니다. 즉시 3 대 2로 지급되지만, 딜러도 블랙잭이면 무승부입니다.</translation>
+    </message>
+    <message>
+        <source>3. On your turn: **Hit** takes a card, **Stand** keeps your total, **Double** doubles the bet for exactly one more card, **Split** turns a pair into two hands for another bet, and **Surrender** gives up half the bet.</source>
+        <translation>3. 내 차례에는: **히트**로 한 장 받고, **스탠드**로 합계를 유지하고, **더블**로 베팅을 두 배로 하고 정확히 한 장만 더 받으며, **스플릿**으로 페어를 추가 베팅과 함께 두 핸드로 나누고, **서렌더**로 베팅의 절반을 포기합니다.</translation>
+    </message>
+    <message>
+        <source>4. Over 21 is a **bust**: the bet is lost even if the dealer busts later.</source>
+        <translation>4. 21을 넘으면 **버스트**입니다. 나중에 딜러가 버스트해도 베팅은 잃습니다.</translation>
+    </message>
+    <message>
+        <source>5. The dealer turns the hole card and draws until 17 or more, standing on a soft 17. A higher total than the dealer's wins even money; equal totals push.</source>
+        <translation>5. 딜러는 뒷면 카드를 뒤집고 17 이상이 될 때까지 받으며, 소프트 17에서는 멈춥니다. 딜러보다 합계가 높으면 같은 금액을 따고, 합계가 같으면 무승부입니다.</translation>
+    </message>
+    <message>
+        <source>When the dealer shows an ace, you may insure for half your bet; insurance pays 2 to 1 if the dealer has blackjack. The dealer peeks under an ace or a ten, so a dealer blackjack ends the round before anyone doubles or splits.</source>
+        <translation>딜러가 에이스를 보이면 베팅의 절반으로 인슈어런스를 걸 수 있습니다. 딜러가 블랙잭이면 인슈어런스는 2 대 1로 지급됩니다. 딜러는 에이스나 10일 때 뒷면 카드를 확인하므로, 딜러의 블랙잭은 누구든 더블이나 스플릿을 하기 전에 라운드를 끝냅니다.</translation>
+    </message>
+    <message>
+        <source>Any two cards of the same value may be split, up to four hands. Split aces get one card each, and a 21 after a split is not a blackjack. Doubling after a split is allowed; surrendering after a split is not.</source>
+        <translation>같은 값의 두 장이면 무엇이든 스플릿할 수 있으며, 최대 네 핸드까지입니다. 스플릿한 에이스는 한 장씩만 받고, 스플릿 후의 21은 블랙잭이 아닙니다. 스플릿 후 더블은 가능하지만 서렌더는 안 됩니다.</translation>
+    </message>
+    <message>
+        <source>The Hint button gives the basic-strategy play for six decks, the best decision in the long run. The computer players use it too.</source>
+        <translation>힌트 버튼은 여섯 덱 기본 전략에 따른 수를 알려 줍니다. 길게 보면 가장 좋은 선택입니다. 컴퓨터 플레이어도 이를 씁니다.</translation>
+    </message>
+    <message>
+        <source>The chips are play money. When you run out, a refill is free. The game keeps your biggest win and the number of hands you played.</source>
+        <translation>칩은 게임용 돈입니다. 다 떨어지면 무료로 다시 채울 수 있습니다. 게임은 가장 큰 승리 금액과 플레이한 핸드 수를 기록합니다.</translation>
+    </message>
+    <message>
+        <source>Four players get thirteen cards each and set them, in secret, into three poker hands: a **front** of three cards, a **middle** of five and a **back** of five. The back must be at least as strong as the middle, and the middle at least as strong as the front; otherwise the hand is a **foul** (倒水) and loses to everyone.</source>
+        <translation>네 명이 각자 열세 장을 받아 몰래 세 개의 포커 패로 나눕니다. 세 장짜리 **앞줄**, 다섯 장짜리 **가운데줄**, 다섯 장짜리 **뒷줄**입니다. 뒷줄은 가운데줄 이상, 가운데줄은 앞줄 이상으로 강해야 하며, 그렇지 않으면 그 패는 **파울**(倒水)이 되어 모두에게 집니다.</translation>
+    </message>
+    <message>
+        <source>Every two players compare row against row, one point for each row won. Winning all three rows against someone is a **shot** (打槍) and doubles the points; shooting all three opponents is a **home run** (全壘打) and doubles everything again.</source>
+        <translation>두 명씩 줄과 줄을 비교해 이긴 줄마다 1점을 얻습니다. 상대 한 명에게 세 줄을 모두 이기면 **샷**(打槍)으로 점수가 두 배가 되고, 상대 세 명 모두에게 샷을 하면 **홈런**(全壘打)으로 모든 점수가 다시 두 배가 됩니다.</translation>
+    </message>
+    <message>
+        <source>Some rows are worth more when they win: three of a kind in front 3, a full house in the middle 2, four of a kind in the middle 8 or at the back 4, a straight flush in the middle 10 or at the back 5.</source>
+        <translation>이겼을 때 점수가 더 큰 줄도 있습니다. 앞줄 트리플 3, 가운데줄 풀하우스 2, 포카드는 가운데줄 8·뒷줄 4, 스트레이트 플러시는 가운데줄 10·뒷줄 5.</translation>
+    </message>
+    <message>
+        <source>The front row has no straights or flushes: only high card, a pair or three of a kind count.</source>
+        <translation>앞줄에는 스트레이트나 플러시가 없습니다. 하이카드, 페어, 트리플만 인정됩니다.</translation>
+    </message>
+    <message>
+        <source>Thirteen cards that form a special shape win without being set, for fixed points from every ordinary opponent; between two special hands, the higher one wins its points. The shapes: three straights or three flushes 3; six pairs 3; five pairs and a set 5; four sets 6; one colour, all small or all big 10; twelve royals 12; a dragon (ace to king) 13; three straight flushes 20; a one-suit dragon 26.</source>
+        <translation>열세 장이 특별한 모양을 이루면 줄을 나누지 않고도 이기며, 일반 상대 각각에게서 정해진 점수를 받습니다. 특수 패끼리는 높은 쪽이 점수를 얻습니다. 모양과 점수: 스트레이트 셋 또는 플러시 셋 3, 여섯 페어 3, 다섯 페어와 트리플 5, 트리플 넷 6, 한 색·모두 작은 수·모두 큰 수 10, 그림 카드 열두 장 12, 드래곤(A부터 K까지) 13, 스트레이트 플러시 셋 20, 한 무늬 드래곤 26.</translation>
+    </message>
+    <message>
+        <source>Tap cards, then tap a row to put them there; tap a placed card to take it back. **Auto** sets the rows the way the computer would, and you can change them afterwards. **Confirm** locks them in. The computer players set their cards with a full search of every split.</source>
+        <translation>카드를 탭한 다음 줄을 탭해 그곳에 놓습니다. 놓은 카드를 탭하면 되돌립니다. **자동**은 컴퓨터처럼 줄을 나누며, 그 뒤에 바꿀 수도 있습니다. **확인**으로 확정합니다. 컴퓨터 플레이어는 모든 나눔을 완전히 탐색해 카드를 놓습니다.</translation>
+    </message>
+    <message>
+        <source>Open-Face Chinese Poker, Pineapple style, for three players. The same three rows as in Thirteen, but the cards are placed face up, a few at a time, and once placed they stay.</source>
+        <translation>파인애플 방식의 오픈 페이스 차이니즈 포커로, 세 명이 합니다. 서틴과 같은 세 줄이지만, 카드를 앞면으로 몇 장씩 놓으며 한 번 놓으면 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>1. Everyone gets five cards and places all five, in turn from the left of the button.</source>
+        <translation>1. 모두 다섯 장을 받아 다섯 장 모두를 놓습니다. 버튼 왼쪽부터 차례로 합니다.</translation>
+    </message>
+    <message>
+        <source>2. Then four more turns: you get three cards, place two and throw one away face down. After that all thirteen are set.</source>
+        <translation>2. 그 뒤 네 번 더: 세 장을 받아 두 장을 놓고 한 장은 뒷면으로 버립니다. 그러면 열세 장이 모두 놓입니다.</translation>
+    </message>
+    <message>
+        <source>3. Rows are compared as in Thirteen: a point per row, and three more for a **scoop** (all three rows). A foul loses every row and pays the other side's royalties too.</source>
+        <translation>3. 줄은 서틴처럼 비교합니다. 줄마다 1점, 세 줄을 모두 이기는 **스쿠프**면 3점 더. 파울은 모든 줄에서 지고 상대의 보너스도 냅니다.</translation>
+    </message>
+    <message>
+        <source>Bonuses paid whatever the opponent holds (both players collect theirs, the difference changes hands):</source>
+        <translation>상대의 패와 관계없이 지급되는 보너스(두 사람 모두 자기 몫을 받고, 차액이 오갑니다):</translation>
+    </message>
+    <message>
+        <source>**Back**: straight 2, flush 4, full house 6, four of a kind 10, straight flush 15, royal flush 25.</source>
+        <translation>**뒷줄**: 스트레이트 2, 플러시 4, 풀하우스 6, 포카드 10, 스트레이트 플러시 15, 로열 플러시 25.</translation>
+    </message>
+    <message>
+        <source>**Middle**: three of a kind 2, straight 4, flush 8, full house 12, four of a kind 20, straight flush 30, royal flush 50.</source>
+        <translation>**가운데줄**: 트리플 2, 스트레이트 4, 플러시 8, 풀하우스 12, 포카드 20, 스트레이트 플러시 30, 로열 플러시 50.</translation>
+    </message>
+    <message>
+        <source>**Front**: a pair of sixes 1 up to a pair of aces 9; three of a kind 10 (twos) up to 22 (aces).</source>
+        <translation>**앞줄**: 6 페어 1부터 A 페어 9까지, 트리플 10(2)부터 22(A)까지.</translation>
+    </message>
+    <message>
+        <source>Queens or better in front without a foul sends you to **Fantasyland**: in the next hand you get fourteen cards at once, set thirteen in private and throw one away, before anyone else moves. You stay there with three of a kind in front, or four of a kind or better at the back.</source>
+        <translation>파울 없이 앞줄에 Q 페어 이상을 만들면 **판타지랜드**에 갑니다. 다음 핸드에서 열네 장을 한꺼번에 받아, 다른 누구보다 먼저 열세 장을 비공개로 놓고 한 장을 버립니다. 앞줄에 트리플, 또는 뒷줄에 포카드 이상을 만들면 그곳에 머뭅니다.</translation>
+    </message>
+    <message>
+        <source>Tap a card, then a row. With three cards, tap **Throw away** for the one you do not want. **Done** ends your turn, and **Auto** lets the computer place for you. The computer players try every placement and play each one out many times to pick the best.</source>
+        <translation>카드를 탭한 다음 줄을 탭하세요. 세 장일 때는 원하지 않는 한 장에 **버리기**를 탭합니다. **완료**로 차례를 끝내고, **자동**은 컴퓨터가 대신 놓게 합니다. 컴퓨터 플레이어는 모든 배치를 시도하고 각각을 여러 번 끝까지 플레이해 가장 좋은 것을 고릅니다.</translation>
+    </message>
+    <message>
+        <source>Move all 52 cards to the four foundation piles at the top right, one suit each, from the ace up to the king.</source>
+        <translation>52장을 모두 오른쪽 위의 네 파운데이션 더미로 옮기세요. 무늬마다 하나씩, 에이스부터 킹까지입니다.</translation>
+    </message>
+    <message>
+        <source>Build the piles down in alternating colours: a red 6 goes on a black 7. A whole run of face-up cards moves at once. Only a king, or a run that starts with a king, may go into an empty pile. Moving a card off a pile turns over the card under it.</source>
+        <translation>더미는 색을 번갈아 가며 내림차순으로 쌓습니다. 빨간 6은 검은 7 위에 놓입니다. 앞면인 카드의 연속은 한 번에 옮겨집니다. 빈 더미에는 킹, 또는 킹으로 시작하는 연속만 놓을 수 있습니다. 더미에서 카드를 옮기면 그 아래 카드가 뒤집힙니다.</translation>
+    </message>
+    <message>
+        <source>Turn over the stock for more cards. In Draw 1, one card is turned at a time; in Draw 3, three are turned and only the top one can be played. When the stock runs out, the waste is turned back over, which costs points.</source>
+        <translation>스톡을 넘기면 카드를 더 얻습니다. 1장 뽑기에서는 한 장씩, 3장 뽑기에서는 세 장씩 넘기며 맨 위 카드만 쓸 수 있습니다. 스톡이 바닥나면 버린 카드 더미를 다시 뒤집는데, 점수가 깎입니다.</translation>
+    </message>
+    <message>
+        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back as many moves as you like.</source>
+        <translation>카드를 탭하면 갈 수 있는 곳으로 갑니다. 파운데이션에 맞으면 파운데이션으로, 아니면 가장 좋은 더미로 갑니다. 원하는 곳으로 드래그해도 됩니다. 실행 취소로 원하는 만큼 되돌릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>5 points for a card played from the waste to a pile and for turning a card over; 10 for a card to a foundation; minus 15 for taking one back down from a foundation; minus 100 (Draw 1) or minus 20 (Draw 3) each time the waste is turned back over.</source>
+        <translation>버린 카드 더미에서 더미로 옮긴 카드와 카드를 뒤집을 때마다 5점, 파운데이션으로 옮긴 카드마다 10점, 파운데이션에서 되돌린 카드마다 -15점, 버린 카드 더미를 다시 뒤집을 때마다 -100점(1장 뽑기) 또는 -20점(3장 뽑기)입니다.</translation>
+    </message>
+    <message>
+        <source>Most random deals can be won, but not all of them. A winnable deal is one that a computer has proven can be won. The daily deal is the same for everyone. The hint follows a winning line when it finds one.</source>
+        <translation>무작위 배치는 대부분 풀 수 있지만 전부는 아닙니다. 풀 수 있는 배치란 컴퓨터가 풀 수 있다고 증명한 배치입니다. 오늘의 배치는 모두에게 같습니다. 힌트는 이기는 길을 찾으면 그 길을 따릅니다.</translation>
+    </message>
+    <message>
+        <source>Move all 52 cards to the four foundations at the top right, one suit each, from the ace up to the king.</source>
+        <translation>52장을 모두 오른쪽 위의 네 파운데이션으로 옮기세요. 무늬마다 하나씩, 에이스부터 킹까지입니다.</translation>
+    </message>
+    <message>
+        <source>Every card is face up. Build the eight columns down in alternating colours: a red 6 goes on a black 7. A free cell holds any one card. Only a card from the end of a column can move.</source>
+        <translation>모든 카드가 앞면입니다. 여덟 열은 색을 번갈아 가며 내림차순으로 쌓습니다. 빨간 6은 검은 7 위에 놓입니다. 빈 칸에는 아무 카드나 한 장 둘 수 있습니다. 열의 맨 끝 카드만 옮길 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>A run of cards can be moved in one go as long as there is room to carry it: the more free cells and empty columns, the longer the run. Tap a card and it goes where it can, or drag it.</source>
+        <translation>옮길 공간만 있으면 카드의 연속을 한 번에 옮길 수 있습니다. 빈 칸과 빈 열이 많을수록 더 긴 연속을 옮깁니다. 카드를 탭하면 갈 수 있는 곳으로 가고, 드래그해도 됩니다.</translation>
+    </message>
+    <message>
+        <source>Nearly every deal can be won. The deals are numbered as in the FreeCell game of Windows, so deal 1 here is deal 1 there. The hint follows a winning line when it finds one.</source>
+        <translation>거의 모든 배치를 풀 수 있습니다. 배치 번호는 Windows의 FreeCell과 같아서, 여기의 1번이 그곳의 1번입니다. 힌트는 이기는 길을 찾으면 그 길을 따릅니다.</translation>
+    </message>
+    <message>
+        <source>Build the cards down from king to ace in one suit. A finished suit leaves the table. Clear all eight suits to win.</source>
+        <translation>같은 무늬로 킹부터 에이스까지 내림차순으로 쌓으세요. 완성된 무늬는 테이블에서 빠집니다. 여덟 무늬를 모두 치우면 이깁니다.</translation>
+    </message>
+    <message>
+        <source>A card goes on a card one higher, of any suit, but only cards of one suit in order can be moved together. Moving a card off a column turns over the card under it. An empty column takes any card or run.</source>
+        <translation>카드는 무늬와 관계없이 하나 높은 카드 위에 놓을 수 있지만, 함께 옮길 수 있는 것은 같은 무늬로 순서대로 놓인 카드뿐입니다. 열에서 카드를 옮기면 그 아래 카드가 뒤집힙니다. 빈 열에는 아무 카드나 연속을 놓을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>When you run out of moves, tap the stock to deal a new row, one card on every column. You can only deal when no column is empty.</source>
+        <translation>더 둘 수가 없으면 스톡을 탭해 모든 열에 한 장씩 새 줄을 돌립니다. 빈 열이 없을 때만 돌릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>With one suit the game is gentle, with two it takes planning, and with four it is hard and many deals cannot be won. Winnable deals are ones that a computer has proven can be won.</source>
+        <translation>무늬가 하나면 무난하고, 둘이면 계획이 필요하며, 넷이면 어렵고 풀 수 없는 배치도 많습니다. 풀 수 있는 배치란 컴퓨터가 풀 수 있다고 증명한 배치입니다.</translation>
+    </message>
+    <message>
+        <source>You start with 500 points, lose one for every move, and win 100 for each suit you finish.</source>
+        <translation>500점으로 시작해 한 수마다 1점을 잃고, 무늬 하나를 완성할 때마다 100점을 얻습니다.</translation>
+    </message>
+    <message>
+        <source>Your hand</source>
+        <translation>내 패</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>메뉴</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>게임 방법</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1장</translation>
+    </message>
+    <message>
+        <source>their turn</source>
+        <translation>차례</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>남은 시간</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>시간 연장</translation>
+    </message>
+    <message>
+        <source>You are watching</source>
+        <translation>관전 중</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>숨기기</translation>
+    </message>
+    <message>
+        <source>Take a seat</source>
+        <translation>자리에 앉기</translation>
+    </message>
+    <message>
+        <source>There is no seat to take.</source>
+        <translation>앉을 자리가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Watching the computers</source>
+        <translation>컴퓨터 대전 관전 중</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation>패</translation>
+    </message>
+    <message>
+        <source>Recording mode</source>
+        <translation>녹화 모드</translation>
+    </message>
+    <message>
+        <source>No play beats that. Passing for you…</source>
+        <translation>이길 수 있는 패가 없습니다. 패스합니다…</translation>
+    </message>
+    <message>
+        <source>Only one play is allowed. It is selected for you.</source>
+        <translation>가능한 수는 하나뿐입니다. 선택해 두었습니다.</translation>
+    </message>
+    <message>
+        <source>These cards must be played. They are selected for you.</source>
+        <translation>이 카드는 반드시 내야 합니다. 선택해 두었습니다.</translation>
+    </message>
+    <message>
+        <source>Only the bright cards can be played.</source>
+        <translation>밝은 카드만 낼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>%1라운드</translation>
+    </message>
+    <message>
+        <source>Pot %1</source>
+        <translation>팟 %1</translation>
+    </message>
+    <message>
+        <source>Deck %1</source>
+        <translation>덱 %1</translation>
+    </message>
+    <message>
+        <source>Bomb!</source>
+        <translation>폭탄!</translation>
+    </message>
+    <message>
+        <source>Your turn. Beat the three nines or pass.</source>
+        <translation>당신 차례입니다. 9 트리플을 이기거나 패스하세요.</translation>
+    </message>
+    <message>
+        <source>That play does not beat the table.</source>
+        <translation>그 패로는 이길 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Round results</source>
+        <translation>라운드 결과</translation>
+    </message>
+    <message>
+        <source>went out first</source>
+        <translation>가장 먼저 났음</translation>
+    </message>
+    <message>
+        <source>%1 cards left</source>
+        <translation>%1장 남음</translation>
+    </message>
+    <message>
+        <source>Watching</source>
+        <translation>관전</translation>
+    </message>
+    <message>
+        <source>The host has paused the table.</source>
+        <translation>호스트가 테이블을 일시 정지했습니다.</translation>
+    </message>
+    <message>
+        <source>Seat 3 is free.</source>
+        <translation>3번 자리가 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Sit at seat 3</source>
+        <translation>3번 자리에 앉기</translation>
+    </message>
+    <message>
+        <source>Ask for a seat</source>
+        <translation>자리 요청</translation>
+    </message>
+    <message>
+        <source>Not your turn.</source>
+        <translation>당신의 차례가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Those cards do not make a play. Try a single, pair, three, or five cards.</source>
+        <translation>그 카드로는 낼 수 없습니다. 싱글, 페어, 트리플 또는 다섯 장을 내 보세요.</translation>
+    </message>
+    <message>
+        <source>The first play must include the 3 of clubs.</source>
+        <translation>첫 수에는 클로버 3이 포함되어야 합니다.</translation>
+    </message>
+    <message>
+        <source>Beat the %1 or pass.</source>
+        <translation>%1보다 높은 패를 내거나 패스하세요.</translation>
+    </message>
+    <message>
+        <source>That play is not available.</source>
+        <translation>그 수는 낼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Four of a kind!</source>
+        <translation>포카드!</translation>
+    </message>
+    <message>
+        <source>Straight flush!</source>
+        <translation>스트레이트 플러시!</translation>
+    </message>
+    <message>
+        <source>Time's up · passed</source>
+        <translation>시간 초과 · 패스</translation>
+    </message>
+    <message>
+        <source>Time's up · played for you</source>
+        <translation>시간 초과 · 대신 냈습니다</translation>
+    </message>
+    <message>
+        <source>Round %1 · you %2</source>
+        <translation>라운드 %1 · 나 %2</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>%1 Rules</source>
+        <translation>%1 규칙</translation>
+    </message>
 </context>
 </TS>

@@ -183,5 +183,837 @@
         <source>Decrease</source>
         <translation>减少</translation>
     </message>
+    <message>
+        <source>Hand %1 · blinds %2/%3</source>
+        <translation>第 %1 手 · 盲注 %2/%3</translation>
+    </message>
+    <message>
+        <source>%1 wins %2</source>
+        <translation>%1 赢得 %2</translation>
+    </message>
+    <message>
+        <source>%1 wins %2 with %3</source>
+        <translation>%1 以 %3 赢得 %2</translation>
+    </message>
+    <message>
+        <source>You win %1</source>
+        <translation>你赢得 %1</translation>
+    </message>
+    <message>
+        <source>You win %1 with %2</source>
+        <translation>你以 %2 赢得 %1</translation>
+    </message>
+    <message>
+        <source>%1 finishes %2</source>
+        <translation>%1 名列%2</translation>
+    </message>
+    <message>
+        <source>%1 left. A bot takes the seat.</source>
+        <translation>%1 已离开。由机器人接管座位。</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1 回到了牌桌。</translation>
+    </message>
+    <message>
+        <source>%1 takes %2's seat.</source>
+        <translation>%1 接替了 %2 的座位。</translation>
+    </message>
+    <message>
+        <source>%1 buys back in</source>
+        <translation>%1 重新买入</translation>
+    </message>
+    <message>
+        <source>You folded</source>
+        <translation>你已弃牌</translation>
+    </message>
+    <message>
+        <source>Nice hand!</source>
+        <translation>好牌！</translation>
+    </message>
+    <message>
+        <source>Good luck</source>
+        <translation>祝你好运</translation>
+    </message>
+    <message>
+        <source>Well played</source>
+        <translation>打得好</translation>
+    </message>
+    <message>
+        <source>Oops</source>
+        <translation>哎呀</translation>
+    </message>
+    <message>
+        <source>Hurry up!</source>
+        <translation>快点！</translation>
+    </message>
+    <message>
+        <source>Thanks!</source>
+        <translation>谢谢！</translation>
+    </message>
+    <message>
+        <source>Big Two</source>
+        <translation>锄大地</translation>
+    </message>
+    <message>
+        <source>Dou Dizhu</source>
+        <translation>斗地主</translation>
+    </message>
+    <message>
+        <source>Shengji</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Blackjack</source>
+        <translation>二十一点</translation>
+    </message>
+    <message>
+        <source>Thirteen</source>
+        <translation>十三张</translation>
+    </message>
+    <message>
+        <source>Pineapple</source>
+        <translation>大菠萝</translation>
+    </message>
+    <message>
+        <source>Solitaire</source>
+        <translation>纸牌接龙</translation>
+    </message>
+    <message>
+        <source>FreeCell</source>
+        <translation>空当接龙</translation>
+    </message>
+    <message>
+        <source>Spider</source>
+        <translation>蜘蛛纸牌</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Card order</source>
+        <translation>牌的大小</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>牌型</translation>
+    </message>
+    <message>
+        <source>How a round goes</source>
+        <translation>一轮怎么打</translation>
+    </message>
+    <message>
+        <source>Bidding</source>
+        <translation>叫分</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>出牌</translation>
+    </message>
+    <message>
+        <source>A deal</source>
+        <translation>一副牌</translation>
+    </message>
+    <message>
+        <source>What is trump</source>
+        <translation>什么是主牌</translation>
+    </message>
+    <message>
+        <source>Leading and following</source>
+        <translation>出牌与跟牌</translation>
+    </message>
+    <message>
+        <source>Points and levels</source>
+        <translation>分数与级别</translation>
+    </message>
+    <message>
+        <source>A round</source>
+        <translation>一局</translation>
+    </message>
+    <message>
+        <source>Insurance and the peek</source>
+        <translation>保险与查看底牌</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>分牌</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Chips</source>
+        <translation>筹码</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>计分</translation>
+    </message>
+    <message>
+        <source>Special hands</source>
+        <translation>特殊牌型</translation>
+    </message>
+    <message>
+        <source>A hand</source>
+        <translation>一手牌</translation>
+    </message>
+    <message>
+        <source>Royalties</source>
+        <translation>奖励分</translation>
+    </message>
+    <message>
+        <source>Fantasyland</source>
+        <translation>梦幻乐园</translation>
+    </message>
+    <message>
+        <source>The seven piles</source>
+        <translation>七列牌</translation>
+    </message>
+    <message>
+        <source>The stock</source>
+        <translation>牌堆</translation>
+    </message>
+    <message>
+        <source>Tap or drag</source>
+        <translation>点按或拖动</translation>
+    </message>
+    <message>
+        <source>Winnable deals</source>
+        <translation>可解的牌局</translation>
+    </message>
+    <message>
+        <source>The columns and the free cells</source>
+        <translation>列与空当</translation>
+    </message>
+    <message>
+        <source>Moving several cards</source>
+        <translation>移动多张牌</translation>
+    </message>
+    <message>
+        <source>Winning</source>
+        <translation>获胜</translation>
+    </message>
+    <message>
+        <source>The columns</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Dealing</source>
+        <translation>发牌</translation>
+    </message>
+    <message>
+        <source>Suits</source>
+        <translation>花色</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>单张</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>对子</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>三条</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>顺子</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>同花</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>葫芦</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>四条</translation>
+    </message>
+    <message>
+        <source>Straight flush</source>
+        <translation>同花顺</translation>
+    </message>
+    <message>
+        <source>Triple</source>
+        <translation>三张</translation>
+    </message>
+    <message>
+        <source>Pair straight</source>
+        <translation>连对</translation>
+    </message>
+    <message>
+        <source>Plane</source>
+        <translation>飞机</translation>
+    </message>
+    <message>
+        <source>Four with two</source>
+        <translation>四带二</translation>
+    </message>
+    <message>
+        <source>Bomb</source>
+        <translation>炸弹</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>火箭</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>拖拉机</translation>
+    </message>
+    <message>
+        <source>One card.</source>
+        <translation>一张牌。</translation>
+    </message>
+    <message>
+        <source>Two cards of the same rank. Compare the higher suit.</source>
+        <translation>两张同点数的牌。比较较大的花色。</translation>
+    </message>
+    <message>
+        <source>Three cards of the same rank.</source>
+        <translation>三张同点数的牌。</translation>
+    </message>
+    <message>
+        <source>Five in a row. A-2-3-4-5 and 2-3-4-5-6 count; 10-J-Q-K-A is the top straight.</source>
+        <translation>五张连续。A-2-3-4-5 和 2-3-4-5-6 也算；10-J-Q-K-A 是最大的顺子。</translation>
+    </message>
+    <message>
+        <source>Five of one suit. Higher suit wins first, then the highest card.</source>
+        <translation>五张同花色。先比花色，再比最大的牌。</translation>
+    </message>
+    <message>
+        <source>Three of a kind and a pair. The three decides.</source>
+        <translation>三条加一对。比三条。</translation>
+    </message>
+    <message>
+        <source>Four of a rank plus any card.</source>
+        <translation>四张同点数加任意一张。</translation>
+    </message>
+    <message>
+        <source>The strongest hand there is.</source>
+        <translation>最大的牌型。</translation>
+    </message>
+    <message>
+        <source>Optionally with one single card or one pair attached.</source>
+        <translation>可以带一张单牌或一对。</translation>
+    </message>
+    <message>
+        <source>Five or more in a row, from 3 up to Ace (never 2 or jokers).</source>
+        <translation>五张或以上连续，从 3 到 A（不含 2 和王）。</translation>
+    </message>
+    <message>
+        <source>Three or more pairs in a row.</source>
+        <translation>三对或以上连续的对子。</translation>
+    </message>
+    <message>
+        <source>Two or more threes in a row, each with a single or a pair attached (or none).</source>
+        <translation>两个或以上连续的三张，每个可带一张单牌或一对（也可不带）。</translation>
+    </message>
+    <message>
+        <source>Four of a rank with two single cards or two pairs.</source>
+        <translation>四张同点数带两张单牌或两对。</translation>
+    </message>
+    <message>
+        <source>Four of a rank. Beats everything except a bigger bomb or the rocket. Doubles the score.</source>
+        <translation>四张同点数。除更大的炸弹和火箭外通吃。分数翻倍。</translation>
+    </message>
+    <message>
+        <source>Both jokers. Beats everything. Doubles the score.</source>
+        <translation>大小王。通吃。分数翻倍。</translation>
+    </message>
+    <message>
+        <source>Pairs of neighbouring ranks in the same suit.</source>
+        <translation>同一花色中点数相邻的对子。</translation>
+    </message>
+    <message>
+        <source>Four players get 13 cards each. The aim is to be the first to play all of your cards. When someone goes out, every other player pays one point for each card still in hand: double for a player holding 8 or more cards, triple for a player who never played a card.</source>
+        <translation>四名玩家每人 13 张牌。目标是第一个出完手中所有的牌。有人出完时，其他每位玩家按手中剩余的每张牌付一分：手里有 8 张或以上的加倍，一张牌都没出过的付三倍。</translation>
+    </message>
+    <message>
+        <source>**3** is lowest, then 4 5 6 7 8 9 10 J Q K A, and **2 is the highest**.</source>
+        <translation>**3** 最小，然后是 4 5 6 7 8 9 10 J Q K A，**2 最大**。</translation>
+    </message>
+    <message>
+        <source>Suits break ties: ♣ clubs &lt; ♦ diamonds &lt; ♥ hearts &lt; ♠ spades. So the 2 of spades is the best card in the game.</source>
+        <translation>点数相同时比花色：♣ 梅花 &lt; ♦ 方块 &lt; ♥ 红桃 &lt; ♠ 黑桃。所以黑桃 2 是全场最大的牌。</translation>
+    </message>
+    <message>
+        <source>The player holding the **3 of clubs** starts and must play it, alone or as part of a hand.</source>
+        <translation>持有**梅花 3** 的玩家先出，并且必须打出它，可以单出，也可以放在一手牌里。</translation>
+    </message>
+    <message>
+        <source>After that, each player in turn must play the **same kind** of hand, but higher, or **pass**. Five-card hands beat each other by their rank: straight, flush, full house, four of a kind, straight flush, from lowest to highest.</source>
+        <translation>之后每位玩家轮流打出**同样牌型**但更大的牌，或者**不要**。五张牌型按等级比大小，从小到大依次为：顺子、同花、葫芦、四条、同花顺。</translation>
+    </message>
+    <message>
+        <source>When three players pass in a row, the last player to have played leads anything they like.</source>
+        <translation>三位玩家连续不要时，最后出牌的玩家可以随意出牌。</translation>
+    </message>
+    <message>
+        <source>Tap cards to pick them, then press **Play**. **Hint** picks a good play for you.</source>
+        <translation>点按牌来选牌，然后按**出牌**。**提示**会替你选一手好牌。</translation>
+    </message>
+    <message>
+        <source>When the rules force your play (the 3♣ to start, or only one play beats the lead), those cards are selected for you and the cards you may not play are dimmed. When nothing beats the lead, you pass automatically.</source>
+        <translation>规则只允许一种出法时（开局的 3♣，或只有一手牌能压过），这些牌会自动选中，不能出的牌会变暗。没有牌能压过时，你会自动不要。</translation>
+    </message>
+    <message>
+        <source>Three players share a 54-card deck with two jokers. One player becomes the **landlord** and plays alone against the two **peasants**, who play together. The first side to empty a hand wins: the landlord going out wins for the landlord, either peasant going out wins for both peasants.</source>
+        <translation>三名玩家用一副带两张王的 54 张牌。一名玩家成为**地主**，独自对抗两名**农民**，农民一起作战。先出完一手牌的一方获胜：地主出完则地主赢，任何一名农民出完则两名农民都赢。</translation>
+    </message>
+    <message>
+        <source>Everyone gets 17 cards and three more are set aside. In turn, each player bids **1, 2 or 3**, each bid higher than the last, or passes. The highest bidder becomes the landlord and takes the three extra cards, which everyone then sees. A bid of 3 ends the bidding at once. If nobody bids, the cards are dealt again.</source>
+        <translation>每人发 17 张牌，另留三张。玩家轮流叫 **1、2 或 3** 分，每次叫分都要比前一次高，也可以不叫。叫分最高的成为地主，拿走三张底牌，底牌随后亮给所有人看。叫 3 分立即结束叫分。如果没人叫分，就重新发牌。</translation>
+    </message>
+    <message>
+        <source>3 is lowest, then 4 5 6 7 8 9 10 J Q K A, then **2**, the **small joker** and the **big joker**. Suits do not matter.</source>
+        <translation>3 最小，然后是 4 5 6 7 8 9 10 J Q K A，再是 **2**、**小王**和**大王**。花色不分大小。</translation>
+    </message>
+    <message>
+        <source>The landlord leads anything. Everyone after must play the **same kind and length, but higher**, or pass. A bomb or the rocket can beat any play. When both others pass, the last player to have played leads again.</source>
+        <translation>地主先出，牌型随意。之后每人必须出**同样牌型、同样张数但更大**的牌，或者不要。炸弹或火箭能压过任何牌。另外两人都不要时，最后出牌的人再次先出。</translation>
+    </message>
+    <message>
+        <source>**Scoring:** the bid (1 to 3) is doubled for every bomb and every rocket played, and doubled again for a **spring**: the landlord wins before the peasants have played a card, or the peasants win after the landlord has played only once. The landlord wins or loses twice that amount, each peasant once.</source>
+        <translation>**计分：**叫分（1 到 3）每打出一个炸弹或火箭翻一倍，出现**春天**再翻一倍：地主在农民出任何一张牌之前获胜，或者农民在地主只出过一次牌时获胜。地主赢或输这个分数的两倍，每个农民各一倍。</translation>
+    </message>
+    <message>
+        <source>**Hint** shows what a sharp player would do.</source>
+        <translation>**提示**会告诉你高手会怎么出。</translation>
+    </message>
+    <message>
+        <source>When only one play beats the lead, those cards are selected for you and the cards you may not play are dimmed. When nothing beats the lead, you pass automatically.</source>
+        <translation>只有一手牌能压过时，这些牌会自动选中，不能出的牌会变暗。没有牌能压过时，你会自动不要。</translation>
+    </message>
+    <message>
+        <source>Four players in two teams: you and the player across from you against the other two, with two decks (108 cards). Points won in tricks move a team's level up from **2 to Ace**. A team that gets past the Ace wins the match; in the quick match, play goes to level 6.</source>
+        <translation>四名玩家分两队：你和对家对抗另外两人，使用两副牌（108 张）。在墩中赢得的分数让一队的级别**从 2 升到 A**。打过 A 的一队赢得比赛；快速赛打到 6 级。</translation>
+    </message>
+    <message>
+        <source>**1. Deal and declare.** Each player gets 25 cards, one at a time; 8 are set aside as the **bottom**. While the cards are dealt, showing a card of the current **level** (for example a 5 when the level is 5) makes that card's suit the **trump suit**. A pair of level cards overrides a single, and a pair of jokers means there is no trump suit. In the first deal, the first player to declare becomes the **banker**.</source>
+        <translation>**1. 发牌与亮主。**每人一张一张地拿 25 张牌，留 8 张作为**底牌**。发牌时，亮出当前**级别**的牌（例如打 5 时亮一张 5），这张牌的花色就成为**主花色**。一对级牌压过单张，一对王表示无主。第一副牌中，第一个亮主的玩家成为**庄家**。</translation>
+    </message>
+    <message>
+        <source>**Who can declare:** anyone holding a level card, at any moment while the cards are dealt and during a short last-chance window after. The cards that can declare glow; tap **Declare**. A pair of level cards overturns a single, and a pair of jokers overturns a pair. Every new declaration gives everyone a few more seconds to answer.</source>
+        <translation>**谁能亮主：**任何持有级牌的人，在发牌过程中的任何时刻，以及发完后短暂的最后机会内。能亮主的牌会发光；点按**亮主**。一对级牌能反掉单张，一对王能反掉一对。每次新的亮主都会给大家多几秒钟来回应。</translation>
+    </message>
+    <message>
+        <source>**2. The bottom.** The banker takes the bottom, then buries any 8 cards. The banker's team defends; the other team, the **attackers**, tries to win points.</source>
+        <translation>**2. 底牌。**庄家拿起底牌，然后扣下任意 8 张。庄家一方防守；另一方，即**进攻方**，设法赢分。</translation>
+    </message>
+    <message>
+        <source>**3. Play.** 25 tricks. The banker leads the first one; the winner of each trick leads the next.</source>
+        <translation>**3. 出牌。**共 25 墩。庄家先出第一墩；每墩的赢家出下一墩。</translation>
+    </message>
+    <message>
+        <source>Trumps are the **jokers**, every **level card** of any suit, and every card of the trump suit. From top to bottom: big joker, small joker, the level card of the trump suit, the level cards of the other suits (equal to one another), then the trump suit from A K Q down to 2.</source>
+        <translation>主牌包括**王**、所有花色的**级牌**，以及主花色的所有牌。从大到小：大王、小王、主花色的级牌、其他花色的级牌（彼此相等），然后是主花色从 A K Q 一直到 2。</translation>
+    </message>
+    <message>
+        <source>In the other suits, cards rank A K Q ... 2 and the level rank is skipped.</source>
+        <translation>在其他花色中，牌按 A K Q ... 2 排列，跳过级牌的点数。</translation>
+    </message>
+    <message>
+        <source>You can lead a **single**, a **pair** (two identical cards, same suit and rank) or a **tractor** (拖拉機): two or more pairs in a row, like 7♠7♠ 8♠8♠.</source>
+        <translation>你可以出**单张**、**对子**（两张完全相同的牌，同花色同点数）或**拖拉机**：两对或以上相连的对子，例如 7♠7♠ 8♠8♠。</translation>
+    </message>
+    <message>
+        <source>**Follow the suit led** if you can, with the same number of cards. If you hold a pair (or a tractor) of that suit, you must play it when a pair (a tractor) was led. With no cards of the suit, play anything. Trumps count as one suit.</source>
+        <translation>**跟首家花色**，如果可以，出同样张数。如果你有该花色的对子（或拖拉机），首家出对子（拖拉机）时你必须跟出。没有该花色的牌时，可以出任何牌。主牌算作一种花色。</translation>
+    </message>
+    <message>
+        <source>With no cards of the suit led, you can **trump in**: play trumps of the same shape as the lead and win the trick. The highest trump wins.</source>
+        <translation>没有首家花色的牌时，你可以**毙牌**：出与首家牌型相同的主牌来赢得这一墩。最大的主牌获胜。</translation>
+    </message>
+    <message>
+        <source>**Throws (甩牌):** you may lead several top cards of one suit at once, for example A♠ K♠, or a pair and a single. If any other player can beat any part of it, the throw fails and only the part that could be beaten is played (the smallest of them, if there are several).</source>
+        <translation>**甩牌：**你可以一次出一种花色的几张大牌，例如 A♠ K♠，或一对加一张单牌。如果其他玩家能压过其中任何一部分，甩牌失败，只打出能被压过的那一部分（如果有多个，打出最小的）。</translation>
+    </message>
+    <message>
+        <source>Fives are worth 5 points, tens and kings 10: 200 in all. The attackers keep the points in the tricks they win. If the attackers win the **last trick**, they also win the points in the bottom, doubled by the size of the winning play.</source>
+        <translation>5 值 5 分，10 和 K 值 10 分：共 200 分。进攻方拿走他们赢得的墩中的分。如果进攻方赢得**最后一墩**，他们还赢得底牌中的分，按赢牌的张数加倍。</translation>
+    </message>
+    <message>
+        <source>**Attackers under 80:** the banker's team stays on and goes up: 0 points gives 3 levels, under 40 gives 2 levels, under 80 gives 1 level. The banker's partner is the next banker.</source>
+        <translation>**进攻方不到 80 分：**庄家一方继续坐庄并升级：0 分升 3 级，不到 40 分升 2 级，不到 80 分升 1 级。庄家的对家做下一任庄家。</translation>
+    </message>
+    <message>
+        <source>**Attackers 80 or more:** they take over as banker's side. 80 to 119: no level change; 120+: 1 level; 160+: 2; 200: 3.</source>
+        <translation>**进攻方 80 分或以上：**他们上台成为庄家一方。80 到 119：不升级；120 以上：升 1 级；160 以上：2 级；200：3 级。</translation>
+    </message>
+    <message>
+        <source>Tap cards to pick them; trumps have a gold mark. **Hint** suggests a play.</source>
+        <translation>点按牌来选牌；主牌带有金色标记。**提示**会建议一种出法。</translation>
+    </message>
+    <message>
+        <source>When the rules force your play (your only pair of the suit led, or your last cards of a suit), those cards are selected for you and the cards you may not play are dimmed. On the last trick everyone's cards are shown and all of yours are selected.</source>
+        <translation>规则只允许一种出法时（你在首家花色中唯一的对子，或你某花色的最后几张牌），这些牌会自动选中，不能出的牌会变暗。最后一墩会亮出所有人的牌，并选中你所有的牌。</translation>
+    </message>
+    <message>
+        <source>Beat the dealer: get closer to 21 than the dealer without going over. Number cards count their number, court cards count 10, and an ace counts 11 or 1, whichever helps. Six decks are dealt from a shoe.</source>
+        <translation>打败庄家：在不超过 21 点的前提下，比庄家更接近 21。数字牌按点数计，J、Q、K 计 10，A 计 11 或 1，以有利为准。用发牌靴发六副牌。</translation>
+    </message>
+    <message>
+        <source>1. Bet with chips (5 to 500). Everyone gets two cards face up; the dealer gets one up and one down.</source>
+        <translation>1. 用筹码下注（5 到 500）。每人拿两张明牌；庄家一张明牌、一张暗牌。</translation>
+    </message>
+    <message>
+        <source>2. **Blackjack** is an ace with a ten-valued card as your first two cards. It pays 3 to 2 at once, unless the dealer has one too: then it is a push.</source>
+        <translation>2. **黑杰克**是前两张牌为一张 A 加一张十点牌。它立即按 3 赔 2 支付，除非庄家也有黑杰克：那就是平局。</translation>
+    </message>
+    <message>
+        <source>3. On your turn: **Hit** takes a card, **Stand** keeps your total, **Double** doubles the bet for exactly one more card, **Split** turns a pair into two hands for another bet, and **Surrender** gives up half the bet.</source>
+        <translation>3. 轮到你时：**要牌**拿一张牌，**停牌**保持点数，**加倍**把赌注加倍并只再拿一张牌，**分牌**把一对分成两手并再下一份注，**投降**放弃一半赌注。</translation>
+    </message>
+    <message>
+        <source>4. Over 21 is a **bust**: the bet is lost even if the dealer busts later.</source>
+        <translation>4. 超过 21 点就是**爆牌**：即使庄家之后也爆牌，赌注也输掉。</translation>
+    </message>
+    <message>
+        <source>5. The dealer turns the hole card and draws until 17 or more, standing on a soft 17. A higher total than the dealer's wins even money; equal totals push.</source>
+        <translation>5. 庄家翻开暗牌，一直要牌到 17 点或以上，软 17 停牌。点数高于庄家赢得等额赌注；点数相同为平局。</translation>
+    </message>
+    <message>
+        <source>When the dealer shows an ace, you may insure for half your bet; insurance pays 2 to 1 if the dealer has blackjack. The dealer peeks under an ace or a ten, so a dealer blackjack ends the round before anyone doubles or splits.</source>
+        <translation>庄家明牌是 A 时，你可以用一半赌注买保险；如果庄家有黑杰克，保险按 2 赔 1 支付。庄家在明牌为 A 或十点时会查看暗牌，所以庄家的黑杰克会在任何人加倍或分牌之前结束这一局。</translation>
+    </message>
+    <message>
+        <source>Any two cards of the same value may be split, up to four hands. Split aces get one card each, and a 21 after a split is not a blackjack. Doubling after a split is allowed; surrendering after a split is not.</source>
+        <translation>任意两张点数相同的牌都可以分牌，最多分成四手。分开的 A 各只拿一张牌，分牌后的 21 点不算黑杰克。分牌后可以加倍，但不能投降。</translation>
+    </message>
+    <message>
+        <source>The Hint button gives the basic-strategy play for six decks, the best decision in the long run. The computer players use it too.</source>
+        <translation>提示按钮给出六副牌基本策略的打法，从长远看是最好的决定。电脑玩家也用它。</translation>
+    </message>
+    <message>
+        <source>The chips are play money. When you run out, a refill is free. The game keeps your biggest win and the number of hands you played.</source>
+        <translation>筹码是游戏币。用完时可以免费补充。游戏会记录你最大的一次赢额和你玩过的手数。</translation>
+    </message>
+    <message>
+        <source>Four players get thirteen cards each and set them, in secret, into three poker hands: a **front** of three cards, a **middle** of five and a **back** of five. The back must be at least as strong as the middle, and the middle at least as strong as the front; otherwise the hand is a **foul** (倒水) and loses to everyone.</source>
+        <translation>四名玩家每人 13 张牌，秘密地把它们摆成三手扑克牌：三张的**头道**、五张的**中道**和五张的**尾道**。尾道必须至少和中道一样大，中道必须至少和头道一样大；否则这手牌就是**倒水**，输给所有人。</translation>
+    </message>
+    <message>
+        <source>Every two players compare row against row, one point for each row won. Winning all three rows against someone is a **shot** (打槍) and doubles the points; shooting all three opponents is a **home run** (全壘打) and doubles everything again.</source>
+        <translation>每两位玩家逐道比较，每赢一道得一分。对某人三道全赢是**打枪**，分数翻倍；打枪全部三名对手是**全垒打**，所有分数再翻一倍。</translation>
+    </message>
+    <message>
+        <source>Some rows are worth more when they win: three of a kind in front 3, a full house in the middle 2, four of a kind in the middle 8 or at the back 4, a straight flush in the middle 10 or at the back 5.</source>
+        <translation>有些道赢的时候分数更多：头道三条 3 分，中道葫芦 2 分，中道四条 8 分、尾道四条 4 分，中道同花顺 10 分、尾道同花顺 5 分。</translation>
+    </message>
+    <message>
+        <source>The front row has no straights or flushes: only high card, a pair or three of a kind count.</source>
+        <translation>头道没有顺子和同花：只算高牌、对子或三条。</translation>
+    </message>
+    <message>
+        <source>Thirteen cards that form a special shape win without being set, for fixed points from every ordinary opponent; between two special hands, the higher one wins its points. The shapes: three straights or three flushes 3; six pairs 3; five pairs and a set 5; four sets 6; one colour, all small or all big 10; twelve royals 12; a dragon (ace to king) 13; three straight flushes 20; a one-suit dragon 26.</source>
+        <translation>十三张牌组成特殊牌型时无需摆牌直接获胜，从每位普通对手处得到固定分数；两手特殊牌相遇时，大的一方赢得其分数。牌型及分数：三顺子或三同花 3；六对半 3；五对三条 5；四套三条 6；全黑或全红、全小或全大 10；十二皇族 12；一条龙（A 到 K）13；三同花顺 20；清一色一条龙 26。</translation>
+    </message>
+    <message>
+        <source>Tap cards, then tap a row to put them there; tap a placed card to take it back. **Auto** sets the rows the way the computer would, and you can change them afterwards. **Confirm** locks them in. The computer players set their cards with a full search of every split.</source>
+        <translation>点按牌，再点按一道把牌放进去；点按已放的牌可以拿回。**自动**按电脑的方式摆好三道，之后你还可以修改。**确认**锁定摆法。电脑玩家会对每种分法做完整搜索来摆牌。</translation>
+    </message>
+    <message>
+        <source>Open-Face Chinese Poker, Pineapple style, for three players. The same three rows as in Thirteen, but the cards are placed face up, a few at a time, and once placed they stay.</source>
+        <translation>大菠萝式的明牌十三水（Open-Face Chinese Poker），三人玩。和十三张一样的三道，但牌是明着放的，每次放几张，一旦放下就不能再动。</translation>
+    </message>
+    <message>
+        <source>1. Everyone gets five cards and places all five, in turn from the left of the button.</source>
+        <translation>1. 每人拿五张牌并全部放下，从庄家按钮左边开始轮流。</translation>
+    </message>
+    <message>
+        <source>2. Then four more turns: you get three cards, place two and throw one away face down. After that all thirteen are set.</source>
+        <translation>2. 然后再进行四轮：你拿三张牌，放两张，扣下一张弃掉。之后十三张全部摆好。</translation>
+    </message>
+    <message>
+        <source>3. Rows are compared as in Thirteen: a point per row, and three more for a **scoop** (all three rows). A foul loses every row and pays the other side's royalties too.</source>
+        <translation>3. 各道的比较和十三张相同：每道一分，三道全赢（**通杀**）再加三分。倒水的一方输掉每一道，还要支付对方的奖励分。</translation>
+    </message>
+    <message>
+        <source>Bonuses paid whatever the opponent holds (both players collect theirs, the difference changes hands):</source>
+        <translation>无论对手持什么牌都会支付的奖励（双方各自收取，差额易手）：</translation>
+    </message>
+    <message>
+        <source>**Back**: straight 2, flush 4, full house 6, four of a kind 10, straight flush 15, royal flush 25.</source>
+        <translation>**尾道**：顺子 2，同花 4，葫芦 6，四条 10，同花顺 15，皇家同花顺 25。</translation>
+    </message>
+    <message>
+        <source>**Middle**: three of a kind 2, straight 4, flush 8, full house 12, four of a kind 20, straight flush 30, royal flush 50.</source>
+        <translation>**中道**：三条 2，顺子 4，同花 8，葫芦 12，四条 20，同花顺 30，皇家同花顺 50。</translation>
+    </message>
+    <message>
+        <source>**Front**: a pair of sixes 1 up to a pair of aces 9; three of a kind 10 (twos) up to 22 (aces).</source>
+        <translation>**头道**：一对 6 为 1 分，直到一对 A 为 9 分；三条从 10 分（三个 2）到 22 分（三个 A）。</translation>
+    </message>
+    <message>
+        <source>Queens or better in front without a foul sends you to **Fantasyland**: in the next hand you get fourteen cards at once, set thirteen in private and throw one away, before anyone else moves. You stay there with three of a kind in front, or four of a kind or better at the back.</source>
+        <translation>头道一对 Q 或更好且没有倒水，你就进入**梦幻乐园**：下一手你一次拿到十四张牌，私下摆好十三张并弃掉一张，在其他人行动之前完成。头道三条，或尾道四条或更好，可以留在那里。</translation>
+    </message>
+    <message>
+        <source>Tap a card, then a row. With three cards, tap **Throw away** for the one you do not want. **Done** ends your turn, and **Auto** lets the computer place for you. The computer players try every placement and play each one out many times to pick the best.</source>
+        <translation>点按一张牌，再点按一道。有三张牌时，点按**弃牌**丢掉不要的那张。**完成**结束你的回合，**自动**让电脑替你摆牌。电脑玩家会尝试每一种摆法，并对每种摆法模拟很多次，选出最好的。</translation>
+    </message>
+    <message>
+        <source>Move all 52 cards to the four foundation piles at the top right, one suit each, from the ace up to the king.</source>
+        <translation>把全部 52 张牌移到右上方的四个基础牌堆，每堆一种花色，从 A 到 K。</translation>
+    </message>
+    <message>
+        <source>Build the piles down in alternating colours: a red 6 goes on a black 7. A whole run of face-up cards moves at once. Only a king, or a run that starts with a king, may go into an empty pile. Moving a card off a pile turns over the card under it.</source>
+        <translation>各牌列按红黑交替递减叠放：红 6 放在黑 7 上。一整串翻开的牌可以一次移动。只有 K，或以 K 开头的一串牌，才能放进空列。从牌列移走一张牌会翻开它下面的牌。</translation>
+    </message>
+    <message>
+        <source>Turn over the stock for more cards. In Draw 1, one card is turned at a time; in Draw 3, three are turned and only the top one can be played. When the stock runs out, the waste is turned back over, which costs points.</source>
+        <translation>翻开牌堆获得更多的牌。抽 1 张模式每次翻一张；抽 3 张模式每次翻三张，只能打出最上面那张。牌堆用完时，废牌堆会翻回去，这会扣分。</translation>
+    </message>
+    <message>
+        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back as many moves as you like.</source>
+        <translation>点按一张牌，它会去能去的地方：能放到基础牌堆就放过去，否则放到最合适的牌列。也可以把它拖到你想放的地方。撤销可以撤回任意多步。</translation>
+    </message>
+    <message>
+        <source>5 points for a card played from the waste to a pile and for turning a card over; 10 for a card to a foundation; minus 15 for taking one back down from a foundation; minus 100 (Draw 1) or minus 20 (Draw 3) each time the waste is turned back over.</source>
+        <translation>从废牌堆移到牌列、翻开一张牌各得 5 分；移到基础牌堆得 10 分；从基础牌堆拿回一张扣 15 分；每次把废牌堆翻回去扣 100 分（抽 1 张）或 20 分（抽 3 张）。</translation>
+    </message>
+    <message>
+        <source>Most random deals can be won, but not all of them. A winnable deal is one that a computer has proven can be won. The daily deal is the same for everyone. The hint follows a winning line when it finds one.</source>
+        <translation>大多数随机牌局可以解开，但不是全部。可解的牌局是经电脑证明能够获胜的牌局。每日牌局对所有人都一样。提示找到获胜路线时会沿着它走。</translation>
+    </message>
+    <message>
+        <source>Move all 52 cards to the four foundations at the top right, one suit each, from the ace up to the king.</source>
+        <translation>把全部 52 张牌移到右上方的四个基础堆，每堆一种花色，从 A 到 K。</translation>
+    </message>
+    <message>
+        <source>Every card is face up. Build the eight columns down in alternating colours: a red 6 goes on a black 7. A free cell holds any one card. Only a card from the end of a column can move.</source>
+        <translation>所有牌都是翻开的。八列牌按红黑交替递减叠放：红 6 放在黑 7 上。一个空当可以放任意一张牌。只有列末端的牌可以移动。</translation>
+    </message>
+    <message>
+        <source>A run of cards can be moved in one go as long as there is room to carry it: the more free cells and empty columns, the longer the run. Tap a card and it goes where it can, or drag it.</source>
+        <translation>只要有足够的空间周转，一串牌就可以一次移动：空当和空列越多，能移动的串越长。点按一张牌，它会去能去的地方，或者拖动它。</translation>
+    </message>
+    <message>
+        <source>Nearly every deal can be won. The deals are numbered as in the FreeCell game of Windows, so deal 1 here is deal 1 there. The hint follows a winning line when it finds one.</source>
+        <translation>几乎每局都能解开。牌局编号与 Windows 的空当接龙相同，这里的第 1 局就是那里的第 1 局。提示找到获胜路线时会沿着它走。</translation>
+    </message>
+    <message>
+        <source>Build the cards down from king to ace in one suit. A finished suit leaves the table. Clear all eight suits to win.</source>
+        <translation>把牌按同一花色从 K 到 A 递减叠放。完成的一套花色会离开桌面。清掉全部八套即获胜。</translation>
+    </message>
+    <message>
+        <source>A card goes on a card one higher, of any suit, but only cards of one suit in order can be moved together. Moving a card off a column turns over the card under it. An empty column takes any card or run.</source>
+        <translation>一张牌可以放在大一点的任意花色的牌上，但只有同一花色且按顺序排列的牌才能一起移动。从列中移走一张牌会翻开它下面的牌。空列可以放任何牌或一串牌。</translation>
+    </message>
+    <message>
+        <source>When you run out of moves, tap the stock to deal a new row, one card on every column. You can only deal when no column is empty.</source>
+        <translation>没有可走的步时，点按牌堆发一行新牌，每列一张。只有没有空列时才能发牌。</translation>
+    </message>
+    <message>
+        <source>With one suit the game is gentle, with two it takes planning, and with four it is hard and many deals cannot be won. Winnable deals are ones that a computer has proven can be won.</source>
+        <translation>一种花色时游戏很轻松，两种需要计划，四种则很难，许多牌局无法解开。可解的牌局是经电脑证明能够获胜的牌局。</translation>
+    </message>
+    <message>
+        <source>You start with 500 points, lose one for every move, and win 100 for each suit you finish.</source>
+        <translation>开局有 500 分，每走一步扣一分，每完成一套花色得 100 分。</translation>
+    </message>
+    <message>
+        <source>Your hand</source>
+        <translation>你的手牌</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>玩法</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 张牌</translation>
+    </message>
+    <message>
+        <source>their turn</source>
+        <translation>轮到此人</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>加时</translation>
+    </message>
+    <message>
+        <source>You are watching</source>
+        <translation>你正在观战</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>收起</translation>
+    </message>
+    <message>
+        <source>Take a seat</source>
+        <translation>入座</translation>
+    </message>
+    <message>
+        <source>There is no seat to take.</source>
+        <translation>没有可坐的座位。</translation>
+    </message>
+    <message>
+        <source>Watching the computers</source>
+        <translation>观看电脑对局</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation>手牌</translation>
+    </message>
+    <message>
+        <source>Recording mode</source>
+        <translation>录制模式</translation>
+    </message>
+    <message>
+        <source>No play beats that. Passing for you…</source>
+        <translation>没有能压过的牌，为你过牌…</translation>
+    </message>
+    <message>
+        <source>Only one play is allowed. It is selected for you.</source>
+        <translation>只有一种出法，已为你选好。</translation>
+    </message>
+    <message>
+        <source>These cards must be played. They are selected for you.</source>
+        <translation>这些牌必须打出，已为你选好。</translation>
+    </message>
+    <message>
+        <source>Only the bright cards can be played.</source>
+        <translation>只能打出亮着的牌。</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>第 %1 局</translation>
+    </message>
+    <message>
+        <source>Pot %1</source>
+        <translation>底池 %1</translation>
+    </message>
+    <message>
+        <source>Deck %1</source>
+        <translation>牌堆 %1</translation>
+    </message>
+    <message>
+        <source>Bomb!</source>
+        <translation>炸弹！</translation>
+    </message>
+    <message>
+        <source>Your turn. Beat the three nines or pass.</source>
+        <translation>轮到你了。压过三个九或过牌。</translation>
+    </message>
+    <message>
+        <source>That play does not beat the table.</source>
+        <translation>这手牌压不过桌面。</translation>
+    </message>
+    <message>
+        <source>Round results</source>
+        <translation>本局结果</translation>
+    </message>
+    <message>
+        <source>went out first</source>
+        <translation>第一个出完</translation>
+    </message>
+    <message>
+        <source>%1 cards left</source>
+        <translation>剩 %1 张</translation>
+    </message>
+    <message>
+        <source>Watching</source>
+        <translation>观战</translation>
+    </message>
+    <message>
+        <source>The host has paused the table.</source>
+        <translation>房主暂停了牌桌。</translation>
+    </message>
+    <message>
+        <source>Seat 3 is free.</source>
+        <translation>3 号座位空着。</translation>
+    </message>
+    <message>
+        <source>Sit at seat 3</source>
+        <translation>坐到 3 号座位</translation>
+    </message>
+    <message>
+        <source>Ask for a seat</source>
+        <translation>请求座位</translation>
+    </message>
+    <message>
+        <source>Not your turn.</source>
+        <translation>还没轮到你。</translation>
+    </message>
+    <message>
+        <source>Those cards do not make a play. Try a single, pair, three, or five cards.</source>
+        <translation>这些牌不能组成牌型。请出单张、对子、三条或五张。</translation>
+    </message>
+    <message>
+        <source>The first play must include the 3 of clubs.</source>
+        <translation>第一手必须包含梅花3。</translation>
+    </message>
+    <message>
+        <source>Beat the %1 or pass.</source>
+        <translation>请压过%1，或者过牌。</translation>
+    </message>
+    <message>
+        <source>That play is not available.</source>
+        <translation>不能这样出牌。</translation>
+    </message>
+    <message>
+        <source>Four of a kind!</source>
+        <translation>四条！</translation>
+    </message>
+    <message>
+        <source>Straight flush!</source>
+        <translation>同花顺！</translation>
+    </message>
+    <message>
+        <source>Time's up · passed</source>
+        <translation>时间到 · 已过牌</translation>
+    </message>
+    <message>
+        <source>Time's up · played for you</source>
+        <translation>时间到 · 已代你出牌</translation>
+    </message>
+    <message>
+        <source>Round %1 · you %2</source>
+        <translation>第%1局 · 你 %2</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>%1 Rules</source>
+        <translation>%1规则</translation>
+    </message>
 </context>
 </TS>

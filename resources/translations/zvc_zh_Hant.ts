@@ -183,5 +183,837 @@
         <source>Decrease</source>
         <translation>減少</translation>
     </message>
+    <message>
+        <source>Hand %1 · blinds %2/%3</source>
+        <translation>第 %1 手 · 盲注 %2/%3</translation>
+    </message>
+    <message>
+        <source>%1 wins %2</source>
+        <translation>%1 贏得 %2</translation>
+    </message>
+    <message>
+        <source>%1 wins %2 with %3</source>
+        <translation>%1 以 %3 贏得 %2</translation>
+    </message>
+    <message>
+        <source>You win %1</source>
+        <translation>你贏得 %1</translation>
+    </message>
+    <message>
+        <source>You win %1 with %2</source>
+        <translation>你以 %2 贏得 %1</translation>
+    </message>
+    <message>
+        <source>%1 finishes %2</source>
+        <translation>%1 名列%2</translation>
+    </message>
+    <message>
+        <source>%1 left. A bot takes the seat.</source>
+        <translation>%1 已離開。由機器人接手座位。</translation>
+    </message>
+    <message>
+        <source>%1 is back at the table.</source>
+        <translation>%1 回到了牌桌。</translation>
+    </message>
+    <message>
+        <source>%1 takes %2's seat.</source>
+        <translation>%1 接替了 %2 的座位。</translation>
+    </message>
+    <message>
+        <source>%1 buys back in</source>
+        <translation>%1 重新買入</translation>
+    </message>
+    <message>
+        <source>You folded</source>
+        <translation>你已棄牌</translation>
+    </message>
+    <message>
+        <source>Nice hand!</source>
+        <translation>好牌！</translation>
+    </message>
+    <message>
+        <source>Good luck</source>
+        <translation>祝你好運</translation>
+    </message>
+    <message>
+        <source>Well played</source>
+        <translation>打得好</translation>
+    </message>
+    <message>
+        <source>Oops</source>
+        <translation>哎呀</translation>
+    </message>
+    <message>
+        <source>Hurry up!</source>
+        <translation>快點！</translation>
+    </message>
+    <message>
+        <source>Thanks!</source>
+        <translation>謝謝！</translation>
+    </message>
+    <message>
+        <source>Big Two</source>
+        <translation>鋤大地</translation>
+    </message>
+    <message>
+        <source>Dou Dizhu</source>
+        <translation>鬥地主</translation>
+    </message>
+    <message>
+        <source>Shengji</source>
+        <translation>升級</translation>
+    </message>
+    <message>
+        <source>Blackjack</source>
+        <translation>二十一點</translation>
+    </message>
+    <message>
+        <source>Thirteen</source>
+        <translation>十三張</translation>
+    </message>
+    <message>
+        <source>Pineapple</source>
+        <translation>大菠蘿</translation>
+    </message>
+    <message>
+        <source>Solitaire</source>
+        <translation>接龍</translation>
+    </message>
+    <message>
+        <source>FreeCell</source>
+        <translation>空當接龍</translation>
+    </message>
+    <message>
+        <source>Spider</source>
+        <translation>蜘蛛紙牌</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>規則</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <translation>目標</translation>
+    </message>
+    <message>
+        <source>Card order</source>
+        <translation>牌的大小</translation>
+    </message>
+    <message>
+        <source>Plays</source>
+        <translation>牌型</translation>
+    </message>
+    <message>
+        <source>How a round goes</source>
+        <translation>一輪怎麼打</translation>
+    </message>
+    <message>
+        <source>Bidding</source>
+        <translation>叫分</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>出牌</translation>
+    </message>
+    <message>
+        <source>A deal</source>
+        <translation>一副牌</translation>
+    </message>
+    <message>
+        <source>What is trump</source>
+        <translation>什麼是主牌</translation>
+    </message>
+    <message>
+        <source>Leading and following</source>
+        <translation>出牌與跟牌</translation>
+    </message>
+    <message>
+        <source>Points and levels</source>
+        <translation>分數與級別</translation>
+    </message>
+    <message>
+        <source>A round</source>
+        <translation>一局</translation>
+    </message>
+    <message>
+        <source>Insurance and the peek</source>
+        <translation>保險與查看底牌</translation>
+    </message>
+    <message>
+        <source>Splitting</source>
+        <translation>分牌</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Chips</source>
+        <translation>籌碼</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>計分</translation>
+    </message>
+    <message>
+        <source>Special hands</source>
+        <translation>特殊牌型</translation>
+    </message>
+    <message>
+        <source>A hand</source>
+        <translation>一手牌</translation>
+    </message>
+    <message>
+        <source>Royalties</source>
+        <translation>獎勵分</translation>
+    </message>
+    <message>
+        <source>Fantasyland</source>
+        <translation>夢幻樂園</translation>
+    </message>
+    <message>
+        <source>The seven piles</source>
+        <translation>七列牌</translation>
+    </message>
+    <message>
+        <source>The stock</source>
+        <translation>牌堆</translation>
+    </message>
+    <message>
+        <source>Tap or drag</source>
+        <translation>點按或拖動</translation>
+    </message>
+    <message>
+        <source>Winnable deals</source>
+        <translation>可解的牌局</translation>
+    </message>
+    <message>
+        <source>The columns and the free cells</source>
+        <translation>列與空當</translation>
+    </message>
+    <message>
+        <source>Moving several cards</source>
+        <translation>移動多張牌</translation>
+    </message>
+    <message>
+        <source>Winning</source>
+        <translation>獲勝</translation>
+    </message>
+    <message>
+        <source>The columns</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Dealing</source>
+        <translation>發牌</translation>
+    </message>
+    <message>
+        <source>Suits</source>
+        <translation>花色</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>單張</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>對子</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>三條</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>順子</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>同花</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>葫蘆</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>四條</translation>
+    </message>
+    <message>
+        <source>Straight flush</source>
+        <translation>同花順</translation>
+    </message>
+    <message>
+        <source>Triple</source>
+        <translation>三張</translation>
+    </message>
+    <message>
+        <source>Pair straight</source>
+        <translation>連對</translation>
+    </message>
+    <message>
+        <source>Plane</source>
+        <translation>飛機</translation>
+    </message>
+    <message>
+        <source>Four with two</source>
+        <translation>四帶二</translation>
+    </message>
+    <message>
+        <source>Bomb</source>
+        <translation>炸彈</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>火箭</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>拖拉機</translation>
+    </message>
+    <message>
+        <source>One card.</source>
+        <translation>一張牌。</translation>
+    </message>
+    <message>
+        <source>Two cards of the same rank. Compare the higher suit.</source>
+        <translation>兩張同點數的牌。比較較大的花色。</translation>
+    </message>
+    <message>
+        <source>Three cards of the same rank.</source>
+        <translation>三張同點數的牌。</translation>
+    </message>
+    <message>
+        <source>Five in a row. A-2-3-4-5 and 2-3-4-5-6 count; 10-J-Q-K-A is the top straight.</source>
+        <translation>五張連續。A-2-3-4-5 和 2-3-4-5-6 也算；10-J-Q-K-A 是最大的順子。</translation>
+    </message>
+    <message>
+        <source>Five of one suit. Higher suit wins first, then the highest card.</source>
+        <translation>五張同花色。先比花色，再比最大的牌。</translation>
+    </message>
+    <message>
+        <source>Three of a kind and a pair. The three decides.</source>
+        <translation>三條加一對。比三條。</translation>
+    </message>
+    <message>
+        <source>Four of a rank plus any card.</source>
+        <translation>四張同點數加任意一張。</translation>
+    </message>
+    <message>
+        <source>The strongest hand there is.</source>
+        <translation>最大的牌型。</translation>
+    </message>
+    <message>
+        <source>Optionally with one single card or one pair attached.</source>
+        <translation>可以帶一張單牌或一對。</translation>
+    </message>
+    <message>
+        <source>Five or more in a row, from 3 up to Ace (never 2 or jokers).</source>
+        <translation>五張或以上連續，從 3 到 A（不含 2 和鬼牌）。</translation>
+    </message>
+    <message>
+        <source>Three or more pairs in a row.</source>
+        <translation>三對或以上連續的對子。</translation>
+    </message>
+    <message>
+        <source>Two or more threes in a row, each with a single or a pair attached (or none).</source>
+        <translation>兩個或以上連續的三張，每個可帶一張單牌或一對（也可不帶）。</translation>
+    </message>
+    <message>
+        <source>Four of a rank with two single cards or two pairs.</source>
+        <translation>四張同點數帶兩張單牌或兩對。</translation>
+    </message>
+    <message>
+        <source>Four of a rank. Beats everything except a bigger bomb or the rocket. Doubles the score.</source>
+        <translation>四張同點數。除更大的炸彈和火箭外通吃。分數翻倍。</translation>
+    </message>
+    <message>
+        <source>Both jokers. Beats everything. Doubles the score.</source>
+        <translation>大小鬼。通吃。分數翻倍。</translation>
+    </message>
+    <message>
+        <source>Pairs of neighbouring ranks in the same suit.</source>
+        <translation>同一花色中點數相鄰的對子。</translation>
+    </message>
+    <message>
+        <source>Four players get 13 cards each. The aim is to be the first to play all of your cards. When someone goes out, every other player pays one point for each card still in hand: double for a player holding 8 or more cards, triple for a player who never played a card.</source>
+        <translation>四名玩家每人 13 張牌。目標是第一個出完手中所有的牌。有人出完時，其他每位玩家按手中剩餘的每張牌付一分：手裡有 8 張或以上的加倍，一張牌都沒出過的付三倍。</translation>
+    </message>
+    <message>
+        <source>**3** is lowest, then 4 5 6 7 8 9 10 J Q K A, and **2 is the highest**.</source>
+        <translation>**3** 最小，然後是 4 5 6 7 8 9 10 J Q K A，**2 最大**。</translation>
+    </message>
+    <message>
+        <source>Suits break ties: ♣ clubs &lt; ♦ diamonds &lt; ♥ hearts &lt; ♠ spades. So the 2 of spades is the best card in the game.</source>
+        <translation>點數相同時比花色：♣ 梅花 &lt; ♦ 方塊 &lt; ♥ 紅心 &lt; ♠ 黑桃。所以黑桃 2 是全場最大的牌。</translation>
+    </message>
+    <message>
+        <source>The player holding the **3 of clubs** starts and must play it, alone or as part of a hand.</source>
+        <translation>持有**梅花 3** 的玩家先出，並且必須打出它，可以單出，也可以放在一手牌裡。</translation>
+    </message>
+    <message>
+        <source>After that, each player in turn must play the **same kind** of hand, but higher, or **pass**. Five-card hands beat each other by their rank: straight, flush, full house, four of a kind, straight flush, from lowest to highest.</source>
+        <translation>之後每位玩家輪流打出**同樣牌型**但更大的牌，或者 **Pass**。五張牌型按等級比大小，從小到大依次為：順子、同花、葫蘆、鐵支、同花順。</translation>
+    </message>
+    <message>
+        <source>When three players pass in a row, the last player to have played leads anything they like.</source>
+        <translation>三位玩家連續 Pass 時，最後出牌的玩家可以隨意出牌。</translation>
+    </message>
+    <message>
+        <source>Tap cards to pick them, then press **Play**. **Hint** picks a good play for you.</source>
+        <translation>點按牌來選牌，然後按**出牌**。**提示**會替你選一手好牌。</translation>
+    </message>
+    <message>
+        <source>When the rules force your play (the 3♣ to start, or only one play beats the lead), those cards are selected for you and the cards you may not play are dimmed. When nothing beats the lead, you pass automatically.</source>
+        <translation>規則只允許一種出法時（開局的 3♣，或只有一手牌能壓過），這些牌會自動選中，不能出的牌會變暗。沒有牌能壓過時，你會自動 Pass。</translation>
+    </message>
+    <message>
+        <source>Three players share a 54-card deck with two jokers. One player becomes the **landlord** and plays alone against the two **peasants**, who play together. The first side to empty a hand wins: the landlord going out wins for the landlord, either peasant going out wins for both peasants.</source>
+        <translation>三名玩家用一副帶兩張鬼牌的 54 張牌。一名玩家成為**地主**，獨自對抗兩名**農民**，農民一起作戰。先出完一手牌的一方獲勝：地主出完則地主贏，任何一名農民出完則兩名農民都贏。</translation>
+    </message>
+    <message>
+        <source>Everyone gets 17 cards and three more are set aside. In turn, each player bids **1, 2 or 3**, each bid higher than the last, or passes. The highest bidder becomes the landlord and takes the three extra cards, which everyone then sees. A bid of 3 ends the bidding at once. If nobody bids, the cards are dealt again.</source>
+        <translation>每人發 17 張牌，另留三張。玩家輪流叫 **1、2 或 3** 分，每次叫分都要比前一次高，也可以不叫。叫分最高的成為地主，拿走三張底牌，底牌隨後亮給所有人看。叫 3 分立即結束叫分。如果沒人叫分，就重新發牌。</translation>
+    </message>
+    <message>
+        <source>3 is lowest, then 4 5 6 7 8 9 10 J Q K A, then **2**, the **small joker** and the **big joker**. Suits do not matter.</source>
+        <translation>3 最小，然後是 4 5 6 7 8 9 10 J Q K A，再是 **2**、**小鬼**和**大鬼**。花色不分大小。</translation>
+    </message>
+    <message>
+        <source>The landlord leads anything. Everyone after must play the **same kind and length, but higher**, or pass. A bomb or the rocket can beat any play. When both others pass, the last player to have played leads again.</source>
+        <translation>地主先出，牌型隨意。之後每人必須出**同樣牌型、同樣張數但更大**的牌，或者不要。炸彈或火箭能壓過任何牌。另外兩人都不要時，最後出牌的人再次先出。</translation>
+    </message>
+    <message>
+        <source>**Scoring:** the bid (1 to 3) is doubled for every bomb and every rocket played, and doubled again for a **spring**: the landlord wins before the peasants have played a card, or the peasants win after the landlord has played only once. The landlord wins or loses twice that amount, each peasant once.</source>
+        <translation>**計分：**叫分（1 到 3）每打出一個炸彈或火箭翻一倍，出現**春天**再翻一倍：地主在農民出任何一張牌之前獲勝，或者農民在地主只出過一次牌時獲勝。地主贏或輸這個分數的兩倍，每個農民各一倍。</translation>
+    </message>
+    <message>
+        <source>**Hint** shows what a sharp player would do.</source>
+        <translation>**提示**會告訴你高手會怎麼出。</translation>
+    </message>
+    <message>
+        <source>When only one play beats the lead, those cards are selected for you and the cards you may not play are dimmed. When nothing beats the lead, you pass automatically.</source>
+        <translation>只有一手牌能壓過時，這些牌會自動選中，不能出的牌會變暗。沒有牌能壓過時，你會自動不要。</translation>
+    </message>
+    <message>
+        <source>Four players in two teams: you and the player across from you against the other two, with two decks (108 cards). Points won in tricks move a team's level up from **2 to Ace**. A team that gets past the Ace wins the match; in the quick match, play goes to level 6.</source>
+        <translation>四名玩家分兩隊：你和對家對抗另外兩人，使用兩副牌（108 張）。在墩中贏得的分數讓一隊的級別**從 2 升到 A**。打過 A 的一隊贏得比賽；快速賽打到 6 級。</translation>
+    </message>
+    <message>
+        <source>**1. Deal and declare.** Each player gets 25 cards, one at a time; 8 are set aside as the **bottom**. While the cards are dealt, showing a card of the current **level** (for example a 5 when the level is 5) makes that card's suit the **trump suit**. A pair of level cards overrides a single, and a pair of jokers means there is no trump suit. In the first deal, the first player to declare becomes the **banker**.</source>
+        <translation>**1. 發牌與亮主。**每人一張一張地拿 25 張牌，留 8 張作為**底牌**。發牌時，亮出當前**級別**的牌（例如打 5 時亮一張 5），這張牌的花色就成為**主花色**。一對級牌壓過單張，一對鬼牌表示無主。第一副牌中，第一個亮主的玩家成為**莊家**。</translation>
+    </message>
+    <message>
+        <source>**Who can declare:** anyone holding a level card, at any moment while the cards are dealt and during a short last-chance window after. The cards that can declare glow; tap **Declare**. A pair of level cards overturns a single, and a pair of jokers overturns a pair. Every new declaration gives everyone a few more seconds to answer.</source>
+        <translation>**誰能亮主：**任何持有級牌的人，在發牌過程中的任何時刻，以及發完後短暫的最後機會內。能亮主的牌會發光；點按**亮主**。一對級牌能反掉單張，一對鬼牌能反掉一對。每次新的亮主都會給大家多幾秒鐘來回應。</translation>
+    </message>
+    <message>
+        <source>**2. The bottom.** The banker takes the bottom, then buries any 8 cards. The banker's team defends; the other team, the **attackers**, tries to win points.</source>
+        <translation>**2. 底牌。**莊家拿起底牌，然後扣下任意 8 張。莊家一方防守；另一方，即**進攻方**，設法贏分。</translation>
+    </message>
+    <message>
+        <source>**3. Play.** 25 tricks. The banker leads the first one; the winner of each trick leads the next.</source>
+        <translation>**3. 出牌。**共 25 墩。莊家先出第一墩；每墩的贏家出下一墩。</translation>
+    </message>
+    <message>
+        <source>Trumps are the **jokers**, every **level card** of any suit, and every card of the trump suit. From top to bottom: big joker, small joker, the level card of the trump suit, the level cards of the other suits (equal to one another), then the trump suit from A K Q down to 2.</source>
+        <translation>主牌包括**鬼牌**、所有花色的**級牌**，以及主花色的所有牌。從大到小：大鬼、小鬼、主花色的級牌、其他花色的級牌（彼此相等），然後是主花色從 A K Q 一直到 2。</translation>
+    </message>
+    <message>
+        <source>In the other suits, cards rank A K Q ... 2 and the level rank is skipped.</source>
+        <translation>在其他花色中，牌按 A K Q ... 2 排列，跳過級牌的點數。</translation>
+    </message>
+    <message>
+        <source>You can lead a **single**, a **pair** (two identical cards, same suit and rank) or a **tractor** (拖拉機): two or more pairs in a row, like 7♠7♠ 8♠8♠.</source>
+        <translation>你可以出**單張**、**對子**（兩張完全相同的牌，同花色同點數）或**拖拉機**：兩對或以上相連的對子，例如 7♠7♠ 8♠8♠。</translation>
+    </message>
+    <message>
+        <source>**Follow the suit led** if you can, with the same number of cards. If you hold a pair (or a tractor) of that suit, you must play it when a pair (a tractor) was led. With no cards of the suit, play anything. Trumps count as one suit.</source>
+        <translation>**跟首家花色**，如果可以，出同樣張數。如果你有該花色的對子（或拖拉機），首家出對子（拖拉機）時你必須跟出。沒有該花色的牌時，可以出任何牌。主牌算作一種花色。</translation>
+    </message>
+    <message>
+        <source>With no cards of the suit led, you can **trump in**: play trumps of the same shape as the lead and win the trick. The highest trump wins.</source>
+        <translation>沒有首家花色的牌時，你可以**斃牌**：出與首家牌型相同的主牌來贏得這一墩。最大的主牌獲勝。</translation>
+    </message>
+    <message>
+        <source>**Throws (甩牌):** you may lead several top cards of one suit at once, for example A♠ K♠, or a pair and a single. If any other player can beat any part of it, the throw fails and only the part that could be beaten is played (the smallest of them, if there are several).</source>
+        <translation>**甩牌：**你可以一次出一種花色的幾張大牌，例如 A♠ K♠，或一對加一張單牌。如果其他玩家能壓過其中任何一部分，甩牌失敗，只打出能被壓過的那一部分（如果有多個，打出最小的）。</translation>
+    </message>
+    <message>
+        <source>Fives are worth 5 points, tens and kings 10: 200 in all. The attackers keep the points in the tricks they win. If the attackers win the **last trick**, they also win the points in the bottom, doubled by the size of the winning play.</source>
+        <translation>5 值 5 分，10 和 K 值 10 分：共 200 分。進攻方拿走他們贏得的墩中的分。如果進攻方贏得**最後一墩**，他們還贏得底牌中的分，按贏牌的張數加倍。</translation>
+    </message>
+    <message>
+        <source>**Attackers under 80:** the banker's team stays on and goes up: 0 points gives 3 levels, under 40 gives 2 levels, under 80 gives 1 level. The banker's partner is the next banker.</source>
+        <translation>**進攻方不到 80 分：**莊家一方繼續坐莊並升級：0 分升 3 級，不到 40 分升 2 級，不到 80 分升 1 級。莊家的對家做下一任莊家。</translation>
+    </message>
+    <message>
+        <source>**Attackers 80 or more:** they take over as banker's side. 80 to 119: no level change; 120+: 1 level; 160+: 2; 200: 3.</source>
+        <translation>**進攻方 80 分或以上：**他們上台成為莊家一方。80 到 119：不升級；120 以上：升 1 級；160 以上：2 級；200：3 級。</translation>
+    </message>
+    <message>
+        <source>Tap cards to pick them; trumps have a gold mark. **Hint** suggests a play.</source>
+        <translation>點按牌來選牌；主牌帶有金色標記。**提示**會建議一種出法。</translation>
+    </message>
+    <message>
+        <source>When the rules force your play (your only pair of the suit led, or your last cards of a suit), those cards are selected for you and the cards you may not play are dimmed. On the last trick everyone's cards are shown and all of yours are selected.</source>
+        <translation>規則只允許一種出法時（你在首家花色中唯一的對子，或你某花色的最後幾張牌），這些牌會自動選中，不能出的牌會變暗。最後一墩會亮出所有人的牌，並選中你所有的牌。</translation>
+    </message>
+    <message>
+        <source>Beat the dealer: get closer to 21 than the dealer without going over. Number cards count their number, court cards count 10, and an ace counts 11 or 1, whichever helps. Six decks are dealt from a shoe.</source>
+        <translation>打敗莊家：在不超過 21 點的前提下，比莊家更接近 21。數字牌按點數計，J、Q、K 計 10，A 計 11 或 1，以有利為準。用發牌靴發六副牌。</translation>
+    </message>
+    <message>
+        <source>1. Bet with chips (5 to 500). Everyone gets two cards face up; the dealer gets one up and one down.</source>
+        <translation>1. 用籌碼下注（5 到 500）。每人拿兩張明牌；莊家一張明牌、一張暗牌。</translation>
+    </message>
+    <message>
+        <source>2. **Blackjack** is an ace with a ten-valued card as your first two cards. It pays 3 to 2 at once, unless the dealer has one too: then it is a push.</source>
+        <translation>2. **黑傑克**是前兩張牌為一張 A 加一張十點牌。它立即按 3 賠 2 支付，除非莊家也有黑傑克：那就是平手。</translation>
+    </message>
+    <message>
+        <source>3. On your turn: **Hit** takes a card, **Stand** keeps your total, **Double** doubles the bet for exactly one more card, **Split** turns a pair into two hands for another bet, and **Surrender** gives up half the bet.</source>
+        <translation>3. 輪到你時：**要牌**拿一張牌，**停牌**保持點數，**加倍**把賭注加倍並只再拿一張牌，**分牌**把一對分成兩手並再下一份注，**投降**放棄一半賭注。</translation>
+    </message>
+    <message>
+        <source>4. Over 21 is a **bust**: the bet is lost even if the dealer busts later.</source>
+        <translation>4. 超過 21 點就是**爆牌**：即使莊家之後也爆牌，賭注也輸掉。</translation>
+    </message>
+    <message>
+        <source>5. The dealer turns the hole card and draws until 17 or more, standing on a soft 17. A higher total than the dealer's wins even money; equal totals push.</source>
+        <translation>5. 莊家翻開暗牌，一直要牌到 17 點或以上，軟 17 停牌。點數高於莊家贏得等額賭注；點數相同為平手。</translation>
+    </message>
+    <message>
+        <source>When the dealer shows an ace, you may insure for half your bet; insurance pays 2 to 1 if the dealer has blackjack. The dealer peeks under an ace or a ten, so a dealer blackjack ends the round before anyone doubles or splits.</source>
+        <translation>莊家明牌是 A 時，你可以用一半賭注買保險；如果莊家有黑傑克，保險按 2 賠 1 支付。莊家在明牌為 A 或十點時會查看暗牌，所以莊家的黑傑克會在任何人加倍或分牌之前結束這一局。</translation>
+    </message>
+    <message>
+        <source>Any two cards of the same value may be split, up to four hands. Split aces get one card each, and a 21 after a split is not a blackjack. Doubling after a split is allowed; surrendering after a split is not.</source>
+        <translation>任意兩張點數相同的牌都可以分牌，最多分成四手。分開的 A 各只拿一張牌，分牌後的 21 點不算黑傑克。分牌後可以加倍，但不能投降。</translation>
+    </message>
+    <message>
+        <source>The Hint button gives the basic-strategy play for six decks, the best decision in the long run. The computer players use it too.</source>
+        <translation>提示按鈕給出六副牌基本策略的打法，從長遠看是最好的決定。電腦玩家也用它。</translation>
+    </message>
+    <message>
+        <source>The chips are play money. When you run out, a refill is free. The game keeps your biggest win and the number of hands you played.</source>
+        <translation>籌碼是遊戲幣。用完時可以免費補充。遊戲會記錄你最大的一次贏額和你玩過的手數。</translation>
+    </message>
+    <message>
+        <source>Four players get thirteen cards each and set them, in secret, into three poker hands: a **front** of three cards, a **middle** of five and a **back** of five. The back must be at least as strong as the middle, and the middle at least as strong as the front; otherwise the hand is a **foul** (倒水) and loses to everyone.</source>
+        <translation>四名玩家每人 13 張牌，秘密地把它們擺成三手撲克牌：三張的**頭墩**、五張的**中墩**和五張的**尾墩**。尾墩必須至少和中墩一樣大，中墩必須至少和頭墩一樣大；否則這手牌就是**倒水**，輸給所有人。</translation>
+    </message>
+    <message>
+        <source>Every two players compare row against row, one point for each row won. Winning all three rows against someone is a **shot** (打槍) and doubles the points; shooting all three opponents is a **home run** (全壘打) and doubles everything again.</source>
+        <translation>每兩位玩家逐墩比較，每贏一墩得一分。對某人三墩全贏是**打槍**，分數翻倍；打槍全部三名對手是**全壘打**，所有分數再翻一倍。</translation>
+    </message>
+    <message>
+        <source>Some rows are worth more when they win: three of a kind in front 3, a full house in the middle 2, four of a kind in the middle 8 or at the back 4, a straight flush in the middle 10 or at the back 5.</source>
+        <translation>有些墩贏的時候分數更多：頭墩三條 3 分，中墩葫蘆 2 分，中墩鐵支 8 分、尾墩鐵支 4 分，中墩同花順 10 分、尾墩同花順 5 分。</translation>
+    </message>
+    <message>
+        <source>The front row has no straights or flushes: only high card, a pair or three of a kind count.</source>
+        <translation>頭墩沒有順子和同花：只算高牌、對子或三條。</translation>
+    </message>
+    <message>
+        <source>Thirteen cards that form a special shape win without being set, for fixed points from every ordinary opponent; between two special hands, the higher one wins its points. The shapes: three straights or three flushes 3; six pairs 3; five pairs and a set 5; four sets 6; one colour, all small or all big 10; twelve royals 12; a dragon (ace to king) 13; three straight flushes 20; a one-suit dragon 26.</source>
+        <translation>十三張牌組成特殊牌型時無需擺牌直接獲勝，從每位普通對手處得到固定分數；兩手特殊牌相遇時，大的一方贏得其分數。牌型及分數：三順子或三同花 3；六對半 3；五對三條 5；四套三條 6；全黑或全紅、全小或全大 10；十二皇族 12；一條龍（A 到 K）13；三同花順 20；清一色一條龍 26。</translation>
+    </message>
+    <message>
+        <source>Tap cards, then tap a row to put them there; tap a placed card to take it back. **Auto** sets the rows the way the computer would, and you can change them afterwards. **Confirm** locks them in. The computer players set their cards with a full search of every split.</source>
+        <translation>點按牌，再點按一墩把牌放進去；點按已放的牌可以拿回。**自動**按電腦的方式擺好三墩，之後你還可以修改。**確認**鎖定擺法。電腦玩家會對每種分法做完整搜尋來擺牌。</translation>
+    </message>
+    <message>
+        <source>Open-Face Chinese Poker, Pineapple style, for three players. The same three rows as in Thirteen, but the cards are placed face up, a few at a time, and once placed they stay.</source>
+        <translation>大菠蘿式的明牌十三支（Open-Face Chinese Poker），三人玩。和十三張一樣的三墩，但牌是明著放的，每次放幾張，一旦放下就不能再動。</translation>
+    </message>
+    <message>
+        <source>1. Everyone gets five cards and places all five, in turn from the left of the button.</source>
+        <translation>1. 每人拿五張牌並全部放下，從莊家按鈕左邊開始輪流。</translation>
+    </message>
+    <message>
+        <source>2. Then four more turns: you get three cards, place two and throw one away face down. After that all thirteen are set.</source>
+        <translation>2. 然後再進行四輪：你拿三張牌，放兩張，蓋著棄掉一張。之後十三張全部擺好。</translation>
+    </message>
+    <message>
+        <source>3. Rows are compared as in Thirteen: a point per row, and three more for a **scoop** (all three rows). A foul loses every row and pays the other side's royalties too.</source>
+        <translation>3. 各墩的比較和十三張相同：每墩一分，三墩全贏（**通殺**）再加三分。倒水的一方輸掉每一墩，還要支付對方的獎勵分。</translation>
+    </message>
+    <message>
+        <source>Bonuses paid whatever the opponent holds (both players collect theirs, the difference changes hands):</source>
+        <translation>無論對手持什麼牌都會支付的獎勵（雙方各自收取，差額易手）：</translation>
+    </message>
+    <message>
+        <source>**Back**: straight 2, flush 4, full house 6, four of a kind 10, straight flush 15, royal flush 25.</source>
+        <translation>**尾墩**：順子 2，同花 4，葫蘆 6，鐵支 10，同花順 15，皇家同花順 25。</translation>
+    </message>
+    <message>
+        <source>**Middle**: three of a kind 2, straight 4, flush 8, full house 12, four of a kind 20, straight flush 30, royal flush 50.</source>
+        <translation>**中墩**：三條 2，順子 4，同花 8，葫蘆 12，鐵支 20，同花順 30，皇家同花順 50。</translation>
+    </message>
+    <message>
+        <source>**Front**: a pair of sixes 1 up to a pair of aces 9; three of a kind 10 (twos) up to 22 (aces).</source>
+        <translation>**頭墩**：一對 6 為 1 分，直到一對 A 為 9 分；三條從 10 分（三個 2）到 22 分（三個 A）。</translation>
+    </message>
+    <message>
+        <source>Queens or better in front without a foul sends you to **Fantasyland**: in the next hand you get fourteen cards at once, set thirteen in private and throw one away, before anyone else moves. You stay there with three of a kind in front, or four of a kind or better at the back.</source>
+        <translation>頭墩一對 Q 或更好且沒有倒水，你就進入**夢幻樂園**：下一手你一次拿到十四張牌，私下擺好十三張並棄掉一張，在其他人行動之前完成。頭墩三條，或尾墩鐵支或更好，可以留在那裡。</translation>
+    </message>
+    <message>
+        <source>Tap a card, then a row. With three cards, tap **Throw away** for the one you do not want. **Done** ends your turn, and **Auto** lets the computer place for you. The computer players try every placement and play each one out many times to pick the best.</source>
+        <translation>點按一張牌，再點按一墩。有三張牌時，點按**棄牌**丟掉不要的那張。**完成**結束你的回合，**自動**讓電腦替你擺牌。電腦玩家會嘗試每一種擺法，並對每種擺法模擬很多次，選出最好的。</translation>
+    </message>
+    <message>
+        <source>Move all 52 cards to the four foundation piles at the top right, one suit each, from the ace up to the king.</source>
+        <translation>把全部 52 張牌移到右上方的四個基礎牌堆，每堆一種花色，從 A 到 K。</translation>
+    </message>
+    <message>
+        <source>Build the piles down in alternating colours: a red 6 goes on a black 7. A whole run of face-up cards moves at once. Only a king, or a run that starts with a king, may go into an empty pile. Moving a card off a pile turns over the card under it.</source>
+        <translation>各牌列按紅黑交替遞減疊放：紅 6 放在黑 7 上。一整串翻開的牌可以一次移動。只有 K，或以 K 開頭的一串牌，才能放進空列。從牌列移走一張牌會翻開它下面的牌。</translation>
+    </message>
+    <message>
+        <source>Turn over the stock for more cards. In Draw 1, one card is turned at a time; in Draw 3, three are turned and only the top one can be played. When the stock runs out, the waste is turned back over, which costs points.</source>
+        <translation>翻開牌堆獲得更多的牌。抽 1 張模式每次翻一張；抽 3 張模式每次翻三張，只能打出最上面那張。牌堆用完時，廢牌堆會翻回去，這會扣分。</translation>
+    </message>
+    <message>
+        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back as many moves as you like.</source>
+        <translation>點按一張牌，它會去能去的地方：能放到基礎牌堆就放過去，否則放到最合適的牌列。也可以把它拖到你想放的地方。復原可以撤回任意多步。</translation>
+    </message>
+    <message>
+        <source>5 points for a card played from the waste to a pile and for turning a card over; 10 for a card to a foundation; minus 15 for taking one back down from a foundation; minus 100 (Draw 1) or minus 20 (Draw 3) each time the waste is turned back over.</source>
+        <translation>從廢牌堆移到牌列、翻開一張牌各得 5 分；移到基礎牌堆得 10 分；從基礎牌堆拿回一張扣 15 分；每次把廢牌堆翻回去扣 100 分（抽 1 張）或 20 分（抽 3 張）。</translation>
+    </message>
+    <message>
+        <source>Most random deals can be won, but not all of them. A winnable deal is one that a computer has proven can be won. The daily deal is the same for everyone. The hint follows a winning line when it finds one.</source>
+        <translation>大多數隨機牌局可以解開，但不是全部。可解的牌局是經電腦證明能夠獲勝的牌局。每日牌局對所有人都一樣。提示找到獲勝路線時會沿著它走。</translation>
+    </message>
+    <message>
+        <source>Move all 52 cards to the four foundations at the top right, one suit each, from the ace up to the king.</source>
+        <translation>把全部 52 張牌移到右上方的四個基礎堆，每堆一種花色，從 A 到 K。</translation>
+    </message>
+    <message>
+        <source>Every card is face up. Build the eight columns down in alternating colours: a red 6 goes on a black 7. A free cell holds any one card. Only a card from the end of a column can move.</source>
+        <translation>所有牌都是翻開的。八列牌按紅黑交替遞減疊放：紅 6 放在黑 7 上。一個空當可以放任意一張牌。只有列末端的牌可以移動。</translation>
+    </message>
+    <message>
+        <source>A run of cards can be moved in one go as long as there is room to carry it: the more free cells and empty columns, the longer the run. Tap a card and it goes where it can, or drag it.</source>
+        <translation>只要有足夠的空間周轉，一串牌就可以一次移動：空當和空列越多，能移動的串越長。點按一張牌，它會去能去的地方，或者拖動它。</translation>
+    </message>
+    <message>
+        <source>Nearly every deal can be won. The deals are numbered as in the FreeCell game of Windows, so deal 1 here is deal 1 there. The hint follows a winning line when it finds one.</source>
+        <translation>幾乎每局都能解開。牌局編號與 Windows 的新接龍相同，這裡的第 1 局就是那裡的第 1 局。提示找到獲勝路線時會沿著它走。</translation>
+    </message>
+    <message>
+        <source>Build the cards down from king to ace in one suit. A finished suit leaves the table. Clear all eight suits to win.</source>
+        <translation>把牌按同一花色從 K 到 A 遞減疊放。完成的一套花色會離開桌面。清掉全部八套即獲勝。</translation>
+    </message>
+    <message>
+        <source>A card goes on a card one higher, of any suit, but only cards of one suit in order can be moved together. Moving a card off a column turns over the card under it. An empty column takes any card or run.</source>
+        <translation>一張牌可以放在大一點的任意花色的牌上，但只有同一花色且按順序排列的牌才能一起移動。從列中移走一張牌會翻開它下面的牌。空列可以放任何牌或一串牌。</translation>
+    </message>
+    <message>
+        <source>When you run out of moves, tap the stock to deal a new row, one card on every column. You can only deal when no column is empty.</source>
+        <translation>沒有可走的步時，點按牌堆發一行新牌，每列一張。只有沒有空列時才能發牌。</translation>
+    </message>
+    <message>
+        <source>With one suit the game is gentle, with two it takes planning, and with four it is hard and many deals cannot be won. Winnable deals are ones that a computer has proven can be won.</source>
+        <translation>一種花色時遊戲很輕鬆，兩種需要計畫，四種則很難，許多牌局無法解開。可解的牌局是經電腦證明能夠獲勝的牌局。</translation>
+    </message>
+    <message>
+        <source>You start with 500 points, lose one for every move, and win 100 for each suit you finish.</source>
+        <translation>開局有 500 分，每走一步扣一分，每完成一套花色得 100 分。</translation>
+    </message>
+    <message>
+        <source>Your hand</source>
+        <translation>你的手牌</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>選單</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>玩法</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 張牌</translation>
+    </message>
+    <message>
+        <source>their turn</source>
+        <translation>輪到此人</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <translation>剩餘時間</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>More time</source>
+        <translation>加時</translation>
+    </message>
+    <message>
+        <source>You are watching</source>
+        <translation>你正在觀戰</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>收起</translation>
+    </message>
+    <message>
+        <source>Take a seat</source>
+        <translation>入座</translation>
+    </message>
+    <message>
+        <source>There is no seat to take.</source>
+        <translation>沒有可坐的座位。</translation>
+    </message>
+    <message>
+        <source>Watching the computers</source>
+        <translation>觀看電腦對局</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation>手牌</translation>
+    </message>
+    <message>
+        <source>Recording mode</source>
+        <translation>錄製模式</translation>
+    </message>
+    <message>
+        <source>No play beats that. Passing for you…</source>
+        <translation>沒有能壓過的牌，為你過牌…</translation>
+    </message>
+    <message>
+        <source>Only one play is allowed. It is selected for you.</source>
+        <translation>只有一種出法，已為你選好。</translation>
+    </message>
+    <message>
+        <source>These cards must be played. They are selected for you.</source>
+        <translation>這些牌必須打出，已為你選好。</translation>
+    </message>
+    <message>
+        <source>Only the bright cards can be played.</source>
+        <translation>只能打出亮著的牌。</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>第 %1 局</translation>
+    </message>
+    <message>
+        <source>Pot %1</source>
+        <translation>底池 %1</translation>
+    </message>
+    <message>
+        <source>Deck %1</source>
+        <translation>牌堆 %1</translation>
+    </message>
+    <message>
+        <source>Bomb!</source>
+        <translation>炸彈！</translation>
+    </message>
+    <message>
+        <source>Your turn. Beat the three nines or pass.</source>
+        <translation>輪到你了。壓過三個九或過牌。</translation>
+    </message>
+    <message>
+        <source>That play does not beat the table.</source>
+        <translation>這手牌壓不過桌面。</translation>
+    </message>
+    <message>
+        <source>Round results</source>
+        <translation>本局結果</translation>
+    </message>
+    <message>
+        <source>went out first</source>
+        <translation>第一個出完</translation>
+    </message>
+    <message>
+        <source>%1 cards left</source>
+        <translation>剩 %1 張</translation>
+    </message>
+    <message>
+        <source>Watching</source>
+        <translation>觀戰</translation>
+    </message>
+    <message>
+        <source>The host has paused the table.</source>
+        <translation>房主暫停了牌桌。</translation>
+    </message>
+    <message>
+        <source>Seat 3 is free.</source>
+        <translation>3 號座位空著。</translation>
+    </message>
+    <message>
+        <source>Sit at seat 3</source>
+        <translation>坐到 3 號座位</translation>
+    </message>
+    <message>
+        <source>Ask for a seat</source>
+        <translation>請求座位</translation>
+    </message>
+    <message>
+        <source>Not your turn.</source>
+        <translation>還沒輪到你。</translation>
+    </message>
+    <message>
+        <source>Those cards do not make a play. Try a single, pair, three, or five cards.</source>
+        <translation>這些牌不能組成牌型。請出單張、對子、三條或五張。</translation>
+    </message>
+    <message>
+        <source>The first play must include the 3 of clubs.</source>
+        <translation>第一手必須包含梅花3。</translation>
+    </message>
+    <message>
+        <source>Beat the %1 or pass.</source>
+        <translation>請壓過%1，或者過牌。</translation>
+    </message>
+    <message>
+        <source>That play is not available.</source>
+        <translation>不能這樣出牌。</translation>
+    </message>
+    <message>
+        <source>Four of a kind!</source>
+        <translation>四條！</translation>
+    </message>
+    <message>
+        <source>Straight flush!</source>
+        <translation>同花順！</translation>
+    </message>
+    <message>
+        <source>Time's up · passed</source>
+        <translation>時間到 · 已過牌</translation>
+    </message>
+    <message>
+        <source>Time's up · played for you</source>
+        <translation>時間到 · 已代你出牌</translation>
+    </message>
+    <message>
+        <source>Round %1 · you %2</source>
+        <translation>第%1局 · 你 %2</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>%1 Rules</source>
+        <translation>%1規則</translation>
+    </message>
 </context>
 </TS>

@@ -41,6 +41,8 @@ ApplicationWindow {
             about.open()
         else if (initialScreen === "menu")
             appMenu.open()
+        else if (initialScreen === "help")
+            helpMenu.open()
     }
 
     menuBar: MenuBar {
@@ -63,6 +65,24 @@ ApplicationWindow {
                 onTriggered: Qt.quit()
             }
         }
+        Menu {
+            id: helpMenu
+            title: qsTr("Help")
+            Instantiator {
+                model: ["bigTwo", "douDizhu", "shengji", "blackjack", "thirteen", "pineapple",
+                        "solitaire", "freecell", "spider"]
+                delegate: MenuItem {
+                    required property string modelData
+                    text: qsTr("%1 Rules").arg(rulesSheet.view.titleOf(modelData))
+                    onTriggered: {
+                        rulesSheet.kind = modelData
+                        rulesSheet.open()
+                    }
+                }
+                onObjectAdded: (index, object) => helpMenu.insertItem(index, object)
+                onObjectRemoved: (index, object) => helpMenu.removeItem(object)
+            }
+        }
     }
 
     Loader {
@@ -73,6 +93,8 @@ ApplicationWindow {
             case "cards": return cardGallery
             case "controls": return controlsGallery
             case "look": return lookGallery
+            case "tablekit": return tableKitGallery
+            case "rules": return rulesGallery
             default: return titleScreen
             }
         }
@@ -91,12 +113,27 @@ ApplicationWindow {
         LookGallery {}
     }
     Component {
+        id: tableKitGallery
+        TableKitGallery {}
+    }
+    Component {
+        id: rulesGallery
+        RulesGallery {}
+    }
+    Component {
         id: titleScreen
         TitleScreen {}
     }
     Component {
         id: contactSheet
         ContactSheet {}
+    }
+
+    // The rules of every game, from the Help menu.
+    RulesSheet {
+        id: rulesSheet
+        parent: Overlay.overlay
+        anchors.centerIn: parent
     }
 
     AboutDialog {

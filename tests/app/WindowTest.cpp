@@ -69,6 +69,26 @@ TEST_F(WindowTest, ApplicationMenuOffersAboutUpdatesAndQuitWithUpdatesDisabledWi
     EXPECT_FALSE(updater.canCheckForUpdates());
 }
 
+TEST_F(WindowTest, HelpMenuOpensTheRulesOfEveryGame) {
+    load();
+    QObject* help = nullptr;
+    for (QObject* child : window->findChildren<QObject*>())
+        if (child->property("title").toString() == QStringLiteral("Help")) help = child;
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->property("count").toInt(), 9);
+    QObject* first = nullptr;
+    QMetaObject::invokeMethod(help, "itemAt", Q_RETURN_ARG(QQuickItem*, reinterpret_cast<QQuickItem*&>(first)), Q_ARG(int, 0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->property("text").toString(), QStringLiteral("Big Two Rules"));
+    QMetaObject::invokeMethod(first, "triggered");
+    QObject* sheet = nullptr;
+    for (QObject* child : window->findChildren<QObject*>())
+        if (child->property("kind").toString() == QStringLiteral("bigTwo") && child->property("opened").isValid()) sheet = child;
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->property("opened").toBool() || sheet->property("visible").toBool());
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
 TEST_F(WindowTest, MenuFollowsTheInterfaceLanguage) {
     zv::SettingsStore::shared().setAppLanguage(QStringLiteral("de"));
     load();

@@ -29,7 +29,7 @@ Item {
         radius: width / 2
         color: Qt.rgba(1, 1, 1, area.containsMouse ? 0.16 : 0.10)
         border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.12)
+        border.color: root.activeFocus ? ZVPalette.goldLight : Qt.rgba(1, 1, 1, 0.12)
         scale: area.pressed ? 0.94 : 1
     }
     KitIcon {
@@ -44,11 +44,16 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: menu.opened ? menu.close() : menu.popup(root, 0, root.height + 6)
+        onClicked: root.toggleMenu()
     }
 
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: qsTr("Sound and music")
+    Accessible.onPressAction: toggleMenu()
+    activeFocusOnTab: true
+    Keys.onSpacePressed: toggleMenu()
+    Keys.onReturnPressed: toggleMenu()
+    function toggleMenu() { menu.opened ? menu.close() : menu.popup(root, 0, root.height + 6) }
 
     Menu {
         id: menu

@@ -39,6 +39,8 @@ class ZVPalette : public QObject {
     // The card-room felt behind the galleries, centre and edge.
     Q_PROPERTY(QColor feltCenter READ feltCenter CONSTANT)
     Q_PROPERTY(QColor feltEdge READ feltEdge CONSTANT)
+    // The deep green behind the watch dock.
+    Q_PROPERTY(QColor deepGreen READ deepGreen CONSTANT)
 
 public:
     explicit ZVPalette(QObject* parent = nullptr) : QObject(parent) {}
@@ -61,10 +63,18 @@ public:
     QColor feltButtonBottom() const { return color(Rgba::rgb(0.04, 0.22, 0.17)); }
     QColor feltCenter() const { return color(Rgba::rgb(0.09, 0.36, 0.25)); }
     QColor feltEdge() const { return color(Rgba::rgb(0.03, 0.14, 0.10)); }
+    QColor deepGreen() const { return color(Rgba::rgb(0.04, 0.20, 0.14)); }
 
     static QColor color(const Rgba& c) {
         return QColor::fromRgbF(static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b),
                                 static_cast<float>(c.a));
+    }
+
+    // The three stops of a felt's radial gradient (centre, middle, edge) for
+    // its stored raw value; an unknown value gives jade's.
+    Q_INVOKABLE QVariantList feltStops(const QString& raw) const {
+        const FeltStyle felt = feltStyleFromRaw(raw.toStdString()).value_or(FeltStyle::jade);
+        return {color(centerColor(felt)), color(midColor(felt)), color(edgeColor(felt))};
     }
 
     // The colour of a suit's marks (0 clubs … 3 spades); another number gives

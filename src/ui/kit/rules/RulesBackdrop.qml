@@ -1,0 +1,49 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import ZanvikCards.Kit
+
+// What the rules pages scroll over: the table backdrop picture, partly
+// desaturated under a black fade that deepens towards the bottom. Without the
+// picture (no image catalogue, or the picture missing) the felt shows instead.
+Item {
+    id: root
+
+    readonly property bool hasCatalogue: typeof images !== "undefined" && images !== null
+
+    clip: true
+
+    RadialGradient {
+        anchors.fill: parent
+        horizontalRadius: width * 0.9
+        verticalRadius: height * 0.8
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: ZVPalette.feltCenter }
+            GradientStop { position: 1.0; color: ZVPalette.feltEdge }
+        }
+    }
+
+    Image {
+        id: picture
+        anchors.fill: parent
+        source: root.hasCatalogue ? images.source("BgTable") : ""
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+        smooth: true
+        visible: false
+    }
+
+    Desaturate {
+        anchors.fill: parent
+        source: picture
+        desaturation: 0.4
+        visible: picture.status === Image.Ready
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.45) }
+            GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.72) }
+        }
+    }
+}
