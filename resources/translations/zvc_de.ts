@@ -1015,5 +1015,13 @@
         <source>%1 Rules</source>
         <translation>Regeln: %1</translation>
     </message>
+    <message>
+        <source>%1 ran out of time</source>
+        <translation>%1 hat die Zeit überschritten</translation>
+    </message>
+    <message>
+        <source>Hand %1</source>
+        <translation>Hand %1</translation>
+    </message>
 </context>
 </TS>

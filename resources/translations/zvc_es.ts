@@ -1015,5 +1015,13 @@
         <source>%1 Rules</source>
         <translation>Reglas de %1</translation>
     </message>
+    <message>
+        <source>%1 ran out of time</source>
+        <translation>A %1 se le acabó el tiempo</translation>
+    </message>
+    <message>
+        <source>Hand %1</source>
+        <translation>Mano %1</translation>
+    </message>
 </context>
 </TS>

@@ -1015,5 +1015,13 @@
         <source>%1 Rules</source>
         <translation>Règles : %1</translation>
     </message>
+    <message>
+        <source>%1 ran out of time</source>
+        <translation>%1 a dépassé le temps imparti</translation>
+    </message>
+    <message>
+        <source>Hand %1</source>
+        <translation>Main %1</translation>
+    </message>
 </context>
 </TS>

@@ -1015,5 +1015,13 @@
         <source>%1 Rules</source>
         <translation>%1のルール</translation>
     </message>
+    <message>
+        <source>%1 ran out of time</source>
+        <translation>%1 は時間切れ</translation>
+    </message>
+    <message>
+        <source>Hand %1</source>
+        <translation>ハンド %1</translation>
+    </message>
 </context>
 </TS>

@@ -1015,5 +1015,13 @@
         <source>%1 Rules</source>
         <translation>%1 규칙</translation>
     </message>
+    <message>
+        <source>%1 ran out of time</source>
+        <translation>%1 님의 시간이 초과되었습니다</translation>
+    </message>
+    <message>
+        <source>Hand %1</source>
+        <translation>핸드 %1</translation>
+    </message>
 </context>
 </TS>

@@ -1015,5 +1015,13 @@
         <source>%1 Rules</source>
         <translation>%1规则</translation>
     </message>
+    <message>
+        <source>%1 ran out of time</source>
+        <translation>%1 超时了</translation>
+    </message>
+    <message>
+        <source>Hand %1</source>
+        <translation>第 %1 手</translation>
+    </message>
 </context>
 </TS>

@@ -1015,5 +1015,13 @@
         <source>%1 Rules</source>
         <translation>%1規則</translation>
     </message>
+    <message>
+        <source>%1 ran out of time</source>
+        <translation>%1 超時了</translation>
+    </message>
+    <message>
+        <source>Hand %1</source>
+        <translation>第 %1 手</translation>
+    </message>
 </context>
 </TS>

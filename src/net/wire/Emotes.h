@@ -9,8 +9,32 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace zv {
+
+// The emote catalogue: codes 0 to 7 are pictures (one emoji each, never
+// translated), 8 to 13 short phrases shown in the viewer's language.
+struct Emote {
+    std::int64_t code = 0;
+    bool isPhrase = false;
+
+    friend bool operator==(const Emote&, const Emote&) = default;
+
+    static constexpr std::int64_t kCount = 14;
+    static constexpr std::int64_t kFirstPhrase = 8;
+
+    // The fourteen emotes in ascending code order.
+    static const std::vector<Emote>& all();
+    // The text shown for a code: the picture, or the localised phrase; empty
+    // for a code outside the catalogue.
+    static std::string text(std::int64_t code);
+    // The English phrase behind a phrase code (the localisation key); empty otherwise.
+    static std::string_view phraseKey(std::int64_t code) noexcept;
+    static constexpr bool isCatalogued(std::int64_t code) noexcept { return code >= 0 && code < kCount; }
+};
 
 struct EmoteInfo {
     std::int64_t seq = 0;   // the table's emote counter, from 1

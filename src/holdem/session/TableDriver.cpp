@@ -1,0 +1,39 @@
+#include "holdem/session/TableDriver.h"
+
+#include "platform/base/Json.h"
+
+#include <QJsonObject>
+
+#include <QByteArray>
+#include <QJsonDocument>
+
+#include <nlohmann/json.hpp>
+
+namespace zv {
+
+TableDriver::TableDriver(QObject* parent) : QObject(parent) {
+    // The views' copy of the state is remade on first read after a change.
+    connect(this, &TableDriver::stateChanged, this, [this] { stateCache_.reset(); });
+}
+
+TableDriver::~TableDriver() = default;
+
+QVariantMap TableDriver::stateMap() const {
+    if (!stateCache_) {
+        const std::string text = json::dump(nlohmann::json(state()));
+        const QJsonDocument document =
+            QJsonDocument::fromJson(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+        stateCache_ = document.object().toVariantMap();
+    }
+    return *stateCache_;
+}
+
+QString TableDriver::seatPromptText() const {
+    return QString::fromStdString(seatPrompt().value_or(std::string()));
+}
+
+QString TableDriver::seatNoticeText() const {
+    return QString::fromStdString(seatNotice().value_or(std::string()));
+}
+
+}  // namespace zv

@@ -1,0 +1,464 @@
+// Lifecycle, play to the end, pacing, runout, settling, refills and rebuys.
+#include "SessionFixture.h"
+
+#include <numeric>
+
+namespace zv::testing {
+namespace {
+
+std::int64_t chipsOnTable(const TableSession& table) {
+    std::int64_t sum = 0;
+    for (const Player& player : table.players()) sum += player.stack;
+    return sum;
+}
+
+using TableSessionTest = SessionFixture;
+
+TEST_F(TableSessionTest, SoloSitAndGoRunsToGameOverAndRecordsOnce) {
+    auto table = TableSession::makeSolo(GameMode::sitAndGo(3, TournamentStructure::turbo), 5, services());
+    ASSERT_EQ(table->localSeat(), 0);
+    table->start();
+    int localActions = 0;
+    const std::int64_t startingChips = chipsOnTable(*table);
+    const bool over = runUntil([&] {
+        if (table->phase().kind == PhaseKind::humanTurn) {
+            // The local player shoves every hand.
+            table->act(PokerAction::raise(1'000'000));
+            ++localActions;
+        }
+        return table->phase().kind == PhaseKind::gameOver;
+    });
+    ASSERT_TRUE(over);
+    EXPECT_GT(localActions, 0);
+    const Player& me = table->players()[0];
+    ASSERT_TRUE(me.place.has_value());
+    EXPECT_TRUE(*me.place == 1 || me.stack == 0);
+    EXPECT_EQ(chipsOnTable(*table), startingChips);  // chips are conserved
+    // Solo: the local player was dealt into every hand until the end.
+    EXPECT_EQ(stats.stats().handsPlayed, table->handNumber());
+    EXPECT_EQ(stats.stats().tournamentsPlayed, 1);
+    EXPECT_EQ(stats.stats().tournamentsWon, *me.place == 1 ? 1 : 0);
+    EXPECT_GT(progress.xp(), 0);
+    EXPECT_EQ(table->state().phase, PhaseInfo::gameOver());
+    EXPECT_EQ(table->state().myPlace, me.place);
+
+    // Nothing further happens and nothing is recorded twice.
+    const int hands = table->handNumber();
+    clock.advance(600);
+    EXPECT_EQ(table->handNumber(), hands);
+    EXPECT_EQ(stats.stats().tournamentsPlayed, 1);
+    EXPECT_EQ(stats.stats().handsPlayed, hands);
+}
+
+TEST_F(TableSessionTest, SameSeedGivesSameSeatsButtonAndDeal) {
+    auto a = TableSession::makeSolo(GameMode::sitAndGo(6), 99, services());
+    auto b = TableSession::makeSolo(GameMode::sitAndGo(6), 99, services());
+    EXPECT_EQ(a->players(), b->players());
+    EXPECT_EQ(a->button(), b->button());
+    a->start();
+    b->start();
+    ASSERT_TRUE(a->hand() && b->hand());
+    EXPECT_EQ(a->hand()->seats, b->hand()->seats);
+    EXPECT_EQ(a->hand()->deck.cards, b->hand()->deck.cards);
+}
+
+TEST_F(TableSessionTest, StartTwiceDealsOnce) {
+    auto table = TableSession::makeSolo(GameMode::cash(4), 3, services());
+    table->start();
+    ASSERT_TRUE(table->hand());
+    const auto firstDeck = table->hand()->deck.cards;
+    table->start();
+    EXPECT_EQ(table->handNumber(), 1);
+    EXPECT_EQ(table->hand()->deck.cards, firstDeck);
+}
+
+TEST_F(TableSessionTest, FreshJackpotTableDealsAfterTheSpinUnlessStopped) {
+    struct Case {
+        double waitBeforeStop;  // negative: never stopped
+        int handsAfter;
+    };
+    for (const Case& c : {Case{-1, 1}, Case{4.1, 0}, Case{0.0, 0}}) {
+        SCOPED_TRACE(c.waitBeforeStop);
+        auto table = TableSession::makeSolo(GameMode::sitAndGo(3, TournamentStructure::jackpot), 8, services());
+        ASSERT_TRUE(table->jackpot());
+        table->start();
+        EXPECT_EQ(table->handNumber(), 0);
+        EXPECT_EQ(table->state().jackpot, table->jackpot());  // the spin is shown first
+        if (c.waitBeforeStop >= 0) {
+            clock.advance(c.waitBeforeStop);
+            table->stop();
+        }
+        clock.advance(4.2 - std::max(c.waitBeforeStop, 0.0));
+        clock.advance(0.0);
+        EXPECT_EQ(table->handNumber(), c.handsAfter);
+    }
+}
+
+TEST_F(TableSessionTest, JackpotDrawUsesTheSystemSourceByCumulativeWeight) {
+    struct Case {
+        std::uint64_t word;
+        int multiplier;
+    };
+    // A draw below 10,000 is the high 64 bits of word × 10,000 (words whose low
+    // part would be rejected are avoided: a constant source would never end).
+    for (const Case& c : {Case{1, 2}, Case{~std::uint64_t{0}, 1000}, Case{(std::uint64_t{1} << 63) + 1, 2},
+                          Case{0xCCCCCCCCCCCCCCCDull, 3}, Case{0xE800000000000001ull, 5}}) {
+        systemWord = c.word;
+        auto table = make(GameMode::sitAndGo(3, TournamentStructure::jackpot), {bot(0), bot(1), bot(2)});
+        ASSERT_TRUE(table->jackpot());
+        EXPECT_EQ(table->jackpot()->multiplier, c.multiplier) << c.word;
+        EXPECT_EQ(table->jackpot()->seq, 1);
+    }
+}
+
+TEST_F(TableSessionTest, WatchedTableRestartsAfterGameOverAndWaitsWhilePaused) {
+    WatchPlay watch;
+    watch.setSpeed(WatchPlay::Speed::turbo);
+    auto table = make(GameMode::sitAndGo(2, TournamentStructure::turbo), {bot(0, 300), bot(1, 300)});
+    table->setWatch(&watch);
+    table->start();
+    ASSERT_TRUE(runUntil([&] { return table->phase().kind == PhaseKind::gameOver; }));
+    EXPECT_TRUE(table->restartPending());
+    const int hands = table->handNumber();
+    ASSERT_GT(hands, 0);
+
+    watch.setPaused(true);
+    clock.advance(60);  // 8 s / 4 passed long ago, but the watch is paused
+    EXPECT_EQ(table->phase().kind, PhaseKind::gameOver);
+    EXPECT_EQ(table->handNumber(), hands);
+
+    watch.setPaused(false);
+    clock.advance(kPausePollSeconds);
+    EXPECT_EQ(table->handNumber(), 1);  // a new game
+    EXPECT_NE(table->phase().kind, PhaseKind::gameOver);
+    for (const Player& player : table->players()) EXPECT_FALSE(player.place.has_value());
+}
+
+TEST_F(TableSessionTest, WatchedRestartComesAfterScaledEightSeconds) {
+    WatchPlay watch;
+    watch.setSpeed(WatchPlay::Speed::fast);
+    auto table = make(GameMode::sitAndGo(2, TournamentStructure::turbo), {bot(0, 200), bot(1, 200)});
+    table->setWatch(&watch);
+    table->start();
+    ASSERT_TRUE(runUntil([&] { return table->phase().kind == PhaseKind::gameOver; }));
+    clock.advance(3.99);
+    EXPECT_EQ(table->phase().kind, PhaseKind::gameOver);
+    clock.advance(0.02);
+    EXPECT_NE(table->phase().kind, PhaseKind::gameOver);
+}
+
+TEST_F(TableSessionTest, CashTableRefillsComputersAndEndsWhenNoPersonHasChips) {
+    auto table = make(GameMode::cash(3), {local("You", 0), bot(1, 1000), bot(2, 0)});
+    table->start();
+    EXPECT_EQ(table->phase().kind, PhaseKind::gameOver);
+    EXPECT_EQ(table->handNumber(), 0);
+    EXPECT_EQ(table->players()[2].stack, 1000);  // computer refilled
+    EXPECT_EQ(table->players()[0].stack, 0);     // the person is not
+    EXPECT_TRUE(table->state().needsRebuy);
+
+    table->rebuy(1);  // a computer player never rebuys
+    EXPECT_EQ(table->players()[1].stack, 1000);
+    table->rebuy(7);  // no such seat
+    table->rebuy(0);
+    EXPECT_EQ(table->handNumber(), 1);  // the rebuy deals again at once
+    EXPECT_EQ(table->log().front(), "You buys back in");
+    EXPECT_FALSE(table->state().needsRebuy);
+    const std::int64_t inPlay = table->hand()->seats[0].stack + table->hand()->seats[0].committed;
+    EXPECT_EQ(inPlay, 1000);
+    table->rebuy(0);  // chips left: ignored
+    EXPECT_EQ(table->hand()->seats[0].stack + table->hand()->seats[0].committed, 1000);
+}
+
+TEST_F(TableSessionTest, WatchedCashTableNeverEndsForLackOfPeople) {
+    WatchPlay watch;
+    auto table = make(GameMode::cash(2), {bot(0, 0), bot(1, 0)});
+    table->setWatch(&watch);
+    table->start();
+    EXPECT_EQ(table->handNumber(), 1);
+    EXPECT_EQ(table->players()[0].stack, 1000);
+}
+
+TEST_F(TableSessionTest, RebuyIsOnlyForCashTables) {
+    auto table = make(GameMode::sitAndGo(3), {local("You", 0), bot(1), bot(2)});
+    table->rebuy(0);
+    EXPECT_EQ(table->players()[0].stack, 0);
+}
+
+// Four people with 100, 200, 300 and 1,000 chips; the first three shove and
+// the big stack calls: a main pot and two side pots.
+TEST_F(TableSessionTest, ThreeAllInsMakeSidePotsAndRunOutPacedForPeople) {
+    settings.setSpeedValue(SettingsStore::Speed::normal);
+    auto table = make(GameMode::cash(4),
+                      {remote("A", "pa", 100), remote("B", "pb", 200), remote("C", "pc", 300), remote("D", "pd", 1000)},
+                      true);
+    table->start();
+    ASSERT_TRUE(table->hand());
+    while (table->hand()->toAct) {
+        const int seat = *table->hand()->toAct;
+        table->applyAction(seat == 3 ? PokerAction::call() : PokerAction::raise(1'000'000));
+    }
+    const HoldemHand& hand = *table->hand();
+    ASSERT_TRUE(hand.result);
+    ASSERT_EQ(hand.result->awards.size(), 3u);
+    EXPECT_EQ(hand.result->awards[0].amount, 400);
+    EXPECT_EQ(hand.result->awards[1].amount, 300);
+    EXPECT_EQ(hand.result->awards[2].amount, 200);
+    EXPECT_EQ(hand.result->awards[0].eligible, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(hand.result->awards[2].eligible, (std::vector<int>{2, 3}));
+
+    // The board is revealed street by street, 0.95 s apart, with people in the hand.
+    EXPECT_EQ(table->phase().kind, PhaseKind::runout);
+    EXPECT_TRUE(table->state().board.empty());
+    EXPECT_TRUE(table->state().banner.empty());
+    const std::vector<std::int64_t> startStacks{100, 200, 300, 1000};
+    for (const SeatInfo& seat : table->state().seats) {
+        const auto i = static_cast<std::size_t>(seat.id);
+        EXPECT_EQ(seat.stack, startStacks[i] - hand.seats[i].committed);
+        EXPECT_FALSE(seat.isWinner);
+    }
+    const std::vector<std::size_t> boards{3, 4, 5};
+    for (std::size_t shown : boards) {
+        EXPECT_NEAR(clock.nextDueIn(), 0.95, 1e-6);
+        clock.advance(0.95);
+        if (shown < 5) {
+            EXPECT_EQ(table->state().board.size(), shown);
+        }
+    }
+    EXPECT_EQ(table->phase().kind, PhaseKind::handOver);
+    EXPECT_EQ(table->state().board.size(), 5u);
+    EXPECT_EQ(chipsOnTable(*table), 1600);
+    std::int64_t won = 0;
+    for (const auto& winner : table->winners()) won += winner.amount;
+    EXPECT_EQ(won, 900);
+    EXPECT_EQ(table->lastResults().size(), 4u);
+    EXPECT_FALSE(table->state().banner.empty());
+    EXPECT_EQ(table->state().nextHandIn, 5);
+    // The log names each revealed street once, after the hand header and the actions.
+    const auto streets = std::count_if(table->log().begin(), table->log().end(),
+                                       [](const std::string& line) { return line.starts_with("\u2014 "); });
+    EXPECT_EQ(streets, 3);
+    const auto flop = std::find_if(table->log().begin(), table->log().end(),
+                                   [](const std::string& line) { return line.starts_with("\u2014 "); });
+    const auto& board = table->hand()->board;
+    EXPECT_EQ(*flop, "\u2014 Flop: " + board[0].label() + " " + board[1].label() + " " + board[2].label());
+    EXPECT_EQ(*(flop + 2), "\u2014 River: " + board[0].label() + " " + board[1].label() + " " + board[2].label() +
+                               " " + board[3].label() + " " + board[4].label());
+}
+
+TEST_F(TableSessionTest, StoppingDuringTheRunoutSettlesNothing) {
+    auto table = make(GameMode::cash(2), {remote("A", "pa", 100), remote("B", "pb", 100)}, true);
+    table->start();
+    while (table->hand()->toAct) table->applyAction(PokerAction::raise(1'000'000));
+    ASSERT_EQ(table->phase().kind, PhaseKind::runout);
+    table->stop();
+    clock.advance(30);
+    EXPECT_EQ(table->phase().kind, PhaseKind::runout);
+    EXPECT_TRUE(table->winners().empty());
+    EXPECT_EQ(table->players()[0].stack, 100);
+}
+
+// The wait before a computer decision, by pace, watch speed and who is in the hand.
+TEST_F(TableSessionTest, ComputerThinkTimeFollowsPaceWatchSpeedAndPeople) {
+    struct Case {
+        const char* name;
+        SettingsStore::Speed speed;
+        std::optional<WatchPlay::Speed> watch;
+        PokerVariant variant;
+        int players;
+        double dealWait;      // before the first decision
+        double thinkingBase;  // × 0.8 … 1.25, ÷ the watch factor
+        double factor;
+    };
+    const std::vector<Case> cases{
+        {"watched normal", SettingsStore::Speed::normal, WatchPlay::Speed::normal, PokerVariant::holdem, 6,
+         12 * 0.07 + 0.45 + 0.4, 0.85, 1},
+        {"watched turbo slow", SettingsStore::Speed::slow, WatchPlay::Speed::turbo, PokerVariant::holdem, 6,
+         12 * 0.1 + 0.6 + 0.4, 1.5, 4},
+        {"omaha fast", SettingsStore::Speed::fast, WatchPlay::Speed::normal, PokerVariant::omaha, 4,
+         16 * 0.035 + 0.2 + 0.4, 0.3, 1},
+        {"fast watch", SettingsStore::Speed::fast, WatchPlay::Speed::fast, PokerVariant::holdem, 3,
+         6 * 0.035 + 0.2 + 0.4, 0.3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.setSpeedValue(c.speed);
+        WatchPlay watch;
+        watch.setSpeed(*c.watch);
+        std::vector<Player> players;
+        for (int i = 0; i < c.players; ++i) players.push_back(bot(i));
+        auto table = make(GameMode::cash(c.players, c.variant), players);
+        table->setWatch(&watch);
+        table->start();
+        const double first = clock.nextDueIn();
+        EXPECT_GE(first, c.dealWait + c.thinkingBase * 0.8 / c.factor - 1e-6);
+        EXPECT_LE(first, c.dealWait + c.thinkingBase * 1.25 / c.factor + 1e-6);
+        clock.runNext();
+        const double second = clock.nextDueIn();  // no deal wait any more
+        EXPECT_GE(second, c.thinkingBase * 0.8 / c.factor - 1e-6);
+        EXPECT_LE(second, c.thinkingBase * 1.25 / c.factor + 1e-6);
+    }
+}
+
+TEST_F(TableSessionTest, UnpacedComputerDecisionsFollowAfterATenthAndAHalf) {
+    settings.setSpeedValue(SettingsStore::Speed::slow);
+    // No person at all (a hosted table whose guests all left, say).
+    auto table = make(GameMode::sitAndGo(4), {bot(0), bot(1), bot(2), bot(3)});
+    table->start();
+    for (int i = 0; i < 10 && table->phase().kind == PhaseKind::waiting; ++i) {
+        EXPECT_NEAR(clock.nextDueIn(), 0.12, 1e-6);
+        clock.runNext();
+    }
+
+    // A solo table once the local player folded.
+    auto solo = TableSession::makeSolo(GameMode::cash(4), 21, services());
+    solo->start();
+    ASSERT_TRUE(runUntil([&] { return solo->phase().kind == PhaseKind::humanTurn; }));
+    solo->act(PokerAction::fold());
+    if (solo->phase().kind == PhaseKind::waiting) {
+        EXPECT_NEAR(clock.nextDueIn(), 0.12, 1e-6);
+    }
+}
+
+TEST_F(TableSessionTest, LocalActionOutOfTurnChangesNothing) {
+    auto table = make(GameMode::cash(3), {local(), remote("Ana", "pa"), bot(2)}, true);
+    table->start();
+    ASSERT_TRUE(runUntil([&] { return table->phase() == TableSession::Phase::waiting(1); }));
+    const HoldemHand before = *table->hand();
+    int published = 0;
+    QObject::connect(table.get(), &TableSession::stateChanged, [&] { ++published; });
+    table->act(PokerAction::raise(500));
+    EXPECT_EQ(table->hand()->events, before.events);
+    EXPECT_EQ(published, 0);
+}
+
+TEST_F(TableSessionTest, DealNowOnlyBetweenHands) {
+    auto table = make(GameMode::cash(2), {remote("A", "pa"), remote("B", "pb")}, true);
+    table->start();
+    table->dealNow();  // during a hand: ignored
+    EXPECT_EQ(table->handNumber(), 1);
+    table->applyAction(PokerAction::fold());
+    ASSERT_EQ(table->phase().kind, PhaseKind::handOver);
+    ASSERT_TRUE(table->nextDealAt());
+    EXPECT_NEAR(*table->nextDealAt() - clock.now(), 5.0, 1e-6);
+    table->dealNow();
+    EXPECT_EQ(table->handNumber(), 2);
+    clock.advance(5.0);  // the cancelled deal does not deal a third hand
+    EXPECT_EQ(table->handNumber(), 2);
+}
+
+TEST_F(TableSessionTest, RematchGivesStartingStacksAndCountsFromOne) {
+    auto table = make(GameMode::cash(2), {remote("A", "pa"), remote("B", "pb")}, true);
+    table->start();
+    table->applyAction(PokerAction::fold());
+    table->dealNow();
+    const int button = table->button();
+    table->restartGame();
+    EXPECT_EQ(table->handNumber(), 1);
+    EXPECT_EQ(table->hand()->seats[0].stack + table->hand()->seats[0].committed, 1000);
+    EXPECT_EQ(table->hand()->seats[1].stack + table->hand()->seats[1].committed, 1000);
+    EXPECT_EQ(table->button(), (button + 1) % 2);
+}
+
+TEST_F(TableSessionTest, LogKeepsTwoHundredLinesAndStatesCarrySixty) {
+    auto table = make(GameMode::cash(2), {remote("A", "pa"), remote("B", "pb")}, true);
+    table->start();
+    for (int i = 0; i < 80; ++i) {
+        table->applyAction(PokerAction::fold());
+        table->dealNow();
+    }
+    EXPECT_EQ(table->log().size(), 200u);
+    const auto& log = table->state().log;
+    ASSERT_EQ(log.size(), 60u);
+    EXPECT_EQ(log.back(), table->log().back());
+    EXPECT_EQ(log.front(), table->log()[140]);
+}
+
+}  // namespace
+}  // namespace zv::testing
+
+namespace zv::testing {
+namespace {
+
+using TableSettlementTest = SessionFixture;
+
+// Three people all-in at a sit-and-go of three; seeds are tried until the big
+// stack wins both others out in one hand.
+TEST_F(TableSettlementTest, PlayersBustedInOneHandArePlacedByTheirStartingStacks) {
+    bool seen = false;
+    for (std::uint64_t seed = 1; seed < 200 && !seen; ++seed) {
+        auto table = make(GameMode::sitAndGo(3), {remote("A", "pa", 300), remote("B", "pb", 120), remote("C", "pc", 1000)},
+                          true, seed);
+        table->start();
+        while (table->hand()->toAct) table->applyAction(PokerAction::raise(1'000'000));
+        runUntil([&] { return table->phase().kind != PhaseKind::runout; });
+        if (table->players()[2].stack != 1420) continue;
+        seen = true;
+        EXPECT_EQ(table->players()[1].place, 3);  // fewer chips at the start: worse place
+        EXPECT_EQ(table->players()[0].place, 2);
+        EXPECT_EQ(table->players()[2].place, 1);
+        const auto& log = table->log();
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(log[log.size() - 2], "B finishes 3rd");
+        EXPECT_EQ(log.back(), "A finishes 2nd");
+        EXPECT_EQ(table->phase().kind, PhaseKind::gameOver);
+        EXPECT_EQ(stats.stats().tournamentsPlayed, 0);  // no local player
+    }
+    EXPECT_TRUE(seen);
+}
+
+// The host busts while a guest still has chips: the game goes on, and the
+// host's tournament is recorded once.
+TEST_F(TableSettlementTest, MultiplayerSitAndGoGoesOnAfterTheHostBusts) {
+    bool seen = false;
+    for (std::uint64_t seed = 1; seed < 200 && !seen; ++seed) {
+        auto table = make(GameMode::sitAndGo(3), {local("You", 100), remote("B", "pb", 1000), bot(2, 1000)}, true, seed);
+        table->start();
+        // The host shoves, the guest calls; the computer plays as it likes.
+        runUntil([&] {
+            if (table->phase().kind == PhaseKind::humanTurn) table->act(PokerAction::raise(1'000'000));
+            if (table->phase() == TableSession::Phase::waiting(1)) table->applyAction(PokerAction::call());
+            return table->phase().kind == PhaseKind::handOver || table->phase().kind == PhaseKind::gameOver;
+        });
+        if (table->players()[0].stack != 0) continue;
+        seen = true;
+        EXPECT_EQ(table->players()[0].place, 3);
+        EXPECT_EQ(table->phase().kind, PhaseKind::handOver);
+        EXPECT_EQ(stats.stats().tournamentsPlayed, 1);
+        EXPECT_EQ(table->state().myPlace, 3);
+        table->dealNow();
+        EXPECT_EQ(table->hand()->seats[0].inHand, false);
+        runUntil([&] {
+            if (table->phase() == TableSession::Phase::waiting(1)) table->applyAction(PokerAction::fold());
+            return table->phase().kind == PhaseKind::handOver;
+        });
+        EXPECT_EQ(stats.stats().tournamentsPlayed, 1);
+    }
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(TableSettlementTest, ComputerPlayersReactToBigPotsWithTheirCodes) {
+    WatchPlay watch;
+    watch.setSpeed(WatchPlay::Speed::turbo);
+    auto table = make(GameMode::cash(4), {bot(0), bot(1), bot(2), bot(3)});
+    table->setWatch(&watch);
+    table->start();
+    std::vector<std::int64_t> codes;
+    std::int64_t lastSeq = 0;
+    QObject::connect(table.get(), &TableSession::stateChanged, [&] {
+        const auto& emote = table->state().emote;
+        if (emote && emote->seq != lastSeq) {
+            lastSeq = emote->seq;
+            codes.push_back(emote->code);
+        }
+    });
+    runUntil([&] { return table->handNumber() > 60; }, 200000);
+    ASSERT_FALSE(codes.empty());
+    for (std::int64_t code : codes) {
+        EXPECT_TRUE(code == 3 || code == 5 || code == 6 || code == 10 || code == 2 || code == 4 || code == 8 ||
+                    code == 1)
+            << code;
+    }
+}
+
+}  // namespace
+}  // namespace zv::testing
