@@ -1023,5 +1023,245 @@
         <source>Hand %1</source>
         <translation>Hand %1</translation>
     </message>
+    <message>
+        <source>Round over</source>
+        <translation>Runde vorbei</translation>
+    </message>
+    <message>
+        <source>You hold the 3 of clubs: lead with it</source>
+        <translation>Du hast die Kreuz-3: spiel sie aus</translation>
+    </message>
+    <message>
+        <source>Your lead. Play anything.</source>
+        <translation>Du spielst aus. Spiel, was du willst.</translation>
+    </message>
+    <message>
+        <source>Beat the %1, or pass</source>
+        <translation>Schlag %1 oder passe</translation>
+    </message>
+    <message>
+        <source>Autopilot is playing for you…</source>
+        <translation>Der Autopilot spielt für dich…</translation>
+    </message>
+    <message>
+        <source>%1 is thinking…</source>
+        <translation>%1 überlegt…</translation>
+    </message>
+    <message>
+        <source>You lead with the 3 of clubs</source>
+        <translation>Du spielst mit der Kreuz-3 aus</translation>
+    </message>
+    <message>
+        <source>You lead</source>
+        <translation>Du spielst aus</translation>
+    </message>
+    <message>
+        <source>%1 leads with the 3 of clubs</source>
+        <translation>%1 spielt mit der Kreuz-3 aus</translation>
+    </message>
+    <message>
+        <source>%1 leads</source>
+        <translation>%1 spielt aus</translation>
+    </message>
+    <message>
+        <source>You went out first!</source>
+        <translation>Du bist als Erster raus!</translation>
+    </message>
+    <message>
+        <source>%1 went out first</source>
+        <translation>%1 ist als Erster raus</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>A computer player takes your seat.</source>
+        <translation>Ein Computerspieler übernimmt deinen Platz.</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone.</source>
+        <translation>Der Tisch wird für alle geschlossen.</translation>
+    </message>
+    <message>
+        <source>The running score will be lost.</source>
+        <translation>Der laufende Punktestand geht verloren.</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>raus</translation>
+    </message>
+    <message>
+        <source>1 card left</source>
+        <translation>1 Karte übrig</translation>
+    </message>
+    <message>
+        <source>A sharp player would pass here.</source>
+        <translation>Ein guter Spieler würde hier passen.</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>PASSE</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Next Round</source>
+        <translation>Nächste Runde</translation>
+    </message>
+    <message>
+        <source>Waiting for the host…</source>
+        <translation>Warte auf den Gastgeber…</translation>
+    </message>
+    <message>
+        <source>Leave this game?</source>
+        <translation>Dieses Spiel verlassen?</translation>
+    </message>
+    <message>
+        <source>Leave Game</source>
+        <translation>Spiel verlassen</translation>
+    </message>
+    <message>
+        <source>Keep Playing</source>
+        <translation>Weiterspielen</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: its player's seat is not one of the four seats.</source>
+        <translation>Diese Wiederholung ist beschädigt: Der Platz des Spielers ist keiner der vier Plätze.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's dealt hands are not four hands of 13 different cards.</source>
+        <translation>Diese Wiederholung ist beschädigt: Die ausgeteilten Blätter einer Runde sind nicht vier Blätter mit je 13 verschiedenen Karten.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's result does not have a score for every seat.</source>
+        <translation>Diese Wiederholung ist beschädigt: Das Ergebnis einer Runde hat nicht für jeden Platz eine Punktzahl.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: it holds no round that can be shown.</source>
+        <translation>Diese Wiederholung ist beschädigt: Sie enthält keine Runde, die gezeigt werden kann.</translation>
+    </message>
+    <message>
+        <source>There is no stored Big Two replay yet. Turn on recording in the settings and play a round.</source>
+        <translation>Es gibt noch keine gespeicherte Big-Two-Wiederholung. Schalte die Aufzeichnung in den Einstellungen ein und spiele eine Runde.</translation>
+    </message>
+    <message>
+        <source>This replay could not be found or read.</source>
+        <translation>Diese Wiederholung wurde nicht gefunden oder konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2</source>
+        <translation>Runde %1 von %2</translation>
+    </message>
+    <message>
+        <source>The cards are dealt. Everyone's hand is face up.</source>
+        <translation>Die Karten sind ausgeteilt. Alle Blätter liegen offen.</translation>
+    </message>
+    <message>
+        <source>You pass</source>
+        <translation>Du passt</translation>
+    </message>
+    <message>
+        <source>%1 passes</source>
+        <translation>%1 passt</translation>
+    </message>
+    <message>
+        <source>You play</source>
+        <translation>Du spielst</translation>
+    </message>
+    <message>
+        <source>%1 plays</source>
+        <translation>%1 spielt</translation>
+    </message>
+    <message>
+        <source>You win the round</source>
+        <translation>Du gewinnst die Runde</translation>
+    </message>
+    <message>
+        <source>%1 wins the round</source>
+        <translation>%1 gewinnt die Runde</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>DRAN</translation>
+    </message>
+    <message>
+        <source>Trick</source>
+        <translation>Stich</translation>
+    </message>
+    <message>
+        <source>Previous trick</source>
+        <translation>Vorheriger Stich</translation>
+    </message>
+    <message>
+        <source>Previous play</source>
+        <translation>Vorheriger Zug</translation>
+    </message>
+    <message>
+        <source>Next play</source>
+        <translation>Nächster Zug</translation>
+    </message>
+    <message>
+        <source>Next trick</source>
+        <translation>Nächster Stich</translation>
+    </message>
+    <message>
+        <source>Hide other hands</source>
+        <translation>Andere Blätter verdecken</translation>
+    </message>
+    <message>
+        <source>Show all hands</source>
+        <translation>Alle Blätter zeigen</translation>
+    </message>
+    <message>
+        <source>A replay shows the whole game again from the recorded cards, play by play. Nothing is guessed and no computer player is asked: it is exactly what happened.</source>
+        <translation>Eine Wiederholung zeigt das ganze Spiel noch einmal aus den aufgezeichneten Karten, Zug für Zug. Nichts wird geraten und kein Computerspieler gefragt: Es ist genau das, was geschah.</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a round number to start that round.</source>
+        <translation>Mit den Pfeilen gehst du Zug für Zug oder Stich für Stich weiter, mit dem Regler springst du zu einem Stich, und ein Tipp auf eine Rundennummer startet diese Runde.</translation>
+    </message>
+    <message>
+        <source>Face-up hands show everyone's cards. Hide them to see the game the way the player saw it.</source>
+        <translation>Offene Blätter zeigen die Karten aller Spieler. Verdecke sie, um das Spiel so zu sehen, wie der Spieler es sah.</translation>
+    </message>
+    <message>
+        <source>This replay cannot be shown</source>
+        <translation>Diese Wiederholung kann nicht gezeigt werden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Big Two against the Computer</source>
+        <translation>Big Two gegen den Computer</translation>
+    </message>
+    <message>
+        <source>Watch Computer Players at Big Two</source>
+        <translation>Computerspielern bei Big Two zusehen</translation>
+    </message>
+    <message>
+        <source>Big Two Replays</source>
+        <translation>Big-Two-Wiederholungen</translation>
+    </message>
+    <message>
+        <source>Title Screen</source>
+        <translation>Startbildschirm</translation>
+    </message>
 </context>
 </TS>

@@ -1023,5 +1023,245 @@
         <source>Hand %1</source>
         <translation>Mano %1</translation>
     </message>
+    <message>
+        <source>Round over</source>
+        <translation>Ronda terminada</translation>
+    </message>
+    <message>
+        <source>You hold the 3 of clubs: lead with it</source>
+        <translation>Tienes el 3 de tréboles: sal con él</translation>
+    </message>
+    <message>
+        <source>Your lead. Play anything.</source>
+        <translation>Sales tú. Juega lo que quieras.</translation>
+    </message>
+    <message>
+        <source>Beat the %1, or pass</source>
+        <translation>Supera: %1, o pasa</translation>
+    </message>
+    <message>
+        <source>Autopilot is playing for you…</source>
+        <translation>El piloto automático juega por ti…</translation>
+    </message>
+    <message>
+        <source>%1 is thinking…</source>
+        <translation>%1 está pensando…</translation>
+    </message>
+    <message>
+        <source>You lead with the 3 of clubs</source>
+        <translation>Sales tú con el 3 de tréboles</translation>
+    </message>
+    <message>
+        <source>You lead</source>
+        <translation>Sales tú</translation>
+    </message>
+    <message>
+        <source>%1 leads with the 3 of clubs</source>
+        <translation>%1 sale con el 3 de tréboles</translation>
+    </message>
+    <message>
+        <source>%1 leads</source>
+        <translation>%1 sale</translation>
+    </message>
+    <message>
+        <source>You went out first!</source>
+        <translation>¡Te has quedado sin cartas primero!</translation>
+    </message>
+    <message>
+        <source>%1 went out first</source>
+        <translation>%1 se quedó sin cartas primero</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>A computer player takes your seat.</source>
+        <translation>Un jugador de la computadora ocupa tu asiento.</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone.</source>
+        <translation>La mesa se cierra para todos.</translation>
+    </message>
+    <message>
+        <source>The running score will be lost.</source>
+        <translation>Se perderá la puntuación acumulada.</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>fuera</translation>
+    </message>
+    <message>
+        <source>1 card left</source>
+        <translation>1 carta restante</translation>
+    </message>
+    <message>
+        <source>A sharp player would pass here.</source>
+        <translation>Un buen jugador pasaría aquí.</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>PASA</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pasar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Next Round</source>
+        <translation>Siguiente ronda</translation>
+    </message>
+    <message>
+        <source>Waiting for the host…</source>
+        <translation>Esperando al anfitrión…</translation>
+    </message>
+    <message>
+        <source>Leave this game?</source>
+        <translation>¿Salir de esta partida?</translation>
+    </message>
+    <message>
+        <source>Leave Game</source>
+        <translation>Salir de la partida</translation>
+    </message>
+    <message>
+        <source>Keep Playing</source>
+        <translation>Seguir jugando</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: its player's seat is not one of the four seats.</source>
+        <translation>Esta repetición está dañada: el asiento del jugador no es ninguno de los cuatro.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's dealt hands are not four hands of 13 different cards.</source>
+        <translation>Esta repetición está dañada: las manos repartidas de una ronda no son cuatro manos de 13 cartas distintas.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's result does not have a score for every seat.</source>
+        <translation>Esta repetición está dañada: el resultado de una ronda no tiene puntuación para cada asiento.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: it holds no round that can be shown.</source>
+        <translation>Esta repetición está dañada: no contiene ninguna ronda que se pueda mostrar.</translation>
+    </message>
+    <message>
+        <source>There is no stored Big Two replay yet. Turn on recording in the settings and play a round.</source>
+        <translation>Aún no hay ninguna repetición de Big Two guardada. Activa la grabación en los ajustes y juega una ronda.</translation>
+    </message>
+    <message>
+        <source>This replay could not be found or read.</source>
+        <translation>No se ha podido encontrar o leer esta repetición.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Repetición</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2</source>
+        <translation>Ronda %1 de %2</translation>
+    </message>
+    <message>
+        <source>The cards are dealt. Everyone's hand is face up.</source>
+        <translation>Las cartas están repartidas. Todas las manos están boca arriba.</translation>
+    </message>
+    <message>
+        <source>You pass</source>
+        <translation>Pasas</translation>
+    </message>
+    <message>
+        <source>%1 passes</source>
+        <translation>%1 pasa</translation>
+    </message>
+    <message>
+        <source>You play</source>
+        <translation>Juegas</translation>
+    </message>
+    <message>
+        <source>%1 plays</source>
+        <translation>%1 juega</translation>
+    </message>
+    <message>
+        <source>You win the round</source>
+        <translation>Ganas la ronda</translation>
+    </message>
+    <message>
+        <source>%1 wins the round</source>
+        <translation>%1 gana la ronda</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>TURNO</translation>
+    </message>
+    <message>
+        <source>Trick</source>
+        <translation>Baza</translation>
+    </message>
+    <message>
+        <source>Previous trick</source>
+        <translation>Baza anterior</translation>
+    </message>
+    <message>
+        <source>Previous play</source>
+        <translation>Jugada anterior</translation>
+    </message>
+    <message>
+        <source>Next play</source>
+        <translation>Jugada siguiente</translation>
+    </message>
+    <message>
+        <source>Next trick</source>
+        <translation>Baza siguiente</translation>
+    </message>
+    <message>
+        <source>Hide other hands</source>
+        <translation>Ocultar las otras manos</translation>
+    </message>
+    <message>
+        <source>Show all hands</source>
+        <translation>Mostrar todas las manos</translation>
+    </message>
+    <message>
+        <source>A replay shows the whole game again from the recorded cards, play by play. Nothing is guessed and no computer player is asked: it is exactly what happened.</source>
+        <translation>Una repetición vuelve a mostrar toda la partida a partir de las cartas grabadas, jugada a jugada. No se adivina nada ni se consulta a ningún jugador de la computadora: es exactamente lo que pasó.</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a round number to start that round.</source>
+        <translation>Usa las flechas para avanzar por jugadas o bazas, arrastra la barra para saltar a una baza y toca un número de ronda para empezar esa ronda.</translation>
+    </message>
+    <message>
+        <source>Face-up hands show everyone's cards. Hide them to see the game the way the player saw it.</source>
+        <translation>Las manos boca arriba muestran las cartas de todos. Ocúltalas para ver la partida como la vio el jugador.</translation>
+    </message>
+    <message>
+        <source>This replay cannot be shown</source>
+        <translation>No se puede mostrar esta repetición</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Big Two against the Computer</source>
+        <translation>Big Two contra el ordenador</translation>
+    </message>
+    <message>
+        <source>Watch Computer Players at Big Two</source>
+        <translation>Ver a la computadora jugar Big Two</translation>
+    </message>
+    <message>
+        <source>Big Two Replays</source>
+        <translation>Repeticiones de Big Two</translation>
+    </message>
+    <message>
+        <source>Title Screen</source>
+        <translation>Pantalla de inicio</translation>
+    </message>
 </context>
 </TS>

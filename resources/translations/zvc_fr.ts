@@ -1023,5 +1023,245 @@
         <source>Hand %1</source>
         <translation>Main %1</translation>
     </message>
+    <message>
+        <source>Round over</source>
+        <translation>Manche terminée</translation>
+    </message>
+    <message>
+        <source>You hold the 3 of clubs: lead with it</source>
+        <translation>Vous avez le 3 de trèfle : entamez avec</translation>
+    </message>
+    <message>
+        <source>Your lead. Play anything.</source>
+        <translation>À vous d'entamer. Jouez ce que vous voulez.</translation>
+    </message>
+    <message>
+        <source>Beat the %1, or pass</source>
+        <translation>Battez : %1, ou passez</translation>
+    </message>
+    <message>
+        <source>Autopilot is playing for you…</source>
+        <translation>Le pilote automatique joue pour vous…</translation>
+    </message>
+    <message>
+        <source>%1 is thinking…</source>
+        <translation>%1 réfléchit…</translation>
+    </message>
+    <message>
+        <source>You lead with the 3 of clubs</source>
+        <translation>Vous entamez avec le 3 de trèfle</translation>
+    </message>
+    <message>
+        <source>You lead</source>
+        <translation>Vous entamez</translation>
+    </message>
+    <message>
+        <source>%1 leads with the 3 of clubs</source>
+        <translation>%1 entame avec le 3 de trèfle</translation>
+    </message>
+    <message>
+        <source>%1 leads</source>
+        <translation>%1 entame</translation>
+    </message>
+    <message>
+        <source>You went out first!</source>
+        <translation>Vous avez fini en premier !</translation>
+    </message>
+    <message>
+        <source>%1 went out first</source>
+        <translation>%1 a fini en premier</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>A computer player takes your seat.</source>
+        <translation>Un joueur ordinateur prend votre place.</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone.</source>
+        <translation>La table ferme pour tout le monde.</translation>
+    </message>
+    <message>
+        <source>The running score will be lost.</source>
+        <translation>Le score en cours sera perdu.</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>1 card left</source>
+        <translation>1 carte restante</translation>
+    </message>
+    <message>
+        <source>A sharp player would pass here.</source>
+        <translation>Un joueur avisé passerait ici.</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>PASSE</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Next Round</source>
+        <translation>Manche suivante</translation>
+    </message>
+    <message>
+        <source>Waiting for the host…</source>
+        <translation>En attente de l'hôte…</translation>
+    </message>
+    <message>
+        <source>Leave this game?</source>
+        <translation>Quitter cette partie ?</translation>
+    </message>
+    <message>
+        <source>Leave Game</source>
+        <translation>Quitter la partie</translation>
+    </message>
+    <message>
+        <source>Keep Playing</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: its player's seat is not one of the four seats.</source>
+        <translation>Ce replay est endommagé : la place du joueur n'est aucune des quatre places.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's dealt hands are not four hands of 13 different cards.</source>
+        <translation>Ce replay est endommagé : les mains distribuées d'une manche ne sont pas quatre mains de 13 cartes différentes.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's result does not have a score for every seat.</source>
+        <translation>Ce replay est endommagé : le résultat d'une manche n'a pas de score pour chaque place.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: it holds no round that can be shown.</source>
+        <translation>Ce replay est endommagé : il ne contient aucune manche qui puisse être affichée.</translation>
+    </message>
+    <message>
+        <source>There is no stored Big Two replay yet. Turn on recording in the settings and play a round.</source>
+        <translation>Aucun replay de Big Two n'est encore enregistré. Activez l'enregistrement dans les réglages et jouez une manche.</translation>
+    </message>
+    <message>
+        <source>This replay could not be found or read.</source>
+        <translation>Ce replay est introuvable ou illisible.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2</source>
+        <translation>Manche %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The cards are dealt. Everyone's hand is face up.</source>
+        <translation>Les cartes sont distribuées. Toutes les mains sont visibles.</translation>
+    </message>
+    <message>
+        <source>You pass</source>
+        <translation>Vous passez</translation>
+    </message>
+    <message>
+        <source>%1 passes</source>
+        <translation>%1 passe</translation>
+    </message>
+    <message>
+        <source>You play</source>
+        <translation>Vous jouez</translation>
+    </message>
+    <message>
+        <source>%1 plays</source>
+        <translation>%1 joue</translation>
+    </message>
+    <message>
+        <source>You win the round</source>
+        <translation>Vous gagnez la manche</translation>
+    </message>
+    <message>
+        <source>%1 wins the round</source>
+        <translation>%1 gagne la manche</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>À LUI</translation>
+    </message>
+    <message>
+        <source>Trick</source>
+        <translation>Levée</translation>
+    </message>
+    <message>
+        <source>Previous trick</source>
+        <translation>Levée précédente</translation>
+    </message>
+    <message>
+        <source>Previous play</source>
+        <translation>Coup précédent</translation>
+    </message>
+    <message>
+        <source>Next play</source>
+        <translation>Coup suivant</translation>
+    </message>
+    <message>
+        <source>Next trick</source>
+        <translation>Levée suivante</translation>
+    </message>
+    <message>
+        <source>Hide other hands</source>
+        <translation>Cacher les autres mains</translation>
+    </message>
+    <message>
+        <source>Show all hands</source>
+        <translation>Montrer toutes les mains</translation>
+    </message>
+    <message>
+        <source>A replay shows the whole game again from the recorded cards, play by play. Nothing is guessed and no computer player is asked: it is exactly what happened.</source>
+        <translation>Un replay rejoue toute la partie à partir des cartes enregistrées, coup par coup. Rien n'est deviné et aucun joueur ordinateur n'est consulté : c'est exactement ce qui s'est passé.</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a round number to start that round.</source>
+        <translation>Utilisez les flèches pour avancer coup par coup ou levée par levée, faites glisser la barre pour aller à une levée, et touchez un numéro de manche pour commencer cette manche.</translation>
+    </message>
+    <message>
+        <source>Face-up hands show everyone's cards. Hide them to see the game the way the player saw it.</source>
+        <translation>Les mains visibles montrent les cartes de chacun. Cachez-les pour voir la partie comme le joueur l'a vue.</translation>
+    </message>
+    <message>
+        <source>This replay cannot be shown</source>
+        <translation>Ce replay ne peut pas être affiché</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Big Two against the Computer</source>
+        <translation>Big Two contre l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Watch Computer Players at Big Two</source>
+        <translation>Regarder l’ordinateur jouer au Big Two</translation>
+    </message>
+    <message>
+        <source>Big Two Replays</source>
+        <translation>Rediffusions de Big Two</translation>
+    </message>
+    <message>
+        <source>Title Screen</source>
+        <translation>Écran d’accueil</translation>
+    </message>
 </context>
 </TS>

@@ -1023,5 +1023,245 @@
         <source>Hand %1</source>
         <translation>ハンド %1</translation>
     </message>
+    <message>
+        <source>Round over</source>
+        <translation>ラウンド終了</translation>
+    </message>
+    <message>
+        <source>You hold the 3 of clubs: lead with it</source>
+        <translation>クラブの3を持っています：それで出しましょう</translation>
+    </message>
+    <message>
+        <source>Your lead. Play anything.</source>
+        <translation>あなたのリードです。何でも出せます。</translation>
+    </message>
+    <message>
+        <source>Beat the %1, or pass</source>
+        <translation>%1を上回るか、パス</translation>
+    </message>
+    <message>
+        <source>Autopilot is playing for you…</source>
+        <translation>オートパイロットがプレイ中…</translation>
+    </message>
+    <message>
+        <source>%1 is thinking…</source>
+        <translation>%1が考え中…</translation>
+    </message>
+    <message>
+        <source>You lead with the 3 of clubs</source>
+        <translation>あなたがクラブの3でリード</translation>
+    </message>
+    <message>
+        <source>You lead</source>
+        <translation>あなたのリード</translation>
+    </message>
+    <message>
+        <source>%1 leads with the 3 of clubs</source>
+        <translation>%1がクラブの3でリード</translation>
+    </message>
+    <message>
+        <source>%1 leads</source>
+        <translation>%1のリード</translation>
+    </message>
+    <message>
+        <source>You went out first!</source>
+        <translation>一番に上がりました！</translation>
+    </message>
+    <message>
+        <source>%1 went out first</source>
+        <translation>%1が一番に上がりました</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>あなた</translation>
+    </message>
+    <message>
+        <source>A computer player takes your seat.</source>
+        <translation>コンピューターがあなたの席に着きます。</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone.</source>
+        <translation>テーブルは全員に対して閉じられます。</translation>
+    </message>
+    <message>
+        <source>The running score will be lost.</source>
+        <translation>現在のスコアは失われます。</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>上がり</translation>
+    </message>
+    <message>
+        <source>1 card left</source>
+        <translation>残り1枚</translation>
+    </message>
+    <message>
+        <source>A sharp player would pass here.</source>
+        <translation>上手な人ならここはパスします。</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>出す</translation>
+    </message>
+    <message>
+        <source>Next Round</source>
+        <translation>次のラウンド</translation>
+    </message>
+    <message>
+        <source>Waiting for the host…</source>
+        <translation>ホストを待っています…</translation>
+    </message>
+    <message>
+        <source>Leave this game?</source>
+        <translation>このゲームを終了しますか？</translation>
+    </message>
+    <message>
+        <source>Leave Game</source>
+        <translation>ゲームを終了</translation>
+    </message>
+    <message>
+        <source>Keep Playing</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: its player's seat is not one of the four seats.</source>
+        <translation>このリプレイは壊れています：プレイヤーの席が4つの席のどれでもありません。</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's dealt hands are not four hands of 13 different cards.</source>
+        <translation>このリプレイは壊れています：あるラウンドの配られた手札が、異なる13枚ずつの4つの手札になっていません。</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's result does not have a score for every seat.</source>
+        <translation>このリプレイは壊れています：あるラウンドの結果にすべての席の点数がありません。</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: it holds no round that can be shown.</source>
+        <translation>このリプレイは壊れています：表示できるラウンドがありません。</translation>
+    </message>
+    <message>
+        <source>There is no stored Big Two replay yet. Turn on recording in the settings and play a round.</source>
+        <translation>保存されたビッグツーのリプレイはまだありません。設定で記録をオンにして1ラウンド遊んでください。</translation>
+    </message>
+    <message>
+        <source>This replay could not be found or read.</source>
+        <translation>このリプレイは見つからないか、読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>リプレイ</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2</source>
+        <translation>第%1ラウンド／全%2</translation>
+    </message>
+    <message>
+        <source>The cards are dealt. Everyone's hand is face up.</source>
+        <translation>カードが配られました。全員の手札が表向きです。</translation>
+    </message>
+    <message>
+        <source>You pass</source>
+        <translation>あなたはパス</translation>
+    </message>
+    <message>
+        <source>%1 passes</source>
+        <translation>%1はパス</translation>
+    </message>
+    <message>
+        <source>You play</source>
+        <translation>あなたが出す</translation>
+    </message>
+    <message>
+        <source>%1 plays</source>
+        <translation>%1が出す</translation>
+    </message>
+    <message>
+        <source>You win the round</source>
+        <translation>あなたがラウンドに勝ちました</translation>
+    </message>
+    <message>
+        <source>%1 wins the round</source>
+        <translation>%1がラウンドに勝ちました</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>次</translation>
+    </message>
+    <message>
+        <source>Trick</source>
+        <translation>トリック</translation>
+    </message>
+    <message>
+        <source>Previous trick</source>
+        <translation>前のトリック</translation>
+    </message>
+    <message>
+        <source>Previous play</source>
+        <translation>前の手</translation>
+    </message>
+    <message>
+        <source>Next play</source>
+        <translation>次の手</translation>
+    </message>
+    <message>
+        <source>Next trick</source>
+        <translation>次のトリック</translation>
+    </message>
+    <message>
+        <source>Hide other hands</source>
+        <translation>他の手札を隠す</translation>
+    </message>
+    <message>
+        <source>Show all hands</source>
+        <translation>すべての手札を表示</translation>
+    </message>
+    <message>
+        <source>A replay shows the whole game again from the recorded cards, play by play. Nothing is guessed and no computer player is asked: it is exactly what happened.</source>
+        <translation>リプレイは記録されたカードから、ゲーム全体を一手ずつ再現します。推測はせず、コンピューターにも尋ねません。実際に起きたとおりです。</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a round number to start that round.</source>
+        <translation>矢印で一手ずつ、またはトリックごとに進み、バーをドラッグしてトリックへ移動し、ラウンド番号をタップするとそのラウンドの最初から見られます。</translation>
+    </message>
+    <message>
+        <source>Face-up hands show everyone's cards. Hide them to see the game the way the player saw it.</source>
+        <translation>表向きの手札では全員のカードが見えます。隠すと、そのプレイヤーが見ていたとおりにゲームを見られます。</translation>
+    </message>
+    <message>
+        <source>This replay cannot be shown</source>
+        <translation>このリプレイは表示できません</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Big Two against the Computer</source>
+        <translation>コンピューターと大老二</translation>
+    </message>
+    <message>
+        <source>Watch Computer Players at Big Two</source>
+        <translation>コンピューター同士の大老二を観戦</translation>
+    </message>
+    <message>
+        <source>Big Two Replays</source>
+        <translation>大老二のリプレイ</translation>
+    </message>
+    <message>
+        <source>Title Screen</source>
+        <translation>タイトル画面</translation>
+    </message>
 </context>
 </TS>

@@ -1023,5 +1023,245 @@
         <source>Hand %1</source>
         <translation>핸드 %1</translation>
     </message>
+    <message>
+        <source>Round over</source>
+        <translation>라운드 종료</translation>
+    </message>
+    <message>
+        <source>You hold the 3 of clubs: lead with it</source>
+        <translation>클로버 3을 가지고 있어요: 그것으로 시작하세요</translation>
+    </message>
+    <message>
+        <source>Your lead. Play anything.</source>
+        <translation>당신이 선입니다. 아무거나 내세요.</translation>
+    </message>
+    <message>
+        <source>Beat the %1, or pass</source>
+        <translation>%1보다 높게 내거나 패스하세요</translation>
+    </message>
+    <message>
+        <source>Autopilot is playing for you…</source>
+        <translation>자동 플레이 중…</translation>
+    </message>
+    <message>
+        <source>%1 is thinking…</source>
+        <translation>%1 생각 중…</translation>
+    </message>
+    <message>
+        <source>You lead with the 3 of clubs</source>
+        <translation>클로버 3으로 당신이 시작합니다</translation>
+    </message>
+    <message>
+        <source>You lead</source>
+        <translation>당신이 선입니다</translation>
+    </message>
+    <message>
+        <source>%1 leads with the 3 of clubs</source>
+        <translation>%1 님이 클로버 3으로 시작합니다</translation>
+    </message>
+    <message>
+        <source>%1 leads</source>
+        <translation>%1 님이 선입니다</translation>
+    </message>
+    <message>
+        <source>You went out first!</source>
+        <translation>가장 먼저 나갔어요!</translation>
+    </message>
+    <message>
+        <source>%1 went out first</source>
+        <translation>%1 님이 가장 먼저 나갔어요</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>나</translation>
+    </message>
+    <message>
+        <source>A computer player takes your seat.</source>
+        <translation>컴퓨터 플레이어가 자리를 이어받습니다.</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone.</source>
+        <translation>모두에게 테이블이 닫힙니다.</translation>
+    </message>
+    <message>
+        <source>The running score will be lost.</source>
+        <translation>현재 점수는 사라집니다.</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>1 card left</source>
+        <translation>1장 남음</translation>
+    </message>
+    <message>
+        <source>A sharp player would pass here.</source>
+        <translation>고수라면 여기서 패스합니다.</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>패스</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>패스</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>내기</translation>
+    </message>
+    <message>
+        <source>Next Round</source>
+        <translation>다음 라운드</translation>
+    </message>
+    <message>
+        <source>Waiting for the host…</source>
+        <translation>호스트를 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>Leave this game?</source>
+        <translation>이 게임에서 나갈까요?</translation>
+    </message>
+    <message>
+        <source>Leave Game</source>
+        <translation>게임 나가기</translation>
+    </message>
+    <message>
+        <source>Keep Playing</source>
+        <translation>계속하기</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: its player's seat is not one of the four seats.</source>
+        <translation>이 리플레이는 손상되었습니다: 플레이어의 자리가 네 자리 중 하나가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's dealt hands are not four hands of 13 different cards.</source>
+        <translation>이 리플레이는 손상되었습니다: 한 라운드에 나눠 준 패가 서로 다른 13장씩의 네 패가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's result does not have a score for every seat.</source>
+        <translation>이 리플레이는 손상되었습니다: 한 라운드의 결과에 모든 자리의 점수가 없습니다.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: it holds no round that can be shown.</source>
+        <translation>이 리플레이는 손상되었습니다: 보여 줄 수 있는 라운드가 없습니다.</translation>
+    </message>
+    <message>
+        <source>There is no stored Big Two replay yet. Turn on recording in the settings and play a round.</source>
+        <translation>저장된 빅투 리플레이가 아직 없습니다. 설정에서 기록을 켜고 한 라운드를 플레이하세요.</translation>
+    </message>
+    <message>
+        <source>This replay could not be found or read.</source>
+        <translation>이 리플레이를 찾거나 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>리플레이</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2</source>
+        <translation>%2라운드 중 %1라운드</translation>
+    </message>
+    <message>
+        <source>The cards are dealt. Everyone's hand is face up.</source>
+        <translation>카드를 나눠 주었습니다. 모두의 패가 공개되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>You pass</source>
+        <translation>당신은 패스</translation>
+    </message>
+    <message>
+        <source>%1 passes</source>
+        <translation>%1 패스</translation>
+    </message>
+    <message>
+        <source>You play</source>
+        <translation>당신이 냅니다</translation>
+    </message>
+    <message>
+        <source>%1 plays</source>
+        <translation>%1이(가) 냅니다</translation>
+    </message>
+    <message>
+        <source>You win the round</source>
+        <translation>당신이 라운드에서 이겼습니다</translation>
+    </message>
+    <message>
+        <source>%1 wins the round</source>
+        <translation>%1이(가) 라운드에서 이겼습니다</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>차례</translation>
+    </message>
+    <message>
+        <source>Trick</source>
+        <translation>트릭</translation>
+    </message>
+    <message>
+        <source>Previous trick</source>
+        <translation>이전 트릭</translation>
+    </message>
+    <message>
+        <source>Previous play</source>
+        <translation>이전 수</translation>
+    </message>
+    <message>
+        <source>Next play</source>
+        <translation>다음 수</translation>
+    </message>
+    <message>
+        <source>Next trick</source>
+        <translation>다음 트릭</translation>
+    </message>
+    <message>
+        <source>Hide other hands</source>
+        <translation>다른 패 숨기기</translation>
+    </message>
+    <message>
+        <source>Show all hands</source>
+        <translation>모든 패 보기</translation>
+    </message>
+    <message>
+        <source>A replay shows the whole game again from the recorded cards, play by play. Nothing is guessed and no computer player is asked: it is exactly what happened.</source>
+        <translation>리플레이는 기록된 카드로 게임 전체를 한 수씩 다시 보여 줍니다. 아무것도 추측하지 않고 컴퓨터 플레이어에게 묻지도 않습니다. 실제로 일어난 그대로입니다.</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a round number to start that round.</source>
+        <translation>화살표로 수나 트릭 단위로 이동하고, 막대를 끌어 트릭으로 건너뛰고, 라운드 번호를 누르면 그 라운드를 처음부터 봅니다.</translation>
+    </message>
+    <message>
+        <source>Face-up hands show everyone's cards. Hide them to see the game the way the player saw it.</source>
+        <translation>공개된 패는 모두의 카드를 보여 줍니다. 숨기면 그 플레이어가 본 대로 게임을 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>This replay cannot be shown</source>
+        <translation>이 리플레이를 표시할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Big Two against the Computer</source>
+        <translation>컴퓨터와 빅투</translation>
+    </message>
+    <message>
+        <source>Watch Computer Players at Big Two</source>
+        <translation>컴퓨터끼리 하는 빅투 관전</translation>
+    </message>
+    <message>
+        <source>Big Two Replays</source>
+        <translation>빅투 리플레이</translation>
+    </message>
+    <message>
+        <source>Title Screen</source>
+        <translation>타이틀 화면</translation>
+    </message>
 </context>
 </TS>

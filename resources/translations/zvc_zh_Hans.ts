@@ -1023,5 +1023,245 @@
         <source>Hand %1</source>
         <translation>第 %1 手</translation>
     </message>
+    <message>
+        <source>Round over</source>
+        <translation>本局结束</translation>
+    </message>
+    <message>
+        <source>You hold the 3 of clubs: lead with it</source>
+        <translation>你有梅花3：用它出牌</translation>
+    </message>
+    <message>
+        <source>Your lead. Play anything.</source>
+        <translation>轮到你领出，出什么都行。</translation>
+    </message>
+    <message>
+        <source>Beat the %1, or pass</source>
+        <translation>压过%1，或者过</translation>
+    </message>
+    <message>
+        <source>Autopilot is playing for you…</source>
+        <translation>自动代打中…</translation>
+    </message>
+    <message>
+        <source>%1 is thinking…</source>
+        <translation>%1 正在思考…</translation>
+    </message>
+    <message>
+        <source>You lead with the 3 of clubs</source>
+        <translation>你用梅花3领出</translation>
+    </message>
+    <message>
+        <source>You lead</source>
+        <translation>你领出</translation>
+    </message>
+    <message>
+        <source>%1 leads with the 3 of clubs</source>
+        <translation>%1 用梅花3领出</translation>
+    </message>
+    <message>
+        <source>%1 leads</source>
+        <translation>%1 领出</translation>
+    </message>
+    <message>
+        <source>You went out first!</source>
+        <translation>你最先出完！</translation>
+    </message>
+    <message>
+        <source>%1 went out first</source>
+        <translation>%1 最先出完</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>你</translation>
+    </message>
+    <message>
+        <source>A computer player takes your seat.</source>
+        <translation>电脑玩家将接替你的座位。</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone.</source>
+        <translation>牌桌将对所有人关闭。</translation>
+    </message>
+    <message>
+        <source>The running score will be lost.</source>
+        <translation>当前积分将会丢失。</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>出完</translation>
+    </message>
+    <message>
+        <source>1 card left</source>
+        <translation>剩1张</translation>
+    </message>
+    <message>
+        <source>A sharp player would pass here.</source>
+        <translation>高手这里会选择过。</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>过</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>过</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>出牌</translation>
+    </message>
+    <message>
+        <source>Next Round</source>
+        <translation>下一局</translation>
+    </message>
+    <message>
+        <source>Waiting for the host…</source>
+        <translation>等待主持人…</translation>
+    </message>
+    <message>
+        <source>Leave this game?</source>
+        <translation>离开本局？</translation>
+    </message>
+    <message>
+        <source>Leave Game</source>
+        <translation>离开牌局</translation>
+    </message>
+    <message>
+        <source>Keep Playing</source>
+        <translation>继续玩</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: its player's seat is not one of the four seats.</source>
+        <translation>此回放已损坏：玩家的座位不在四个座位之中。</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's dealt hands are not four hands of 13 different cards.</source>
+        <translation>此回放已损坏：某一局发出的手牌不是四手各13张不同的牌。</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's result does not have a score for every seat.</source>
+        <translation>此回放已损坏：某一局的结果没有列出每个座位的得分。</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: it holds no round that can be shown.</source>
+        <translation>此回放已损坏：其中没有可以显示的牌局。</translation>
+    </message>
+    <message>
+        <source>There is no stored Big Two replay yet. Turn on recording in the settings and play a round.</source>
+        <translation>还没有保存的锄大地回放。请在设置中打开记录，然后玩一局。</translation>
+    </message>
+    <message>
+        <source>This replay could not be found or read.</source>
+        <translation>找不到或无法读取此回放。</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2</source>
+        <translation>第 %1 局，共 %2 局</translation>
+    </message>
+    <message>
+        <source>The cards are dealt. Everyone's hand is face up.</source>
+        <translation>牌已发好。所有人的手牌都亮开了。</translation>
+    </message>
+    <message>
+        <source>You pass</source>
+        <translation>你过牌</translation>
+    </message>
+    <message>
+        <source>%1 passes</source>
+        <translation>%1 过牌</translation>
+    </message>
+    <message>
+        <source>You play</source>
+        <translation>你出牌</translation>
+    </message>
+    <message>
+        <source>%1 plays</source>
+        <translation>%1 出牌</translation>
+    </message>
+    <message>
+        <source>You win the round</source>
+        <translation>你赢了这一局</translation>
+    </message>
+    <message>
+        <source>%1 wins the round</source>
+        <translation>%1 赢了这一局</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>轮到</translation>
+    </message>
+    <message>
+        <source>Trick</source>
+        <translation>轮次</translation>
+    </message>
+    <message>
+        <source>Previous trick</source>
+        <translation>上一轮</translation>
+    </message>
+    <message>
+        <source>Previous play</source>
+        <translation>上一手</translation>
+    </message>
+    <message>
+        <source>Next play</source>
+        <translation>下一手</translation>
+    </message>
+    <message>
+        <source>Next trick</source>
+        <translation>下一轮</translation>
+    </message>
+    <message>
+        <source>Hide other hands</source>
+        <translation>隐藏其他手牌</translation>
+    </message>
+    <message>
+        <source>Show all hands</source>
+        <translation>显示所有手牌</translation>
+    </message>
+    <message>
+        <source>A replay shows the whole game again from the recorded cards, play by play. Nothing is guessed and no computer player is asked: it is exactly what happened.</source>
+        <translation>回放根据记录的牌，一手一手地重现整局游戏。不做任何猜测，也不询问电脑玩家：这正是当时发生的一切。</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a round number to start that round.</source>
+        <translation>用箭头逐手或逐轮查看，拖动进度条跳到某一轮，点一下局号即可从该局开始。</translation>
+    </message>
+    <message>
+        <source>Face-up hands show everyone's cards. Hide them to see the game the way the player saw it.</source>
+        <translation>亮开的手牌会显示每个人的牌。将其隐藏，就能像当时的玩家一样观看这局游戏。</translation>
+    </message>
+    <message>
+        <source>This replay cannot be shown</source>
+        <translation>无法显示此回放</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Big Two against the Computer</source>
+        <translation>与电脑玩锄大地</translation>
+    </message>
+    <message>
+        <source>Watch Computer Players at Big Two</source>
+        <translation>观看电脑玩锄大地</translation>
+    </message>
+    <message>
+        <source>Big Two Replays</source>
+        <translation>锄大地回放</translation>
+    </message>
+    <message>
+        <source>Title Screen</source>
+        <translation>标题画面</translation>
+    </message>
 </context>
 </TS>

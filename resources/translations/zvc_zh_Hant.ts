@@ -1023,5 +1023,245 @@
         <source>Hand %1</source>
         <translation>第 %1 手</translation>
     </message>
+    <message>
+        <source>Round over</source>
+        <translation>本局結束</translation>
+    </message>
+    <message>
+        <source>You hold the 3 of clubs: lead with it</source>
+        <translation>你有梅花3：用它出牌</translation>
+    </message>
+    <message>
+        <source>Your lead. Play anything.</source>
+        <translation>輪到你領出，出什麼都行。</translation>
+    </message>
+    <message>
+        <source>Beat the %1, or pass</source>
+        <translation>壓過%1，或者過</translation>
+    </message>
+    <message>
+        <source>Autopilot is playing for you…</source>
+        <translation>自動代打中…</translation>
+    </message>
+    <message>
+        <source>%1 is thinking…</source>
+        <translation>%1 正在思考…</translation>
+    </message>
+    <message>
+        <source>You lead with the 3 of clubs</source>
+        <translation>你用梅花3領出</translation>
+    </message>
+    <message>
+        <source>You lead</source>
+        <translation>你領出</translation>
+    </message>
+    <message>
+        <source>%1 leads with the 3 of clubs</source>
+        <translation>%1 用梅花3領出</translation>
+    </message>
+    <message>
+        <source>%1 leads</source>
+        <translation>%1 領出</translation>
+    </message>
+    <message>
+        <source>You went out first!</source>
+        <translation>你最先出完！</translation>
+    </message>
+    <message>
+        <source>%1 went out first</source>
+        <translation>%1 最先出完</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>你</translation>
+    </message>
+    <message>
+        <source>A computer player takes your seat.</source>
+        <translation>電腦玩家將接替你的座位。</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone.</source>
+        <translation>牌桌將對所有人關閉。</translation>
+    </message>
+    <message>
+        <source>The running score will be lost.</source>
+        <translation>目前積分將會遺失。</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>出完</translation>
+    </message>
+    <message>
+        <source>1 card left</source>
+        <translation>剩1張</translation>
+    </message>
+    <message>
+        <source>A sharp player would pass here.</source>
+        <translation>高手這裡會選擇過。</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>過</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>過</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>出牌</translation>
+    </message>
+    <message>
+        <source>Next Round</source>
+        <translation>下一局</translation>
+    </message>
+    <message>
+        <source>Waiting for the host…</source>
+        <translation>等待主持人…</translation>
+    </message>
+    <message>
+        <source>Leave this game?</source>
+        <translation>離開本局？</translation>
+    </message>
+    <message>
+        <source>Leave Game</source>
+        <translation>離開牌局</translation>
+    </message>
+    <message>
+        <source>Keep Playing</source>
+        <translation>繼續玩</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: its player's seat is not one of the four seats.</source>
+        <translation>此重播已損壞：玩家的座位不在四個座位之中。</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's dealt hands are not four hands of 13 different cards.</source>
+        <translation>此重播已損壞：某一局發出的手牌不是四手各13張不同的牌。</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's result does not have a score for every seat.</source>
+        <translation>此重播已損壞：某一局的結果沒有列出每個座位的得分。</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: it holds no round that can be shown.</source>
+        <translation>此重播已損壞：其中沒有可以顯示的牌局。</translation>
+    </message>
+    <message>
+        <source>There is no stored Big Two replay yet. Turn on recording in the settings and play a round.</source>
+        <translation>還沒有儲存的鋤大地重播。請在設定中開啟記錄，然後玩一局。</translation>
+    </message>
+    <message>
+        <source>This replay could not be found or read.</source>
+        <translation>找不到或無法讀取此重播。</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>重播</translation>
+    </message>
+    <message>
+        <source>Round %1 of %2</source>
+        <translation>第 %1 局，共 %2 局</translation>
+    </message>
+    <message>
+        <source>The cards are dealt. Everyone's hand is face up.</source>
+        <translation>牌已發好。所有人的手牌都亮開了。</translation>
+    </message>
+    <message>
+        <source>You pass</source>
+        <translation>你過牌</translation>
+    </message>
+    <message>
+        <source>%1 passes</source>
+        <translation>%1 過牌</translation>
+    </message>
+    <message>
+        <source>You play</source>
+        <translation>你出牌</translation>
+    </message>
+    <message>
+        <source>%1 plays</source>
+        <translation>%1 出牌</translation>
+    </message>
+    <message>
+        <source>You win the round</source>
+        <translation>你贏了這一局</translation>
+    </message>
+    <message>
+        <source>%1 wins the round</source>
+        <translation>%1 贏了這一局</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <translation>輪到</translation>
+    </message>
+    <message>
+        <source>Trick</source>
+        <translation>輪次</translation>
+    </message>
+    <message>
+        <source>Previous trick</source>
+        <translation>上一輪</translation>
+    </message>
+    <message>
+        <source>Previous play</source>
+        <translation>上一手</translation>
+    </message>
+    <message>
+        <source>Next play</source>
+        <translation>下一手</translation>
+    </message>
+    <message>
+        <source>Next trick</source>
+        <translation>下一輪</translation>
+    </message>
+    <message>
+        <source>Hide other hands</source>
+        <translation>隱藏其他手牌</translation>
+    </message>
+    <message>
+        <source>Show all hands</source>
+        <translation>顯示所有手牌</translation>
+    </message>
+    <message>
+        <source>A replay shows the whole game again from the recorded cards, play by play. Nothing is guessed and no computer player is asked: it is exactly what happened.</source>
+        <translation>重播根據記錄的牌，一手一手地重現整局遊戲。不做任何猜測，也不詢問電腦玩家：這正是當時發生的一切。</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a round number to start that round.</source>
+        <translation>用箭頭逐手或逐輪查看，拖動進度條跳到某一輪，點一下局號即可從該局開始。</translation>
+    </message>
+    <message>
+        <source>Face-up hands show everyone's cards. Hide them to see the game the way the player saw it.</source>
+        <translation>亮開的手牌會顯示每個人的牌。將其隱藏，就能像當時的玩家一樣觀看這局遊戲。</translation>
+    </message>
+    <message>
+        <source>This replay cannot be shown</source>
+        <translation>無法顯示此重播</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Big Two against the Computer</source>
+        <translation>與電腦玩鋤大地</translation>
+    </message>
+    <message>
+        <source>Watch Computer Players at Big Two</source>
+        <translation>觀看電腦玩鋤大地</translation>
+    </message>
+    <message>
+        <source>Big Two Replays</source>
+        <translation>鋤大地重播</translation>
+    </message>
+    <message>
+        <source>Title Screen</source>
+        <translation>標題畫面</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
+#include "games/bigtwo/view/BigTwoViews.h"
 #include "ui/kit/KitInfo.h"
 #include "ui/table/TableViews.h"
 
@@ -23,6 +24,7 @@ void exposeToViews(QQmlApplicationEngine& engine, AppInfo& appInfo, const QStrin
     // their URIs (ZanvikCards/Kit/…).
     ui::registerKit();
     ui::registerTable();
+    ui::registerBigTwo();
     engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(&Localization::shared(), &Localization::languageChanged, &engine, &QQmlEngine::retranslate);
     engine.rootContext()->setContextProperty(QStringLiteral("appInfo"), &appInfo);

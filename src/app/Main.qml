@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Window
 import ZanvikCards.Kit
 import ZanvikCards.Table
+import ZanvikCards.BigTwo
 
 ApplicationWindow {
     id: window
@@ -43,6 +44,8 @@ ApplicationWindow {
             appMenu.open()
         else if (initialScreen === "help")
             helpMenu.open()
+        else if (initialScreen === "play")
+            playMenu.open()
     }
 
     menuBar: MenuBar {
@@ -66,6 +69,28 @@ ApplicationWindow {
             }
         }
         Menu {
+            id: playMenu
+            title: qsTr("Play")
+            Action {
+                text: qsTr("Big Two against the Computer")
+                onTriggered: { window.screen = ""; window.screen = "bigtwo" }
+            }
+            Action {
+                text: qsTr("Watch Computer Players at Big Two")
+                onTriggered: { window.screen = ""; window.screen = "bigtwo-watch" }
+            }
+            Action {
+                text: qsTr("Big Two Replays")
+                onTriggered: { window.screen = ""; window.screen = "bigtwo-replay" }
+            }
+            MenuSeparator {}
+            Action {
+                text: qsTr("Title Screen")
+                enabled: window.screen !== ""
+                onTriggered: window.screen = ""
+            }
+        }
+        Menu {
             id: helpMenu
             title: qsTr("Help")
             Instantiator {
@@ -85,10 +110,20 @@ ApplicationWindow {
         }
     }
 
+    // The screen shown: the title, a table, a replay, or a reference page
+    // (ZVC_SCREEN). The application shell will replace this with its rooms.
+    property string screen: initialScreen
+
     Loader {
+        id: screenLoader
         anchors.fill: parent
         sourceComponent: {
-            switch (initialScreen) {
+            switch (window.screen) {
+            case "bigtwo": return bigTwoTable
+            case "bigtwo-watch": return bigTwoWatched
+            case "bigtwo-gallery": return bigTwoGallery
+            case "bigtwo-replay": return bigTwoReplay
+            case "bigtwo-replay-gallery": return bigTwoReplayGallery
             case "contact": return contactSheet
             case "cards": return cardGallery
             case "controls": return controlsGallery
@@ -98,6 +133,38 @@ ApplicationWindow {
             default: return titleScreen
             }
         }
+    }
+    Component {
+        id: bigTwoTable
+        BigTwoTable {
+            onExitRequested: window.screen = ""
+        }
+    }
+    Component {
+        id: bigTwoWatched
+        Item {
+            id: watchedHost
+            // The watched table belongs to this screen and goes with it.
+            BigTwoTable {
+                anchors.fill: parent
+                session: BigTwoLauncher.newWatched(watchedHost)
+                onExitRequested: window.screen = ""
+            }
+        }
+    }
+    Component {
+        id: bigTwoGallery
+        BigTwoGallery {}
+    }
+    Component {
+        id: bigTwoReplay
+        BigTwoReplayScreen {
+            onClosed: window.screen = ""
+        }
+    }
+    Component {
+        id: bigTwoReplayGallery
+        BigTwoReplayGallery {}
     }
     // Reference pages of the shared look (tools/screenshot with ZVC_SCREEN).
     Component {

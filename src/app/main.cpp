@@ -6,6 +6,8 @@
 #include "core/stores/SettingsStore.h"
 #include "core/stores/SoundManager.h"
 #include "platform/Updater.h"
+#include "records/BigTwoReplayStore.h"
+#include "records/ReplayStore.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -104,6 +106,9 @@ int main(int argc, char* argv[]) {
         if (w >= 560 && h >= 720 && w <= 4000 && h <= 4000) window->resize(w, h);
     }
     scheduleScreenshot(engine);
+
+    // The replay store reads each game's logs with that game's own reader.
+    zv::installBigTwoReplayReader(zv::ReplayStore::shared());
 
     // Start-up: render the sound cues in the background, then start or hold
     // the music as the settings say.

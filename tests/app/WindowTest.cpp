@@ -76,8 +76,8 @@ TEST_F(WindowTest, HelpMenuOpensTheRulesOfEveryGame) {
         if (child->property("title").toString() == QStringLiteral("Help")) help = child;
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->property("count").toInt(), 9);
-    QObject* first = nullptr;
-    QMetaObject::invokeMethod(help, "itemAt", Q_RETURN_ARG(QQuickItem*, reinterpret_cast<QQuickItem*&>(first)), Q_ARG(int, 0));
+    QQuickItem* first = nullptr;
+    QMetaObject::invokeMethod(help, "itemAt", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->property("text").toString(), QStringLiteral("Big Two Rules"));
     QMetaObject::invokeMethod(first, "triggered");

@@ -181,6 +181,9 @@ public:
     Q_INVOKABLE void startRound();
     Q_INVOKABLE void takeSeat();
     Q_INVOKABLE void clearNotice();
+    // Shows a remark of the table screen (the Hint's) in the notice, until
+    // the session next changes it.
+    Q_INVOKABLE void showNotice(const QString& text) { setNotice(text.toStdString()); }
     // The guide to what seat 0 may play now; nothing when not its turn.
     std::optional<PlayGuide> playGuide() const;
 

@@ -1,0 +1,178 @@
+import QtQuick
+import QtQuick.Layouts
+import ZanvikCards.Kit
+import ZanvikCards.Table
+import ZanvikCards.BigTwo
+
+// The band under the felt: the status line, the turn clock, Hint, Clear,
+// Pass and Play, and the person's fanned hand. The selection lives in the
+// table model; the hand reads and writes it.
+Item {
+    id: panel
+
+    property QtObject table: null
+    property QtObject model: null
+    property QtObject store: null
+
+    readonly property var hand: table ? table.hand : []
+    readonly property bool humanTurn: model ? model.humanTurn : false
+    readonly property bool roundOver: model ? model.roundOver : false
+    readonly property bool watched: model ? model.watched : false
+    readonly property bool hasLead: table ? table.lead.length > 0 : false
+    readonly property bool anySelected: model ? model.selected.length > 0 : false
+    readonly property real handCardWidth: model ? model.handCardWidth(width, hand.length) : 36
+
+    implicitHeight: controls.implicitHeight + 8 + 12
+    height: implicitHeight
+
+    // A capsule button whose one-line label shrinks before it is cut.
+    component ActionButton: PrimaryButton {
+        id: button
+        property string symbol: ""
+        property real shrink: 0.7
+        property real dim: 1
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.minimumHeight: 40
+        opacity: dim * (down ? 0.88 : 1)
+        Accessible.name: text
+        contentItem: Item {
+            implicitHeight: label.implicitHeight
+            implicitWidth: label.implicitWidth + (icon.visible ? icon.width + 6 : 0)
+            Row {
+                anchors.centerIn: parent
+                spacing: 6
+                width: Math.min(parent.width, implicitWidth)
+                KitIcon {
+                    id: icon
+                    visible: button.symbol !== ""
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 15
+                    height: 15
+                    name: button.symbol
+                    color: label.color
+                }
+                Text {
+                    id: label
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, button.availableWidth - (icon.visible ? icon.width + 6 : 0))
+                    text: button.text
+                    textFormat: Text.PlainText
+                    font: button.font
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.floor(button.font.pixelSize * button.shrink)
+                    elide: Text.ElideRight
+                    color: button.look.text
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+    }
+
+    Column {
+        id: controls
+        y: 8
+        width: panel.width
+        spacing: 8
+
+        StatusLine {
+            id: status
+            objectName: "statusLine"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, panel.width - 32)
+            text: panel.model ? panel.model.statusText : ""
+            warning: panel.model ? panel.model.statusWarning : false
+        }
+
+        TurnClockBar {
+            objectName: "turnClock"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(320, panel.width - 32)
+            clock: panel.table ? panel.table.clock : null
+            ownExtend: true
+            onExtendRequested: panel.model.requestMoreTime()
+        }
+
+        Item {
+            id: buttonBand
+            objectName: "actionButtons"
+            width: panel.width
+            height: panel.watched ? 0 : buttons.implicitHeight
+            opacity: panel.watched ? 0 : 1
+            visible: !panel.watched
+            clip: true
+
+            RowLayout {
+                id: buttons
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                spacing: 10
+
+                ActionButton {
+                    objectName: "hintButton"
+                    text: qsTr("Hint")
+                    symbol: "lightbulb.fill"
+                    shrink: 0.6
+                    kind: PrimaryButton.Kind.Quiet
+                    enabled: panel.humanTurn
+                    onClicked: panel.model.hint()
+                }
+                ActionButton {
+                    objectName: "clearButton"
+                    text: qsTr("Clear")
+                    kind: PrimaryButton.Kind.Quiet
+                    enabled: panel.anySelected
+                    dim: panel.anySelected ? 1 : 0.4
+                    onClicked: panel.model.clear()
+                }
+                ActionButton {
+                    objectName: "passButton"
+                    text: qsTr("Pass")
+                    kind: PrimaryButton.Kind.Fold
+                    selected: panel.model ? panel.model.mustPass : false
+                    enabled: panel.humanTurn && panel.hasLead && !panel.roundOver
+                    dim: enabled ? 1 : 0.4
+                    onClicked: panel.model.pass()
+                }
+                ActionButton {
+                    objectName: "playButton"
+                    text: qsTr("Play")
+                    kind: PrimaryButton.Kind.Gold
+                    enabled: panel.humanTurn && panel.anySelected
+                    dim: panel.humanTurn && panel.model && panel.model.selectionPlayable ? 1 : 0.5
+                    onClicked: panel.model.play()
+                }
+            }
+        }
+
+        HandView {
+            id: handView
+            objectName: "handView"
+            anchors.horizontalCenter: parent.horizontalCenter
+            availableWidth: panel.width - 24
+            cardWidth: panel.handCardWidth
+            cards: panel.hand
+            interactive: !panel.roundOver
+            store: panel.store
+            blocked: {
+                const flags = panel.model ? panel.model.blocked : []
+                const cards = panel.hand
+                const out = {}
+                for (let i = 0; i < cards.length; ++i) out[cards[i].rank + "-" + cards[i].suit] = !!flags[i]
+                return function (card) { return !!out[card.rank + "-" + card.suit] }
+            }
+            onSelectedChanged: {
+                if (panel.model && JSON.stringify(selected) !== JSON.stringify(panel.model.selected))
+                    panel.model.selected = selected
+            }
+            Binding {
+                target: handView
+                property: "selected"
+                value: panel.model ? panel.model.selected : []
+            }
+        }
+    }
+}

@@ -1,0 +1,163 @@
+import QtQuick
+import ZanvikCards.Kit
+import ZanvikCards.Table
+import ZanvikCards.BigTwo
+
+// The Big Two table: one person at seat 0 against three other seats. A
+// column at most 760 wide of the top bar, the felt with the other seats and
+// the plays, and the bottom panel with the status line, the turn clock, the
+// buttons and the hand; over it the round result, the rules and the leave
+// dialog; under it, on a watched table, the watch controls.
+//
+// Give it `session` (a BigTwoSession); without one it makes a solo table of
+// its own when it is first shown. It starts the table when shown and stops
+// it when it goes; `exitRequested` asks its creator to remove it.
+Item {
+    id: root
+
+    property QtObject session: null
+    // The settings store observed for felt and cards; the application's when not set.
+    property QtObject store: null
+
+    property bool showHelp: false
+    property bool confirmExit: false
+
+    signal exitRequested()
+
+    property QtObject ownSession: null
+    readonly property QtObject table: session !== null ? session : ownSession
+    readonly property alias model: tableModel
+
+    implicitWidth: 1100
+    implicitHeight: 780
+
+    BigTwoTableModel {
+        id: tableModel
+        session: root.table
+    }
+
+    Component.onCompleted: {
+        if (session === null) ownSession = BigTwoLauncher.newSolo(root)
+        tableModel.appear()
+    }
+    Component.onDestruction: tableModel.disappear()
+
+    Backdrop {
+        anchors.fill: parent
+        menu: true
+    }
+
+    // The bottom panel's shade runs the full width of the window, so the
+    // band under the felt has no edges.
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: panel.height + 24
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Qt.rgba(0.09, 0.15, 0.13, 0) }
+            GradientStop { position: 0.5; color: Qt.rgba(0.09, 0.15, 0.13, 0.9) }
+            GradientStop { position: 1.0; color: Qt.rgba(0.09, 0.15, 0.13, 1) }
+        }
+    }
+
+    GameFrame {
+        id: frame
+        anchors.fill: parent
+        anchors.bottomMargin: watchInset.shown ? watchInset.height + 8 : 0
+        maxWidth: 760
+
+        Column {
+            id: column
+            width: frame.contentWidth
+            height: frame.height
+            spacing: 0
+
+            GameTopBar {
+                id: topBar
+                objectName: "topBar"
+                width: column.width
+                title: qsTr("Big Two")
+                chinese: "大老二"
+                subtitle: tableModel.subtitle
+                store: root.store
+                onLeave: root.confirmExit = true
+                onHelp: root.showHelp = true
+            }
+
+            BigTwoTableArea {
+                id: area
+                objectName: "tableArea"
+                x: 12
+                width: column.width - 24
+                height: Math.max(260, column.height - topBar.height - panel.height)
+                table: root.table
+                model: tableModel
+                store: root.store
+            }
+
+            BigTwoHandPanel {
+                id: panel
+                objectName: "handPanel"
+                width: column.width
+                table: root.table
+                model: tableModel
+                store: root.store
+            }
+        }
+    }
+
+    WatchInset {
+        id: watchInset
+        objectName: "watchInset"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 24, 560)
+        watch: root.table ? root.table.watch : null
+        onTakeSeat: tableModel.takeSeat()
+    }
+
+    BigTwoRoundResult {
+        id: result
+        objectName: "roundResult"
+        anchors.fill: parent
+        table: root.table
+        model: tableModel
+        shown: root.table !== null && root.table.hasSettlement && root.table.winner >= 0
+        onMenu: root.exitRequested()
+    }
+
+    RulesSheet {
+        id: rules
+        objectName: "rulesSheet"
+        kind: "bigTwo"
+        parent: root
+        anchors.centerIn: parent
+        onAboutToHide: root.showHelp = false
+    }
+    onShowHelpChanged: showHelp ? rules.open() : rules.close()
+
+    ZVDialog {
+        id: leaveDialog
+        objectName: "leaveDialog"
+        anchors.fill: parent
+        z: 100
+        title: qsTr("Leave this game?")
+        message: tableModel.leaveMessage
+        presented: root.confirmExit
+        onDismissRequested: root.confirmExit = false
+
+        ZVDialogButton {
+            objectName: "leaveGameButton"
+            text: qsTr("Leave Game")
+            role: "destructive"
+            onClicked: root.exitRequested()
+        }
+        ZVDialogButton {
+            objectName: "keepPlayingButton"
+            text: qsTr("Keep Playing")
+            role: "cancel"
+        }
+    }
+}

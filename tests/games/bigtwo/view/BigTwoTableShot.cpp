@@ -1,0 +1,156 @@
+// Renders the Big Two table to PNGs for the screen reviews: a seeded solo
+// table at seat 0's turn with the hint selected, and the round result.
+//   bigtwo_table_shot <table.png> <result.png> [width height]
+// Run it in a real window (xvfb-run with QT_QPA_PLATFORM=xcb) so effects show.
+
+#include "core/stores/PaletteObject.h"
+#include "core/stores/CardGameStore.h"
+#include "core/stores/ProgressStore.h"
+#include "core/stores/SettingsStore.h"
+#include "games/bigtwo/session/BigTwoSession.h"
+#include "games/bigtwo/view/BigTwoTableModel.h"
+#include "games/bigtwo/view/BigTwoViews.h"
+#include "platform/IconRegistry.h"
+#include "platform/ImageCatalog.h"
+#include "platform/ManualScheduler.h"
+#include "platform/Preferences.h"
+#include "records/ReplayStore.h"
+#include "records/SavedCardGames.h"
+#include "ui/kit/KitInfo.h"
+#include "ui/table/TableViews.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Lets the window draw and its animations finish (a tool, not a test).
+void let(QQuickWindow* window, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        window->requestUpdate();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QStandardPaths::setTestModeEnabled(true);
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: bigtwo_table_shot table.png result.png [width height]\n");
+        return 2;
+    }
+    const int width = argc > 4 ? std::atoi(argv[3]) : 1100;
+    const int height = argc > 4 ? std::atoi(argv[4]) : 780;
+
+    auto prefs = zv::Preferences::temporary();
+    zv::Preferences::setStandardForTesting(prefs.get());
+    zv::ManualScheduler clock;
+    zv::Scheduler::setShared(&clock);
+    QTemporaryDir folder;
+    zv::SettingsStore settings(*prefs);
+    settings.setSoloClock(30);
+    settings.setPlayerName(QStringLiteral("Ann"));
+    zv::CardGameStore cardGames(*prefs);
+    zv::ProgressStore progress(*prefs, clock, QTimeZone::utc());
+    zv::SavedGames saved(folder.filePath(QStringLiteral("saved.json")), clock);
+    zv::ReplayStore replays(folder.filePath(QStringLiteral("Replays")));
+    zv::BigTwoServices services;
+    services.settings = &settings;
+    services.cardGames = &cardGames;
+    services.progress = &progress;
+    services.savedGames = &saved;
+    services.replays = &replays;
+    services.scheduler = &clock;
+    services.sound = [](zv::SoundCue) {};
+    services.haptic = [](int) {};
+    zv::BigTwoOptions options;
+    options.seed = 7;
+    zv::BigTwoSession session(std::move(options), services);
+
+    zv::ui::registerKit();
+    zv::ui::registerTable();
+    zv::ui::registerBigTwo();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    zv::PaletteObject palette;
+    zv::ImageCatalog images(QStringLiteral(ZVC_SOURCE_DIR "/resources/images"));
+    zv::IconRegistry icons(QStringLiteral(ZVC_SOURCE_DIR "/resources/icons"));
+    engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
+    engine.rootContext()->setContextProperty(QStringLiteral("images"), &images);
+    engine.rootContext()->setContextProperty(QStringLiteral("icons"), &icons);
+    engine.rootContext()->setContextProperty(QStringLiteral("settings"), &settings);
+    engine.rootContext()->setContextProperty(QStringLiteral("shotSession"), &session);
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport ZanvikCards.BigTwo\n"
+                                     "Window { width: %1; height: %2; visible: true; color: \"black\"\n"
+                                     "  property alias table: t\n"
+                                     "  BigTwoTable { id: t; anchors.fill: parent; session: shotSession }\n"
+                                     "}")
+                          .arg(width)
+                          .arg(height)
+                          .toUtf8(),
+                      QUrl(QStringLiteral("qrc:/bigtwo-shot/Shot.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    if (!root) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* model = root->property("table").value<QQuickItem*>()->property("model").value<zv::ui::BigTwoTableModel*>();
+
+    // Mid-round: seat 0's third turn, with the hint picked.
+    int turns = 0;
+    for (int i = 0; i < 100000; ++i) {
+        if (session.isHumanTurn() && session.game().lead) {
+            clock.advance(0);
+            if (++turns == 3) break;
+            const auto plays = session.game().legalPlays();
+            if (plays.empty()) session.passTurn(); else session.playSelected(plays.front().cards);
+            continue;
+        }
+        if (session.isHumanTurn()) {
+            session.playSelected(session.game().legalPlays().front().cards);
+            continue;
+        }
+        if (!clock.runNext()) break;
+    }
+    clock.advance(0);
+    model->hint();
+    clock.advance(4);  // part of the turn clock gone
+    let(window, 3000);
+    window->grabWindow().save(QString::fromLocal8Bit(argv[1]));
+
+    // The round result.
+    for (int i = 0; i < 100000 && !session.settlement(); ++i) {
+        if (session.isHumanTurn()) {
+            const auto plays = session.game().legalPlays();
+            if (session.game().lead && plays.empty()) session.passTurn();
+            else session.playSelected(plays.front().cards);
+            continue;
+        }
+        if (!clock.runNext()) break;
+    }
+    clock.advance(0);
+    let(window, 3000);
+    window->grabWindow().save(QString::fromLocal8Bit(argv[2]));
+    root.reset();
+    zv::Scheduler::setShared(nullptr);
+    return 0;
+}

@@ -1,0 +1,475 @@
+#include "../session/BigTwoFixture.h"
+
+#include "core/stores/PaletteObject.h"
+#include "games/bigtwo/view/BigTwoTableModel.h"
+#include "games/bigtwo/view/BigTwoViews.h"
+#include "platform/IconRegistry.h"
+#include "platform/ImageCatalog.h"
+#include "ui/kit/HandItem.h"
+#include "ui/kit/KitInfo.h"
+#include "ui/table/TableViews.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+using zv::BigTwoSession;
+using zv::Card;
+using zv::ui::BigTwoTableModel;
+
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+    if (!item) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, name)) return found;
+    return nullptr;
+}
+
+QStringList idsOf(const std::vector<Card>& cards, const std::vector<Card>& hand) {
+    QStringList out;
+    for (const std::string& id : zv::ui::HandItem::idsForCards(cards, hand)) out.append(QString::fromStdString(id));
+    return out;
+}
+
+// A Big Two table screen in a real window, over a seeded solo session whose
+// every delay runs on the manual clock.
+struct BigTwoTableView : zv::testing::BigTwoFixture {
+    QQmlEngine engine;
+    QStringList warnings;
+    zv::PaletteObject palette;
+    QTemporaryDir pictures;
+    std::unique_ptr<zv::ImageCatalog> images;
+    std::unique_ptr<zv::IconRegistry> icons;
+    std::unique_ptr<BigTwoSession> session;
+    std::unique_ptr<QObject> root;
+    QQuickWindow* window = nullptr;
+    QQuickItem* table = nullptr;
+    BigTwoTableModel* model = nullptr;
+
+    BigTwoTableView() {
+        zv::ui::registerKit();
+        zv::ui::registerTable();
+        zv::ui::registerBigTwo();
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.setOutputWarningsToStandardError(false);
+        images = std::make_unique<zv::ImageCatalog>(pictures.path());
+        icons = std::make_unique<zv::IconRegistry>(QStringLiteral(ZVC_SOURCE_DIR "/resources/icons"));
+        engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
+        engine.rootContext()->setContextProperty(QStringLiteral("images"), images.get());
+        engine.rootContext()->setContextProperty(QStringLiteral("icons"), icons.get());
+        engine.rootContext()->setContextProperty(QStringLiteral("settings"), &settings);
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
+            for (const QQmlError& e : list) warnings << e.toString();
+        });
+    }
+
+    ~BigTwoTableView() override {
+        close();
+        session.reset();
+    }
+
+    // Removes the screen and lets everything it left behind go first.
+    void close() {
+        root.reset();
+        window = nullptr;
+        table = nullptr;
+        model = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    void open(std::unique_ptr<BigTwoSession> made = nullptr, int width = 1100, int height = 780) {
+        session = made ? std::move(made) : solo();
+        engine.rootContext()->setContextProperty(QStringLiteral("testSession"), session.get());
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport ZanvikCards.BigTwo\n"
+                                         "Window { width: %1; height: %2; visible: true\n"
+                                         "  property alias table: t\n"
+                                         "  BigTwoTable { id: t; anchors.fill: parent; session: testSession }\n"
+                                         "}")
+                              .arg(width)
+                              .arg(height)
+                              .toUtf8(),
+                          QUrl(QStringLiteral("qrc:/bigtwo-test/Table.qml")));
+        root.reset(component.create());
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        table = root->property("table").value<QQuickItem*>();
+        ASSERT_TRUE(table);
+        model = table->property("model").value<BigTwoTableModel*>();
+        ASSERT_TRUE(model);
+    }
+
+    QQuickItem* item(const char* name) const { return findItem(table, QString::fromLatin1(name)); }
+
+    // Lets bindings and queued steps settle; the manual clock does not move.
+    void settle() {
+        clock.advance(0);
+        QCoreApplication::processEvents();
+    }
+
+    void click(const char* name) {
+        QQuickItem* target = item(name);
+        ASSERT_TRUE(target) << name;
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        settle();
+    }
+
+    bool toHumanTurn() {
+        const bool reached = runUntil([this] { return session->isHumanTurn() || session->settlement().has_value(); });
+        settle();
+        return reached && session->isHumanTurn();
+    }
+
+    // Presses a button as its click would, whatever its entrance animation is doing.
+    void press(const char* name) {
+        QQuickItem* target = item(name);
+        ASSERT_TRUE(target) << name;
+        ASSERT_TRUE(target->isEnabled()) << name;
+        QMetaObject::invokeMethod(target, "clicked");
+        settle();
+    }
+
+    QString statusText() const { return item("statusLine")->property("text").toString(); }
+
+    std::string warningText() const { return warnings.join(QLatin1Char('\n')).toStdString(); }
+};
+
+TEST_F(BigTwoTableView, LoadsAndPlaysARoundWithoutWarnings) {
+    for (const auto& size : {std::pair{1100, 780}, std::pair{1400, 900}, std::pair{560, 720}}) {
+        warnings.clear();
+        open(nullptr, size.first, size.second);
+        ASSERT_TRUE(session->isStarted()) << "the screen starts its table";
+        ASSERT_TRUE(toHumanTurn());
+        EXPECT_TRUE(item("handView")->isVisible());
+        EXPECT_EQ(item("handView")->property("cards").toList().size(),
+                  static_cast<qsizetype>(session->game().hands[0].size()));
+        playOutAsHuman(*session);
+        settle();
+        ASSERT_TRUE(session->settlement().has_value());
+        EXPECT_TRUE(item("roundResult")->property("shown").toBool());
+        EXPECT_TRUE(warnings.isEmpty()) << size.first << "x" << size.second << ":\n" << warningText();
+        close();
+        EXPECT_TRUE(session->isStopped()) << "removing the screen stops its table";
+    }
+}
+
+TEST_F(BigTwoTableView, SelectionAndTheActionBarReachTheSession) {
+    open();
+    ASSERT_TRUE(toHumanTurn());
+    const auto hand = session->game().hands[0];
+    ASSERT_TRUE(session->game().isFirstPlay) << "seat 0 of this deal holds the 3 of clubs";
+    const Card threeOfClubs{3, zv::Suit::clubs};
+    const QString single = QString::fromStdString(zv::bigtwo::combo(std::vector<Card>{threeOfClubs})->describe());
+    // The guide picks the card every first play must hold.
+    EXPECT_EQ(model->selected(), idsOf({threeOfClubs}, hand));
+    EXPECT_EQ(statusText(), single);
+    EXPECT_FALSE(item("passButton")->isEnabled()) << "a leader cannot pass";
+    click("clearButton");
+    EXPECT_TRUE(model->selected().isEmpty());
+    EXPECT_EQ(statusText(), QStringLiteral("These cards must be played. They are selected for you."));
+    EXPECT_FALSE(item("playButton")->isEnabled()) << "nothing selected";
+    EXPECT_DOUBLE_EQ(item("clearButton")->property("dim").toDouble(), 0.4);
+
+    // Refused selections stay selected and show why, in the warning look.
+    std::vector<Card> notThree;
+    for (const Card& c : hand)
+        if (!(c == threeOfClubs)) notThree.push_back(c);
+    const struct {
+        const char* what;
+        std::vector<Card> cards;
+        const char* reason;
+    } refusals[] = {
+        {"a single without the 3 of clubs", {notThree.back()}, "The first play must include the 3 of clubs."},
+        {"no combination", {notThree[0], notThree[1], notThree.back()},
+         "Those cards do not make a play. Try a single, pair, three, or five cards."},
+    };
+    for (const auto& row : refusals) {
+        const QStringList ids = idsOf(row.cards, hand);
+        item("handView")->setProperty("selected", ids);
+        settle();
+        EXPECT_EQ(model->selected(), ids) << row.what;
+        EXPECT_TRUE(item("playButton")->isEnabled()) << row.what;
+        EXPECT_DOUBLE_EQ(item("playButton")->property("dim").toDouble(), 0.5) << row.what;
+        click("playButton");
+        EXPECT_EQ(statusText(), QString::fromLatin1(row.reason)) << row.what;
+        EXPECT_TRUE(item("statusLine")->property("warning").toBool()) << row.what;
+        EXPECT_EQ(model->selected(), ids) << row.what << ": the selection stays";
+        EXPECT_EQ(session->game().plays, 0) << row.what;
+    }
+
+    // The 3 of clubs alone, picked through the hand and played with Play.
+    item("handView")->setProperty("selected", idsOf({threeOfClubs}, hand));
+    settle();
+    EXPECT_TRUE(model->selectionPlayable()) << model->selected().join(QLatin1Char(' ')).toStdString();
+    EXPECT_DOUBLE_EQ(item("playButton")->property("dim").toDouble(), 1.0);
+    click("playButton");
+    EXPECT_EQ(session->game().plays, 1);
+    EXPECT_EQ(session->game().hands[0].size(), hand.size() - 1);
+    ASSERT_TRUE(session->game().shown[0].has_value());
+    EXPECT_EQ(session->game().shown[0]->cards, std::vector<Card>{threeOfClubs});
+    EXPECT_TRUE(model->selected().isEmpty()) << "an accepted play empties the selection";
+    EXPECT_FALSE(item("hintButton")->isEnabled()) << "the next seat is to act";
+
+    // Hint picks a play the rules accept on the next turn of seat 0.
+    ASSERT_TRUE(toHumanTurn());
+    click("hintButton");
+    const std::vector<Card> hinted = model->selectedCardList();
+    if (hinted.empty()) {
+        EXPECT_EQ(statusText(), QStringLiteral("A sharp player would pass here."));
+        click("passButton");
+        EXPECT_TRUE(session->game().passed[0]);
+    } else {
+        const auto plays = session->game().plays;
+        click("playButton");
+        EXPECT_EQ(session->game().plays, plays + 1);
+    }
+}
+
+TEST_F(BigTwoTableView, LeaveDialogAsksFirstAndLeavesOnlyOnLeaveGame) {
+    open();
+    QSignalSpy exits(table, SIGNAL(exitRequested()));
+    QQuickItem* dialog = item("leaveDialog");
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->property("presented").toBool());
+
+    const struct {
+        const char* button;
+        int exitsAfter;
+    } rows[] = {{"keepPlayingButton", 0}, {"backdrop", 0}, {"leaveGameButton", 1}};
+    for (const auto& row : rows) {
+        click("leaveButton");
+        ASSERT_TRUE(dialog->property("presented").toBool()) << row.button;
+        EXPECT_EQ(dialog->property("title").toString(), QStringLiteral("Leave this game?"));
+        EXPECT_EQ(dialog->property("message").toString(), QStringLiteral("The running score will be lost."));
+        if (QString::fromLatin1(row.button) == QLatin1String("backdrop")) {
+            QMetaObject::invokeMethod(dialog, "requestDismiss");
+            settle();
+        } else {
+            press(row.button);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(table->property("confirmExit").toBool()) << row.button;
+        EXPECT_EQ(exits.count(), row.exitsAfter) << row.button;
+    }
+    EXPECT_FALSE(session->isStopped()) << "the creator removes the screen; leaving alone stops nothing";
+}
+
+TEST_F(BigTwoTableView, LeaveMessageNamesWhatLeavingDoes) {
+    zv::CardTableSetup setup;
+    setup.names = {"Ann", "Bo", "Cy", "Di"};
+    setup.kinds = {zv::CardSeatKind::local(), zv::CardSeatKind::bot(), zv::CardSeatKind::bot(), zv::CardSeatKind::bot()};
+    BigTwoSession::Options host;
+    host.table = setup;
+    BigTwoSession::Options guest;
+    guest.port = std::make_shared<zv::CardGuestPort>();
+    BigTwoSession::Options watch;
+    watch.watch = true;
+    const struct {
+        const char* table;
+        BigTwoSession::Options options;
+        const char* message;
+    } rows[] = {
+        {"solo", {}, "The running score will be lost."},
+        {"watched", watch, "The running score will be lost."},
+        {"host", host, "The table closes for everyone."},
+        {"guest", guest, "A computer player takes your seat."},
+    };
+    for (const auto& row : rows) {
+        auto made = make(row.options);
+        BigTwoTableModel tableModel(clock);
+        tableModel.setSession(made.get());
+        EXPECT_EQ(tableModel.leaveMessage(), QString::fromLatin1(row.message)) << row.table;
+    }
+}
+
+TEST_F(BigTwoTableView, ResultCardShowsTheSettlementAndDealsOnNextRound) {
+    open();
+    playOutAsHuman(*session);
+    settle();
+    ASSERT_TRUE(session->settlement().has_value());
+    QQuickItem* result = item("roundResult");
+    ASSERT_TRUE(result->property("shown").toBool());
+    EXPECT_EQ(statusText(), QStringLiteral("Round over"));
+    EXPECT_FALSE(item("handView")->property("interactive").toBool());
+
+    const auto& game = session->game();
+    const std::int64_t winner = *game.winner;
+    const QString winnerLine = findItem(result, QStringLiteral("winnerLine"))->property("text").toString();
+    if (winner == 0) {
+        EXPECT_EQ(winnerLine, QStringLiteral("You went out first!"));
+    } else {
+        EXPECT_EQ(winnerLine, QString::fromStdString(session->names()[static_cast<std::size_t>(winner)]) +
+                                  QStringLiteral(" went out first"));
+    }
+    for (int seat = 0; seat < 4; ++seat) {
+        QQuickItem* row = findItem(result, QStringLiteral("scoreRow%1").arg(seat));
+        ASSERT_TRUE(row) << seat;
+        const auto s = static_cast<std::size_t>(seat);
+        EXPECT_EQ(row->property("delta").toLongLong(), (*session->settlement())[s]) << seat;
+        EXPECT_EQ(row->property("total").toLongLong(), session->scores()[s]) << seat;
+        EXPECT_EQ(row->property("highlight").toBool(), seat == winner) << seat;
+        EXPECT_EQ(row->property("detail").toString(),
+                  BigTwoTableModel::cardsLeftLabel(static_cast<int>(game.hands[s].size())))
+            << seat;
+        EXPECT_EQ(row->property("name").toString(),
+                  seat == 0 ? QStringLiteral("You") : QString::fromStdString(session->names()[s]))
+            << seat;
+    }
+    press("nextRoundButton");
+    EXPECT_FALSE(session->settlement().has_value());
+    EXPECT_EQ(session->round(), 2);
+    EXPECT_FALSE(result->property("shown").toBool());
+    EXPECT_EQ(session->game().hands[0].size(), 13u);
+
+    // "Menu" on a result leaves at once, without the dialog.
+    playOutAsHuman(*session);
+    settle();
+    ASSERT_TRUE(result->property("shown").toBool());
+    QSignalSpy exits(table, SIGNAL(exitRequested()));
+    press("menuButton");
+    EXPECT_EQ(exits.count(), 1);
+    EXPECT_FALSE(item("leaveDialog")->property("presented").toBool());
+}
+
+TEST_F(BigTwoTableView, AutomaticPassComesOnceAfterTheDelay) {
+    // Seat 0 plays its strongest legal play each turn until it faces a lead
+    // it cannot beat; some deal among these gets there.
+    bool found = false;
+    for (std::uint64_t seed = 7; seed < 40 && !found; ++seed) {
+        close();
+        open(solo(false, seed));
+        for (int turn = 0; turn < 60; ++turn) {
+            if (!toHumanTurn()) break;
+            if (model->mustPass()) {
+                found = true;
+                break;
+            }
+            const auto plays = session->game().legalPlays();
+            ASSERT_FALSE(plays.empty());
+            ASSERT_FALSE(session->playSelected(plays.back().cards).has_value());
+        }
+    }
+    ASSERT_TRUE(found);
+    EXPECT_EQ(statusText(), QStringLiteral("No play beats that. Passing for you\u2026"));
+    EXPECT_TRUE(item("passButton")->property("selected").toBool());
+    const auto plays = session->game().plays;
+    ASSERT_TRUE(model->autoPassPending());
+    clock.advance(BigTwoTableModel::kAutoPassSeconds - 0.01);
+    EXPECT_TRUE(session->isHumanTurn()) << "not before 1.3 s";
+    clock.advance(0.02);
+    // Passed: the turn went on without a play of seat 0, and once only.
+    EXPECT_NE(session->game().turn, 0);
+    EXPECT_EQ(session->game().plays, plays);
+    EXPECT_FALSE(model->autoPassPending());
+    EXPECT_TRUE(model->selected().isEmpty());
+}
+
+TEST_F(BigTwoTableView, HelpOpensTheRulesOfBigTwo) {
+    open();
+    QObject* rules = table->findChild<QObject*>(QStringLiteral("rulesSheet"));
+    ASSERT_TRUE(rules);
+    EXPECT_FALSE(rules->property("visible").toBool());
+    click("helpButton");
+    EXPECT_TRUE(table->property("showHelp").toBool());
+    EXPECT_TRUE(rules->property("visible").toBool());
+    EXPECT_EQ(rules->property("kind").toString(), QStringLiteral("bigTwo"));
+    QMetaObject::invokeMethod(rules, "close");
+    settle();
+    EXPECT_FALSE(table->property("showHelp").toBool());
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(BigTwoTableView, WatchedTableHidesTheButtonsUntilThePersonTakesASeat) {
+    open(watched());
+    ASSERT_TRUE(session->watch());
+    QQuickItem* buttons = item("actionButtons");
+    EXPECT_EQ(buttons->height(), 0);
+    EXPECT_FALSE(buttons->isVisible());
+    EXPECT_TRUE(item("watchInset")->isVisible());
+    EXPECT_EQ(item("topBar")->property("subtitle").toString(), QStringLiteral("Round 1"));
+    const bool reachedSeat0 = runUntil([this] { return session->game().turn == 0 && !session->game().winner; });
+    settle();
+    if (reachedSeat0) {
+        EXPECT_EQ(statusText(), QString::fromStdString(session->names()[0]) + QStringLiteral(" is thinking\u2026"))
+            << "the computer player of seat 0 plays a watched table";
+    }
+
+    QMetaObject::invokeMethod(item("watchInset"), "takeSeat");
+    settle();
+    EXPECT_FALSE(session->watch());
+    EXPECT_TRUE(session->isSeated());
+    EXPECT_GT(buttons->height(), 0);
+    EXPECT_FALSE(item("watchInset")->isVisible());
+    EXPECT_EQ(item("topBar")->property("subtitle").toString(), QStringLiteral("Round %1 \u00b7 you +0").arg(session->round()));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(BigTwoTableView, WithoutASessionTheScreenMakesASoloTable) {
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport ZanvikCards.BigTwo\nBigTwoGallery { width: 1100; height: 780 }",
+                      QUrl(QStringLiteral("qrc:/bigtwo-test/Gallery.qml")));
+    std::unique_ptr<QObject> gallery(component.create());
+    ASSERT_TRUE(gallery) << component.errorString().toStdString();
+    QQuickItem* screen = findItem(qobject_cast<QQuickItem*>(gallery.get()), QStringLiteral("handPanel"));
+    ASSERT_TRUE(screen);
+    auto* made = findItem(qobject_cast<QQuickItem*>(gallery.get()), QStringLiteral("tableArea"))
+                     ->property("table").value<QObject*>();
+    auto* solo = qobject_cast<BigTwoSession*>(made);
+    ASSERT_TRUE(solo);
+    EXPECT_TRUE(solo->isStarted());
+    EXPECT_TRUE(solo->isSeated());
+    EXPECT_FALSE(solo->isHost() || solo->isGuest());
+    EXPECT_EQ(solo->game().hands[0].size(), 13u);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+    gallery.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(BigTwoTableSizes, CardWidthsAndLabels) {
+    const struct {
+        double column;
+        int cards;
+        double width;
+    } hands[] = {{430, 13, 58}, {1000, 13, 58}, {276, 13, 36}, {200, 13, 36}, {353, 13, 47}, {111, 2, 58}, {99, 1, 50}};
+    for (const auto& row : hands)
+        EXPECT_DOUBLE_EQ(BigTwoTableModel::handCardWidth(row.column, row.cards), row.width) << row.column << " " << row.cards;
+
+    const struct {
+        double area;
+        double width;
+    } small[] = {{200, 22}, {258, 22}, {300, 25.5}, {424, 36}, {800, 36}};
+    for (const auto& row : small) EXPECT_NEAR(BigTwoTableModel::smallCardWidth(row.area), row.width, 0.02) << row.area;
+
+    const struct {
+        qlonglong score;
+        const char* text;
+    } scores[] = {{0, "+0"}, {12, "+12"}, {-5, "-5"}};
+    for (const auto& row : scores) EXPECT_EQ(BigTwoTableModel::signedScore(row.score), QString::fromLatin1(row.text));
+
+    const struct {
+        int cards;
+        const char* text;
+    } left[] = {{0, "out"}, {1, "1 card left"}, {2, "2 cards left"}, {13, "13 cards left"}};
+    for (const auto& row : left) EXPECT_EQ(BigTwoTableModel::cardsLeftLabel(row.cards), QString::fromLatin1(row.text));
+}
+
+}  // namespace
