@@ -1263,5 +1263,37 @@
         <source>Title Screen</source>
         <translation>Startbildschirm</translation>
     </message>
+    <message>
+        <source>Watch the Computers Play</source>
+        <translation>Den Computern zusehen</translation>
+    </message>
+    <message>
+        <source>Pick a game and sit back. Pause, speed it up, or take a seat any time.</source>
+        <translation>Wähle ein Spiel und lehn dich zurück. Pausiere, beschleunige oder setz dich jederzeit an den Tisch.</translation>
+    </message>
+    <message>
+        <source>Chinese games</source>
+        <translation>Chinesische Spiele</translation>
+    </message>
+    <message>
+        <source>Western games</source>
+        <translation>Westliche Spiele</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go</source>
+        <translation>Sit &amp; Go</translation>
+    </message>
+    <message>
+        <source>%1 · %2 players</source>
+        <translation>%1 · %2 Spieler</translation>
+    </message>
+    <message>
+        <source>Cash Table · %1 seats</source>
+        <translation>Cash-Tisch · %1 Plätze</translation>
+    </message>
+    <message>
+        <source>Watch Computer Players…</source>
+        <translation>Computerspielern zusehen …</translation>
+    </message>
 </context>
 </TS>

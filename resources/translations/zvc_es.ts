@@ -1263,5 +1263,37 @@
         <source>Title Screen</source>
         <translation>Pantalla de inicio</translation>
     </message>
+    <message>
+        <source>Watch the Computers Play</source>
+        <translation>Ver jugar a la computadora</translation>
+    </message>
+    <message>
+        <source>Pick a game and sit back. Pause, speed it up, or take a seat any time.</source>
+        <translation>Elige un juego y relájate. Pausa, acelera o siéntate a jugar cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Chinese games</source>
+        <translation>Juegos chinos</translation>
+    </message>
+    <message>
+        <source>Western games</source>
+        <translation>Juegos occidentales</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go</source>
+        <translation>Sit &amp; Go</translation>
+    </message>
+    <message>
+        <source>%1 · %2 players</source>
+        <translation>%1 · %2 jugadores</translation>
+    </message>
+    <message>
+        <source>Cash Table · %1 seats</source>
+        <translation>Mesa de efectivo · %1 asientos</translation>
+    </message>
+    <message>
+        <source>Watch Computer Players…</source>
+        <translation>Ver a la computadora jugar…</translation>
+    </message>
 </context>
 </TS>

@@ -1263,5 +1263,37 @@
         <source>Title Screen</source>
         <translation>Écran d’accueil</translation>
     </message>
+    <message>
+        <source>Watch the Computers Play</source>
+        <translation>Regarder l’ordinateur jouer</translation>
+    </message>
+    <message>
+        <source>Pick a game and sit back. Pause, speed it up, or take a seat any time.</source>
+        <translation>Choisissez un jeu et installez-vous. Mettez en pause, accélérez ou prenez place à tout moment.</translation>
+    </message>
+    <message>
+        <source>Chinese games</source>
+        <translation>Jeux chinois</translation>
+    </message>
+    <message>
+        <source>Western games</source>
+        <translation>Jeux occidentaux</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go</source>
+        <translation>Sit &amp; Go</translation>
+    </message>
+    <message>
+        <source>%1 · %2 players</source>
+        <translation>%1 · %2 joueurs</translation>
+    </message>
+    <message>
+        <source>Cash Table · %1 seats</source>
+        <translation>Table cash · %1 places</translation>
+    </message>
+    <message>
+        <source>Watch Computer Players…</source>
+        <translation>Regarder l’ordinateur jouer…</translation>
+    </message>
 </context>
 </TS>

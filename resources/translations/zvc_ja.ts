@@ -1263,5 +1263,37 @@
         <source>Title Screen</source>
         <translation>タイトル画面</translation>
     </message>
+    <message>
+        <source>Watch the Computers Play</source>
+        <translation>コンピューターの対局を観戦</translation>
+    </message>
+    <message>
+        <source>Pick a game and sit back. Pause, speed it up, or take a seat any time.</source>
+        <translation>ゲームを選んでゆっくり観戦。一時停止、早送り、いつでも席に着けます。</translation>
+    </message>
+    <message>
+        <source>Chinese games</source>
+        <translation>中国のゲーム</translation>
+    </message>
+    <message>
+        <source>Western games</source>
+        <translation>西洋のゲーム</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go</source>
+        <translation>シット＆ゴー</translation>
+    </message>
+    <message>
+        <source>%1 · %2 players</source>
+        <translation>%1 · %2人</translation>
+    </message>
+    <message>
+        <source>Cash Table · %1 seats</source>
+        <translation>キャッシュテーブル · %1席</translation>
+    </message>
+    <message>
+        <source>Watch Computer Players…</source>
+        <translation>コンピューター同士の対戦を観戦…</translation>
+    </message>
 </context>
 </TS>

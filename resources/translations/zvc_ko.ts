@@ -1263,5 +1263,37 @@
         <source>Title Screen</source>
         <translation>타이틀 화면</translation>
     </message>
+    <message>
+        <source>Watch the Computers Play</source>
+        <translation>컴퓨터 대국 관전</translation>
+    </message>
+    <message>
+        <source>Pick a game and sit back. Pause, speed it up, or take a seat any time.</source>
+        <translation>게임을 고르고 편히 지켜보세요. 언제든 일시정지하거나 빠르게 보거나 자리에 앉을 수 있어요.</translation>
+    </message>
+    <message>
+        <source>Chinese games</source>
+        <translation>중국 게임</translation>
+    </message>
+    <message>
+        <source>Western games</source>
+        <translation>서양 게임</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go</source>
+        <translation>싯앤고</translation>
+    </message>
+    <message>
+        <source>%1 · %2 players</source>
+        <translation>%1 · %2명</translation>
+    </message>
+    <message>
+        <source>Cash Table · %1 seats</source>
+        <translation>캐시 테이블 · %1석</translation>
+    </message>
+    <message>
+        <source>Watch Computer Players…</source>
+        <translation>컴퓨터끼리의 게임 관전…</translation>
+    </message>
 </context>
 </TS>

@@ -1263,5 +1263,37 @@
         <source>Title Screen</source>
         <translation>标题画面</translation>
     </message>
+    <message>
+        <source>Watch the Computers Play</source>
+        <translation>观看电脑对局</translation>
+    </message>
+    <message>
+        <source>Pick a game and sit back. Pause, speed it up, or take a seat any time.</source>
+        <translation>选一个游戏，轻松观看。可随时暂停、加速或入座。</translation>
+    </message>
+    <message>
+        <source>Chinese games</source>
+        <translation>中式游戏</translation>
+    </message>
+    <message>
+        <source>Western games</source>
+        <translation>西式游戏</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go</source>
+        <translation>坐满即玩</translation>
+    </message>
+    <message>
+        <source>%1 · %2 players</source>
+        <translation>%1 · %2 人</translation>
+    </message>
+    <message>
+        <source>Cash Table · %1 seats</source>
+        <translation>现金桌 · %1 座</translation>
+    </message>
+    <message>
+        <source>Watch Computer Players…</source>
+        <translation>观看电脑对局…</translation>
+    </message>
 </context>
 </TS>

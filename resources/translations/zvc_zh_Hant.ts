@@ -1263,5 +1263,37 @@
         <source>Title Screen</source>
         <translation>標題畫面</translation>
     </message>
+    <message>
+        <source>Watch the Computers Play</source>
+        <translation>觀看電腦對局</translation>
+    </message>
+    <message>
+        <source>Pick a game and sit back. Pause, speed it up, or take a seat any time.</source>
+        <translation>選一個遊戲，輕鬆觀看。可隨時暫停、加速或入座。</translation>
+    </message>
+    <message>
+        <source>Chinese games</source>
+        <translation>中式遊戲</translation>
+    </message>
+    <message>
+        <source>Western games</source>
+        <translation>西式遊戲</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go</source>
+        <translation>坐滿即玩</translation>
+    </message>
+    <message>
+        <source>%1 · %2 players</source>
+        <translation>%1 · %2 人</translation>
+    </message>
+    <message>
+        <source>Cash Table · %1 seats</source>
+        <translation>現金桌 · %1 座</translation>
+    </message>
+    <message>
+        <source>Watch Computer Players…</source>
+        <translation>觀看電腦對局…</translation>
+    </message>
 </context>
 </TS>

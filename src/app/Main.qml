@@ -46,6 +46,8 @@ ApplicationWindow {
             helpMenu.open()
         else if (initialScreen === "play")
             playMenu.open()
+        else if (initialScreen === "watch")
+            watchPicker.open()
     }
 
     menuBar: MenuBar {
@@ -76,8 +78,8 @@ ApplicationWindow {
                 onTriggered: { window.screen = ""; window.screen = "bigtwo" }
             }
             Action {
-                text: qsTr("Watch Computer Players at Big Two")
-                onTriggered: { window.screen = ""; window.screen = "bigtwo-watch" }
+                text: qsTr("Watch Computer Players…")
+                onTriggered: watchPicker.open()
             }
             Action {
                 text: qsTr("Big Two Replays")
@@ -194,6 +196,38 @@ ApplicationWindow {
     Component {
         id: contactSheet
         ContactSheet {}
+    }
+
+    // Progress notices over everything.
+    ToastHost {
+        anchors.fill: parent
+        z: 10
+    }
+
+    // Which computer-only table to watch; only the tables that have a
+    // screen are offered.
+    WatchPicker {
+        id: watchPicker
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        available: ["bigTwo"]
+        languageCode: settings.appLanguage === "system" ? Qt.uiLanguage : settings.appLanguage
+        onChosen: game => {
+            watchPicker.close()
+            watchStart.game = game
+            watchStart.restart()
+        }
+    }
+    Timer {
+        id: watchStart
+        property string game: ""
+        interval: 350
+        onTriggered: {
+            if (game === "bigTwo") {
+                window.screen = ""
+                window.screen = "bigtwo-watch"
+            }
+        }
     }
 
     // The rules of every game, from the Help menu.

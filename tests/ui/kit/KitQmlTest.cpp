@@ -1,4 +1,5 @@
 #include "ui/kit/KitInfo.h"
+#include "KitQmlFixture.h"
 
 #include "core/stores/SettingsStore.h"
 #include "platform/Preferences.h"
@@ -27,33 +28,7 @@ QObject* findItem(QObject* root, const QString& name) {
     return nullptr;
 }
 
-struct KitQml : ::testing::Test {
-    QQmlEngine engine;
-    QList<QQmlError> warnings;
-
-    KitQml() {
-        zv::ui::registerKit();
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.setOutputWarningsToStandardError(false);
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& w) { warnings += w; });
-    }
-
-    // Creates the object described by `body` (QML after the imports).
-    std::unique_ptr<QObject> make(const QString& body) {
-        QQmlComponent component(&engine);
-        const QString source = QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport ZanvikCards.Kit\n") + body;
-        component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/kit-test/Test.qml")));
-        std::unique_ptr<QObject> object(component.create());
-        EXPECT_TRUE(object) << component.errorString().toStdString();
-        return object;
-    }
-
-    std::string warningText() const {
-        std::string out;
-        for (const QQmlError& e : warnings) out += e.toString().toStdString() + "\n";
-        return out;
-    }
-};
+struct KitQml : KitQmlFixture {};
 
 TEST_F(KitQml, EveryPublicTypeLoadsWithoutWarnings) {
     const char* types[] = {"CardView", "CardFace", "FlipIn", "ZVSheetChrome", "ZVSegmented", "ZVStepper",

@@ -1,4 +1,5 @@
 #include "ui/kit/KitInfo.h"
+#include "KitQmlFixture.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -73,32 +74,7 @@ const std::vector<PageCase>& pageCases() {
     return cases;
 }
 
-struct RulesPages : ::testing::Test {
-    QQmlEngine engine;
-    QList<QQmlError> warnings;
-
-    RulesPages() {
-        zv::ui::registerKit();
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.setOutputWarningsToStandardError(false);
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& w) { warnings += w; });
-    }
-
-    std::unique_ptr<QObject> make(const QString& body) {
-        QQmlComponent component(&engine);
-        const QString source = QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport ZanvikCards.Kit\n") + body;
-        component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/kit-test/Rules.qml")));
-        std::unique_ptr<QObject> object(component.create());
-        EXPECT_TRUE(object) << component.errorString().toStdString();
-        return object;
-    }
-
-    std::string warningText() const {
-        std::string out;
-        for (const QQmlError& e : warnings) out += e.toString().toStdString() + "\n";
-        return out;
-    }
-};
+struct RulesPages : KitQmlFixture {};
 
 TEST_F(RulesPages, EveryPageLoadsWithoutWarningsWithItsSectionsAndExamples) {
     for (const PageCase& c : pageCases()) {

@@ -1,4 +1,5 @@
 #include "ui/kit/HandModel.h"
+#include "KitQmlFixture.h"
 #include "ui/kit/KitInfo.h"
 
 #include "platform/ManualScheduler.h"
@@ -25,32 +26,7 @@ QQuickItem* findItem(QQuickItem* item, const QString& name) {
     return nullptr;
 }
 
-struct TableKitQml : ::testing::Test {
-    QQmlEngine engine;
-    QList<QQmlError> warnings;
-
-    TableKitQml() {
-        zv::ui::registerKit();
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.setOutputWarningsToStandardError(false);
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& w) { warnings += w; });
-    }
-
-    std::unique_ptr<QObject> make(const QString& body) {
-        QQmlComponent component(&engine);
-        const QString source = QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport ZanvikCards.Kit\n") + body;
-        component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/kit-test/TableKit.qml")));
-        std::unique_ptr<QObject> object(component.create());
-        EXPECT_TRUE(object) << component.errorString().toStdString();
-        return object;
-    }
-
-    std::string warningText() const {
-        std::string out;
-        for (const QQmlError& e : warnings) out += e.toString().toStdString() + "\n";
-        return out;
-    }
-};
+struct TableKitQml : KitQmlFixture {};
 
 TEST_F(TableKitQml, EveryTableWidgetLoadsWithoutWarnings) {
     const char* types[] = {"HandView",   "FeltPanel",    "GameTopBar",  "GameFrame",  "MiniCards",
