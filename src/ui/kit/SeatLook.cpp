@@ -8,12 +8,6 @@ namespace zv::ui {
 
 namespace {
 
-constexpr std::uint32_t kNameHashModulus = 1000003;
-constexpr double kHues[8] = {0.58, 0.02, 0.33, 0.75, 0.12, 0.48, 0.88, 0.2};
-constexpr const char* kSymbols[12] = {"pawprint.fill", "hare.fill",    "tortoise.fill", "bird.fill",
-                                      "cat.fill",      "dog.fill",     "fish.fill",     "ladybug.fill",
-                                      "leaf.fill",     "flame.fill",   "bolt.fill",     "moon.stars.fill"};
-
 QString firstGrapheme(const QString& word) {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
     finder.toStart();
@@ -23,9 +17,11 @@ QString firstGrapheme(const QString& word) {
 
 }  // namespace
 
-int SeatLook::nameHash(const QString& name) {
+int SeatLook::nameHash(const QString& name) { return nameHashUtf8(name.toUtf8()); }
+
+int SeatLook::nameHashUtf8(const QByteArray& utf8) noexcept {
     std::uint32_t h = 2166136261u;
-    for (char c : name.toUtf8()) {
+    for (char c : utf8) {
         h ^= static_cast<std::uint8_t>(c);
         h *= 16777619u;
     }
@@ -38,11 +34,11 @@ QVariantList SeatLook::hueStops(int index) {
     return {QColor::fromHsvF(hue, 0.55f, 0.78f).toRgb(), QColor::fromHsvF(hue, 0.65f, 0.45f).toRgb()};
 }
 
-QString SeatLook::symbolForName(const QString& name) const {
+QString SeatLook::symbolFor(const QString& name) {
     return QString::fromLatin1(kSymbols[(nameHash(name) / 7) % 12]);
 }
 
-QString SeatLook::initials(const QString& name) const {
+QString SeatLook::initialsOf(const QString& name) {
     QString joined;
     int words = 0;
     for (const QString& piece : name.split(QChar(u' '), Qt::SkipEmptyParts)) {

@@ -1,7 +1,6 @@
 #include "ui/table/TableLook.h"
 
 #include <QColor>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -67,16 +66,9 @@ std::int64_t countingValue(std::int64_t from, std::int64_t to, double elapsed, d
     return static_cast<std::int64_t>(std::round(shown));
 }
 
-int stableNameHashUtf8(const QByteArray& utf8) noexcept {
-    std::uint32_t h = 2166136261u;
-    for (char c : utf8) {
-        h ^= static_cast<std::uint8_t>(c);
-        h *= 16777619u;
-    }
-    return static_cast<int>(h % kNameHashModulus);
-}
+int stableNameHashUtf8(const QByteArray& utf8) noexcept { return ui::SeatLook::nameHashUtf8(utf8); }
 
-int stableNameHash(const QString& name) { return stableNameHashUtf8(name.toUtf8()); }
+int stableNameHash(const QString& name) { return ui::SeatLook::nameHash(name); }
 
 int wrapHueIndex(int index) noexcept {
     const int r = index % 8;
@@ -96,32 +88,8 @@ AvatarGradient avatarHueGradient(int index) {
 
 AvatarGradient avatarGradient(const QString& name) { return avatarHueGradient(avatarHueIndex(name)); }
 
-QString botAvatarSymbol(const QString& name) {
-    return QString::fromLatin1(kBotAvatarSymbols[(stableNameHash(name) / 7) % 12]);
-}
+QString botAvatarSymbol(const QString& name) { return ui::SeatLook::symbolFor(name); }
 
-namespace {
-
-// The first user-perceived character (extended grapheme cluster) of a word.
-QString firstGrapheme(const QString& word) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
-    finder.toStart();
-    const qsizetype end = finder.toNextBoundary();
-    if (end <= 0) return word;
-    return word.left(end);
-}
-
-}  // namespace
-
-QString avatarInitials(const QString& name) {
-    QString joined;
-    int words = 0;
-    for (const QString& piece : name.split(QChar(u' '), Qt::SkipEmptyParts)) {
-        joined += firstGrapheme(piece);
-        if (++words == 2) break;
-    }
-    if (joined.isEmpty()) return QStringLiteral("?");
-    return joined.toUpper();
-}
+QString avatarInitials(const QString& name) { return ui::SeatLook::initialsOf(name); }
 
 }  // namespace zv::table

@@ -4,6 +4,7 @@
 // symbol and initials of a player without a picture. Pure and thread-safe.
 
 #include "core/Palette.h"
+#include "ui/kit/SeatLook.h"
 
 #include <QString>
 
@@ -60,11 +61,11 @@ std::int64_t countingValue(std::int64_t from, std::int64_t to, double elapsed, d
 
 // ---- Avatars -----------------------------------------------------------
 
-inline constexpr std::uint32_t kNameHashModulus = 1000003;
-inline constexpr double kAvatarHues[8] = {0.58, 0.02, 0.33, 0.75, 0.12, 0.48, 0.88, 0.2};
-inline constexpr const char* kBotAvatarSymbols[12] = {
-    "pawprint.fill", "hare.fill", "tortoise.fill", "bird.fill", "cat.fill",  "dog.fill",
-    "fish.fill",     "ladybug.fill", "leaf.fill", "flame.fill", "bolt.fill", "moon.stars.fill"};
+// The avatar rule itself belongs to the card-table kit (SeatLook); these are
+// its values under the table look's names.
+inline constexpr std::uint32_t kNameHashModulus = ui::SeatLook::kNameHashModulus;
+inline constexpr const auto& kAvatarHues = ui::SeatLook::kHues;
+inline constexpr const auto& kBotAvatarSymbols = ui::SeatLook::kSymbols;
 
 // 32-bit FNV-1a over the UTF-8 bytes of the name, modulo 1000003.
 int stableNameHash(const QString& name);
