@@ -1,6 +1,11 @@
 #include "app/Application.h"
 
 #include "app/AppInfo.h"
+#include "app/RootView.h"
+#include "core/stores/MusicManager.h"
+#include "core/stores/SoundManager.h"
+#include "records/SavedCardGames.h"
+#include "records/SavedPokerGame.h"
 #include "core/stores/CardGameStore.h"
 #include "core/stores/CasinoStore.h"
 #include "core/stores/PaletteObject.h"
@@ -19,7 +24,7 @@
 
 namespace zv {
 
-void exposeToViews(QQmlApplicationEngine& engine, AppInfo& appInfo, const QString& initialScreen) {
+void exposeToViews(QQmlApplicationEngine& engine, AppInfo& appInfo, RootView& rootView, const QString& initialScreen) {
     // The QML modules of the view libraries live in the resources under
     // their URIs (ZanvikCards/Kit/…).
     ui::registerKit();
@@ -31,6 +36,7 @@ void exposeToViews(QQmlApplicationEngine& engine, AppInfo& appInfo, const QStrin
     engine.rootContext()->setContextProperty(QStringLiteral("icons"), &IconRegistry::shared());
     engine.rootContext()->setContextProperty(QStringLiteral("images"), &ImageCatalog::shared());
     engine.rootContext()->setContextProperty(QStringLiteral("initialScreen"), initialScreen);
+    engine.rootContext()->setContextProperty(QStringLiteral("rootView"), &rootView);
     // The player's stores, shared by every screen.
     static PaletteObject palette;
     engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
@@ -39,6 +45,13 @@ void exposeToViews(QQmlApplicationEngine& engine, AppInfo& appInfo, const QStrin
     engine.rootContext()->setContextProperty(QStringLiteral("stats"), &StatsStore::shared());
     engine.rootContext()->setContextProperty(QStringLiteral("casino"), &CasinoStore::shared());
     engine.rootContext()->setContextProperty(QStringLiteral("cardGames"), &CardGameStore::shared());
+    engine.rootContext()->setContextProperty(QStringLiteral("savedGames"), &SavedGames::shared());
+    engine.rootContext()->setContextProperty(QStringLiteral("savedPoker"), &SavedPokerStore::shared());
+}
+
+void startupTask(SoundManager& sound, MusicManager& music, const SettingsStore& settings) {
+    if (!sound.ready() && !sound.preparing()) sound.prepare();
+    music.setWanted(settings.musicOn());
 }
 
 QUrl rootViewUrl() { return QUrl(QStringLiteral("qrc:/ZanvikCards/Main.qml")); }

@@ -37,6 +37,15 @@ ApplicationWindow {
     palette.disabled.windowText: "#6e6b63"
     palette.disabled.buttonText: "#6e6b63"
 
+    // Reference pages of the shared look and of each game (tools/screenshot
+    // with ZVC_SCREEN) stand in for the root view's screen.
+    readonly property var referencePages: ({
+        "contact": contactSheet, "cards": cardGallery, "controls": controlsGallery, "look": lookGallery,
+        "tablekit": tableKitGallery, "rules": rulesGallery, "bigtwo-gallery": bigTwoGallery,
+        "bigtwo-replay-gallery": bigTwoReplayGallery
+    })
+    readonly property bool showsReferencePage: referencePages[initialScreen] !== undefined
+
     Component.onCompleted: {
         if (initialScreen === "about")
             about.open()
@@ -44,10 +53,17 @@ ApplicationWindow {
             appMenu.open()
         else if (initialScreen === "help")
             helpMenu.open()
-        else if (initialScreen === "play")
-            playMenu.open()
         else if (initialScreen === "watch")
-            watchPicker.open()
+            rootView.sheet = "watch"
+        else if (initialScreen === "bigtwo")
+            rootView.startCardGameNamed("bigTwo", "quick")
+        else if (initialScreen === "bigtwo-watch")
+            rootView.watchGame("bigTwo")
+        else if (initialScreen === "bigtwo-replay")
+            rootView.showStoredReplay(rootView.newestBigTwoReplay())
+        screens.show()
+        if (!showsReferencePage)
+            rootView.demoReplayHook()
     }
 
     menuBar: MenuBar {
@@ -71,28 +87,6 @@ ApplicationWindow {
             }
         }
         Menu {
-            id: playMenu
-            title: qsTr("Play")
-            Action {
-                text: qsTr("Big Two against the Computer")
-                onTriggered: { window.screen = ""; window.screen = "bigtwo" }
-            }
-            Action {
-                text: qsTr("Watch Computer Players…")
-                onTriggered: watchPicker.open()
-            }
-            Action {
-                text: qsTr("Big Two Replays")
-                onTriggered: { window.screen = ""; window.screen = "bigtwo-replay" }
-            }
-            MenuSeparator {}
-            Action {
-                text: qsTr("Title Screen")
-                enabled: window.screen !== ""
-                onTriggered: window.screen = ""
-            }
-        }
-        Menu {
             id: helpMenu
             title: qsTr("Help")
             Instantiator {
@@ -112,46 +106,80 @@ ApplicationWindow {
         }
     }
 
-    // The screen shown: the title, a table, a replay, or a reference page
-    // (ZVC_SCREEN). The application shell will replace this with its rooms.
-    property string screen: initialScreen
-
-    Loader {
-        id: screenLoader
+    // The current screen. Each screen is made afresh when the root view's
+    // screen changes and is handed what that screen carries once, at its
+    // creation; the screen it replaces is hidden at once and destroyed.
+    Item {
+        id: screens
+        objectName: "screens"
         anchors.fill: parent
-        sourceComponent: {
-            switch (window.screen) {
-            case "bigtwo": return bigTwoTable
-            case "bigtwo-watch": return bigTwoWatched
-            case "bigtwo-gallery": return bigTwoGallery
-            case "bigtwo-replay": return bigTwoReplay
-            case "bigtwo-replay-gallery": return bigTwoReplayGallery
-            case "contact": return contactSheet
-            case "cards": return cardGallery
-            case "controls": return controlsGallery
-            case "look": return lookGallery
-            case "tablekit": return tableKitGallery
-            case "rules": return rulesGallery
-            default: return titleScreen
+        property Item current: null
+
+        // The routing table: the view of each screen the root view can show.
+        // A later screen adds its row here and its game to the root view's
+        // routed games.
+        function route() {
+            if (window.showsReferencePage)
+                return { component: window.referencePages[initialScreen], properties: {} }
+            const game = rootView.game
+            switch (rootView.screenName) {
+            case "cards":
+                if (game === "bigTwo") return { component: bigTwoNew, properties: {} }
+                break
+            case "resumed":
+            case "watching":
+                if (game === "bigTwo") return { component: bigTwoWithSession, properties: { session: rootView.session } }
+                break
+            case "btReplay":
+                return { component: bigTwoReplay, properties: { replayId: rootView.replayId } }
+            }
+            return { component: entrance, properties: {} }
+        }
+        function show() {
+            if (current) {
+                current.visible = false
+                current.enabled = false
+                current.destroy()
+                current = null
+            }
+            const next = route()
+            current = next.component.createObject(screens, next.properties)
+            if (current) {
+                current.anchors.fill = screens
+                current.forceActiveFocus()
+            }
+        }
+        Connections {
+            target: rootView
+            function onScreenChanged() {
+                if (!window.showsReferencePage)
+                    screens.show()
             }
         }
     }
+
     Component {
-        id: bigTwoTable
+        id: entrance
+        Entrance {}
+    }
+    Component {
+        id: bigTwoNew
+        // A new game: the table makes its own session.
         BigTwoTable {
-            onExitRequested: window.screen = ""
+            onExitRequested: rootView.leave()
         }
     }
     Component {
-        id: bigTwoWatched
-        Item {
-            id: watchedHost
-            // The watched table belongs to this screen and goes with it.
-            BigTwoTable {
-                anchors.fill: parent
-                session: BigTwoLauncher.newWatched(watchedHost)
-                onExitRequested: window.screen = ""
-            }
+        id: bigTwoWithSession
+        // A resumed or watched game: the screen's session.
+        BigTwoTable {
+            onExitRequested: rootView.leave()
+        }
+    }
+    Component {
+        id: bigTwoReplay
+        BigTwoReplayScreen {
+            onClosed: rootView.leave()
         }
     }
     Component {
@@ -159,16 +187,9 @@ ApplicationWindow {
         BigTwoGallery {}
     }
     Component {
-        id: bigTwoReplay
-        BigTwoReplayScreen {
-            onClosed: window.screen = ""
-        }
-    }
-    Component {
         id: bigTwoReplayGallery
         BigTwoReplayGallery {}
     }
-    // Reference pages of the shared look (tools/screenshot with ZVC_SCREEN).
     Component {
         id: cardGallery
         CardGallery {}
@@ -190,44 +211,73 @@ ApplicationWindow {
         RulesGallery {}
     }
     Component {
-        id: titleScreen
-        TitleScreen {}
-    }
-    Component {
         id: contactSheet
         ContactSheet {}
+    }
+
+    // A new game would replace a saved one: the player confirms first.
+    ZVDialog {
+        id: replaceGameDialog
+        objectName: "replaceGameDialog"
+        anchors.fill: parent
+        z: 60
+        title: qsTr("A saved game will be replaced")
+        message: rootView.replaceGameMessage
+        presented: rootView.replacingGame
+        onDismissRequested: rootView.answerReplaceGame(false)
+        ZVDialogButton {
+            objectName: "replaceGameButton"
+            text: qsTr("Start a New Game")
+            role: "destructive"
+            onClicked: rootView.answerReplaceGame(true)
+        }
+        ZVDialogButton {
+            text: qsTr("Cancel")
+            role: "cancel"
+            onClicked: rootView.answerReplaceGame(false)
+        }
+    }
+    ZVDialog {
+        id: replacePokerDialog
+        objectName: "replacePokerDialog"
+        anchors.fill: parent
+        z: 60
+        title: qsTr("A saved game will be replaced")
+        message: qsTr("You have a saved poker game. A new one replaces it. To keep it, resume it from the Poker Room instead.")
+        presented: rootView.replacingPoker
+        onDismissRequested: rootView.answerReplacePoker(false)
+        ZVDialogButton {
+            text: qsTr("Start a New Game")
+            role: "destructive"
+            onClicked: rootView.answerReplacePoker(true)
+        }
+        ZVDialogButton {
+            text: qsTr("Cancel")
+            role: "cancel"
+            onClicked: rootView.answerReplacePoker(false)
+        }
     }
 
     // Progress notices over everything.
     ToastHost {
         anchors.fill: parent
-        z: 10
+        z: 100
     }
 
-    // Which computer-only table to watch; only the tables that have a
-    // screen are offered.
+    // The watch sheet: the computer-only tables that have a screen. A pick
+    // closes the sheet; the table shows a moment later.
     WatchPicker {
         id: watchPicker
+        objectName: "watchPicker"
         parent: Overlay.overlay
         anchors.centerIn: parent
-        available: ["bigTwo"]
+        available: rootView.watchable
         languageCode: settings.appLanguage === "system" ? Qt.uiLanguage : settings.appLanguage
-        onChosen: game => {
-            watchPicker.close()
-            watchStart.game = game
-            watchStart.restart()
-        }
-    }
-    Timer {
-        id: watchStart
-        property string game: ""
-        interval: 350
-        onTriggered: {
-            if (game === "bigTwo") {
-                window.screen = ""
-                window.screen = "bigtwo-watch"
-            }
-        }
+        readonly property bool wanted: rootView.sheet === "watch"
+        onWantedChanged: wanted ? open() : close()
+        Component.onCompleted: if (wanted) open()
+        onClosed: if (rootView.sheet === "watch") rootView.sheet = ""
+        onChosen: game => rootView.watchPickedGame(game)
     }
 
     // The rules of every game, from the Help menu.

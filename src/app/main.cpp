@@ -2,6 +2,8 @@
 
 #include "app/AppInfo.h"
 #include "app/Application.h"
+#include "app/RootView.h"
+#include "platform/AppEvents.h"
 #include "core/stores/MusicManager.h"
 #include "core/stores/SettingsStore.h"
 #include "core/stores/SoundManager.h"
@@ -88,9 +90,13 @@ int main(int argc, char* argv[]) {
     zv::Updater updater;
     zv::AppInfo appInfo(&updater);
 
+    // The replay store reads each game's logs with that game's own reader.
+    zv::installBigTwoReplayReader(zv::ReplayStore::shared());
+
+    zv::RootView rootView;
     QQmlApplicationEngine engine;
-    // tools/screenshot can open a named screen or dialog ("about", "menu").
-    zv::exposeToViews(engine, appInfo, qEnvironmentVariable("ZVC_SCREEN"));
+    // tools/screenshot can open a reference page or dialog (ZVC_SCREEN).
+    zv::exposeToViews(engine, appInfo, rootView, qEnvironmentVariable("ZVC_SCREEN"));
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
@@ -107,14 +113,14 @@ int main(int argc, char* argv[]) {
     }
     scheduleScreenshot(engine);
 
-    // The replay store reads each game's logs with that game's own reader.
-    zv::installBigTwoReplayReader(zv::ReplayStore::shared());
+    // Each return to the active state is announced to whoever listens.
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &rootView,
+                     [&rootView](Qt::ApplicationState state) { rootView.scenePhaseChanged(state == Qt::ApplicationActive); });
 
     // Start-up: render the sound cues in the background, then start or hold
     // the music as the settings say.
     QTimer::singleShot(0, &app, [] {
-        zv::SoundManager::shared().prepare();
-        zv::MusicManager::shared().setWanted(zv::SettingsStore::shared().musicOn());
+        zv::startupTask(zv::SoundManager::shared(), zv::MusicManager::shared(), zv::SettingsStore::shared());
     });
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "app/AppInfo.h"
 #include "app/Application.h"
+#include "app/RootView.h"
 #include "core/stores/SettingsStore.h"
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
@@ -29,13 +30,14 @@ QObject* findByText(QObject* root, const QString& text) {
 struct WindowTest : ::testing::Test {
     zv::Updater updater;
     zv::AppInfo appInfo{&updater};
+    zv::RootView rootView;
     QQmlApplicationEngine engine;
     QList<QQmlError> warnings;
     QQuickWindow* window = nullptr;
 
     void load(const QString& initialScreen = {}) {
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& w) { warnings += w; });
-        zv::exposeToViews(engine, appInfo, initialScreen);
+        zv::exposeToViews(engine, appInfo, rootView, initialScreen);
         engine.load(zv::rootViewUrl());
         ASSERT_EQ(engine.rootObjects().size(), 1);
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
@@ -175,8 +177,9 @@ namespace {
 TEST(QmlModulesTest, ViewLibrariesAreImportable) {
     zv::Updater updater;
     zv::AppInfo appInfo{&updater};
+    zv::RootView rootView;
     QQmlApplicationEngine engine;
-    zv::exposeToViews(engine, appInfo);
+    zv::exposeToViews(engine, appInfo, rootView);
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport ZanvikCards.Kit\nimport ZanvikCards.Table\nItem { CardView {} Backdrop {} }", QUrl(QStringLiteral("qrc:/test/Probe.qml")));
     std::unique_ptr<QObject> object(component.create());

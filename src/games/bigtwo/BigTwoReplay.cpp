@@ -1,6 +1,8 @@
 #include "games/bigtwo/BigTwoReplay.h"
 
 #include "core/ReplayNotation.h"
+#include "core/SeededGenerator.h"
+#include "games/bigtwo/BigTwoBot.h"
 #include "core/Version.h"
 #include "platform/base/Dates.h"
 #include "platform/base/Json.h"
@@ -236,6 +238,33 @@ void ReplayRecorder::observe(const BigTwoGame& state, std::int64_t roundNumber, 
     }
     previous_ = state;
     log_.updated = now;
+}
+
+Replay demonstrationReplay(double now) {
+    ReplayRecorder recorder({"You", "Mei", "Hao", "Lin"}, 0, now, appVersionString(),
+                            std::string(kDemonstrationReplayId));
+    SeededGenerator rng(5);
+    std::vector<Card> deck = Card::standardDeck();
+    shuffleSeeded(deck, rng);
+    auto dealt = BigTwoGame::deal(deck);
+    if (!dealt) return recorder.log();
+    BigTwoGame game = std::move(*dealt);
+    recorder.observe(game, 1, now);
+    while (!game.winner) {
+        const auto choice = choosePlaySeeded(game, Difficulty::normal, rng);
+        bool moved = false;
+        if (choice) {
+            moved = std::holds_alternative<Combo>(game.play(choice->cards));
+        } else if (game.leadPlayer) {
+            moved = game.pass();
+        } else {
+            const auto plays = game.legalPlays();
+            if (!plays.empty()) moved = std::holds_alternative<Combo>(game.play(plays.front().cards));
+        }
+        if (!moved) break;  // cannot happen with legal choices; never loop forever
+        recorder.observe(game, 1, now);
+    }
+    return recorder.log();
 }
 
 }  // namespace zv::bigtwo

@@ -119,4 +119,14 @@ private:
     bool live_ = false;
 };
 
+// The built-in demonstration game. Seats "You", "Mei", "Hao" and "Lin", the
+// recorded seat 0; one generator with state 5 shuffles the deck and then
+// makes every computer decision at normal difficulty, so every run gives
+// the same game, play for play. A seat without a play passes when a trick is
+// being followed and otherwise leads the first legal play. The log has one
+// round, this build's version text and the fixed id below, so storing it
+// again replaces the stored copy instead of adding another.
+inline constexpr std::string_view kDemonstrationReplayId = "0D3E5A1C-2B7F-4C8D-9E6A-5F4B3C2D1E0F";
+Replay demonstrationReplay(double now);
+
 }  // namespace zv::bigtwo

@@ -59,6 +59,7 @@ T.Button {
 
     contentItem: Text {
         text: control.text
+        textFormat: Text.PlainText
         font: control.font
         color: control.look.text
         horizontalAlignment: Text.AlignHCenter

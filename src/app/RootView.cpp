@@ -1,0 +1,529 @@
+#include "app/RootView.h"
+
+#include "core/BotProfile.h"
+#include "core/SeededGenerator.h"
+#include "core/SoundCues.h"
+#include "core/stores/CardGameStore.h"
+#include "core/stores/ProgressStore.h"
+#include "core/stores/SettingsStore.h"
+#include "core/stores/SoundManager.h"
+#include "core/stores/StatsStore.h"
+#include "core/stores/WatchPlay.h"
+#include "games/bigtwo/BigTwoReplay.h"
+#include "games/bigtwo/session/BigTwoSession.h"
+#include "holdem/session/TableSession.h"
+#include "platform/AppEvents.h"
+#include "platform/Preferences.h"
+#include "platform/base/Text.h"
+#include "records/BigTwoReplayStore.h"
+#include "records/ReplayStore.h"
+#include "records/SavedCardGames.h"
+#include "records/SavedPokerGame.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <utility>
+
+namespace zv {
+
+namespace {
+
+constexpr std::array<std::pair<RootView::Screen, const char*>, 12> kScreenNames{{
+    {RootView::Screen::room, "room"},
+    {RootView::Screen::solo, "solo"},
+    {RootView::Screen::host, "host"},
+    {RootView::Screen::hostCards, "hostCards"},
+    {RootView::Screen::join, "join"},
+    {RootView::Screen::online, "online"},
+    {RootView::Screen::cards, "cards"},
+    {RootView::Screen::resumed, "resumed"},
+    {RootView::Screen::watching, "watching"},
+    {RootView::Screen::bjReplay, "bjReplay"},
+    {RootView::Screen::btReplay, "btReplay"},
+    {RootView::Screen::menu, "menu"},
+}};
+
+constexpr std::array<std::pair<RootView::MenuSheet, const char*>, 7> kSheetNames{{
+    {RootView::MenuSheet::settings, "settings"},
+    {RootView::MenuSheet::stats, "stats"},
+    {RootView::MenuSheet::help, "help"},
+    {RootView::MenuSheet::rewards, "rewards"},
+    {RootView::MenuSheet::style, "style"},
+    {RootView::MenuSheet::friends, "friends"},
+    {RootView::MenuSheet::watch, "watch"},
+}};
+
+// The key of the watched poker table among the routed games.
+constexpr std::string_view kPokerGame = "poker";
+
+// The preferences that ask for the demonstration replays.
+const QString kBigTwoDemoKey = QStringLiteral("zvc.btreplay");
+const QString kTwentyOneDemoKey = QStringLiteral("zvc.bjreplay");
+const QString kDemoValue = QStringLiteral("demo");
+
+// Deletes a screen's object once the event loop turns, so a view that is
+// still being torn down can read it.
+void release(QPointer<QObject>& object) {
+    if (object) object->deleteLater();
+    object.clear();
+}
+
+}  // namespace
+
+std::string_view rawValue(VenueRoom room) noexcept {
+    return room == VenueRoom::westernHall ? std::string_view("westernHall") : std::string_view("cardRoom");
+}
+
+std::optional<VenueRoom> venueRoomFromRaw(std::string_view raw) noexcept {
+    if (raw == "cardRoom") return VenueRoom::cardRoom;
+    if (raw == "westernHall") return VenueRoom::westernHall;
+    return std::nullopt;
+}
+
+RootView::RootView(RootServices services, QObject* parent) : QObject(parent), services_(std::move(services)) {}
+
+RootView::~RootView() {
+    watchTask_.cancel();
+    styleTask_.cancel();
+    // A poker table still running stops with the window.
+    if (auto* table = qobject_cast<TableSession*>(screen_.object.data())) table->stop();
+    delete screen_.object.data();
+}
+
+// ---- Services -------------------------------------------------------------------
+
+SettingsStore& RootView::settings() const {
+    return services_.settings ? *services_.settings : SettingsStore::shared();
+}
+SavedGames& RootView::savedGames() const {
+    return services_.savedGames ? *services_.savedGames : SavedGames::shared();
+}
+SavedPokerStore& RootView::savedPoker() const {
+    return services_.savedPoker ? *services_.savedPoker : SavedPokerStore::shared();
+}
+ReplayStore& RootView::replays() const { return services_.replays ? *services_.replays : ReplayStore::shared(); }
+Preferences& RootView::preferences() const {
+    return services_.preferences ? *services_.preferences : Preferences::standard();
+}
+Scheduler& RootView::scheduler() const { return services_.scheduler ? *services_.scheduler : Scheduler::shared(); }
+ProgressStore& RootView::progress() const {
+    return services_.progress ? *services_.progress : ProgressStore::shared();
+}
+double RootView::now() const { return services_.now ? services_.now() : scheduler().now(); }
+
+// ---- State ------------------------------------------------------------------------
+
+void RootView::setScreen(ScreenValue value) {
+    QPointer<QObject> previous = screen_.object;
+    screen_ = std::move(value);
+    if (screen_.object) screen_.object->setParent(this);
+    emit screenChanged();
+    if (previous && previous != screen_.object) release(previous);
+}
+
+void RootView::setLastRoom(std::optional<VenueRoom> room) {
+    if (lastRoom_ == room) return;
+    lastRoom_ = room;
+    emit lastRoomChanged();
+}
+
+std::optional<CardGameKind> RootView::replaceKind() const {
+    if (!replaceTarget_) return std::nullopt;
+    return replaceTarget_->kind;
+}
+
+QStringList RootView::routedGames() { return {QStringLiteral("bigTwo")}; }
+
+bool RootView::routed(std::string_view game) const {
+    return routedGames().contains(QString::fromUtf8(game.data(), static_cast<qsizetype>(game.size())));
+}
+
+QString RootView::screenName() const {
+    for (const auto& [kind, name] : kScreenNames)
+        if (kind == screen_.kind) return QString::fromLatin1(name);
+    return QStringLiteral("menu");
+}
+
+QString RootView::roomName() const {
+    return screen_.room ? QString::fromUtf8(rawValue(*screen_.room).data()) : QString();
+}
+
+QString RootView::lastRoomName() const {
+    return lastRoom_ ? QString::fromUtf8(rawValue(*lastRoom_).data()) : QString();
+}
+
+QString RootView::sheetName() const {
+    if (!sheet_) return {};
+    for (const auto& [kind, name] : kSheetNames)
+        if (kind == *sheet_) return QString::fromLatin1(name);
+    return {};
+}
+
+void RootView::setSheetName(const QString& name) {
+    if (name.isEmpty()) {
+        closeSheet();
+        return;
+    }
+    for (const auto& [kind, text] : kSheetNames) {
+        if (name == QLatin1String(text)) {
+            openSheet(kind);
+            return;
+        }
+    }
+}
+
+// ---- Navigation ---------------------------------------------------------------------
+
+void RootView::showExitScreen() {
+    ScreenValue next;
+    if (lastRoom_) {
+        next.kind = Screen::room;
+        next.room = lastRoom_;
+    }
+    setScreen(std::move(next));
+}
+
+void RootView::enterRoom(VenueRoom room) {
+    setLastRoom(room);
+    ScreenValue next;
+    next.kind = Screen::room;
+    next.room = room;
+    setScreen(std::move(next));
+}
+
+void RootView::enterRoomNamed(const QString& room) {
+    if (const auto parsed = venueRoomFromRaw(room.toStdString())) enterRoom(*parsed);
+}
+
+void RootView::leaveRoom() {
+    setLastRoom(std::nullopt);
+    setScreen(ScreenValue{});
+}
+
+void RootView::exitTable() { showExitScreen(); }
+
+void RootView::stopAndExit(const std::function<void()>& stop) {
+    if (stop) stop();
+    showExitScreen();
+}
+
+void RootView::leave() {
+    const bool pokerTable = screen_.kind == Screen::solo || (screen_.kind == Screen::watching && screen_.game == kPokerGame);
+    if (pokerTable) {
+        QPointer<QObject> object = screen_.object;
+        stopAndExit([object] {
+            if (auto* table = qobject_cast<TableSession*>(object.data())) table->stop();
+        });
+        return;
+    }
+    exitTable();
+}
+
+// ---- Launching ------------------------------------------------------------------------
+
+void RootView::startPoker(const GameMode& mode) {
+    if (savedPoker().game()) {
+        replacePoker_ = [this, mode] { startSoloTable(mode); };
+        emit replaceChanged();
+        return;
+    }
+    startSoloTable(mode);
+}
+
+void RootView::startSoloTable(const GameMode& mode) {
+    TableServices services;
+    services.settings = services_.settings;
+    services.stats = services_.stats;
+    services.progress = services_.progress;
+    services.scheduler = services_.scheduler;
+    services.systemRandom = services_.random;
+    std::unique_ptr<TableSession> table = TableSession::makeSolo(mode, std::nullopt, std::move(services));
+    table->setAutosaveStore(&savedPoker());
+    ScreenValue next;
+    next.kind = Screen::solo;
+    next.game = std::string(kPokerGame);
+    next.object = table.release();
+    setScreen(std::move(next));
+}
+
+void RootView::startCardGame(CardGameKind kind, ShengjiGoal goal) {
+    confirmReplacingSavedGame(kind, [this, kind, goal] { showCardGame(kind, goal); });
+}
+
+void RootView::startCardGameNamed(const QString& kind, const QString& goal) {
+    const auto parsed = cardGameKindFromRaw(kind.toStdString());
+    if (!parsed) return;
+    startCardGame(*parsed, shengjiGoalFromRaw(goal.toStdString()).value_or(ShengjiGoal::quick));
+}
+
+void RootView::showCardGame(CardGameKind kind, ShengjiGoal goal) {
+    if (!routed(rawValue(kind))) return;
+    ScreenValue next;
+    next.kind = Screen::cards;
+    next.game = std::string(rawValue(kind));
+    next.goal = goal;
+    setScreen(std::move(next));
+}
+
+void RootView::confirmReplacingSavedGame(CardGameKind kind, std::function<void()> action) {
+    const bool saves = kind == CardGameKind::bigTwo || kind == CardGameKind::douDizhu || kind == CardGameKind::shengji;
+    if (saves && savedGames().game(kind)) {
+        replaceTarget_ = ReplaceTarget{kind, std::move(action)};
+        emit replaceChanged();
+        return;
+    }
+    if (action) action();
+}
+
+bool RootView::setUpTable(const TableChoice& choice, bool wait) {
+    // Tables that wait for players nearby open once the nearby hosts exist.
+    if (wait) return false;
+    if (const auto* cards = choice.asCards()) {
+        const CardGameKind kind = cards->kind;
+        const ShengjiGoal goal = cards->goal;
+        confirmReplacingSavedGame(kind, [this, kind, goal] { showCardGame(kind, goal); });
+        return true;
+    }
+    startPoker(choice.pokerMode());
+    return true;
+}
+
+void RootView::resumeCardGame(const SavedCardGame& saved) {
+    // Hosted saves are taken up again by the nearby card-table host.
+    if (saved.hosted) return;
+    const ShengjiGoal goal = saved.goal == "full" ? ShengjiGoal::full : ShengjiGoal::quick;
+    if (saved.kind != CardGameKind::bigTwo || !routed(rawValue(saved.kind))) return;
+
+    BigTwoServices services;
+    services.settings = services_.settings;
+    services.cardGames = services_.cardGames;
+    services.progress = services_.progress;
+    services.savedGames = services_.savedGames;
+    services.replays = services_.replays;
+    services.scheduler = services_.scheduler;
+    auto session = std::make_unique<BigTwoSession>(BigTwoOptions{}, std::move(services));
+    const Bytes payload(saved.payload.begin(), saved.payload.end());
+    if (!session->restore(payload)) return;
+    ScreenValue next;
+    next.kind = Screen::resumed;
+    next.game = std::string(rawValue(saved.kind));
+    next.goal = goal;
+    next.object = session.release();
+    setScreen(std::move(next));
+}
+
+bool RootView::resumeSavedGame(const QString& kind) {
+    const auto parsed = cardGameKindFromRaw(kind.toStdString());
+    if (!parsed) return false;
+    const auto saved = savedGames().game(*parsed);
+    if (!saved) return false;
+    const QObject* before = screen_.object.data();
+    const Screen beforeKind = screen_.kind;
+    resumeCardGame(*saved);
+    return screen_.kind == Screen::resumed && (screen_.object.data() != before || beforeKind != Screen::resumed);
+}
+
+bool RootView::hasSavedGame(const QString& kind) const {
+    const auto parsed = cardGameKindFromRaw(kind.toStdString());
+    if (!parsed) return false;
+    const auto saved = savedGames().game(*parsed);
+    return saved && !saved->hosted && routed(rawValue(*parsed));
+}
+
+void RootView::resumePoker(const SavedPokerGame& saved) {
+    // Hosted saves are taken up again by the nearby poker host.
+    if (saved.hosted) return;
+    TableServices services;
+    services.settings = services_.settings;
+    services.stats = services_.stats;
+    services.progress = services_.progress;
+    services.scheduler = services_.scheduler;
+    services.systemRandom = services_.random;
+    std::unique_ptr<TableSession> table = TableSession::resume(saved, std::move(services));
+    if (!table) return;
+    table->setAutosaveStore(&savedPoker());
+    ScreenValue next;
+    next.kind = Screen::solo;
+    next.game = std::string(kPokerGame);
+    next.object = table.release();
+    setScreen(std::move(next));
+}
+
+void RootView::openSheet(MenuSheet sheet) {
+    if (sheet_ == sheet) return;
+    sheet_ = sheet;
+    emit sheetChanged();
+}
+
+void RootView::closeSheet() {
+    if (!sheet_) return;
+    sheet_.reset();
+    emit sheetChanged();
+}
+
+void RootView::showBigTwoReplay(const std::string& id) {
+    ScreenValue next;
+    next.kind = Screen::btReplay;
+    next.game = "bigTwo";
+    next.replayId = id;
+    setScreen(std::move(next));
+}
+
+QString RootView::newestBigTwoReplay() const {
+    const auto logs = listBigTwo(replays());
+    return logs.empty() ? QString() : QString::fromStdString(logs.front().id);
+}
+
+// ---- Watching -----------------------------------------------------------------------------
+
+std::optional<TableChoice> RootView::watchChoice(std::string_view key) {
+    if (key == "sitAndGo") return TableChoice::poker(PokerVariant::holdem, true, TournamentStructure::standard, 6);
+    if (key == "cash") return TableChoice::poker(PokerVariant::holdem, false, TournamentStructure::standard, 6);
+    const auto kind = cardGameKindFromRaw(key);
+    if (!kind) return std::nullopt;
+    return TableChoice::cards(*kind, *kind == CardGameKind::shengji ? ShengjiGoal::full : ShengjiGoal::quick);
+}
+
+void RootView::watchBots(const TableChoice& choice) {
+    ScreenValue next;
+    next.kind = Screen::watching;
+    if (choice.asPoker()) {
+        if (!routed(kPokerGame)) return;
+        const GameMode mode = choice.pokerMode();
+        const RandomSource source = services_.random ? services_.random : systemRandomSource();
+        // A seed from 1 to the largest 64-bit value.
+        const std::uint64_t seed = 1 + boundedDraw(std::numeric_limits<std::uint64_t>::max(), source);
+        SeededGenerator rng(seed);
+        const std::int64_t chips = mode.isCash() ? kWatchedCashChips : mode.startingChips();
+        std::vector<TableSession::Player> players;
+        for (BotSeat& bot : BotProfile::pickSeeded(mode.players(), {}, chips, rng))
+            players.push_back(TableSession::Player{bot.name, TableSession::Kind::bot(bot.profile), bot.stack, std::nullopt});
+        TableServices services;
+        services.settings = services_.settings;
+        services.stats = services_.stats;
+        services.progress = services_.progress;
+        services.scheduler = services_.scheduler;
+        services.systemRandom = services_.random;
+        auto table = std::make_unique<TableSession>(mode, std::move(players), false, std::nullopt, std::move(services));
+        auto* watch = new WatchPlay(table.get());
+        table->setWatch(watch);
+        next.game = std::string(kPokerGame);
+        next.object = table.release();
+        setScreen(std::move(next));
+        return;
+    }
+    const auto* cards = choice.asCards();
+    if (!cards || !routed(rawValue(cards->kind))) return;
+    next.game = std::string(rawValue(cards->kind));
+    next.goal = cards->goal;
+    switch (cards->kind) {
+        case CardGameKind::bigTwo: {
+            BigTwoOptions options;
+            options.watch = true;
+            BigTwoServices services;
+            services.settings = services_.settings;
+            services.cardGames = services_.cardGames;
+            services.progress = services_.progress;
+            services.savedGames = services_.savedGames;
+            services.replays = services_.replays;
+            services.scheduler = services_.scheduler;
+            services.random = services_.random;
+            next.object = new BigTwoSession(std::move(options), std::move(services));
+            break;
+        }
+        default:
+            return;  // the other games are routed by their own screens
+    }
+    setScreen(std::move(next));
+}
+
+void RootView::watchPicked(const TableChoice& choice) {
+    closeSheet();
+    QPointer<RootView> self(this);
+    watchTask_ = scheduler().after(kWatchPickDelay, [self, choice] {
+        if (self) self->watchBots(choice);
+    });
+}
+
+void RootView::watchPickedGame(const QString& game) {
+    if (const auto choice = watchChoice(game.toStdString())) watchPicked(*choice);
+}
+
+void RootView::watchGame(const QString& game) {
+    if (const auto choice = watchChoice(game.toStdString())) watchBots(*choice);
+}
+
+void RootView::openStyleLater() {
+    QPointer<RootView> self(this);
+    styleTask_ = scheduler().after(kOpenStyleDelay, [self] {
+        if (self) self->openSheet(MenuSheet::style);
+    });
+}
+
+// ---- The replace warnings ------------------------------------------------------------------
+
+void RootView::answerReplaceGame(bool replace) {
+    if (!replaceTarget_) return;
+    std::function<void()> action = std::move(replaceTarget_->action);
+    replaceTarget_.reset();
+    emit replaceChanged();
+    if (replace && action) action();
+}
+
+void RootView::answerReplacePoker(bool replace) {
+    if (!replacePoker_) return;
+    std::function<void()> action = std::move(replacePoker_);
+    replacePoker_ = nullptr;
+    emit replaceChanged();
+    if (replace && action) action();
+}
+
+QString RootView::replaceGameMessage() const {
+    if (!replaceTarget_) return {};
+    return QString::fromStdString(
+        fillIn(zv::tr("You have a saved %1 game. A new one replaces it. To keep it, resume it from the Card Room instead."),
+               {title(replaceTarget_->kind)}));
+}
+
+// ---- Appearing, activation, celebrations -----------------------------------------------------
+
+void RootView::demoReplayHook() {
+    QPointer<RootView> self(this);
+    progress().setOnCelebrate([self](ProgressToast::Kind kind) {
+        if (self) self->celebrationFeedback(kind);
+    });
+    runDemonstrations();
+}
+
+void RootView::runDemonstrations() {
+    if (screen_.kind == Screen::menu && preferences().string(kBigTwoDemoKey) == kDemoValue) bigTwoDemonstration();
+    // The Twenty-One demonstration comes with its replay screen; it runs only
+    // while the venue is still showing.
+    (void)kTwentyOneDemoKey;
+}
+
+void RootView::bigTwoDemonstration() {
+    const std::string id(bigtwo::kDemonstrationReplayId);
+    // The demonstration is stored once: a later launch opens the stored copy,
+    // so it never pushes one of the player's own replays out of the store.
+    if (!loadBigTwo(replays(), id)) saveBigTwo(replays(), bigtwo::demonstrationReplay(now()));
+    showBigTwoReplay(id);
+}
+
+void RootView::celebrationFeedback(ProgressToast::Kind kind) {
+    if (services_.celebrate) {
+        services_.celebrate(kind);
+        return;
+    }
+    if (kind == ProgressToast::Kind::xp) return;
+    SoundManager& sound = SoundManager::shared();
+    sound.play(kind == ProgressToast::Kind::level ? SoundCue::levelUp : SoundCue::achievement, 1.0f, 0.0);
+    sound.haptic(2);  // the level-change pattern, when haptics are on
+}
+
+void RootView::scenePhaseChanged(bool active) {
+    if (active) AppEvents::shared().postAppBecameActive();
+}
+
+}  // namespace zv

@@ -1,0 +1,249 @@
+#pragma once
+// The root view's state and operations: which screen the window shows and
+// the object that screen carries, the room the player came from, the open
+// sheet, and the two replace warnings. Every screen change is an assignment
+// of the screen here, on the main thread; Main.qml draws the screen from it.
+//
+// Screens and what they carry:
+//   menu       the venue (the entrance)
+//   room       a room of the venue
+//   solo       a poker TableSession against the computer
+//   cards      a new card game (kind and Shengji goal); the view makes its table
+//   resumed    a saved card game's session, restored
+//   watching   a table of computer players (a TableSession or a card session)
+//   btReplay   a stored Big Two replay, by id
+//   host, hostCards, join, online, bjReplay: the nearby and online screens
+//              and the Twenty-One replay, routed once they exist
+//
+// The root view owns the object of the current screen; replacing the screen
+// releases it (deleteLater, so a view still drawing it finds it alive until
+// the event loop turns). Leaving a poker table stops its session first; a
+// card-game view ends its own session when it leaves the screen.
+//
+// Only games whose screens exist are routed (`routedGames`): a launch of any
+// other game changes nothing, so no button can lead to an empty screen.
+
+#include "core/CardGames.h"
+#include "core/stores/ProgressStore.h"
+#include "games/shengji/ShengjiGoal.h"
+#include "holdem/GameMode.h"
+#include "platform/Scheduler.h"
+#include "platform/base/Random.h"
+#include "ui/table/TableChoice.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zv {
+
+class SettingsStore;
+class CardGameStore;
+class ProgressStore;
+class StatsStore;
+class SavedGames;
+class SavedPokerStore;
+class ReplayStore;
+class Preferences;
+struct SavedCardGame;
+struct SavedPokerGame;
+
+// The two rooms of the venue.
+enum class VenueRoom { cardRoom, westernHall };
+std::string_view rawValue(VenueRoom room) noexcept;
+std::optional<VenueRoom> venueRoomFromRaw(std::string_view raw) noexcept;
+
+// What the root view uses of the rest of the program; an unset member means
+// the shared one.
+struct RootServices {
+    SettingsStore* settings = nullptr;
+    CardGameStore* cardGames = nullptr;
+    ProgressStore* progress = nullptr;
+    StatsStore* stats = nullptr;
+    SavedGames* savedGames = nullptr;
+    SavedPokerStore* savedPoker = nullptr;
+    ReplayStore* replays = nullptr;
+    Preferences* preferences = nullptr;
+    Scheduler* scheduler = nullptr;
+    RandomSource random;                                   // watched tables' seeds
+    std::function<double()> now;                           // seconds since 2001
+    std::function<void(ProgressToast::Kind)> celebrate;    // replaces celebrationFeedback (tests)
+};
+
+class RootView : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString screenName READ screenName NOTIFY screenChanged)
+    Q_PROPERTY(QObject* session READ screenObject NOTIFY screenChanged)
+    Q_PROPERTY(QString game READ gameName NOTIFY screenChanged)
+    Q_PROPERTY(QString goal READ goalName NOTIFY screenChanged)
+    Q_PROPERTY(QString replayId READ replayIdText NOTIFY screenChanged)
+    Q_PROPERTY(QString room READ roomName NOTIFY screenChanged)
+    Q_PROPERTY(QString lastRoom READ lastRoomName NOTIFY lastRoomChanged)
+    Q_PROPERTY(QString sheet READ sheetName WRITE setSheetName NOTIFY sheetChanged)
+    Q_PROPERTY(bool replacingGame READ replacingGame NOTIFY replaceChanged)
+    Q_PROPERTY(QString replaceGameMessage READ replaceGameMessage NOTIFY replaceChanged)
+    Q_PROPERTY(bool replacingPoker READ replacingPoker NOTIFY replaceChanged)
+    Q_PROPERTY(QStringList watchable READ watchable CONSTANT)
+
+public:
+    enum class Screen { room, solo, host, hostCards, join, online, cards, resumed, watching, bjReplay, btReplay, menu };
+    Q_ENUM(Screen)
+    enum class MenuSheet { settings, stats, help, rewards, style, friends, watch };
+    Q_ENUM(MenuSheet)
+
+    // The delays of the sheet actions.
+    static constexpr double kWatchPickDelay = 0.35;
+    static constexpr double kOpenStyleDelay = 0.5;
+    // Starting chips of each computer player at a watched cash table.
+    static constexpr std::int64_t kWatchedCashChips = 1000;
+
+    explicit RootView(RootServices services = {}, QObject* parent = nullptr);
+    ~RootView() override;
+
+    // ---- State ------------------------------------------------------------------
+    Screen screen() const { return screen_.kind; }
+    QObject* screenObject() const { return screen_.object.data(); }
+    // cards, resumed, watching: the game ("bigTwo", …, "poker").
+    const std::string& game() const { return screen_.game; }
+    ShengjiGoal goal() const { return screen_.goal; }
+    const std::string& replayId() const { return screen_.replayId; }
+    std::optional<VenueRoom> room() const { return screen_.room; }
+    std::optional<VenueRoom> lastRoom() const { return lastRoom_; }
+    std::optional<MenuSheet> sheet() const { return sheet_; }
+    bool replacingGame() const { return replaceTarget_.has_value(); }
+    bool replacingPoker() const { return static_cast<bool>(replacePoker_); }
+    // The kind whose saved game a pending warning is about.
+    std::optional<CardGameKind> replaceKind() const;
+
+    // The games that have a table screen now, by their watch keys.
+    static QStringList routedGames();
+    QStringList watchable() const { return routedGames(); }
+
+    // ---- Navigation ---------------------------------------------------------------
+    // Where a table is left to: the room entered last, else the venue.
+    void showExitScreen();
+    void enterRoom(VenueRoom room);
+    Q_INVOKABLE void leaveRoom();
+    // Leaves without stopping anything (card-game views end their own sessions).
+    Q_INVOKABLE void exitTable();
+    // Runs `stop` to its end, then leaves.
+    void stopAndExit(const std::function<void()>& stop);
+    // The exit of the current screen: a poker table (solo or watched) is
+    // stopped first; any other screen is left plainly.
+    Q_INVOKABLE void leave();
+
+    // ---- Launching ----------------------------------------------------------------
+    void startPoker(const GameMode& mode);
+    void startSoloTable(const GameMode& mode);
+    void startCardGame(CardGameKind kind, ShengjiGoal goal);
+    void showCardGame(CardGameKind kind, ShengjiGoal goal);
+    void confirmReplacingSavedGame(CardGameKind kind, std::function<void()> action);
+    // Playing the computer now. Waiting for players nearby needs the nearby
+    // hosts; until they exist a waiting set-up changes nothing and gives false.
+    bool setUpTable(const TableChoice& choice, bool wait);
+    void resumeCardGame(const SavedCardGame& saved);
+    void resumePoker(const SavedPokerGame& saved);
+    void openSheet(MenuSheet sheet);
+    void presentSheet(MenuSheet sheet) { openSheet(sheet); }
+    void closeSheet();
+    // Shows a stored Big Two replay.
+    void showBigTwoReplay(const std::string& id);
+
+    // ---- Watching -------------------------------------------------------------------
+    void watchBots(const TableChoice& choice);
+    // The watch sheet's pick: closes the sheet now, shows the table 0.35 s later.
+    void watchPicked(const TableChoice& choice);
+    // The rewards sheet's "Open Style": the style sheet 0.5 s later.
+    void openStyleLater();
+
+    // ---- The replace warnings ---------------------------------------------------------
+    // "Start a New Game" (true) or "Cancel"/closed (false).
+    Q_INVOKABLE void answerReplaceGame(bool replace);
+    Q_INVOKABLE void answerReplacePoker(bool replace);
+    QString replaceGameMessage() const;
+
+    // ---- Appearing, activation, celebrations -------------------------------------------
+    // Runs when the window's content appears: installs the celebration
+    // feedback and runs a demonstration replay when a preference asks.
+    Q_INVOKABLE void demoReplayHook();
+    void celebrationFeedback(ProgressToast::Kind kind);
+    void scenePhaseChanged(bool active);
+
+    // ---- For the views (text keys) ---------------------------------------------------
+    Q_INVOKABLE void enterRoomNamed(const QString& room);
+    Q_INVOKABLE void startCardGameNamed(const QString& kind, const QString& goal = QStringLiteral("quick"));
+    Q_INVOKABLE void watchPickedGame(const QString& game);
+    Q_INVOKABLE void watchGame(const QString& game);
+    // Resumes the saved game of that kind; false when none can be resumed.
+    Q_INVOKABLE bool resumeSavedGame(const QString& kind);
+    Q_INVOKABLE bool hasSavedGame(const QString& kind) const;
+    Q_INVOKABLE void showStoredReplay(const QString& id) { showBigTwoReplay(id.toStdString()); }
+    // The id of the newest stored Big Two replay, or "" when none is stored.
+    Q_INVOKABLE QString newestBigTwoReplay() const;
+
+    // The table choice a watch key names ("bigTwo", "shengji" (full match),
+    // "sitAndGo" (6 players, standard), "cash" (6 seats), …); nothing for an
+    // unknown key.
+    static std::optional<TableChoice> watchChoice(std::string_view key);
+
+    QString screenName() const;
+    QString gameName() const { return QString::fromStdString(screen_.game); }
+    QString goalName() const { return QString::fromUtf8(rawValue(screen_.goal).data()); }
+    QString replayIdText() const { return QString::fromStdString(screen_.replayId); }
+    QString roomName() const;
+    QString lastRoomName() const;
+    QString sheetName() const;
+    void setSheetName(const QString& name);
+
+signals:
+    void screenChanged();
+    void lastRoomChanged();
+    void sheetChanged();
+    void replaceChanged();
+
+private:
+    struct ScreenValue {
+        Screen kind = Screen::menu;
+        QPointer<QObject> object;  // owned: released when the screen changes
+        std::string game;
+        ShengjiGoal goal = ShengjiGoal::quick;
+        std::string replayId;
+        std::optional<VenueRoom> room;
+    };
+    struct ReplaceTarget {
+        CardGameKind kind;
+        std::function<void()> action;
+    };
+
+    void setScreen(ScreenValue value);
+    void setLastRoom(std::optional<VenueRoom> room);
+    bool routed(std::string_view game) const;
+    void runDemonstrations();
+    void bigTwoDemonstration();
+
+    SettingsStore& settings() const;
+    SavedGames& savedGames() const;
+    SavedPokerStore& savedPoker() const;
+    ReplayStore& replays() const;
+    Preferences& preferences() const;
+    Scheduler& scheduler() const;
+    ProgressStore& progress() const;
+    double now() const;
+
+    RootServices services_;
+    ScreenValue screen_;
+    std::optional<VenueRoom> lastRoom_;
+    std::optional<MenuSheet> sheet_;
+    std::optional<ReplaceTarget> replaceTarget_;
+    std::function<void()> replacePoker_;
+    Task watchTask_;
+    Task styleTask_;
+};
+
+}  // namespace zv
