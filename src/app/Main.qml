@@ -276,7 +276,7 @@ ApplicationWindow {
         readonly property bool wanted: rootView.sheet === "watch"
         onWantedChanged: wanted ? open() : close()
         Component.onCompleted: if (wanted) open()
-        onClosed: if (rootView.sheet === "watch") rootView.sheet = ""
+        onAboutToHide: if (rootView.sheet === "watch") rootView.sheet = ""
         onChosen: game => rootView.watchPickedGame(game)
     }
 

@@ -389,7 +389,6 @@ void RootView::watchBots(const TableChoice& choice) {
     ScreenValue next;
     next.kind = Screen::watching;
     if (choice.asPoker()) {
-        if (!routed(kPokerGame)) return;
         const GameMode mode = choice.pokerMode();
         const RandomSource source = services_.random ? services_.random : systemRandomSource();
         // A seed from 1 to the largest 64-bit value.

@@ -7,6 +7,9 @@
 #include "platform/ImageCatalog.h"
 #include "platform/Preferences.h"
 #include "platform/Updater.h"
+#include "games/bigtwo/BigTwoReplay.h"
+#include "records/BigTwoReplayStore.h"
+#include "records/ReplayStore.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -135,6 +138,70 @@ TEST_F(WindowTest, ContactSheetShowsEveryIconAndPictureWithItsName) {
         EXPECT_TRUE(texts.contains(name)) << name.toStdString();
     for (const QString& name : zv::ImageCatalog::shared().names())
         EXPECT_TRUE(texts.contains(name)) << name.toStdString();
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+
+// The view drawn for the root view's current screen.
+QQuickItem* currentScreen(QQuickWindow* window) {
+    auto* screens = window->findChild<QQuickItem*>(QStringLiteral("screens"));
+    return screens ? screens->property("current").value<QQuickItem*>() : nullptr;
+}
+
+bool isA(QObject* object, const char* type) {
+    return object && QString::fromLatin1(object->metaObject()->className()).startsWith(QLatin1String(type));
+}
+
+TEST_F(WindowTest, TheEntranceStartsBigTwoAndLeavingTheTableReturnsToIt) {
+    load();
+    EXPECT_TRUE(isA(currentScreen(window), "Entrance"));
+    QObject* play = currentScreen(window)->findChild<QObject*>(QStringLiteral("playBigTwo"));
+    ASSERT_NE(play, nullptr);
+    QMetaObject::invokeMethod(play, "clicked");
+    EXPECT_EQ(rootView.screen(), zv::RootView::Screen::cards);
+    QQuickItem* table = currentScreen(window);
+    ASSERT_TRUE(isA(table, "BigTwoTable"));
+    // The new game's table is the table's own.
+    EXPECT_NE(table->property("table").value<QObject*>(), nullptr);
+
+    QMetaObject::invokeMethod(table, "exitRequested");
+    EXPECT_EQ(rootView.screen(), zv::RootView::Screen::menu);
+    EXPECT_TRUE(isA(currentScreen(window), "Entrance"));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(WindowTest, AWatchedTableIsDrawnOverTheScreensSessionAndTheWatchSheetFollowsTheRootView) {
+    load();
+    rootView.openSheet(zv::RootView::MenuSheet::watch);
+    QObject* picker = window->findChild<QObject*>(QStringLiteral("watchPicker"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->property("visible").toBool());
+    QMetaObject::invokeMethod(picker, "close");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(rootView.sheet().has_value());
+
+    rootView.watchGame(QStringLiteral("bigTwo"));
+    QQuickItem* table = currentScreen(window);
+    ASSERT_TRUE(isA(table, "BigTwoTable"));
+    EXPECT_EQ(table->property("session").value<QObject*>(), rootView.screenObject());
+    rootView.leave();
+    EXPECT_TRUE(isA(currentScreen(window), "Entrance"));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(WindowTest, TheBigTwoDemonstrationOpensOnTheReplayScreen) {
+    zv::installBigTwoReplayReader(zv::ReplayStore::shared());
+    zv::Preferences::standard().setString(QStringLiteral("zvc.btreplay"), QStringLiteral("demo"));
+    load();
+    zv::Preferences::standard().remove(QStringLiteral("zvc.btreplay"));
+    QQuickItem* replay = currentScreen(window);
+    ASSERT_TRUE(isA(replay, "BigTwoReplayScreen"));
+    EXPECT_EQ(replay->property("replayId").toString().toStdString(), zv::bigtwo::kDemonstrationReplayId);
+    auto* model = replay->property("model").value<QObject*>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(model->property("loaded").toBool());
+    QMetaObject::invokeMethod(replay, "closed");
+    EXPECT_TRUE(isA(currentScreen(window), "Entrance"));
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 

@@ -319,5 +319,35 @@ TEST(BigTwoReplay, HasPlaysAndFinishedRounds) {
     EXPECT_EQ(log.finishedRoundCount(), 1);
 }
 
+
+TEST(BigTwoDemonstrationTest, TheSameWholeGamePlayForPlayOnEveryRun) {
+    const Replay first = demonstrationReplay(800000000.0);
+    const Replay second = demonstrationReplay(800000000.0);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first.id, kDemonstrationReplayId);
+    EXPECT_EQ(first.names, (std::vector<std::string>{"You", "Mei", "Hao", "Lin"}));
+    EXPECT_EQ(first.humanSeat, 0);
+    ASSERT_EQ(first.rounds.size(), 1u);
+    EXPECT_EQ(first.rounds.front().number, 1);
+    EXPECT_TRUE(first.rounds.front().winner.has_value());
+    EXPECT_EQ(first.finishedRoundCount(), 1);
+
+    // Replayed through the rules, the events reach the recorded winner.
+    const ReplayRound& round = first.rounds.front();
+    ASSERT_EQ(round.dealt.size(), 4u);
+    std::array<std::vector<Card>, 4> hands{round.dealt[0], round.dealt[1], round.dealt[2], round.dealt[3]};
+    auto game = BigTwoGame::dealHands(hands);
+    ASSERT_TRUE(game.has_value());
+    for (const ReplayEvent& event : round.events) {
+        ASSERT_EQ(event.seat, game->turn);
+        if (event.type == ReplayEvent::Type::pass) {
+            ASSERT_TRUE(game->pass());
+        } else {
+            ASSERT_TRUE(std::holds_alternative<Combo>(game->play(event.cards)));
+        }
+    }
+    EXPECT_EQ(game->winner, round.winner);
+}
+
 }  // namespace
 }  // namespace zv::bigtwo

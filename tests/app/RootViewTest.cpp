@@ -1,0 +1,457 @@
+// The root view's navigation on its own stores and a manual clock: rooms and
+// exits, the replace warnings, resuming, watching, the delayed sheet
+// actions, the demonstration replay, activation and the start-up task.
+
+#include "app/Application.h"
+#include "app/RootView.h"
+#include "core/stores/CardGameStore.h"
+#include "core/stores/MusicManager.h"
+#include "core/stores/ProgressStore.h"
+#include "core/stores/SettingsStore.h"
+#include "core/stores/SoundManager.h"
+#include "core/stores/StatsStore.h"
+#include "games/bigtwo/BigTwoReplay.h"
+#include "games/bigtwo/session/BigTwoSession.h"
+#include "holdem/session/TableSession.h"
+#include "platform/AppEvents.h"
+#include "platform/ManualScheduler.h"
+#include "platform/Preferences.h"
+#include "platform/SoundOutput.h"
+#include "records/BigTwoReplayStore.h"
+#include "records/ReplayStore.h"
+#include "records/SavedCardGames.h"
+#include "records/SavedPokerGame.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace zv {
+namespace {
+
+using Screen = RootView::Screen;
+using Sheet = RootView::MenuSheet;
+
+struct RootViewTest : ::testing::Test {
+    ManualScheduler clock;
+    QTemporaryDir folder;
+    std::unique_ptr<Preferences> prefs = Preferences::temporary();
+    SettingsStore settings{*prefs};
+    CardGameStore cardGames{*prefs};
+    StatsStore stats{*prefs};
+    ProgressStore progress{*prefs, clock, QTimeZone::utc()};
+    SavedGames saved{folder.filePath(QStringLiteral("saved-games.json")), clock};
+    SavedPokerStore savedPoker{folder.filePath(QStringLiteral("saved-poker.json")), clock};
+    ReplayStore replays{folder.filePath(QStringLiteral("Replays"))};
+    std::uint64_t nextWord = 1;
+    std::vector<ProgressToast::Kind> celebrations;
+
+    RootViewTest() {
+        Scheduler::setShared(&clock);
+        installBigTwoReplayReader(replays);
+        settings.setPlayerName(QStringLiteral("Ann"));
+        settings.setSoloClock(0);
+    }
+    ~RootViewTest() override { Scheduler::setShared(nullptr); }
+
+    RootServices services() {
+        RootServices s;
+        s.settings = &settings;
+        s.cardGames = &cardGames;
+        s.progress = &progress;
+        s.stats = &stats;
+        s.savedGames = &saved;
+        s.savedPoker = &savedPoker;
+        s.replays = &replays;
+        s.preferences = prefs.get();
+        s.scheduler = &clock;
+        s.random = [this] { return nextWord = nextWord * 6364136223846793005ULL + 1442695040888963407ULL; };
+        s.celebrate = [this](ProgressToast::Kind kind) { celebrations.push_back(kind); };
+        return s;
+    }
+
+    // A Big Two table that has saved itself into the saved games.
+    void saveABigTwoGame() {
+        BigTwoServices s;
+        s.settings = &settings;
+        s.cardGames = &cardGames;
+        s.progress = &progress;
+        s.savedGames = &saved;
+        s.replays = &replays;
+        s.scheduler = &clock;
+        BigTwoOptions options;
+        options.seed = 11;
+        BigTwoSession table(std::move(options), std::move(s));
+        table.start();
+        clock.advance(30);
+        table.stop();
+        ASSERT_TRUE(saved.game(CardGameKind::bigTwo).has_value());
+    }
+
+    static SavedPokerGame pokerSave() {
+        SavedPokerGame game;
+        game.mode = GameMode::sitAndGo(3);
+        game.seats = {{"Ann", SavedPokerSeat::Role::local, 1400, std::nullopt, 0, 0.5, 0.1},
+                      {"Bo", SavedPokerSeat::Role::bot, 1700, std::nullopt, 0.3, 0.5, 0.1},
+                      {"Cy", SavedPokerSeat::Role::bot, 1400, std::nullopt, 0.2, 0.6, 0.1}};
+        game.button = 1;
+        game.handNumber = 4;
+        return game;
+    }
+};
+
+TEST_F(RootViewTest, StartsAtTheVenueAndEveryExitReturnsToTheRoomEnteredLast) {
+    RootView root(services());
+    EXPECT_EQ(root.screen(), Screen::menu);
+    EXPECT_FALSE(root.lastRoom().has_value());
+    EXPECT_FALSE(root.sheet().has_value());
+
+    root.enterRoom(VenueRoom::cardRoom);
+    EXPECT_EQ(root.screen(), Screen::room);
+    EXPECT_EQ(root.room(), VenueRoom::cardRoom);
+    EXPECT_EQ(root.lastRoom(), VenueRoom::cardRoom);
+
+    root.startCardGame(CardGameKind::bigTwo, ShengjiGoal::quick);
+    EXPECT_EQ(root.screen(), Screen::cards);
+    EXPECT_EQ(root.game(), "bigTwo");
+    root.leave();
+    EXPECT_EQ(root.screen(), Screen::room);
+    EXPECT_EQ(root.room(), VenueRoom::cardRoom);
+
+    root.leaveRoom();
+    EXPECT_EQ(root.screen(), Screen::menu);
+    EXPECT_FALSE(root.lastRoom().has_value());
+
+    // A watched game picked from the venue returns to the venue.
+    root.watchGame(QStringLiteral("bigTwo"));
+    EXPECT_EQ(root.screen(), Screen::watching);
+    root.leave();
+    EXPECT_EQ(root.screen(), Screen::menu);
+}
+
+TEST_F(RootViewTest, TheScreensObjectIsReleasedWhenTheScreenChanges) {
+    RootView root(services());
+    root.watchGame(QStringLiteral("bigTwo"));
+    QPointer<QObject> table = root.screenObject();
+    ASSERT_TRUE(table);
+    EXPECT_NE(qobject_cast<BigTwoSession*>(table.data()), nullptr);
+    root.leave();
+    EXPECT_EQ(root.screenObject(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(table.isNull());
+}
+
+TEST_F(RootViewTest, ANewBigTwoGameWarnsBeforeReplacingTheSavedOneAndCancelKeepsIt) {
+    saveABigTwoGame();
+    RootView root(services());
+    QSignalSpy changes(&root, &RootView::replaceChanged);
+
+    root.startCardGame(CardGameKind::bigTwo, ShengjiGoal::quick);
+    EXPECT_TRUE(root.replacingGame());
+    EXPECT_EQ(root.replaceKind(), CardGameKind::bigTwo);
+    EXPECT_EQ(root.replaceGameMessage().toStdString(),
+              "You have a saved Big Two game. A new one replaces it. To keep it, resume it from the Card Room instead.");
+    EXPECT_EQ(root.screen(), Screen::menu);
+
+    root.answerReplaceGame(false);
+    EXPECT_FALSE(root.replacingGame());
+    EXPECT_TRUE(root.replaceGameMessage().isEmpty());
+    EXPECT_EQ(root.screen(), Screen::menu);
+    EXPECT_TRUE(saved.game(CardGameKind::bigTwo).has_value());
+
+    root.startCardGame(CardGameKind::bigTwo, ShengjiGoal::quick);
+    root.answerReplaceGame(true);
+    EXPECT_FALSE(root.replacingGame());
+    EXPECT_EQ(root.screen(), Screen::cards);
+    EXPECT_EQ(changes.count(), 4);
+
+    // A game of another kind replaces nothing, so it never asks.
+    root.exitTable();
+    root.startCardGame(CardGameKind::thirteen, ShengjiGoal::quick);
+    EXPECT_FALSE(root.replacingGame());
+}
+
+TEST_F(RootViewTest, ResumingPlaysOnWithTheSavedTableAndRefusesWhatCannotBeRestored) {
+    saveABigTwoGame();
+    const SavedCardGame save = *saved.game(CardGameKind::bigTwo);
+    RootView root(services());
+    root.enterRoom(VenueRoom::cardRoom);
+
+    SavedCardGame hosted = save;
+    hosted.hosted = true;
+    root.resumeCardGame(hosted);
+    EXPECT_EQ(root.screen(), Screen::room);
+
+    SavedCardGame broken = save;
+    broken.payload = "{\"not\": \"a table\"}";
+    root.resumeCardGame(broken);
+    EXPECT_EQ(root.screen(), Screen::room);
+
+    SavedCardGame douDizhu = save;
+    douDizhu.kind = CardGameKind::douDizhu;
+    root.resumeCardGame(douDizhu);
+    EXPECT_EQ(root.screen(), Screen::room);
+
+    EXPECT_TRUE(root.hasSavedGame(QStringLiteral("bigTwo")));
+    EXPECT_TRUE(root.resumeSavedGame(QStringLiteral("bigTwo")));
+    EXPECT_EQ(root.screen(), Screen::resumed);
+    EXPECT_EQ(root.game(), "bigTwo");
+    auto* table = qobject_cast<BigTwoSession*>(root.screenObject());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->savedPayload().value_or(""), save.payload);
+
+    // Leaving a card game only changes the screen; its view ends the session.
+    root.leave();
+    EXPECT_EQ(root.screen(), Screen::room);
+}
+
+TEST_F(RootViewTest, APokerTableAsksBeforeReplacingTheSavedOneAndLeavingStopsIt) {
+    savedPoker.save(pokerSave());
+    ASSERT_TRUE(savedPoker.game().has_value());
+    RootView root(services());
+
+    root.startPoker(GameMode::cash(6));
+    EXPECT_TRUE(root.replacingPoker());
+    EXPECT_EQ(root.screen(), Screen::menu);
+    root.answerReplacePoker(false);
+    EXPECT_FALSE(root.replacingPoker());
+    EXPECT_EQ(root.screen(), Screen::menu);
+    EXPECT_EQ(savedPoker.game(), pokerSave());
+
+    // Playing the computer now from the set-up asks in the same way.
+    EXPECT_TRUE(root.setUpTable(TableChoice::poker(PokerVariant::holdem, true, TournamentStructure::turbo, 4), false));
+    EXPECT_TRUE(root.replacingPoker());
+    root.answerReplacePoker(true);
+    EXPECT_EQ(root.screen(), Screen::solo);
+    auto* table = qobject_cast<TableSession*>(root.screenObject());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->autosaveStore(), &savedPoker);
+    EXPECT_EQ(table->mode(), GameMode::sitAndGo(4, TournamentStructure::turbo));
+
+    QPointer<TableSession> alive(table);
+    table->start();
+    clock.advance(2);
+    root.leave();
+    EXPECT_EQ(root.screen(), Screen::menu);
+    // Stopped before the venue shows: no hand follows, however long the
+    // clock runs while the table waits to be deleted.
+    ASSERT_TRUE(alive);
+    const int hand = alive->handNumber();
+    clock.advance(600);
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(alive->handNumber(), hand);
+
+    // Waiting for players nearby needs the nearby hosts.
+    EXPECT_FALSE(root.setUpTable(TableChoice::cards(CardGameKind::bigTwo, ShengjiGoal::quick), true));
+    EXPECT_EQ(root.screen(), Screen::menu);
+}
+
+TEST_F(RootViewTest, ResumingASavedPokerTableShowsItWithTheStoreAsAutosave) {
+    RootView root(services());
+    SavedPokerGame hosted = pokerSave();
+    hosted.hosted = true;
+    root.resumePoker(hosted);
+    EXPECT_EQ(root.screen(), Screen::menu);
+
+    SavedPokerGame bad = pokerSave();
+    bad.button = 7;
+    root.resumePoker(bad);
+    EXPECT_EQ(root.screen(), Screen::menu);
+
+    root.resumePoker(pokerSave());
+    EXPECT_EQ(root.screen(), Screen::solo);
+    auto* table = qobject_cast<TableSession*>(root.screenObject());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->autosaveStore(), &savedPoker);
+    EXPECT_EQ(table->players().size(), 3u);
+}
+
+TEST_F(RootViewTest, PickingAGameToWatchClosesTheSheetAtOnceAndShowsTheTable035sLater) {
+    RootView root(services());
+    root.openSheet(Sheet::watch);
+    EXPECT_EQ(root.sheet(), Sheet::watch);
+    QSignalSpy sheetChanges(&root, &RootView::sheetChanged);
+    root.openSheet(Sheet::watch);  // the same sheet again changes nothing
+    EXPECT_EQ(sheetChanges.count(), 0);
+
+    root.watchPickedGame(QStringLiteral("bigTwo"));
+    EXPECT_FALSE(root.sheet().has_value());
+    EXPECT_EQ(root.screen(), Screen::menu);
+    clock.advance(0.34);
+    EXPECT_EQ(root.screen(), Screen::menu);
+    clock.advance(0.02);
+    EXPECT_EQ(root.screen(), Screen::watching);
+    auto* table = qobject_cast<BigTwoSession*>(root.screenObject());
+    ASSERT_NE(table, nullptr);
+    EXPECT_NE(table->watch(), nullptr);
+    EXPECT_FALSE(table->isSeated());
+
+    // "Open Style" in the rewards sheet: the style sheet half a second later.
+    root.openStyleLater();
+    clock.advance(0.49);
+    EXPECT_FALSE(root.sheet().has_value());
+    clock.advance(0.02);
+    EXPECT_EQ(root.sheet(), Sheet::style);
+}
+
+TEST_F(RootViewTest, WatchKeysNameTheTablesOfTheWatchSheet) {
+    EXPECT_EQ(RootView::watchChoice("shengji"), TableChoice::cards(CardGameKind::shengji, ShengjiGoal::full));
+    EXPECT_EQ(RootView::watchChoice("bigTwo"), TableChoice::cards(CardGameKind::bigTwo, ShengjiGoal::quick));
+    EXPECT_EQ(RootView::watchChoice("sitAndGo"),
+              TableChoice::poker(PokerVariant::holdem, true, TournamentStructure::standard, 6));
+    EXPECT_EQ(RootView::watchChoice("cash"),
+              TableChoice::poker(PokerVariant::holdem, false, TournamentStructure::standard, 6));
+    EXPECT_FALSE(RootView::watchChoice("../bigTwo").has_value());
+    EXPECT_FALSE(RootView::watchChoice("").has_value());
+}
+
+TEST_F(RootViewTest, WatchedPokerTablesSeatOnlyComputersWithTheStructuresChipsAndDifferEachTime) {
+    RootView root(services());
+    struct Case {
+        TableChoice choice;
+        std::int64_t chips;
+    };
+    const Case cases[] = {
+        {TableChoice::poker(PokerVariant::holdem, true, TournamentStructure::deep, 6), 3000},
+        {TableChoice::poker(PokerVariant::holdem, true, TournamentStructure::jackpot, 3), 500},
+        {TableChoice::poker(PokerVariant::omaha, false, TournamentStructure::deep, 9), 1000},
+    };
+    for (const Case& c : cases) {
+        root.watchBots(c.choice);
+        ASSERT_EQ(root.screen(), Screen::watching);
+        EXPECT_EQ(root.game(), "poker");
+        auto* table = qobject_cast<TableSession*>(root.screenObject());
+        ASSERT_NE(table, nullptr);
+        EXPECT_NE(table->watch(), nullptr);
+        EXPECT_EQ(table->players().size(), static_cast<std::size_t>(c.choice.pokerMode().players()));
+        for (const auto& player : table->players()) {
+            EXPECT_FALSE(player.kind.isLocal());
+            EXPECT_EQ(player.stack, c.chips);
+        }
+    }
+    // Two tables one after the other draw different players.
+    std::set<std::vector<std::string>> rosters;
+    for (int i = 0; i < 4; ++i) {
+        root.watchBots(TableChoice::poker(PokerVariant::holdem, false, TournamentStructure::standard, 6));
+        std::vector<std::string> names;
+        for (const auto& player : qobject_cast<TableSession*>(root.screenObject())->players()) names.push_back(player.name);
+        rosters.insert(names);
+    }
+    EXPECT_GT(rosters.size(), 1u);
+
+    // Leaving a watched poker table stops it before the venue shows.
+    QPointer<TableSession> watched(qobject_cast<TableSession*>(root.screenObject()));
+    watched->start();
+    clock.advance(5);
+    root.leave();
+    EXPECT_EQ(root.screen(), Screen::menu);
+    ASSERT_TRUE(watched);
+    const int hand = watched->handNumber();
+    clock.advance(600);
+    EXPECT_EQ(watched->handNumber(), hand);
+}
+
+TEST_F(RootViewTest, TheBigTwoDemonstrationIsStoredOnceAndOpensOnlyFromTheVenue) {
+    {
+        prefs->setString(QStringLiteral("zvc.btreplay"), QStringLiteral("Demo"));
+        RootView root(services());
+        root.demoReplayHook();
+        EXPECT_EQ(root.screen(), Screen::menu);
+        EXPECT_TRUE(listBigTwo(replays).empty());
+    }
+    prefs->setString(QStringLiteral("zvc.btreplay"), QStringLiteral("demo"));
+    prefs->setString(QStringLiteral("zvc.bjreplay"), QStringLiteral("demo"));
+    for (int launch = 0; launch < 2; ++launch) {
+        RootView root(services());
+        root.demoReplayHook();
+        EXPECT_EQ(root.screen(), Screen::btReplay);
+        EXPECT_EQ(root.replayId(), bigtwo::kDemonstrationReplayId);
+        const auto logs = listBigTwo(replays);
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_EQ(logs.front().names, (std::vector<std::string>{"You", "Mei", "Hao", "Lin"}));
+        EXPECT_EQ(logs.front().finishedRoundCount(), 1);
+    }
+    // Not from a room.
+    RootView root(services());
+    root.enterRoom(VenueRoom::westernHall);
+    root.demoReplayHook();
+    EXPECT_EQ(root.screen(), Screen::room);
+}
+
+TEST_F(RootViewTest, AppearingInstallsTheCelebrationFeedbackOfTheProgressStore) {
+    RootView root(services());
+    root.demoReplayHook();
+    progress.pushToast(ProgressToast{QStringLiteral("A"), ProgressToast::Kind::level, {}, {}, {}});
+    progress.pushToast(ProgressToast{QStringLiteral("B"), ProgressToast::Kind::mission, {}, {}, {}});
+    EXPECT_EQ(celebrations, (std::vector<ProgressToast::Kind>{ProgressToast::Kind::level, ProgressToast::Kind::mission}));
+}
+
+TEST_F(RootViewTest, BecomingActivePostsTheNoticeEveryTime) {
+    RootView root(services());
+    QSignalSpy active(&AppEvents::shared(), &AppEvents::appBecameActive);
+    root.scenePhaseChanged(true);
+    root.scenePhaseChanged(false);
+    root.scenePhaseChanged(true);
+    EXPECT_EQ(active.count(), 2);
+}
+
+TEST_F(RootViewTest, SheetsAndRoomsByName) {
+    RootView root(services());
+    root.setSheetName(QStringLiteral("watch"));
+    EXPECT_EQ(root.sheetName(), QStringLiteral("watch"));
+    root.setSheetName(QStringLiteral("nonsense"));
+    EXPECT_EQ(root.sheetName(), QStringLiteral("watch"));
+    root.setSheetName(QString());
+    EXPECT_FALSE(root.sheet().has_value());
+    root.enterRoomNamed(QStringLiteral("westernHall"));
+    EXPECT_EQ(root.roomName(), QStringLiteral("westernHall"));
+    root.enterRoomNamed(QStringLiteral("attic"));
+    EXPECT_EQ(root.roomName(), QStringLiteral("westernHall"));
+}
+
+// ---- The start-up task ------------------------------------------------------------
+
+class SilentOutput final : public SoundOutput {
+public:
+    bool available() const override { return true; }
+    bool isRunning() const override { return running; }
+    bool start() override { return running = true; }
+    void play(int, SoundSamples, float) override {}
+    bool running = false;
+};
+
+TEST_F(RootViewTest, StartUpPreparesTheCuesOnceAndSetsTheMusicFromTheSettings) {
+    clock.setBackgroundMode(ManualScheduler::BackgroundMode::held);
+    SilentOutput output;
+    Haptics haptics;
+    int renders = 0;
+    SoundManager sound(output, clock, [] { return true; }, [] { return false; }, haptics, [&renders](SoundCue) {
+        ++renders;
+        return std::vector<float>(4, 0.1f);
+    });
+    MusicManager music(clock, {}, nullptr, systemRandomSource(), /*silent*/ true);
+
+    settings.setMusicOn(false);
+    startupTask(sound, music, settings);
+    EXPECT_TRUE(sound.preparing());
+    EXPECT_FALSE(music.wanted());
+    // A second start-up while the cues are being prepared starts nothing.
+    startupTask(sound, music, settings);
+    clock.releaseBackground();
+    clock.advance(0);
+    EXPECT_TRUE(sound.ready());
+    const int rendered = renders;
+    EXPECT_EQ(rendered, static_cast<int>(kAllSoundCues.size()));
+
+    settings.setMusicOn(true);
+    startupTask(sound, music, settings);
+    EXPECT_TRUE(music.wanted());
+    EXPECT_EQ(renders, rendered);
+}
+
+}  // namespace
+}  // namespace zv
