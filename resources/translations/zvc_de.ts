@@ -1295,5 +1295,49 @@
         <source>Watch Computer Players…</source>
         <translation>Computerspielern zusehen …</translation>
     </message>
+    <message>
+        <source>Card games against the computer, with friends nearby, or just to watch.</source>
+        <translation>Kartenspiele gegen den Computer, mit Freunden in der Nähe oder einfach zum Zuschauen.</translation>
+    </message>
+    <message>
+        <source>Four players shed their cards in singles, pairs, triples and five-card hands. The first to go out wins the round.</source>
+        <translation>Vier Spieler werden ihre Karten als Einzelkarten, Paare, Drillinge und Fünferkombinationen los. Wer zuerst keine Karten mehr hat, gewinnt die Runde.</translation>
+    </message>
+    <message>
+        <source>Play Against the Computer</source>
+        <translation>Gegen den Computer spielen</translation>
+    </message>
+    <message>
+        <source>Resume: %1</source>
+        <translation>Fortsetzen: %1</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Zuschauen</translation>
+    </message>
+    <message>
+        <source>Last Replay</source>
+        <translation>Letzte Wiederholung</translation>
+    </message>
+    <message>
+        <source>Replay of the last Big Two game</source>
+        <translation>Wiederholung der letzten Big-Two-Partie</translation>
+    </message>
+    <message>
+        <source>A saved game will be replaced</source>
+        <translation>Ein gespeichertes Spiel wird ersetzt</translation>
+    </message>
+    <message>
+        <source>Start a New Game</source>
+        <translation>Neues Spiel starten</translation>
+    </message>
+    <message>
+        <source>You have a saved poker game. A new one replaces it. To keep it, resume it from the Poker Room instead.</source>
+        <translation>Du hast ein gespeichertes Pokerspiel. Ein neues ersetzt es. Um es zu behalten, setze es stattdessen im Pokerraum fort.</translation>
+    </message>
+    <message>
+        <source>You have a saved %1 game. A new one replaces it. To keep it, resume it from the Card Room instead.</source>
+        <translation>Du hast ein gespeichertes Spiel %1. Ein neues ersetzt es. Um es zu behalten, setze es stattdessen im Kartenraum fort.</translation>
+    </message>
 </context>
 </TS>

@@ -1295,5 +1295,49 @@
         <source>Watch Computer Players…</source>
         <translation>Ver a la computadora jugar…</translation>
     </message>
+    <message>
+        <source>Card games against the computer, with friends nearby, or just to watch.</source>
+        <translation>Juegos de cartas contra el ordenador, con amigos cercanos o solo para mirar.</translation>
+    </message>
+    <message>
+        <source>Four players shed their cards in singles, pairs, triples and five-card hands. The first to go out wins the round.</source>
+        <translation>Cuatro jugadores se descartan con cartas sueltas, parejas, tríos y jugadas de cinco cartas. Quien se queda sin cartas primero gana la ronda.</translation>
+    </message>
+    <message>
+        <source>Play Against the Computer</source>
+        <translation>Jugar contra el ordenador</translation>
+    </message>
+    <message>
+        <source>Resume: %1</source>
+        <translation>Reanudar: %1</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Mirar</translation>
+    </message>
+    <message>
+        <source>Last Replay</source>
+        <translation>Última repetición</translation>
+    </message>
+    <message>
+        <source>Replay of the last Big Two game</source>
+        <translation>Repetición de la última partida de Big Two</translation>
+    </message>
+    <message>
+        <source>A saved game will be replaced</source>
+        <translation>Se sustituirá una partida guardada</translation>
+    </message>
+    <message>
+        <source>Start a New Game</source>
+        <translation>Empezar una partida nueva</translation>
+    </message>
+    <message>
+        <source>You have a saved poker game. A new one replaces it. To keep it, resume it from the Poker Room instead.</source>
+        <translation>Tienes una partida de póquer guardada. Una nueva la sustituye. Para conservarla, reanúdala desde la sala de póquer.</translation>
+    </message>
+    <message>
+        <source>You have a saved %1 game. A new one replaces it. To keep it, resume it from the Card Room instead.</source>
+        <translation>Tienes una partida de %1 guardada. Una nueva la sustituye. Para conservarla, reanúdala desde la sala de cartas.</translation>
+    </message>
 </context>
 </TS>

@@ -1295,5 +1295,49 @@
         <source>Watch Computer Players…</source>
         <translation>Regarder l’ordinateur jouer…</translation>
     </message>
+    <message>
+        <source>Card games against the computer, with friends nearby, or just to watch.</source>
+        <translation>Des jeux de cartes contre l’ordinateur, avec des amis à proximité, ou simplement pour regarder.</translation>
+    </message>
+    <message>
+        <source>Four players shed their cards in singles, pairs, triples and five-card hands. The first to go out wins the round.</source>
+        <translation>Quatre joueurs se défont de leurs cartes en simples, paires, brelans et combinaisons de cinq cartes. Le premier à tout poser gagne la manche.</translation>
+    </message>
+    <message>
+        <source>Play Against the Computer</source>
+        <translation>Jouer contre l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Resume: %1</source>
+        <translation>Reprendre : %1</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Regarder</translation>
+    </message>
+    <message>
+        <source>Last Replay</source>
+        <translation>Dernière rediffusion</translation>
+    </message>
+    <message>
+        <source>Replay of the last Big Two game</source>
+        <translation>Rediffusion de la dernière partie de Big Two</translation>
+    </message>
+    <message>
+        <source>A saved game will be replaced</source>
+        <translation>Une partie enregistrée sera remplacée</translation>
+    </message>
+    <message>
+        <source>Start a New Game</source>
+        <translation>Commencer une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>You have a saved poker game. A new one replaces it. To keep it, resume it from the Poker Room instead.</source>
+        <translation>Vous avez une partie de poker enregistrée. Une nouvelle la remplace. Pour la garder, reprenez-la plutôt depuis la salle de poker.</translation>
+    </message>
+    <message>
+        <source>You have a saved %1 game. A new one replaces it. To keep it, resume it from the Card Room instead.</source>
+        <translation>Vous avez une partie de %1 enregistrée. Une nouvelle la remplace. Pour la garder, reprenez-la plutôt depuis la salle de cartes.</translation>
+    </message>
 </context>
 </TS>

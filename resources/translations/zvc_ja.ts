@@ -1295,5 +1295,49 @@
         <source>Watch Computer Players…</source>
         <translation>コンピューター同士の対戦を観戦…</translation>
     </message>
+    <message>
+        <source>Card games against the computer, with friends nearby, or just to watch.</source>
+        <translation>コンピュータと、近くの友だちと、または観戦だけでも楽しめるカードゲーム。</translation>
+    </message>
+    <message>
+        <source>Four players shed their cards in singles, pairs, triples and five-card hands. The first to go out wins the round.</source>
+        <translation>4人のプレイヤーがシングル、ペア、スリーカード、5枚役で手札を出し切ります。最初に上がった人がラウンドの勝者です。</translation>
+    </message>
+    <message>
+        <source>Play Against the Computer</source>
+        <translation>コンピュータと対戦</translation>
+    </message>
+    <message>
+        <source>Resume: %1</source>
+        <translation>再開：%1</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>観戦</translation>
+    </message>
+    <message>
+        <source>Last Replay</source>
+        <translation>前回のリプレイ</translation>
+    </message>
+    <message>
+        <source>Replay of the last Big Two game</source>
+        <translation>前回の大老二のリプレイ</translation>
+    </message>
+    <message>
+        <source>A saved game will be replaced</source>
+        <translation>保存したゲームが置き換えられます</translation>
+    </message>
+    <message>
+        <source>Start a New Game</source>
+        <translation>新しいゲームを始める</translation>
+    </message>
+    <message>
+        <source>You have a saved poker game. A new one replaces it. To keep it, resume it from the Poker Room instead.</source>
+        <translation>保存したポーカーのゲームがあります。新しいゲームはそれを置き換えます。残したい場合は、ポーカールームから再開してください。</translation>
+    </message>
+    <message>
+        <source>You have a saved %1 game. A new one replaces it. To keep it, resume it from the Card Room instead.</source>
+        <translation>保存した%1のゲームがあります。新しいゲームはそれを置き換えます。残したい場合は、カードルームから再開してください。</translation>
+    </message>
 </context>
 </TS>

@@ -1295,5 +1295,49 @@
         <source>Watch Computer Players…</source>
         <translation>컴퓨터끼리의 게임 관전…</translation>
     </message>
+    <message>
+        <source>Card games against the computer, with friends nearby, or just to watch.</source>
+        <translation>컴퓨터와, 근처의 친구와, 또는 구경만 해도 즐거운 카드 게임.</translation>
+    </message>
+    <message>
+        <source>Four players shed their cards in singles, pairs, triples and five-card hands. The first to go out wins the round.</source>
+        <translation>네 명이 싱글, 페어, 트리플, 5장 조합으로 카드를 털어 냅니다. 먼저 다 낸 사람이 라운드를 이깁니다.</translation>
+    </message>
+    <message>
+        <source>Play Against the Computer</source>
+        <translation>컴퓨터와 대전</translation>
+    </message>
+    <message>
+        <source>Resume: %1</source>
+        <translation>이어하기: %1</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>관전</translation>
+    </message>
+    <message>
+        <source>Last Replay</source>
+        <translation>지난 리플레이</translation>
+    </message>
+    <message>
+        <source>Replay of the last Big Two game</source>
+        <translation>지난 빅 투 게임의 리플레이</translation>
+    </message>
+    <message>
+        <source>A saved game will be replaced</source>
+        <translation>저장된 게임이 대체됩니다</translation>
+    </message>
+    <message>
+        <source>Start a New Game</source>
+        <translation>새 게임 시작</translation>
+    </message>
+    <message>
+        <source>You have a saved poker game. A new one replaces it. To keep it, resume it from the Poker Room instead.</source>
+        <translation>저장된 포커 게임이 있습니다. 새 게임이 그것을 대체합니다. 남기려면 포커 룸에서 이어서 하세요.</translation>
+    </message>
+    <message>
+        <source>You have a saved %1 game. A new one replaces it. To keep it, resume it from the Card Room instead.</source>
+        <translation>저장된 %1 게임이 있습니다. 새 게임이 그것을 대체합니다. 남기려면 카드 룸에서 이어서 하세요.</translation>
+    </message>
 </context>
 </TS>

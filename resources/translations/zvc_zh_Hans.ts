@@ -1295,5 +1295,49 @@
         <source>Watch Computer Players…</source>
         <translation>观看电脑对局…</translation>
     </message>
+    <message>
+        <source>Card games against the computer, with friends nearby, or just to watch.</source>
+        <translation>与电脑对战、与附近的朋友同玩，或只是观战的纸牌游戏。</translation>
+    </message>
+    <message>
+        <source>Four players shed their cards in singles, pairs, triples and five-card hands. The first to go out wins the round.</source>
+        <translation>四名玩家以单张、对子、三条和五张牌型出牌，先出完手牌者赢得本局。</translation>
+    </message>
+    <message>
+        <source>Play Against the Computer</source>
+        <translation>与电脑对战</translation>
+    </message>
+    <message>
+        <source>Resume: %1</source>
+        <translation>继续：%1</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>观战</translation>
+    </message>
+    <message>
+        <source>Last Replay</source>
+        <translation>上一局回放</translation>
+    </message>
+    <message>
+        <source>Replay of the last Big Two game</source>
+        <translation>上一局大老二的回放</translation>
+    </message>
+    <message>
+        <source>A saved game will be replaced</source>
+        <translation>已保存的牌局将被替换</translation>
+    </message>
+    <message>
+        <source>Start a New Game</source>
+        <translation>开始新牌局</translation>
+    </message>
+    <message>
+        <source>You have a saved poker game. A new one replaces it. To keep it, resume it from the Poker Room instead.</source>
+        <translation>你有一局已保存的扑克牌局。新牌局会替换它。若要保留，请改从扑克室继续。</translation>
+    </message>
+    <message>
+        <source>You have a saved %1 game. A new one replaces it. To keep it, resume it from the Card Room instead.</source>
+        <translation>你有一局已保存的%1牌局。新牌局会替换它。若要保留，请改从纸牌室继续。</translation>
+    </message>
 </context>
 </TS>

@@ -1295,5 +1295,49 @@
         <source>Watch Computer Players…</source>
         <translation>觀看電腦對局…</translation>
     </message>
+    <message>
+        <source>Card games against the computer, with friends nearby, or just to watch.</source>
+        <translation>與電腦對戰、與附近的朋友同玩，或只是觀戰的紙牌遊戲。</translation>
+    </message>
+    <message>
+        <source>Four players shed their cards in singles, pairs, triples and five-card hands. The first to go out wins the round.</source>
+        <translation>四名玩家以單張、對子、三條和五張牌型出牌，先出完手牌者贏得本局。</translation>
+    </message>
+    <message>
+        <source>Play Against the Computer</source>
+        <translation>與電腦對戰</translation>
+    </message>
+    <message>
+        <source>Resume: %1</source>
+        <translation>繼續：%1</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>觀戰</translation>
+    </message>
+    <message>
+        <source>Last Replay</source>
+        <translation>上一局回放</translation>
+    </message>
+    <message>
+        <source>Replay of the last Big Two game</source>
+        <translation>上一局大老二的回放</translation>
+    </message>
+    <message>
+        <source>A saved game will be replaced</source>
+        <translation>已儲存的牌局將被取代</translation>
+    </message>
+    <message>
+        <source>Start a New Game</source>
+        <translation>開始新牌局</translation>
+    </message>
+    <message>
+        <source>You have a saved poker game. A new one replaces it. To keep it, resume it from the Poker Room instead.</source>
+        <translation>你有一局已儲存的撲克牌局。新牌局會取代它。若要保留，請改從撲克室繼續。</translation>
+    </message>
+    <message>
+        <source>You have a saved %1 game. A new one replaces it. To keep it, resume it from the Card Room instead.</source>
+        <translation>你有一局已儲存的%1牌局。新牌局會取代它。若要保留，請改從紙牌室繼續。</translation>
+    </message>
 </context>
 </TS>
