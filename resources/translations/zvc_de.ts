@@ -1339,5 +1339,405 @@
         <source>You have a saved %1 game. A new one replaces it. To keep it, resume it from the Card Room instead.</source>
         <translation>Du hast ein gespeichertes Spiel %1. Ein neues ersetzt es. Um es zu behalten, setze es stattdessen im Kartenraum fort.</translation>
     </message>
+    <message>
+        <source>Card Room</source>
+        <translation>Kartenraum</translation>
+    </message>
+    <message>
+        <source>Vadedod Ored Ireze</source>
+        <translation>Vadedod Ored Ireze</translation>
+    </message>
+    <message>
+        <source>Solitaire, Big Two, Dou Dizhu, Shengji and Chinese Poker. Play the computer, or set up a table and let friends nearby join.</source>
+        <translation>Solitär, Big Two, Dou Dizhu, Shengji und Chinesisches Poker. Spiel gegen den Computer oder eröffne einen Tisch, an den sich Freunde in der Nähe setzen.</translation>
+    </message>
+    <message>
+        <source>Texas Hold&apos;em and Twenty-One: tournaments, cash tables and the dealer&apos;s table, with the computer or friends nearby.</source>
+        <translation>Texas Hold&apos;em und Twenty-One: Turniere, Cash-Tische und der Tisch des Gebers, gegen den Computer oder mit Freunden in der Nähe.</translation>
+    </message>
+    <message>
+        <source>%1 hands · %2 won</source>
+        <translation>%1 Hände · %2 gewonnen</translation>
+    </message>
+    <message>
+        <source>Pick a door. Every room plays differently.</source>
+        <translation>Wähle eine Tür. Jeder Raum spielt sich anders.</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>No ads</source>
+        <translation>Keine Werbung</translation>
+    </message>
+    <message>
+        <source>Play money</source>
+        <translation>Spielgeld</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>The dealer, %1</source>
+        <translation>Der Dealer, %1</translation>
+    </message>
+    <message>
+        <source>Dealers on duty today</source>
+        <translation>Heute im Dienst</translation>
+    </message>
+    <message>
+        <source>Level %1, %2 belt</source>
+        <translation>Stufe %1, %2gurt</translation>
+    </message>
+    <message>
+        <source>%1 belt</source>
+        <translation>%1gurt</translation>
+    </message>
+    <message>
+        <source>%1 / %2 XP to level %3</source>
+        <translation>%1 / %2 XP bis Stufe %3</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message>
+        <source>Daily bonus ready</source>
+        <translation>Tagesbonus bereit</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Novize</translation>
+    </message>
+    <message>
+        <source>Disciple</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Warrior</source>
+        <translation>Krieger</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Meister</translation>
+    </message>
+    <message>
+        <source>Grandmaster</source>
+        <translation>Großmeister</translation>
+    </message>
+    <message>
+        <source>%1 of %2 games saved</source>
+        <translation>%1 von %2 Spielen gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 of %2 hands saved</source>
+        <translation>%1 von %2 Händen gespeichert</translation>
+    </message>
+    <message>
+        <source>The hand history is full. The next hand replaces the oldest one (starred hands are kept).</source>
+        <translation>Der Handverlauf ist voll. Die nächste Hand ersetzt die älteste (markierte Hände bleiben erhalten).</translation>
+    </message>
+    <message>
+        <source>The history is full. The next recording replaces the oldest one.</source>
+        <translation>Der Verlauf ist voll. Die nächste Aufzeichnung ersetzt die älteste.</translation>
+    </message>
+    <message>
+        <source>Game history</source>
+        <translation>Spielverlauf</translation>
+    </message>
+    <message>
+        <source>No saved games yet. Turn on recording (in Settings, or when you set up a table) and your games are kept here.</source>
+        <translation>Noch keine gespeicherten Spiele. Schalte die Aufzeichnung ein (in den Einstellungen oder beim Einrichten eines Tisches), dann werden deine Spiele hier aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Protokoll exportieren</translation>
+    </message>
+    <message>
+        <source>Share log</source>
+        <translation>Protokoll teilen</translation>
+    </message>
+    <message>
+        <source>Copy log</source>
+        <translation>Protokoll kopieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Log copied</source>
+        <translation>Protokoll kopiert</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>Unfinished</source>
+        <translation>Unvollendet</translation>
+    </message>
+    <message>
+        <source>1 round</source>
+        <translation>1 Runde</translation>
+    </message>
+    <message>
+        <source>%1 rounds</source>
+        <translation>%1 Runden</translation>
+    </message>
+    <message>
+        <source>1 deal</source>
+        <translation>1 Spiel</translation>
+    </message>
+    <message>
+        <source>%1 deals</source>
+        <translation>%1 Spiele</translation>
+    </message>
+    <message>
+        <source>levels %1 – %2</source>
+        <translation>Stufen %1 – %2</translation>
+    </message>
+    <message>
+        <source>partial view</source>
+        <translation>Teilansicht</translation>
+    </message>
+    <message>
+        <source>from a saved game</source>
+        <translation>aus einem gespeicherten Spiel</translation>
+    </message>
+    <message>
+        <source>First team won</source>
+        <translation>Erstes Team gewann</translation>
+    </message>
+    <message>
+        <source>Second team won</source>
+        <translation>Zweites Team gewann</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Set up a table</source>
+        <translation>Tisch einrichten</translation>
+    </message>
+    <message>
+        <source>Pick the game. Then play the computer right away, or wait for people to join. Empty seats are played by the computer, and people who arrive later can take one of those seats or just watch.</source>
+        <translation>Wähle das Spiel. Spiele dann sofort gegen den Computer oder warte, bis andere dazukommen. Leere Plätze spielt der Computer, und wer später kommt, kann einen dieser Plätze übernehmen oder einfach zuschauen.</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Texas Hold&apos;em</source>
+        <translation>Texas Hold&apos;em</translation>
+    </message>
+    <message>
+        <source>Twenty-One</source>
+        <translation>Einundzwanzig</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Cash table</source>
+        <translation>Cash-Tisch</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Plätze</translation>
+    </message>
+    <message>
+        <source>%1 seats</source>
+        <translation>%1 Plätze</translation>
+    </message>
+    <message>
+        <source>Record this game</source>
+        <translation>Dieses Spiel aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Keep every hand you play, to replay from Hand History in the Vadedod Ored Ireze.</source>
+        <translation>Jede gespielte Hand behalten, um sie im Vadedod Ored Ireze unter „Handverlauf“ erneut abzuspielen.</translation>
+    </message>
+    <message>
+        <source>Keep a replay of this sitting, to watch again from Game history in the Vadedod Ored Ireze.</source>
+        <translation>Eine Aufzeichnung dieser Runde behalten, um sie im Vadedod Ored Ireze unter „Spielverlauf“ erneut anzusehen.</translation>
+    </message>
+    <message>
+        <source>Keep a replay you can watch again from Game history in the Card Room.</source>
+        <translation>Eine Aufzeichnung behalten, die du im Kartensaal unter „Spielverlauf“ erneut ansehen kannst.</translation>
+    </message>
+    <message>
+        <source>Play the Computer Now</source>
+        <translation>Jetzt gegen den Computer spielen</translation>
+    </message>
+    <message>
+        <source>Start right away. Nobody else can see this table.</source>
+        <translation>Sofort loslegen. Niemand sonst sieht diesen Tisch.</translation>
+    </message>
+    <message>
+        <source>Wait for Players</source>
+        <translation>Auf Mitspieler warten</translation>
+    </message>
+    <message>
+        <source>Open the table to people nearby. Start when you like.</source>
+        <translation>Den Tisch für Leute in der Nähe öffnen. Starte, wann du willst.</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Turbo</source>
+        <translation>Turbo</translation>
+    </message>
+    <message>
+        <source>Deep Stack</source>
+        <translation>Deep Stack</translation>
+    </message>
+    <message>
+        <source>1,500 chips. Blinds rise every 8 hands.</source>
+        <translation>1.500 Chips. Die Blinds steigen alle 8 Hände.</translation>
+    </message>
+    <message>
+        <source>1,000 chips. Blinds rise every 5 hands. Quick and sharp.</source>
+        <translation>1.000 Chips. Die Blinds steigen alle 5 Hände. Schnell und scharf.</translation>
+    </message>
+    <message>
+        <source>3,000 chips. Blinds rise every 10 hands. Room to outplay people.</source>
+        <translation>3.000 Chips. Die Blinds steigen alle 10 Hände. Viel Raum, andere auszuspielen.</translation>
+    </message>
+    <message>
+        <source>4 players. Shed your cards first. 2 is the highest card.</source>
+        <translation>4 Spieler. Werde deine Karten als Erster los. Die 2 ist die höchste Karte.</translation>
+    </message>
+    <message>
+        <source>3 players. Bid to be the landlord against two peasants. Bombs and the rocket.</source>
+        <translation>3 Spieler. Biete, um als Grundherr gegen zwei Bauern zu spielen. Bomben und die Rakete.</translation>
+    </message>
+    <message>
+        <source>4 players, 2 teams. Trump, tractors and points. Climb from 2 to Ace.</source>
+        <translation>4 Spieler, 2 Teams. Trumpf, Traktoren und Punkte. Steige von 2 bis zum Ass auf.</translation>
+    </message>
+    <message>
+        <source>Beat the dealer to 21. Double, split, insurance. Blackjack pays 3 to 2.</source>
+        <translation>Schlage den Dealer bis 21. Verdoppeln, Teilen, Versicherung. Blackjack zahlt 3 zu 2.</translation>
+    </message>
+    <message>
+        <source>Concourse</source>
+        <translation>Wandelhalle</translation>
+    </message>
+    <message>
+        <source>Play the computer now, or wait for friends nearby to join. Empty seats are played by the computer.</source>
+        <translation>Spiel sofort gegen den Computer oder warte, bis Freunde in der Nähe dazukommen. Freie Plätze spielt der Computer.</translation>
+    </message>
+    <message>
+        <source>Resume %1</source>
+        <translation>%1 fortsetzen</translation>
+    </message>
+    <message>
+        <source>Their seats are kept: %1</source>
+        <translation>Ihre Plätze bleiben frei: %1</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>1 saved game. Watch it again.</source>
+        <translation>1 gespeichertes Spiel. Sieh es dir noch einmal an.</translation>
+    </message>
+    <message>
+        <source>%1 saved games. Watch them again.</source>
+        <translation>%1 gespeicherte Spiele. Sieh sie dir noch einmal an.</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go tournaments and cash tables</source>
+        <translation>Sit-&amp;-Go-Turniere und Cash-Tische</translation>
+    </message>
+    <message>
+        <source>Blackjack against the dealer. Computer players fill the other seats.</source>
+        <translation>Blackjack gegen den Geber. Computerspieler besetzen die anderen Plätze.</translation>
+    </message>
+    <message>
+        <source>Play the computer</source>
+        <translation>Gegen den Computer</translation>
+    </message>
+    <message>
+        <source>Start a game right away.</source>
+        <translation>Starte sofort ein Spiel.</translation>
+    </message>
+    <message>
+        <source>%1 chips</source>
+        <translation>%1 Chips</translation>
+    </message>
+    <message>
+        <source>Discard the saved game?</source>
+        <translation>Gespeichertes Spiel verwerfen?</translation>
+    </message>
+    <message>
+        <source>The chip counts are lost.</source>
+        <translation>Die Chipstände gehen verloren.</translation>
+    </message>
+    <message>
+        <source>The scores and levels are lost.</source>
+        <translation>Punkte und Stufen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Keep It</source>
+        <translation>Behalten</translation>
+    </message>
 </context>
 </TS>

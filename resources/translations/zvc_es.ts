@@ -1339,5 +1339,405 @@
         <source>You have a saved %1 game. A new one replaces it. To keep it, resume it from the Card Room instead.</source>
         <translation>Tienes una partida de %1 guardada. Una nueva la sustituye. Para conservarla, reanúdala desde la sala de cartas.</translation>
     </message>
+    <message>
+        <source>Card Room</source>
+        <translation>Sala de cartas</translation>
+    </message>
+    <message>
+        <source>Vadedod Ored Ireze</source>
+        <translation>Vadedod Ored Ireze</translation>
+    </message>
+    <message>
+        <source>Solitaire, Big Two, Dou Dizhu, Shengji and Chinese Poker. Play the computer, or set up a table and let friends nearby join.</source>
+        <translation>Solitario, Big Two, Dou Dizhu, Shengji y póker chino. Juega contra el ordenador o abre una mesa para que se unan amigos cercanos.</translation>
+    </message>
+    <message>
+        <source>Texas Hold&apos;em and Twenty-One: tournaments, cash tables and the dealer&apos;s table, with the computer or friends nearby.</source>
+        <translation>Texas Hold&apos;em y Veintiuno: torneos, mesas de efectivo y la mesa del crupier, contra el ordenador o con amigos cercanos.</translation>
+    </message>
+    <message>
+        <source>%1 hands · %2 won</source>
+        <translation>%1 manos · %2 ganadas</translation>
+    </message>
+    <message>
+        <source>Pick a door. Every room plays differently.</source>
+        <translation>Elige una puerta. Cada sala se juega de otra manera.</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>No ads</source>
+        <translation>Sin anuncios</translation>
+    </message>
+    <message>
+        <source>Play money</source>
+        <translation>Dinero de juego</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>The dealer, %1</source>
+        <translation>El crupier, %1</translation>
+    </message>
+    <message>
+        <source>Dealers on duty today</source>
+        <translation>Crupieres de turno hoy</translation>
+    </message>
+    <message>
+        <source>Level %1, %2 belt</source>
+        <translation>Nivel %1, cinturón %2</translation>
+    </message>
+    <message>
+        <source>%1 belt</source>
+        <translation>Cinturón %1</translation>
+    </message>
+    <message>
+        <source>%1 / %2 XP to level %3</source>
+        <translation>%1 / %2 XP para el nivel %3</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message>
+        <source>Daily bonus ready</source>
+        <translation>Bono diario disponible</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marrón</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Novato</translation>
+    </message>
+    <message>
+        <source>Disciple</source>
+        <translation>Discípulo</translation>
+    </message>
+    <message>
+        <source>Warrior</source>
+        <translation>Guerrero</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maestro</translation>
+    </message>
+    <message>
+        <source>Grandmaster</source>
+        <translation>Gran maestro</translation>
+    </message>
+    <message>
+        <source>%1 of %2 games saved</source>
+        <translation>%1 de %2 partidas guardadas</translation>
+    </message>
+    <message>
+        <source>%1 of %2 hands saved</source>
+        <translation>%1 de %2 manos guardadas</translation>
+    </message>
+    <message>
+        <source>The hand history is full. The next hand replaces the oldest one (starred hands are kept).</source>
+        <translation>El historial de manos está lleno. La próxima mano sustituirá a la más antigua (las manos destacadas se conservan).</translation>
+    </message>
+    <message>
+        <source>The history is full. The next recording replaces the oldest one.</source>
+        <translation>El historial está lleno. La próxima grabación sustituirá a la más antigua.</translation>
+    </message>
+    <message>
+        <source>Game history</source>
+        <translation>Historial de partidas</translation>
+    </message>
+    <message>
+        <source>No saved games yet. Turn on recording (in Settings, or when you set up a table) and your games are kept here.</source>
+        <translation>Aún no hay partidas guardadas. Activa la grabación (en Ajustes o al preparar una mesa) y tus partidas se guardarán aquí.</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Exportar registro</translation>
+    </message>
+    <message>
+        <source>Share log</source>
+        <translation>Compartir registro</translation>
+    </message>
+    <message>
+        <source>Copy log</source>
+        <translation>Copiar registro</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Log copied</source>
+        <translation>Registro copiado</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Archivos JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Unfinished</source>
+        <translation>Sin terminar</translation>
+    </message>
+    <message>
+        <source>1 round</source>
+        <translation>1 ronda</translation>
+    </message>
+    <message>
+        <source>%1 rounds</source>
+        <translation>%1 rondas</translation>
+    </message>
+    <message>
+        <source>1 deal</source>
+        <translation>1 reparto</translation>
+    </message>
+    <message>
+        <source>%1 deals</source>
+        <translation>%1 repartos</translation>
+    </message>
+    <message>
+        <source>levels %1 – %2</source>
+        <translation>niveles %1 – %2</translation>
+    </message>
+    <message>
+        <source>partial view</source>
+        <translation>vista parcial</translation>
+    </message>
+    <message>
+        <source>from a saved game</source>
+        <translation>de una partida guardada</translation>
+    </message>
+    <message>
+        <source>First team won</source>
+        <translation>Ganó el primer equipo</translation>
+    </message>
+    <message>
+        <source>Second team won</source>
+        <translation>Ganó el segundo equipo</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganada</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdida</translation>
+    </message>
+    <message>
+        <source>Set up a table</source>
+        <translation>Preparar una mesa</translation>
+    </message>
+    <message>
+        <source>Pick the game. Then play the computer right away, or wait for people to join. Empty seats are played by the computer, and people who arrive later can take one of those seats or just watch.</source>
+        <translation>Elige el juego. Después juega contra el ordenador enseguida o espera a que se unan otras personas. El ordenador ocupa los asientos vacíos, y quien llegue más tarde puede tomar uno de esos asientos o solo mirar.</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Juego</translation>
+    </message>
+    <message>
+        <source>Texas Hold&apos;em</source>
+        <translation>Texas Hold&apos;em</translation>
+    </message>
+    <message>
+        <source>Twenty-One</source>
+        <translation>Veintiuno</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Cash table</source>
+        <translation>Mesa de cash</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Asientos</translation>
+    </message>
+    <message>
+        <source>%1 seats</source>
+        <translation>%1 asientos</translation>
+    </message>
+    <message>
+        <source>Record this game</source>
+        <translation>Grabar esta partida</translation>
+    </message>
+    <message>
+        <source>Keep every hand you play, to replay from Hand History in the Vadedod Ored Ireze.</source>
+        <translation>Guarda cada mano que juegues para volver a verla desde el Historial de manos en el Vadedod Ored Ireze.</translation>
+    </message>
+    <message>
+        <source>Keep a replay of this sitting, to watch again from Game history in the Vadedod Ored Ireze.</source>
+        <translation>Guarda una repetición de esta sesión para volver a verla desde el Historial de partidas en el Vadedod Ored Ireze.</translation>
+    </message>
+    <message>
+        <source>Keep a replay you can watch again from Game history in the Card Room.</source>
+        <translation>Guarda una repetición que podrás volver a ver desde el Historial de partidas en la Sala de cartas.</translation>
+    </message>
+    <message>
+        <source>Play the Computer Now</source>
+        <translation>Jugar ya contra el ordenador</translation>
+    </message>
+    <message>
+        <source>Start right away. Nobody else can see this table.</source>
+        <translation>Empieza enseguida. Nadie más puede ver esta mesa.</translation>
+    </message>
+    <message>
+        <source>Wait for Players</source>
+        <translation>Esperar jugadores</translation>
+    </message>
+    <message>
+        <source>Open the table to people nearby. Start when you like.</source>
+        <translation>Abre la mesa a quienes estén cerca. Empieza cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Turbo</source>
+        <translation>Turbo</translation>
+    </message>
+    <message>
+        <source>Deep Stack</source>
+        <translation>Deep Stack</translation>
+    </message>
+    <message>
+        <source>1,500 chips. Blinds rise every 8 hands.</source>
+        <translation>1.500 fichas. Las ciegas suben cada 8 manos.</translation>
+    </message>
+    <message>
+        <source>1,000 chips. Blinds rise every 5 hands. Quick and sharp.</source>
+        <translation>1.000 fichas. Las ciegas suben cada 5 manos. Rápido e intenso.</translation>
+    </message>
+    <message>
+        <source>3,000 chips. Blinds rise every 10 hands. Room to outplay people.</source>
+        <translation>3.000 fichas. Las ciegas suben cada 10 manos. Margen para superar a los demás.</translation>
+    </message>
+    <message>
+        <source>4 players. Shed your cards first. 2 is the highest card.</source>
+        <translation>4 jugadores. Deshazte de tus cartas primero. El 2 es la carta más alta.</translation>
+    </message>
+    <message>
+        <source>3 players. Bid to be the landlord against two peasants. Bombs and the rocket.</source>
+        <translation>3 jugadores. Puja para ser el terrateniente contra dos campesinos. Bombas y el cohete.</translation>
+    </message>
+    <message>
+        <source>4 players, 2 teams. Trump, tractors and points. Climb from 2 to Ace.</source>
+        <translation>4 jugadores, 2 equipos. Triunfos, tractores y puntos. Sube del 2 al as.</translation>
+    </message>
+    <message>
+        <source>Beat the dealer to 21. Double, split, insurance. Blackjack pays 3 to 2.</source>
+        <translation>Gana al crupier hasta 21. Doblar, dividir, seguro. El blackjack paga 3 a 2.</translation>
+    </message>
+    <message>
+        <source>Concourse</source>
+        <translation>Vestíbulo</translation>
+    </message>
+    <message>
+        <source>Play the computer now, or wait for friends nearby to join. Empty seats are played by the computer.</source>
+        <translation>Juega ahora contra la computadora o espera a que se unan amigos cercanos. La computadora ocupa los asientos vacíos.</translation>
+    </message>
+    <message>
+        <source>Resume %1</source>
+        <translation>Reanudar %1</translation>
+    </message>
+    <message>
+        <source>Their seats are kept: %1</source>
+        <translation>Sus asientos se guardan: %1</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>1 saved game. Watch it again.</source>
+        <translation>1 partida guardada. Vuelve a verla.</translation>
+    </message>
+    <message>
+        <source>%1 saved games. Watch them again.</source>
+        <translation>%1 partidas guardadas. Vuelve a verlas.</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go tournaments and cash tables</source>
+        <translation>Torneos Sit &amp; Go y mesas de efectivo</translation>
+    </message>
+    <message>
+        <source>Blackjack against the dealer. Computer players fill the other seats.</source>
+        <translation>Blackjack contra el crupier. Jugadores de la computadora ocupan los demás asientos.</translation>
+    </message>
+    <message>
+        <source>Play the computer</source>
+        <translation>Juega contra la computadora</translation>
+    </message>
+    <message>
+        <source>Start a game right away.</source>
+        <translation>Empieza una partida ahora mismo.</translation>
+    </message>
+    <message>
+        <source>%1 chips</source>
+        <translation>%1 fichas</translation>
+    </message>
+    <message>
+        <source>Discard the saved game?</source>
+        <translation>¿Descartar la partida guardada?</translation>
+    </message>
+    <message>
+        <source>The chip counts are lost.</source>
+        <translation>Se perderán las fichas de cada jugador.</translation>
+    </message>
+    <message>
+        <source>The scores and levels are lost.</source>
+        <translation>Se perderán las puntuaciones y los niveles.</translation>
+    </message>
+    <message>
+        <source>Keep It</source>
+        <translation>Conservarla</translation>
+    </message>
 </context>
 </TS>

@@ -1339,5 +1339,405 @@
         <source>You have a saved %1 game. A new one replaces it. To keep it, resume it from the Card Room instead.</source>
         <translation>Vous avez une partie de %1 enregistrée. Une nouvelle la remplace. Pour la garder, reprenez-la plutôt depuis la salle de cartes.</translation>
     </message>
+    <message>
+        <source>Card Room</source>
+        <translation>Salle de cartes</translation>
+    </message>
+    <message>
+        <source>Vadedod Ored Ireze</source>
+        <translation>Vadedod Ored Ireze</translation>
+    </message>
+    <message>
+        <source>Solitaire, Big Two, Dou Dizhu, Shengji and Chinese Poker. Play the computer, or set up a table and let friends nearby join.</source>
+        <translation>Solitaire, Big Two, Dou Dizhu, Shengji et poker chinois. Jouez contre l’ordinateur, ou ouvrez une table que vos amis à proximité peuvent rejoindre.</translation>
+    </message>
+    <message>
+        <source>Texas Hold&apos;em and Twenty-One: tournaments, cash tables and the dealer&apos;s table, with the computer or friends nearby.</source>
+        <translation>Texas Hold&apos;em et Vingt-et-un : tournois, tables de cash game et la table du croupier, contre l’ordinateur ou avec des amis à proximité.</translation>
+    </message>
+    <message>
+        <source>%1 hands · %2 won</source>
+        <translation>%1 mains · %2 gagnées</translation>
+    </message>
+    <message>
+        <source>Pick a door. Every room plays differently.</source>
+        <translation>Choisissez une porte. Chaque salle se joue autrement.</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+    <message>
+        <source>No ads</source>
+        <translation>Sans publicité</translation>
+    </message>
+    <message>
+        <source>Play money</source>
+        <translation>Argent fictif</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Stats</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>The dealer, %1</source>
+        <translation>Le croupier, %1</translation>
+    </message>
+    <message>
+        <source>Dealers on duty today</source>
+        <translation>Croupiers de service aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Level %1, %2 belt</source>
+        <translation>Niveau %1, ceinture %2</translation>
+    </message>
+    <message>
+        <source>%1 belt</source>
+        <translation>Ceinture %1</translation>
+    </message>
+    <message>
+        <source>%1 / %2 XP to level %3</source>
+        <translation>%1 / %2 XP jusqu’au niveau %3</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message>
+        <source>Daily bonus ready</source>
+        <translation>Bonus du jour disponible</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanche</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verte</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleue</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marron</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noire</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Novice</translation>
+    </message>
+    <message>
+        <source>Disciple</source>
+        <translation>Disciple</translation>
+    </message>
+    <message>
+        <source>Warrior</source>
+        <translation>Guerrier</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Grandmaster</source>
+        <translation>Grand maître</translation>
+    </message>
+    <message>
+        <source>%1 of %2 games saved</source>
+        <translation>%1 parties enregistrées sur %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 hands saved</source>
+        <translation>%1 mains enregistrées sur %2</translation>
+    </message>
+    <message>
+        <source>The hand history is full. The next hand replaces the oldest one (starred hands are kept).</source>
+        <translation>L’historique des mains est plein. La prochaine main remplacera la plus ancienne (les mains favorites sont conservées).</translation>
+    </message>
+    <message>
+        <source>The history is full. The next recording replaces the oldest one.</source>
+        <translation>L’historique est plein. Le prochain enregistrement remplacera le plus ancien.</translation>
+    </message>
+    <message>
+        <source>Game history</source>
+        <translation>Historique des parties</translation>
+    </message>
+    <message>
+        <source>No saved games yet. Turn on recording (in Settings, or when you set up a table) and your games are kept here.</source>
+        <translation>Aucune partie enregistrée pour l’instant. Activez l’enregistrement (dans les Réglages ou en préparant une table) et vos parties seront conservées ici.</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>Exporter le journal</translation>
+    </message>
+    <message>
+        <source>Share log</source>
+        <translation>Partager le journal</translation>
+    </message>
+    <message>
+        <source>Copy log</source>
+        <translation>Copier le journal</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Log copied</source>
+        <translation>Journal copié</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Fichiers JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Unfinished</source>
+        <translation>Inachevée</translation>
+    </message>
+    <message>
+        <source>1 round</source>
+        <translation>1 manche</translation>
+    </message>
+    <message>
+        <source>%1 rounds</source>
+        <translation>%1 manches</translation>
+    </message>
+    <message>
+        <source>1 deal</source>
+        <translation>1 donne</translation>
+    </message>
+    <message>
+        <source>%1 deals</source>
+        <translation>%1 donnes</translation>
+    </message>
+    <message>
+        <source>levels %1 – %2</source>
+        <translation>niveaux %1 – %2</translation>
+    </message>
+    <message>
+        <source>partial view</source>
+        <translation>vue partielle</translation>
+    </message>
+    <message>
+        <source>from a saved game</source>
+        <translation>d’une partie enregistrée</translation>
+    </message>
+    <message>
+        <source>First team won</source>
+        <translation>La première équipe a gagné</translation>
+    </message>
+    <message>
+        <source>Second team won</source>
+        <translation>La deuxième équipe a gagné</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gagnée</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdue</translation>
+    </message>
+    <message>
+        <source>Set up a table</source>
+        <translation>Préparer une table</translation>
+    </message>
+    <message>
+        <source>Pick the game. Then play the computer right away, or wait for people to join. Empty seats are played by the computer, and people who arrive later can take one of those seats or just watch.</source>
+        <translation>Choisissez le jeu. Jouez ensuite tout de suite contre l&apos;ordinateur, ou attendez que d&apos;autres vous rejoignent. L&apos;ordinateur occupe les places vides, et ceux qui arrivent plus tard peuvent prendre l&apos;une de ces places ou simplement regarder.</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Texas Hold&apos;em</source>
+        <translation>Texas Hold&apos;em</translation>
+    </message>
+    <message>
+        <source>Twenty-One</source>
+        <translation>Vingt-et-un</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Cash table</source>
+        <translation>Table cash</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Rythme</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>%1 seats</source>
+        <translation>%1 places</translation>
+    </message>
+    <message>
+        <source>Record this game</source>
+        <translation>Enregistrer cette partie</translation>
+    </message>
+    <message>
+        <source>Keep every hand you play, to replay from Hand History in the Vadedod Ored Ireze.</source>
+        <translation>Conserver chaque main jouée, pour la revoir depuis l&apos;historique des mains au Vadedod Ored Ireze.</translation>
+    </message>
+    <message>
+        <source>Keep a replay of this sitting, to watch again from Game history in the Vadedod Ored Ireze.</source>
+        <translation>Conserver un replay de cette séance, à revoir depuis l&apos;historique des parties au Vadedod Ored Ireze.</translation>
+    </message>
+    <message>
+        <source>Keep a replay you can watch again from Game history in the Card Room.</source>
+        <translation>Conserver un replay à revoir depuis l&apos;historique des parties dans la Salle de cartes.</translation>
+    </message>
+    <message>
+        <source>Play the Computer Now</source>
+        <translation>Jouer contre l&apos;ordinateur maintenant</translation>
+    </message>
+    <message>
+        <source>Start right away. Nobody else can see this table.</source>
+        <translation>Commencez tout de suite. Personne d&apos;autre ne voit cette table.</translation>
+    </message>
+    <message>
+        <source>Wait for Players</source>
+        <translation>Attendre des joueurs</translation>
+    </message>
+    <message>
+        <source>Open the table to people nearby. Start when you like.</source>
+        <translation>Ouvrez la table aux personnes à proximité. Commencez quand vous voulez.</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Turbo</source>
+        <translation>Turbo</translation>
+    </message>
+    <message>
+        <source>Deep Stack</source>
+        <translation>Deep Stack</translation>
+    </message>
+    <message>
+        <source>1,500 chips. Blinds rise every 8 hands.</source>
+        <translation>1 500 jetons. Les blinds montent toutes les 8 mains.</translation>
+    </message>
+    <message>
+        <source>1,000 chips. Blinds rise every 5 hands. Quick and sharp.</source>
+        <translation>1 000 jetons. Les blinds montent toutes les 5 mains. Rapide et tendu.</translation>
+    </message>
+    <message>
+        <source>3,000 chips. Blinds rise every 10 hands. Room to outplay people.</source>
+        <translation>3 000 jetons. Les blinds montent toutes les 10 mains. De quoi déjouer les autres.</translation>
+    </message>
+    <message>
+        <source>4 players. Shed your cards first. 2 is the highest card.</source>
+        <translation>4 joueurs. Débarrassez-vous de vos cartes en premier. Le 2 est la carte la plus forte.</translation>
+    </message>
+    <message>
+        <source>3 players. Bid to be the landlord against two peasants. Bombs and the rocket.</source>
+        <translation>3 joueurs. Enchérissez pour être le propriétaire contre deux paysans. Bombes et fusée.</translation>
+    </message>
+    <message>
+        <source>4 players, 2 teams. Trump, tractors and points. Climb from 2 to Ace.</source>
+        <translation>4 joueurs, 2 équipes. Atout, tracteurs et points. Montez du 2 jusqu&apos;à l&apos;as.</translation>
+    </message>
+    <message>
+        <source>Beat the dealer to 21. Double, split, insurance. Blackjack pays 3 to 2.</source>
+        <translation>Battez le croupier jusqu&apos;à 21. Doubler, séparer, assurance. Le blackjack paie 3 contre 2.</translation>
+    </message>
+    <message>
+        <source>Concourse</source>
+        <translation>Hall</translation>
+    </message>
+    <message>
+        <source>Play the computer now, or wait for friends nearby to join. Empty seats are played by the computer.</source>
+        <translation>Jouez tout de suite contre l’ordinateur ou attendez que des amis à proximité vous rejoignent. L’ordinateur occupe les places libres.</translation>
+    </message>
+    <message>
+        <source>Resume %1</source>
+        <translation>Reprendre %1</translation>
+    </message>
+    <message>
+        <source>Their seats are kept: %1</source>
+        <translation>Leurs places sont gardées : %1</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>1 saved game. Watch it again.</source>
+        <translation>1 partie enregistrée. Revoyez-la.</translation>
+    </message>
+    <message>
+        <source>%1 saved games. Watch them again.</source>
+        <translation>%1 parties enregistrées. Revoyez-les.</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go tournaments and cash tables</source>
+        <translation>Tournois Sit &amp; Go et tables cash</translation>
+    </message>
+    <message>
+        <source>Blackjack against the dealer. Computer players fill the other seats.</source>
+        <translation>Blackjack contre le croupier. Des joueurs de l’ordinateur occupent les autres places.</translation>
+    </message>
+    <message>
+        <source>Play the computer</source>
+        <translation>Jouer contre l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Start a game right away.</source>
+        <translation>Lancez une partie tout de suite.</translation>
+    </message>
+    <message>
+        <source>%1 chips</source>
+        <translation>%1 jetons</translation>
+    </message>
+    <message>
+        <source>Discard the saved game?</source>
+        <translation>Supprimer la partie enregistrée ?</translation>
+    </message>
+    <message>
+        <source>The chip counts are lost.</source>
+        <translation>Les tapis de jetons seront perdus.</translation>
+    </message>
+    <message>
+        <source>The scores and levels are lost.</source>
+        <translation>Les scores et les niveaux seront perdus.</translation>
+    </message>
+    <message>
+        <source>Keep It</source>
+        <translation>La garder</translation>
+    </message>
 </context>
 </TS>

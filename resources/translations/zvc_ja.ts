@@ -1339,5 +1339,405 @@
         <source>You have a saved %1 game. A new one replaces it. To keep it, resume it from the Card Room instead.</source>
         <translation>保存した%1のゲームがあります。新しいゲームはそれを置き換えます。残したい場合は、カードルームから再開してください。</translation>
     </message>
+    <message>
+        <source>Card Room</source>
+        <translation>カードルーム</translation>
+    </message>
+    <message>
+        <source>Vadedod Ored Ireze</source>
+        <translation>Vadedod Ored Ireze</translation>
+    </message>
+    <message>
+        <source>Solitaire, Big Two, Dou Dizhu, Shengji and Chinese Poker. Play the computer, or set up a table and let friends nearby join.</source>
+        <translation>ソリティア、ビッグツー、闘地主、昇級、チャイニーズポーカー。コンピューターと対戦するか、テーブルを開いて近くの友だちを招きましょう。</translation>
+    </message>
+    <message>
+        <source>Texas Hold&apos;em and Twenty-One: tournaments, cash tables and the dealer&apos;s table, with the computer or friends nearby.</source>
+        <translation>テキサスホールデムと21：トーナメント、キャッシュテーブル、ディーラーのテーブル。コンピューターとも、近くの友だちとも。</translation>
+    </message>
+    <message>
+        <source>%1 hands · %2 won</source>
+        <translation>%1ハンド · 勝率%2</translation>
+    </message>
+    <message>
+        <source>Pick a door. Every room plays differently.</source>
+        <translation>扉を選んでください。部屋ごとに遊び方が違います。</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>オフライン</translation>
+    </message>
+    <message>
+        <source>No ads</source>
+        <translation>広告なし</translation>
+    </message>
+    <message>
+        <source>Play money</source>
+        <translation>プレイマネー</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>成績</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>The dealer, %1</source>
+        <translation>ディーラー、%1</translation>
+    </message>
+    <message>
+        <source>Dealers on duty today</source>
+        <translation>本日のディーラー</translation>
+    </message>
+    <message>
+        <source>Level %1, %2 belt</source>
+        <translation>レベル%1、%2帯</translation>
+    </message>
+    <message>
+        <source>%1 belt</source>
+        <translation>%1帯</translation>
+    </message>
+    <message>
+        <source>%1 / %2 XP to level %3</source>
+        <translation>レベル%3まで %1 / %2 XP</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message>
+        <source>Daily bonus ready</source>
+        <translation>デイリーボーナスを受け取れます</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>茶</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>初心者</translation>
+    </message>
+    <message>
+        <source>Disciple</source>
+        <translation>門下生</translation>
+    </message>
+    <message>
+        <source>Warrior</source>
+        <translation>戦士</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>達人</translation>
+    </message>
+    <message>
+        <source>Grandmaster</source>
+        <translation>名人</translation>
+    </message>
+    <message>
+        <source>%1 of %2 games saved</source>
+        <translation>%2件中%1件のゲームを保存済み</translation>
+    </message>
+    <message>
+        <source>%1 of %2 hands saved</source>
+        <translation>%2件中%1件のハンドを保存済み</translation>
+    </message>
+    <message>
+        <source>The hand history is full. The next hand replaces the oldest one (starred hands are kept).</source>
+        <translation>ハンド履歴がいっぱいです。次のハンドは最も古いハンドと置き換わります（スター付きのハンドは残ります）。</translation>
+    </message>
+    <message>
+        <source>The history is full. The next recording replaces the oldest one.</source>
+        <translation>履歴がいっぱいです。次の記録は最も古い記録と置き換わります。</translation>
+    </message>
+    <message>
+        <source>Game history</source>
+        <translation>ゲーム履歴</translation>
+    </message>
+    <message>
+        <source>No saved games yet. Turn on recording (in Settings, or when you set up a table) and your games are kept here.</source>
+        <translation>保存されたゲームはまだありません。記録をオンにすると（設定またはテーブルの準備時）、ゲームがここに保存されます。</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>ログを書き出す</translation>
+    </message>
+    <message>
+        <source>Share log</source>
+        <translation>ログを共有</translation>
+    </message>
+    <message>
+        <source>Copy log</source>
+        <translation>ログをコピー</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Log copied</source>
+        <translation>ログをコピーしました</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON ファイル (*.json)</translation>
+    </message>
+    <message>
+        <source>Unfinished</source>
+        <translation>未完了</translation>
+    </message>
+    <message>
+        <source>1 round</source>
+        <translation>1ラウンド</translation>
+    </message>
+    <message>
+        <source>%1 rounds</source>
+        <translation>%1ラウンド</translation>
+    </message>
+    <message>
+        <source>1 deal</source>
+        <translation>1ディール</translation>
+    </message>
+    <message>
+        <source>%1 deals</source>
+        <translation>%1ディール</translation>
+    </message>
+    <message>
+        <source>levels %1 – %2</source>
+        <translation>レベル %1 – %2</translation>
+    </message>
+    <message>
+        <source>partial view</source>
+        <translation>一部表示</translation>
+    </message>
+    <message>
+        <source>from a saved game</source>
+        <translation>保存したゲームから</translation>
+    </message>
+    <message>
+        <source>First team won</source>
+        <translation>第1チームの勝ち</translation>
+    </message>
+    <message>
+        <source>Second team won</source>
+        <translation>第2チームの勝ち</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>勝ち</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>負け</translation>
+    </message>
+    <message>
+        <source>Set up a table</source>
+        <translation>テーブルを用意する</translation>
+    </message>
+    <message>
+        <source>Pick the game. Then play the computer right away, or wait for people to join. Empty seats are played by the computer, and people who arrive later can take one of those seats or just watch.</source>
+        <translation>ゲームを選んでください。すぐにコンピューターと対戦するか、ほかの人が参加するのを待ちます。空いている席はコンピューターが受け持ち、あとから来た人はその席に座るか、観戦することができます。</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>ゲーム</translation>
+    </message>
+    <message>
+        <source>Texas Hold&apos;em</source>
+        <translation>テキサスホールデム</translation>
+    </message>
+    <message>
+        <source>Twenty-One</source>
+        <translation>トゥエンティワン</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Cash table</source>
+        <translation>キャッシュテーブル</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>ペース</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>席数</translation>
+    </message>
+    <message>
+        <source>%1 seats</source>
+        <translation>%1 席</translation>
+    </message>
+    <message>
+        <source>Record this game</source>
+        <translation>このゲームを記録する</translation>
+    </message>
+    <message>
+        <source>Keep every hand you play, to replay from Hand History in the Vadedod Ored Ireze.</source>
+        <translation>プレイしたハンドをすべて保存し、Vadedod Ored Ireze のハンド履歴から再生できます。</translation>
+    </message>
+    <message>
+        <source>Keep a replay of this sitting, to watch again from Game history in the Vadedod Ored Ireze.</source>
+        <translation>このセッションのリプレイを保存し、Vadedod Ored Ireze のゲーム履歴から見直せます。</translation>
+    </message>
+    <message>
+        <source>Keep a replay you can watch again from Game history in the Card Room.</source>
+        <translation>リプレイを保存し、カードルームのゲーム履歴から見直せます。</translation>
+    </message>
+    <message>
+        <source>Play the Computer Now</source>
+        <translation>今すぐコンピューターと対戦</translation>
+    </message>
+    <message>
+        <source>Start right away. Nobody else can see this table.</source>
+        <translation>すぐに始めます。このテーブルはほかの人には見えません。</translation>
+    </message>
+    <message>
+        <source>Wait for Players</source>
+        <translation>プレイヤーを待つ</translation>
+    </message>
+    <message>
+        <source>Open the table to people nearby. Start when you like.</source>
+        <translation>近くの人にテーブルを公開します。好きなときに始められます。</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>スタンダード</translation>
+    </message>
+    <message>
+        <source>Turbo</source>
+        <translation>ターボ</translation>
+    </message>
+    <message>
+        <source>Deep Stack</source>
+        <translation>ディープスタック</translation>
+    </message>
+    <message>
+        <source>1,500 chips. Blinds rise every 8 hands.</source>
+        <translation>チップ 1,500。ブラインドは 8 ハンドごとに上がります。</translation>
+    </message>
+    <message>
+        <source>1,000 chips. Blinds rise every 5 hands. Quick and sharp.</source>
+        <translation>チップ 1,000。ブラインドは 5 ハンドごとに上がります。速くてシビアです。</translation>
+    </message>
+    <message>
+        <source>3,000 chips. Blinds rise every 10 hands. Room to outplay people.</source>
+        <translation>チップ 3,000。ブラインドは 10 ハンドごとに上がります。腕の見せどころがあります。</translation>
+    </message>
+    <message>
+        <source>4 players. Shed your cards first. 2 is the highest card.</source>
+        <translation>4 人。最初に手札を出し切った人の勝ち。2 が最強のカードです。</translation>
+    </message>
+    <message>
+        <source>3 players. Bid to be the landlord against two peasants. Bombs and the rocket.</source>
+        <translation>3 人。入札で地主になり、2 人の農民と戦います。ボムとロケット。</translation>
+    </message>
+    <message>
+        <source>4 players, 2 teams. Trump, tractors and points. Climb from 2 to Ace.</source>
+        <translation>4 人、2 チーム。切り札、トラクター、得点。2 からエースまで昇級します。</translation>
+    </message>
+    <message>
+        <source>Beat the dealer to 21. Double, split, insurance. Blackjack pays 3 to 2.</source>
+        <translation>21 を目指してディーラーに勝ちます。ダブル、スプリット、インシュアランス。ブラックジャックは 3 対 2 の配当。</translation>
+    </message>
+    <message>
+        <source>Concourse</source>
+        <translation>コンコース</translation>
+    </message>
+    <message>
+        <source>Play the computer now, or wait for friends nearby to join. Empty seats are played by the computer.</source>
+        <translation>すぐにコンピューターと対戦するか、近くの友だちの参加を待ちます。空いた席はコンピューターがプレイします。</translation>
+    </message>
+    <message>
+        <source>Resume %1</source>
+        <translation>%1を再開</translation>
+    </message>
+    <message>
+        <source>Their seats are kept: %1</source>
+        <translation>席を確保しています：%1</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>1 saved game. Watch it again.</source>
+        <translation>保存された対局が1件。もう一度見られます。</translation>
+    </message>
+    <message>
+        <source>%1 saved games. Watch them again.</source>
+        <translation>保存された対局が%1件。もう一度見られます。</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go tournaments and cash tables</source>
+        <translation>シット＆ゴーのトーナメントとキャッシュテーブル</translation>
+    </message>
+    <message>
+        <source>Blackjack against the dealer. Computer players fill the other seats.</source>
+        <translation>ディーラーとのブラックジャック。ほかの席はコンピューターが埋めます。</translation>
+    </message>
+    <message>
+        <source>Play the computer</source>
+        <translation>コンピューターと対戦</translation>
+    </message>
+    <message>
+        <source>Start a game right away.</source>
+        <translation>すぐにゲームを始めましょう。</translation>
+    </message>
+    <message>
+        <source>%1 chips</source>
+        <translation>%1チップ</translation>
+    </message>
+    <message>
+        <source>Discard the saved game?</source>
+        <translation>保存した対局を破棄しますか？</translation>
+    </message>
+    <message>
+        <source>The chip counts are lost.</source>
+        <translation>チップの状況は失われます。</translation>
+    </message>
+    <message>
+        <source>The scores and levels are lost.</source>
+        <translation>得点とレベルは失われます。</translation>
+    </message>
+    <message>
+        <source>Keep It</source>
+        <translation>残す</translation>
+    </message>
 </context>
 </TS>

@@ -1339,5 +1339,405 @@
         <source>You have a saved %1 game. A new one replaces it. To keep it, resume it from the Card Room instead.</source>
         <translation>저장된 %1 게임이 있습니다. 새 게임이 그것을 대체합니다. 남기려면 카드 룸에서 이어서 하세요.</translation>
     </message>
+    <message>
+        <source>Card Room</source>
+        <translation>카드 룸</translation>
+    </message>
+    <message>
+        <source>Vadedod Ored Ireze</source>
+        <translation>Vadedod Ored Ireze</translation>
+    </message>
+    <message>
+        <source>Solitaire, Big Two, Dou Dizhu, Shengji and Chinese Poker. Play the computer, or set up a table and let friends nearby join.</source>
+        <translation>솔리테어, 빅투, 두디주, 승급, 차이니즈 포커. 컴퓨터와 대전하거나, 테이블을 열어 근처의 친구를 초대하세요.</translation>
+    </message>
+    <message>
+        <source>Texas Hold&apos;em and Twenty-One: tournaments, cash tables and the dealer&apos;s table, with the computer or friends nearby.</source>
+        <translation>텍사스 홀덤과 21: 토너먼트, 캐시 테이블, 딜러 테이블. 컴퓨터와 또는 근처의 친구와 함께.</translation>
+    </message>
+    <message>
+        <source>%1 hands · %2 won</source>
+        <translation>%1핸드 · 승률 %2</translation>
+    </message>
+    <message>
+        <source>Pick a door. Every room plays differently.</source>
+        <translation>문을 고르세요. 방마다 즐기는 방식이 다릅니다.</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>오프라인</translation>
+    </message>
+    <message>
+        <source>No ads</source>
+        <translation>광고 없음</translation>
+    </message>
+    <message>
+        <source>Play money</source>
+        <translation>게임 머니</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>스타일</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>통계</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>The dealer, %1</source>
+        <translation>딜러, %1</translation>
+    </message>
+    <message>
+        <source>Dealers on duty today</source>
+        <translation>오늘 근무하는 딜러</translation>
+    </message>
+    <message>
+        <source>Level %1, %2 belt</source>
+        <translation>레벨 %1, %2 띠</translation>
+    </message>
+    <message>
+        <source>%1 belt</source>
+        <translation>%1 띠</translation>
+    </message>
+    <message>
+        <source>%1 / %2 XP to level %3</source>
+        <translation>레벨 %3까지 %1 / %2 XP</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message>
+        <source>Daily bonus ready</source>
+        <translation>일일 보너스 준비 완료</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>흰색</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>노란색</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>주황색</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>초록색</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파란색</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>갈색</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>빨간색</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>검은색</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>초보자</translation>
+    </message>
+    <message>
+        <source>Disciple</source>
+        <translation>제자</translation>
+    </message>
+    <message>
+        <source>Warrior</source>
+        <translation>전사</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>달인</translation>
+    </message>
+    <message>
+        <source>Grandmaster</source>
+        <translation>그랜드마스터</translation>
+    </message>
+    <message>
+        <source>%1 of %2 games saved</source>
+        <translation>게임 %2개 중 %1개 저장됨</translation>
+    </message>
+    <message>
+        <source>%1 of %2 hands saved</source>
+        <translation>핸드 %2개 중 %1개 저장됨</translation>
+    </message>
+    <message>
+        <source>The hand history is full. The next hand replaces the oldest one (starred hands are kept).</source>
+        <translation>핸드 기록이 가득 찼습니다. 다음 핸드가 가장 오래된 핸드를 대체합니다(별표한 핸드는 유지됩니다).</translation>
+    </message>
+    <message>
+        <source>The history is full. The next recording replaces the oldest one.</source>
+        <translation>기록이 가득 찼습니다. 다음 기록이 가장 오래된 기록을 대체합니다.</translation>
+    </message>
+    <message>
+        <source>Game history</source>
+        <translation>게임 기록</translation>
+    </message>
+    <message>
+        <source>No saved games yet. Turn on recording (in Settings, or when you set up a table) and your games are kept here.</source>
+        <translation>아직 저장된 게임이 없습니다. 기록을 켜면(설정 또는 테이블을 준비할 때) 게임이 여기에 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>로그 내보내기</translation>
+    </message>
+    <message>
+        <source>Share log</source>
+        <translation>로그 공유</translation>
+    </message>
+    <message>
+        <source>Copy log</source>
+        <translation>로그 복사</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Log copied</source>
+        <translation>로그가 복사됨</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON 파일 (*.json)</translation>
+    </message>
+    <message>
+        <source>Unfinished</source>
+        <translation>미완료</translation>
+    </message>
+    <message>
+        <source>1 round</source>
+        <translation>1라운드</translation>
+    </message>
+    <message>
+        <source>%1 rounds</source>
+        <translation>%1라운드</translation>
+    </message>
+    <message>
+        <source>1 deal</source>
+        <translation>1판</translation>
+    </message>
+    <message>
+        <source>%1 deals</source>
+        <translation>%1판</translation>
+    </message>
+    <message>
+        <source>levels %1 – %2</source>
+        <translation>레벨 %1 – %2</translation>
+    </message>
+    <message>
+        <source>partial view</source>
+        <translation>부분 보기</translation>
+    </message>
+    <message>
+        <source>from a saved game</source>
+        <translation>저장된 게임에서</translation>
+    </message>
+    <message>
+        <source>First team won</source>
+        <translation>첫 번째 팀 승리</translation>
+    </message>
+    <message>
+        <source>Second team won</source>
+        <translation>두 번째 팀 승리</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>승리</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>패배</translation>
+    </message>
+    <message>
+        <source>Set up a table</source>
+        <translation>테이블 준비</translation>
+    </message>
+    <message>
+        <source>Pick the game. Then play the computer right away, or wait for people to join. Empty seats are played by the computer, and people who arrive later can take one of those seats or just watch.</source>
+        <translation>게임을 고르세요. 바로 컴퓨터와 플레이하거나 다른 사람이 참여하기를 기다릴 수 있습니다. 빈 자리는 컴퓨터가 플레이하며, 나중에 온 사람은 그 자리에 앉거나 관전만 할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>게임</translation>
+    </message>
+    <message>
+        <source>Texas Hold&apos;em</source>
+        <translation>텍사스 홀덤</translation>
+    </message>
+    <message>
+        <source>Twenty-One</source>
+        <translation>트웬티원</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>방식</translation>
+    </message>
+    <message>
+        <source>Cash table</source>
+        <translation>캐시 테이블</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>진행 속도</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>좌석</translation>
+    </message>
+    <message>
+        <source>%1 seats</source>
+        <translation>%1석</translation>
+    </message>
+    <message>
+        <source>Record this game</source>
+        <translation>이 게임 기록하기</translation>
+    </message>
+    <message>
+        <source>Keep every hand you play, to replay from Hand History in the Vadedod Ored Ireze.</source>
+        <translation>플레이한 모든 핸드를 저장해 Vadedod Ored Ireze의 핸드 기록에서 다시 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Keep a replay of this sitting, to watch again from Game history in the Vadedod Ored Ireze.</source>
+        <translation>이번 판의 리플레이를 저장해 Vadedod Ored Ireze의 게임 기록에서 다시 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Keep a replay you can watch again from Game history in the Card Room.</source>
+        <translation>카드룸의 게임 기록에서 다시 볼 수 있는 리플레이를 저장합니다.</translation>
+    </message>
+    <message>
+        <source>Play the Computer Now</source>
+        <translation>지금 컴퓨터와 플레이</translation>
+    </message>
+    <message>
+        <source>Start right away. Nobody else can see this table.</source>
+        <translation>바로 시작합니다. 다른 사람은 이 테이블을 볼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Wait for Players</source>
+        <translation>플레이어 기다리기</translation>
+    </message>
+    <message>
+        <source>Open the table to people nearby. Start when you like.</source>
+        <translation>근처에 있는 사람에게 테이블을 엽니다. 원할 때 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>스탠더드</translation>
+    </message>
+    <message>
+        <source>Turbo</source>
+        <translation>터보</translation>
+    </message>
+    <message>
+        <source>Deep Stack</source>
+        <translation>딥 스택</translation>
+    </message>
+    <message>
+        <source>1,500 chips. Blinds rise every 8 hands.</source>
+        <translation>칩 1,500개. 블라인드는 8핸드마다 오릅니다.</translation>
+    </message>
+    <message>
+        <source>1,000 chips. Blinds rise every 5 hands. Quick and sharp.</source>
+        <translation>칩 1,000개. 블라인드는 5핸드마다 오릅니다. 빠르고 날카롭게.</translation>
+    </message>
+    <message>
+        <source>3,000 chips. Blinds rise every 10 hands. Room to outplay people.</source>
+        <translation>칩 3,000개. 블라인드는 10핸드마다 오릅니다. 실력으로 앞설 여유가 있습니다.</translation>
+    </message>
+    <message>
+        <source>4 players. Shed your cards first. 2 is the highest card.</source>
+        <translation>4인. 먼저 카드를 모두 내면 이깁니다. 2가 가장 높은 카드입니다.</translation>
+    </message>
+    <message>
+        <source>3 players. Bid to be the landlord against two peasants. Bombs and the rocket.</source>
+        <translation>3인. 입찰로 지주가 되어 두 농민과 겨룹니다. 폭탄과 로켓.</translation>
+    </message>
+    <message>
+        <source>4 players, 2 teams. Trump, tractors and points. Climb from 2 to Ace.</source>
+        <translation>4인, 2팀. 으뜸패, 트랙터, 점수. 2에서 에이스까지 올라갑니다.</translation>
+    </message>
+    <message>
+        <source>Beat the dealer to 21. Double, split, insurance. Blackjack pays 3 to 2.</source>
+        <translation>21을 향해 딜러를 이기세요. 더블, 스플릿, 인슈어런스. 블랙잭은 3 대 2로 지급합니다.</translation>
+    </message>
+    <message>
+        <source>Concourse</source>
+        <translation>중앙 홀</translation>
+    </message>
+    <message>
+        <source>Play the computer now, or wait for friends nearby to join. Empty seats are played by the computer.</source>
+        <translation>지금 컴퓨터와 플레이하거나 근처 친구들이 참가하기를 기다리세요. 빈 자리는 컴퓨터가 플레이합니다.</translation>
+    </message>
+    <message>
+        <source>Resume %1</source>
+        <translation>%1 계속하기</translation>
+    </message>
+    <message>
+        <source>Their seats are kept: %1</source>
+        <translation>자리를 남겨 두었습니다: %1</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>1 saved game. Watch it again.</source>
+        <translation>저장된 게임 1개. 다시 보세요.</translation>
+    </message>
+    <message>
+        <source>%1 saved games. Watch them again.</source>
+        <translation>저장된 게임 %1개. 다시 보세요.</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go tournaments and cash tables</source>
+        <translation>싯앤고 토너먼트와 캐시 테이블</translation>
+    </message>
+    <message>
+        <source>Blackjack against the dealer. Computer players fill the other seats.</source>
+        <translation>딜러와 겨루는 블랙잭. 다른 자리는 컴퓨터 플레이어가 채웁니다.</translation>
+    </message>
+    <message>
+        <source>Play the computer</source>
+        <translation>컴퓨터와 대결</translation>
+    </message>
+    <message>
+        <source>Start a game right away.</source>
+        <translation>바로 게임을 시작하세요.</translation>
+    </message>
+    <message>
+        <source>%1 chips</source>
+        <translation>칩 %1개</translation>
+    </message>
+    <message>
+        <source>Discard the saved game?</source>
+        <translation>저장된 게임을 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>The chip counts are lost.</source>
+        <translation>칩 현황이 사라집니다.</translation>
+    </message>
+    <message>
+        <source>The scores and levels are lost.</source>
+        <translation>점수와 레벨이 사라집니다.</translation>
+    </message>
+    <message>
+        <source>Keep It</source>
+        <translation>유지</translation>
+    </message>
 </context>
 </TS>

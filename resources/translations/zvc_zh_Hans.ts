@@ -1339,5 +1339,405 @@
         <source>You have a saved %1 game. A new one replaces it. To keep it, resume it from the Card Room instead.</source>
         <translation>你有一局已保存的%1牌局。新牌局会替换它。若要保留，请改从纸牌室继续。</translation>
     </message>
+    <message>
+        <source>Card Room</source>
+        <translation>棋牌室</translation>
+    </message>
+    <message>
+        <source>Vadedod Ored Ireze</source>
+        <translation>Vadedod Ored Ireze</translation>
+    </message>
+    <message>
+        <source>Solitaire, Big Two, Dou Dizhu, Shengji and Chinese Poker. Play the computer, or set up a table and let friends nearby join.</source>
+        <translation>纸牌接龙、锄大地、斗地主、升级和十三张。与电脑对战，或开一张桌子，让附近的朋友加入。</translation>
+    </message>
+    <message>
+        <source>Texas Hold&apos;em and Twenty-One: tournaments, cash tables and the dealer&apos;s table, with the computer or friends nearby.</source>
+        <translation>德州扑克和二十一点：锦标赛、现金桌和庄家桌，与电脑或附近的朋友同玩。</translation>
+    </message>
+    <message>
+        <source>%1 hands · %2 won</source>
+        <translation>%1 手 · 胜率 %2</translation>
+    </message>
+    <message>
+        <source>Pick a door. Every room plays differently.</source>
+        <translation>选一扇门。每个房间玩法各不相同。</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>No ads</source>
+        <translation>无广告</translation>
+    </message>
+    <message>
+        <source>Play money</source>
+        <translation>游戏币</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>风格</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>The dealer, %1</source>
+        <translation>荷官，%1</translation>
+    </message>
+    <message>
+        <source>Dealers on duty today</source>
+        <translation>今日当值荷官</translation>
+    </message>
+    <message>
+        <source>Level %1, %2 belt</source>
+        <translation>等级 %1，%2腰带</translation>
+    </message>
+    <message>
+        <source>%1 belt</source>
+        <translation>%1腰带</translation>
+    </message>
+    <message>
+        <source>%1 / %2 XP to level %3</source>
+        <translation>%1 / %2 XP 升至 %3 级</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message>
+        <source>Daily bonus ready</source>
+        <translation>每日奖励可领取</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>新手</translation>
+    </message>
+    <message>
+        <source>Disciple</source>
+        <translation>弟子</translation>
+    </message>
+    <message>
+        <source>Warrior</source>
+        <translation>战士</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>大师</translation>
+    </message>
+    <message>
+        <source>Grandmaster</source>
+        <translation>宗师</translation>
+    </message>
+    <message>
+        <source>%1 of %2 games saved</source>
+        <translation>已保存 %1/%2 局游戏</translation>
+    </message>
+    <message>
+        <source>%1 of %2 hands saved</source>
+        <translation>已保存 %1/%2 手牌局</translation>
+    </message>
+    <message>
+        <source>The hand history is full. The next hand replaces the oldest one (starred hands are kept).</source>
+        <translation>牌局记录已满。下一手牌将替换最早的一手（已加星标的牌局会保留）。</translation>
+    </message>
+    <message>
+        <source>The history is full. The next recording replaces the oldest one.</source>
+        <translation>记录已满。下一次录制将替换最早的一条。</translation>
+    </message>
+    <message>
+        <source>Game history</source>
+        <translation>对局记录</translation>
+    </message>
+    <message>
+        <source>No saved games yet. Turn on recording (in Settings, or when you set up a table) and your games are kept here.</source>
+        <translation>还没有保存的对局。开启录制（在设置中，或在设置牌桌时），你的对局就会保存在这里。</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>导出记录</translation>
+    </message>
+    <message>
+        <source>Share log</source>
+        <translation>分享记录</translation>
+    </message>
+    <message>
+        <source>Copy log</source>
+        <translation>复制记录</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Log copied</source>
+        <translation>记录已复制</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON 文件 (*.json)</translation>
+    </message>
+    <message>
+        <source>Unfinished</source>
+        <translation>未完成</translation>
+    </message>
+    <message>
+        <source>1 round</source>
+        <translation>1 局</translation>
+    </message>
+    <message>
+        <source>%1 rounds</source>
+        <translation>%1 局</translation>
+    </message>
+    <message>
+        <source>1 deal</source>
+        <translation>1 副</translation>
+    </message>
+    <message>
+        <source>%1 deals</source>
+        <translation>%1 副</translation>
+    </message>
+    <message>
+        <source>levels %1 – %2</source>
+        <translation>级别 %1 – %2</translation>
+    </message>
+    <message>
+        <source>partial view</source>
+        <translation>部分视角</translation>
+    </message>
+    <message>
+        <source>from a saved game</source>
+        <translation>来自存档</translation>
+    </message>
+    <message>
+        <source>First team won</source>
+        <translation>第一队获胜</translation>
+    </message>
+    <message>
+        <source>Second team won</source>
+        <translation>第二队获胜</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>胜</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>负</translation>
+    </message>
+    <message>
+        <source>Set up a table</source>
+        <translation>设置牌桌</translation>
+    </message>
+    <message>
+        <source>Pick the game. Then play the computer right away, or wait for people to join. Empty seats are played by the computer, and people who arrive later can take one of those seats or just watch.</source>
+        <translation>选择游戏。然后立即与电脑对战，或等待其他人加入。空座位由电脑来打，之后到来的人可以接手其中一个座位，或者只是旁观。</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>游戏</translation>
+    </message>
+    <message>
+        <source>Texas Hold&apos;em</source>
+        <translation>德州扑克</translation>
+    </message>
+    <message>
+        <source>Twenty-One</source>
+        <translation>二十一点</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>赛制</translation>
+    </message>
+    <message>
+        <source>Cash table</source>
+        <translation>现金桌</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>节奏</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>座位</translation>
+    </message>
+    <message>
+        <source>%1 seats</source>
+        <translation>%1 个座位</translation>
+    </message>
+    <message>
+        <source>Record this game</source>
+        <translation>记录本局</translation>
+    </message>
+    <message>
+        <source>Keep every hand you play, to replay from Hand History in the Vadedod Ored Ireze.</source>
+        <translation>保存你打的每一手牌，可在 Vadedod Ored Ireze 的牌局记录中回放。</translation>
+    </message>
+    <message>
+        <source>Keep a replay of this sitting, to watch again from Game history in the Vadedod Ored Ireze.</source>
+        <translation>保存本场的回放，可在 Vadedod Ored Ireze 的游戏记录中再次观看。</translation>
+    </message>
+    <message>
+        <source>Keep a replay you can watch again from Game history in the Card Room.</source>
+        <translation>保存回放，可在牌室的游戏记录中再次观看。</translation>
+    </message>
+    <message>
+        <source>Play the Computer Now</source>
+        <translation>立即与电脑对战</translation>
+    </message>
+    <message>
+        <source>Start right away. Nobody else can see this table.</source>
+        <translation>马上开始。其他人看不到这张牌桌。</translation>
+    </message>
+    <message>
+        <source>Wait for Players</source>
+        <translation>等待玩家</translation>
+    </message>
+    <message>
+        <source>Open the table to people nearby. Start when you like.</source>
+        <translation>向附近的人开放牌桌。想开始时再开始。</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Turbo</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Deep Stack</source>
+        <translation>深筹码</translation>
+    </message>
+    <message>
+        <source>1,500 chips. Blinds rise every 8 hands.</source>
+        <translation>1,500 筹码。每 8 手提升一次盲注。</translation>
+    </message>
+    <message>
+        <source>1,000 chips. Blinds rise every 5 hands. Quick and sharp.</source>
+        <translation>1,000 筹码。每 5 手提升一次盲注。节奏快，出手要准。</translation>
+    </message>
+    <message>
+        <source>3,000 chips. Blinds rise every 10 hands. Room to outplay people.</source>
+        <translation>3,000 筹码。每 10 手提升一次盲注。有足够空间打出技术。</translation>
+    </message>
+    <message>
+        <source>4 players. Shed your cards first. 2 is the highest card.</source>
+        <translation>4 人。先出完手牌者胜。2 是最大的牌。</translation>
+    </message>
+    <message>
+        <source>3 players. Bid to be the landlord against two peasants. Bombs and the rocket.</source>
+        <translation>3 人。叫分当地主，对抗两名农民。炸弹与王炸。</translation>
+    </message>
+    <message>
+        <source>4 players, 2 teams. Trump, tractors and points. Climb from 2 to Ace.</source>
+        <translation>4 人 2 队。主牌、拖拉机与分数。从 2 升到 A。</translation>
+    </message>
+    <message>
+        <source>Beat the dealer to 21. Double, split, insurance. Blackjack pays 3 to 2.</source>
+        <translation>以 21 点击败庄家。加倍、分牌、保险。黑杰克赔 3 比 2。</translation>
+    </message>
+    <message>
+        <source>Concourse</source>
+        <translation>大厅</translation>
+    </message>
+    <message>
+        <source>Play the computer now, or wait for friends nearby to join. Empty seats are played by the computer.</source>
+        <translation>立即与电脑对战，或等待附近的朋友加入。空位由电脑补上。</translation>
+    </message>
+    <message>
+        <source>Resume %1</source>
+        <translation>继续%1</translation>
+    </message>
+    <message>
+        <source>Their seats are kept: %1</source>
+        <translation>已为他们保留座位：%1</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>丢弃</translation>
+    </message>
+    <message>
+        <source>1 saved game. Watch it again.</source>
+        <translation>已保存 1 局，可再次观看。</translation>
+    </message>
+    <message>
+        <source>%1 saved games. Watch them again.</source>
+        <translation>已保存 %1 局，可再次观看。</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go tournaments and cash tables</source>
+        <translation>坐满即玩锦标赛与现金桌</translation>
+    </message>
+    <message>
+        <source>Blackjack against the dealer. Computer players fill the other seats.</source>
+        <translation>与庄家对战二十一点，其余座位由电脑玩家补上。</translation>
+    </message>
+    <message>
+        <source>Play the computer</source>
+        <translation>与电脑对战</translation>
+    </message>
+    <message>
+        <source>Start a game right away.</source>
+        <translation>马上开局。</translation>
+    </message>
+    <message>
+        <source>%1 chips</source>
+        <translation>%1 筹码</translation>
+    </message>
+    <message>
+        <source>Discard the saved game?</source>
+        <translation>丢弃已保存的对局？</translation>
+    </message>
+    <message>
+        <source>The chip counts are lost.</source>
+        <translation>各家的筹码数将会丢失。</translation>
+    </message>
+    <message>
+        <source>The scores and levels are lost.</source>
+        <translation>分数和级数将会丢失。</translation>
+    </message>
+    <message>
+        <source>Keep It</source>
+        <translation>保留</translation>
+    </message>
 </context>
 </TS>

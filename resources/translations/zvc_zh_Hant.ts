@@ -1339,5 +1339,405 @@
         <source>You have a saved %1 game. A new one replaces it. To keep it, resume it from the Card Room instead.</source>
         <translation>你有一局已儲存的%1牌局。新牌局會取代它。若要保留，請改從紙牌室繼續。</translation>
     </message>
+    <message>
+        <source>Card Room</source>
+        <translation>棋牌室</translation>
+    </message>
+    <message>
+        <source>Vadedod Ored Ireze</source>
+        <translation>Vadedod Ored Ireze</translation>
+    </message>
+    <message>
+        <source>Solitaire, Big Two, Dou Dizhu, Shengji and Chinese Poker. Play the computer, or set up a table and let friends nearby join.</source>
+        <translation>接龍、鋤大地、鬥地主、升級和十三張。與電腦對戰，或開一張桌子，讓附近的朋友加入。</translation>
+    </message>
+    <message>
+        <source>Texas Hold&apos;em and Twenty-One: tournaments, cash tables and the dealer&apos;s table, with the computer or friends nearby.</source>
+        <translation>德州撲克和二十一點：錦標賽、現金桌和莊家桌，與電腦或附近的朋友同玩。</translation>
+    </message>
+    <message>
+        <source>%1 hands · %2 won</source>
+        <translation>%1 手 · 勝率 %2</translation>
+    </message>
+    <message>
+        <source>Pick a door. Every room plays differently.</source>
+        <translation>選一扇門。每個房間玩法各不相同。</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>離線</translation>
+    </message>
+    <message>
+        <source>No ads</source>
+        <translation>無廣告</translation>
+    </message>
+    <message>
+        <source>Play money</source>
+        <translation>遊戲幣</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>風格</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>The dealer, %1</source>
+        <translation>荷官，%1</translation>
+    </message>
+    <message>
+        <source>Dealers on duty today</source>
+        <translation>今日當值荷官</translation>
+    </message>
+    <message>
+        <source>Level %1, %2 belt</source>
+        <translation>等級 %1，%2腰帶</translation>
+    </message>
+    <message>
+        <source>%1 belt</source>
+        <translation>%1腰帶</translation>
+    </message>
+    <message>
+        <source>%1 / %2 XP to level %3</source>
+        <translation>%1 / %2 XP 升至 %3 級</translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+    <message>
+        <source>Daily bonus ready</source>
+        <translation>每日獎勵可領取</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黃色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>綠色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>紅色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>新手</translation>
+    </message>
+    <message>
+        <source>Disciple</source>
+        <translation>弟子</translation>
+    </message>
+    <message>
+        <source>Warrior</source>
+        <translation>戰士</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>大師</translation>
+    </message>
+    <message>
+        <source>Grandmaster</source>
+        <translation>宗師</translation>
+    </message>
+    <message>
+        <source>%1 of %2 games saved</source>
+        <translation>已儲存 %1/%2 局遊戲</translation>
+    </message>
+    <message>
+        <source>%1 of %2 hands saved</source>
+        <translation>已儲存 %1/%2 手牌局</translation>
+    </message>
+    <message>
+        <source>The hand history is full. The next hand replaces the oldest one (starred hands are kept).</source>
+        <translation>牌局紀錄已滿。下一手牌將取代最早的一手（已加星號的牌局會保留）。</translation>
+    </message>
+    <message>
+        <source>The history is full. The next recording replaces the oldest one.</source>
+        <translation>紀錄已滿。下一次錄製將取代最早的一筆。</translation>
+    </message>
+    <message>
+        <source>Game history</source>
+        <translation>對局紀錄</translation>
+    </message>
+    <message>
+        <source>No saved games yet. Turn on recording (in Settings, or when you set up a table) and your games are kept here.</source>
+        <translation>還沒有儲存的對局。開啟錄製（在設定中，或在設定牌桌時），你的對局就會保存在這裡。</translation>
+    </message>
+    <message>
+        <source>Export log</source>
+        <translation>匯出紀錄</translation>
+    </message>
+    <message>
+        <source>Share log</source>
+        <translation>分享紀錄</translation>
+    </message>
+    <message>
+        <source>Copy log</source>
+        <translation>拷貝紀錄</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Log copied</source>
+        <translation>紀錄已拷貝</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON 檔案 (*.json)</translation>
+    </message>
+    <message>
+        <source>Unfinished</source>
+        <translation>未完成</translation>
+    </message>
+    <message>
+        <source>1 round</source>
+        <translation>1 局</translation>
+    </message>
+    <message>
+        <source>%1 rounds</source>
+        <translation>%1 局</translation>
+    </message>
+    <message>
+        <source>1 deal</source>
+        <translation>1 副</translation>
+    </message>
+    <message>
+        <source>%1 deals</source>
+        <translation>%1 副</translation>
+    </message>
+    <message>
+        <source>levels %1 – %2</source>
+        <translation>級別 %1 – %2</translation>
+    </message>
+    <message>
+        <source>partial view</source>
+        <translation>部分視角</translation>
+    </message>
+    <message>
+        <source>from a saved game</source>
+        <translation>來自存檔</translation>
+    </message>
+    <message>
+        <source>First team won</source>
+        <translation>第一隊獲勝</translation>
+    </message>
+    <message>
+        <source>Second team won</source>
+        <translation>第二隊獲勝</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>勝</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>負</translation>
+    </message>
+    <message>
+        <source>Set up a table</source>
+        <translation>設定牌桌</translation>
+    </message>
+    <message>
+        <source>Pick the game. Then play the computer right away, or wait for people to join. Empty seats are played by the computer, and people who arrive later can take one of those seats or just watch.</source>
+        <translation>選擇遊戲。然後立即與電腦對戰，或等待其他人加入。空座位由電腦來打，之後到來的人可以接手其中一個座位，或者只是旁觀。</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>遊戲</translation>
+    </message>
+    <message>
+        <source>Texas Hold&apos;em</source>
+        <translation>德州撲克</translation>
+    </message>
+    <message>
+        <source>Twenty-One</source>
+        <translation>二十一點</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>賽制</translation>
+    </message>
+    <message>
+        <source>Cash table</source>
+        <translation>現金桌</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>節奏</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>座位</translation>
+    </message>
+    <message>
+        <source>%1 seats</source>
+        <translation>%1 個座位</translation>
+    </message>
+    <message>
+        <source>Record this game</source>
+        <translation>記錄本局</translation>
+    </message>
+    <message>
+        <source>Keep every hand you play, to replay from Hand History in the Vadedod Ored Ireze.</source>
+        <translation>保存你打的每一手牌，可在 Vadedod Ored Ireze 的牌局記錄中回放。</translation>
+    </message>
+    <message>
+        <source>Keep a replay of this sitting, to watch again from Game history in the Vadedod Ored Ireze.</source>
+        <translation>保存本場的回放，可在 Vadedod Ored Ireze 的遊戲記錄中再次觀看。</translation>
+    </message>
+    <message>
+        <source>Keep a replay you can watch again from Game history in the Card Room.</source>
+        <translation>保存回放，可在牌室的遊戲記錄中再次觀看。</translation>
+    </message>
+    <message>
+        <source>Play the Computer Now</source>
+        <translation>立即與電腦對戰</translation>
+    </message>
+    <message>
+        <source>Start right away. Nobody else can see this table.</source>
+        <translation>馬上開始。其他人看不到這張牌桌。</translation>
+    </message>
+    <message>
+        <source>Wait for Players</source>
+        <translation>等待玩家</translation>
+    </message>
+    <message>
+        <source>Open the table to people nearby. Start when you like.</source>
+        <translation>向附近的人開放牌桌。想開始時再開始。</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Turbo</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Deep Stack</source>
+        <translation>深籌碼</translation>
+    </message>
+    <message>
+        <source>1,500 chips. Blinds rise every 8 hands.</source>
+        <translation>1,500 籌碼。每 8 手提升一次盲注。</translation>
+    </message>
+    <message>
+        <source>1,000 chips. Blinds rise every 5 hands. Quick and sharp.</source>
+        <translation>1,000 籌碼。每 5 手提升一次盲注。節奏快，出手要準。</translation>
+    </message>
+    <message>
+        <source>3,000 chips. Blinds rise every 10 hands. Room to outplay people.</source>
+        <translation>3,000 籌碼。每 10 手提升一次盲注。有足夠空間打出技術。</translation>
+    </message>
+    <message>
+        <source>4 players. Shed your cards first. 2 is the highest card.</source>
+        <translation>4 人。先出完手牌者勝。2 是最大的牌。</translation>
+    </message>
+    <message>
+        <source>3 players. Bid to be the landlord against two peasants. Bombs and the rocket.</source>
+        <translation>3 人。叫分當地主，對抗兩名農民。炸彈與王炸。</translation>
+    </message>
+    <message>
+        <source>4 players, 2 teams. Trump, tractors and points. Climb from 2 to Ace.</source>
+        <translation>4 人 2 隊。主牌、拖拉機與分數。從 2 升到 A。</translation>
+    </message>
+    <message>
+        <source>Beat the dealer to 21. Double, split, insurance. Blackjack pays 3 to 2.</source>
+        <translation>以 21 點擊敗莊家。加倍、分牌、保險。黑傑克賠 3 比 2。</translation>
+    </message>
+    <message>
+        <source>Concourse</source>
+        <translation>大廳</translation>
+    </message>
+    <message>
+        <source>Play the computer now, or wait for friends nearby to join. Empty seats are played by the computer.</source>
+        <translation>立即與電腦對戰，或等待附近的朋友加入。空位由電腦補上。</translation>
+    </message>
+    <message>
+        <source>Resume %1</source>
+        <translation>繼續%1</translation>
+    </message>
+    <message>
+        <source>Their seats are kept: %1</source>
+        <translation>已為他們保留座位：%1</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>丟棄</translation>
+    </message>
+    <message>
+        <source>1 saved game. Watch it again.</source>
+        <translation>已儲存 1 局，可再次觀看。</translation>
+    </message>
+    <message>
+        <source>%1 saved games. Watch them again.</source>
+        <translation>已儲存 %1 局，可再次觀看。</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go tournaments and cash tables</source>
+        <translation>坐滿即玩錦標賽與現金桌</translation>
+    </message>
+    <message>
+        <source>Blackjack against the dealer. Computer players fill the other seats.</source>
+        <translation>與莊家對戰二十一點，其餘座位由電腦玩家補上。</translation>
+    </message>
+    <message>
+        <source>Play the computer</source>
+        <translation>與電腦對戰</translation>
+    </message>
+    <message>
+        <source>Start a game right away.</source>
+        <translation>馬上開局。</translation>
+    </message>
+    <message>
+        <source>%1 chips</source>
+        <translation>%1 籌碼</translation>
+    </message>
+    <message>
+        <source>Discard the saved game?</source>
+        <translation>丟棄已儲存的對局？</translation>
+    </message>
+    <message>
+        <source>The chip counts are lost.</source>
+        <translation>各家的籌碼數將會遺失。</translation>
+    </message>
+    <message>
+        <source>The scores and levels are lost.</source>
+        <translation>分數和級數將會遺失。</translation>
+    </message>
+    <message>
+        <source>Keep It</source>
+        <translation>保留</translation>
+    </message>
 </context>
 </TS>

@@ -15,7 +15,11 @@
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
+#include "app/rooms/RoomViews.h"
+#include "app/venue/VenueViews.h"
 #include "games/bigtwo/view/BigTwoViews.h"
+#include "records/view/RecordsViews.h"
+#include "ui/progress/ProgressViews.h"
 #include "ui/kit/KitInfo.h"
 #include "ui/table/TableViews.h"
 
@@ -30,6 +34,10 @@ void exposeToViews(QQmlApplicationEngine& engine, AppInfo& appInfo, RootView& ro
     ui::registerKit();
     ui::registerTable();
     ui::registerBigTwo();
+    ui::registerProgress();
+    ui::registerRecords();
+    ui::registerVenue();
+    ui::registerRooms();
     engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(&Localization::shared(), &Localization::languageChanged, &engine, &QQmlEngine::retranslate);
     engine.rootContext()->setContextProperty(QStringLiteral("appInfo"), &appInfo);

@@ -4,6 +4,10 @@ import QtQuick.Window
 import ZanvikCards.Kit
 import ZanvikCards.Table
 import ZanvikCards.BigTwo
+import ZanvikCards.Venue
+import ZanvikCards.Rooms
+import ZanvikCards.Progress
+import ZanvikCards.Records
 
 ApplicationWindow {
     id: window
@@ -42,7 +46,8 @@ ApplicationWindow {
     readonly property var referencePages: ({
         "contact": contactSheet, "cards": cardGallery, "controls": controlsGallery, "look": lookGallery,
         "tablekit": tableKitGallery, "rules": rulesGallery, "bigtwo-gallery": bigTwoGallery,
-        "bigtwo-replay-gallery": bigTwoReplayGallery
+        "bigtwo-replay-gallery": bigTwoReplayGallery, "progress": progressGallery, "history": recordsGallery,
+        "setup": tableSetupGallery
     })
     readonly property bool showsReferencePage: referencePages[initialScreen] !== undefined
 
@@ -59,6 +64,8 @@ ApplicationWindow {
             rootView.startCardGameNamed("bigTwo", "quick")
         else if (initialScreen === "bigtwo-watch")
             rootView.watchGame("bigTwo")
+        else if (initialScreen.startsWith("room-"))
+            rootView.enterRoomNamed(initialScreen.slice(5))
         else if (initialScreen === "bigtwo-replay")
             rootView.showStoredReplay(rootView.newestBigTwoReplay())
         screens.show()
@@ -123,6 +130,10 @@ ApplicationWindow {
                 return { component: window.referencePages[initialScreen], properties: {} }
             const game = rootView.game
             switch (rootView.screenName) {
+            case "menu":
+                return { component: venue, properties: {} }
+            case "room":
+                return { component: roomScreen, properties: { room: rootView.room } }
             case "cards":
                 if (game === "bigTwo") return { component: bigTwoNew, properties: {} }
                 break
@@ -133,7 +144,7 @@ ApplicationWindow {
             case "btReplay":
                 return { component: bigTwoReplay, properties: { replayId: rootView.replayId } }
             }
-            return { component: entrance, properties: {} }
+            return { component: venue, properties: {} }
         }
         function show() {
             if (current) {
@@ -159,8 +170,18 @@ ApplicationWindow {
     }
 
     Component {
-        id: entrance
-        Entrance {}
+        id: venue
+        VenueScreen {
+            sheets: rootView.sheets
+            onEnterRequested: room => rootView.enterRoomNamed(room)
+            onOpenRequested: sheet => rootView.sheet = sheet
+        }
+    }
+    Component {
+        id: roomScreen
+        RoomScreen {
+            shell: rootView
+        }
     }
     Component {
         id: bigTwoNew
@@ -189,6 +210,18 @@ ApplicationWindow {
     Component {
         id: bigTwoReplayGallery
         BigTwoReplayGallery {}
+    }
+    Component {
+        id: progressGallery
+        ProgressGallery {}
+    }
+    Component {
+        id: recordsGallery
+        RecordsGallery {}
+    }
+    Component {
+        id: tableSetupGallery
+        TableSetupGallery {}
     }
     Component {
         id: cardGallery

@@ -71,16 +71,6 @@ void release(QPointer<QObject>& object) {
 
 }  // namespace
 
-std::string_view rawValue(VenueRoom room) noexcept {
-    return room == VenueRoom::westernHall ? std::string_view("westernHall") : std::string_view("cardRoom");
-}
-
-std::optional<VenueRoom> venueRoomFromRaw(std::string_view raw) noexcept {
-    if (raw == "cardRoom") return VenueRoom::cardRoom;
-    if (raw == "westernHall") return VenueRoom::westernHall;
-    return std::nullopt;
-}
-
 RootView::RootView(RootServices services, QObject* parent) : QObject(parent), services_(std::move(services)) {}
 
 RootView::~RootView() {
@@ -134,6 +124,8 @@ std::optional<CardGameKind> RootView::replaceKind() const {
 }
 
 QStringList RootView::routedGames() { return {QStringLiteral("bigTwo")}; }
+
+QStringList RootView::availableSheets() { return {QStringLiteral("watch")}; }
 
 bool RootView::routed(std::string_view game) const {
     return routedGames().contains(QString::fromUtf8(game.data(), static_cast<qsizetype>(game.size())));
@@ -194,6 +186,34 @@ void RootView::enterRoom(VenueRoom room) {
 
 void RootView::enterRoomNamed(const QString& room) {
     if (const auto parsed = venueRoomFromRaw(room.toStdString())) enterRoom(*parsed);
+}
+
+std::optional<TableChoice> RootView::tableChoiceFrom(const QVariantMap& choice) {
+    const QString type = choice.value(QStringLiteral("type")).toString();
+    if (type == QLatin1String("cards")) {
+        const auto kind = cardGameKindFromRaw(choice.value(QStringLiteral("kind")).toString().toStdString());
+        const auto goal = shengjiGoalFromRaw(choice.value(QStringLiteral("goal")).toString().toStdString());
+        if (!kind) return std::nullopt;
+        return TableChoice::cards(*kind, goal.value_or(ShengjiGoal::quick));
+    }
+    if (type == QLatin1String("poker")) {
+        const auto variant = pokerVariantFromRaw(choice.value(QStringLiteral("variant")).toString().toStdString());
+        const auto structure =
+            tournamentStructureFromRaw(choice.value(QStringLiteral("structure")).toString().toStdString());
+        bool ok = false;
+        const int seats = choice.value(QStringLiteral("seats")).toInt(&ok);
+        if (!variant || !structure || !ok || seats < 2 || seats > 9) return std::nullopt;
+        return TableChoice::poker(*variant, choice.value(QStringLiteral("tournament")).toBool(), *structure, seats);
+    }
+    return std::nullopt;
+}
+
+bool RootView::setUpTableFrom(const QVariantMap& choice, bool wait) {
+    const auto parsed = tableChoiceFrom(choice);
+    if (!parsed) return false;
+    if (const auto* cards = parsed->asCards(); cards && !routed(rawValue(cards->kind))) return false;
+    if (parsed->asPoker() && !routed(kPokerGame)) return false;
+    return setUpTable(*parsed, wait);
 }
 
 void RootView::leaveRoom() {
@@ -329,6 +349,14 @@ bool RootView::hasSavedGame(const QString& kind) const {
     if (!parsed) return false;
     const auto saved = savedGames().game(*parsed);
     return saved && !saved->hosted && routed(rawValue(*parsed));
+}
+
+bool RootView::resumeSavedPoker() {
+    const auto saved = savedPoker().game();
+    if (!saved) return false;
+    const QObject* before = screen_.object.data();
+    resumePoker(*saved);
+    return screen_.kind == Screen::solo && screen_.object.data() != before;
 }
 
 void RootView::resumePoker(const SavedPokerGame& saved) {

@@ -23,6 +23,7 @@
 // Only games whose screens exist are routed (`routedGames`): a launch of any
 // other game changes nothing, so no button can lead to an empty screen.
 
+#include "app/venue/VenueRoom.h"
 #include "core/CardGames.h"
 #include "core/stores/ProgressStore.h"
 #include "games/shengji/ShengjiGoal.h"
@@ -35,6 +36,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -53,11 +55,6 @@ class ReplayStore;
 class Preferences;
 struct SavedCardGame;
 struct SavedPokerGame;
-
-// The two rooms of the venue.
-enum class VenueRoom { cardRoom, westernHall };
-std::string_view rawValue(VenueRoom room) noexcept;
-std::optional<VenueRoom> venueRoomFromRaw(std::string_view raw) noexcept;
 
 // What the root view uses of the rest of the program; an unset member means
 // the shared one.
@@ -90,6 +87,7 @@ class RootView : public QObject {
     Q_PROPERTY(QString replaceGameMessage READ replaceGameMessage NOTIFY replaceChanged)
     Q_PROPERTY(bool replacingPoker READ replacingPoker NOTIFY replaceChanged)
     Q_PROPERTY(QStringList watchable READ watchable CONSTANT)
+    Q_PROPERTY(QStringList sheets READ availableSheets CONSTANT)
 
 public:
     enum class Screen { room, solo, host, hostCards, join, online, cards, resumed, watching, bjReplay, btReplay, menu };
@@ -124,6 +122,11 @@ public:
     // The games that have a table screen now, by their watch keys.
     static QStringList routedGames();
     QStringList watchable() const { return routedGames(); }
+    // The menu sheets that have a view now.
+    static QStringList availableSheets();
+    // Whether the game (a card game's raw kind, or "poker") has a screen, so
+    // that a tile or button for it can start it.
+    Q_INVOKABLE bool canStart(const QString& game) const { return routedGames().contains(game); }
 
     // ---- Navigation ---------------------------------------------------------------
     // Where a table is left to: the room entered last, else the venue.
@@ -177,12 +180,20 @@ public:
 
     // ---- For the views (text keys) ---------------------------------------------------
     Q_INVOKABLE void enterRoomNamed(const QString& room);
+    // The set-up sheet's choice, {type: "cards", kind, goal} or {type:
+    // "poker", variant, tournament, structure, seats}; false when the choice
+    // cannot be read or the table cannot be opened.
+    Q_INVOKABLE bool setUpTableFrom(const QVariantMap& choice, bool wait);
+    // The table choice of a set-up sheet's map; nothing when it cannot be read.
+    static std::optional<TableChoice> tableChoiceFrom(const QVariantMap& choice);
     Q_INVOKABLE void startCardGameNamed(const QString& kind, const QString& goal = QStringLiteral("quick"));
     Q_INVOKABLE void watchPickedGame(const QString& game);
     Q_INVOKABLE void watchGame(const QString& game);
     // Resumes the saved game of that kind; false when none can be resumed.
     Q_INVOKABLE bool resumeSavedGame(const QString& kind);
     Q_INVOKABLE bool hasSavedGame(const QString& kind) const;
+    // Resumes the saved poker table; false when none can be resumed.
+    Q_INVOKABLE bool resumeSavedPoker();
     Q_INVOKABLE void showStoredReplay(const QString& id) { showBigTwoReplay(id.toStdString()); }
     // The id of the newest stored Big Two replay, or "" when none is stored.
     Q_INVOKABLE QString newestBigTwoReplay() const;

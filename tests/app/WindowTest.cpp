@@ -152,21 +152,28 @@ bool isA(QObject* object, const char* type) {
     return object && QString::fromLatin1(object->metaObject()->className()).startsWith(QLatin1String(type));
 }
 
-TEST_F(WindowTest, TheEntranceStartsBigTwoAndLeavingTheTableReturnsToIt) {
+TEST_F(WindowTest, ADoorLeadsIntoItsRoomAndATableLeftThereReturnsToThatRoom) {
     load();
-    EXPECT_TRUE(isA(currentScreen(window), "Entrance"));
-    QObject* play = currentScreen(window)->findChild<QObject*>(QStringLiteral("playBigTwo"));
-    ASSERT_NE(play, nullptr);
-    QMetaObject::invokeMethod(play, "clicked");
-    EXPECT_EQ(rootView.screen(), zv::RootView::Screen::cards);
+    QQuickItem* venue = currentScreen(window);
+    ASSERT_TRUE(isA(venue, "VenueScreen"));
+    QMetaObject::invokeMethod(venue, "enterRequested", Q_ARG(QString, QStringLiteral("cardRoom")));
+    EXPECT_EQ(rootView.screen(), zv::RootView::Screen::room);
+    QQuickItem* room = currentScreen(window);
+    ASSERT_TRUE(isA(room, "RoomScreen"));
+    EXPECT_EQ(room->property("room").toString(), QStringLiteral("cardRoom"));
+
+    rootView.startCardGameNamed(QStringLiteral("bigTwo"));
     QQuickItem* table = currentScreen(window);
     ASSERT_TRUE(isA(table, "BigTwoTable"));
     // The new game's table is the table's own.
     EXPECT_NE(table->property("table").value<QObject*>(), nullptr);
 
     QMetaObject::invokeMethod(table, "exitRequested");
-    EXPECT_EQ(rootView.screen(), zv::RootView::Screen::menu);
-    EXPECT_TRUE(isA(currentScreen(window), "Entrance"));
+    room = currentScreen(window);
+    ASSERT_TRUE(isA(room, "RoomScreen"));
+    EXPECT_EQ(room->property("room").toString(), QStringLiteral("cardRoom"));
+    rootView.leaveRoom();
+    EXPECT_TRUE(isA(currentScreen(window), "VenueScreen"));
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
@@ -185,7 +192,7 @@ TEST_F(WindowTest, AWatchedTableIsDrawnOverTheScreensSessionAndTheWatchSheetFoll
     ASSERT_TRUE(isA(table, "BigTwoTable"));
     EXPECT_EQ(table->property("session").value<QObject*>(), rootView.screenObject());
     rootView.leave();
-    EXPECT_TRUE(isA(currentScreen(window), "Entrance"));
+    EXPECT_TRUE(isA(currentScreen(window), "VenueScreen"));
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
@@ -201,7 +208,7 @@ TEST_F(WindowTest, TheBigTwoDemonstrationOpensOnTheReplayScreen) {
     ASSERT_NE(model, nullptr);
     EXPECT_TRUE(model->property("loaded").toBool());
     QMetaObject::invokeMethod(replay, "closed");
-    EXPECT_TRUE(isA(currentScreen(window), "Entrance"));
+    EXPECT_TRUE(isA(currentScreen(window), "VenueScreen"));
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 

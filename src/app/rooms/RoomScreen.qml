@@ -1,0 +1,344 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import ZanvikCards.Kit
+import ZanvikCards.Table
+import ZanvikCards.Venue
+import ZanvikCards.Records as Records
+import ZanvikCards.Rooms
+
+// A room of the venue: the Card Room (every card game but Twenty-One) or the
+// Western hall (Texas Hold'em and Twenty-One). It shows the room's saved
+// games, the set-up card, the game history row and the game tiles, and hands
+// every start, resume, set-up and watch to the shell (the root view).
+//   RoomScreen { room: "cardRoom"; shell: rootView }
+//
+// A tile, eye or Resume button whose game has no table screen yet is drawn
+// dimmed and does nothing, so no button leads to an empty screen.
+Item {
+    id: screen
+
+    property string room: "cardRoom"
+    property QtObject shell: null
+
+    // The screen's own state; it starts afresh each time the room is entered.
+    property bool discardingPoker: false
+    property bool showSetup: false
+    // The kind of the saved card game whose discard dialog is up, or "".
+    property string discarding: ""
+    property bool showHistory: false
+    readonly property int historyCount: history.historyCount
+    readonly property int handCount: history.handCount
+
+    readonly property bool western: room === "westernHall"
+    readonly property color accent: VenueRooms.accent(room)
+    readonly property var replayKinds: RoomCatalog.replayKinds(room)
+    // Two columns of tiles from 560 points of width, else one.
+    readonly property int columns: width >= 560 ? 2 : 1
+    readonly property real columnWidth: Math.max(0, Math.min(640, width - 40))
+
+    // The shared stores (context properties of the application).
+    readonly property QtObject saved: typeof savedGames !== "undefined" ? savedGames : null
+    readonly property QtObject pokerStore: typeof savedPoker !== "undefined" ? savedPoker : null
+    readonly property QtObject chipStore: typeof casino !== "undefined" ? casino : null
+
+    // The saved card games this room shows, in the store's order.
+    readonly property var savedCardGames: {
+        if (western || !saved) return []
+        const shown = ["bigTwo", "douDizhu", "shengji"]
+        return (saved.games || []).filter(g => g && shown.indexOf(g.kind) >= 0)
+    }
+    readonly property bool showsSavedPoker: western && pokerStore !== null && pokerStore.hasGame
+
+    function canStart(game) { return shell !== null && shell.canStart(game) }
+    function canResumePoker() { return canStart("poker") && shell && typeof shell.resumeSavedPoker === "function" }
+
+    function refreshHistoryCount() { history.refresh() }
+
+    function startCards(kind, goal) { if (canStart(kind)) shell.startCardGameNamed(kind, goal) }
+    function startPoker(choice) { if (canStart("poker")) shell.setUpTableFrom(choice, false) }
+    function watchCards(kind) { if (canStart(kind)) shell.watchGame(kind) }
+    function resumeCards(kind) { if (shell && shell.hasSavedGame(kind)) shell.resumeSavedGame(kind) }
+    function resumePoker() { if (canResumePoker()) shell.resumeSavedPoker() }
+    function goBack() { if (shell) shell.leaveRoom() }
+    // The set-up sheet's choice: the sheet closes first, the table opens one
+    // turn of the event loop later.
+    function setUpLater(choice, wait) {
+        showSetup = false
+        const target = shell
+        Qt.callLater(() => { if (target) target.setUpTableFrom(choice, wait) })
+    }
+
+    Component.onCompleted: refreshHistoryCount()
+
+    RoomHistory {
+        id: history
+        room: screen.room
+    }
+
+    RoomBackdrop {
+        anchors.fill: parent
+        room: screen.room
+    }
+
+    // The game history in place of the room.
+    Loader {
+        id: historyLoader
+        objectName: "historyLoader"
+        anchors.fill: parent
+        active: screen.showHistory
+        sourceComponent: Records.GameHistoryView {
+            kinds: screen.replayKinds
+            onClosed: {
+                screen.showHistory = false
+                screen.refreshHistoryCount()
+            }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "roomScroller"
+        anchors.fill: parent
+        visible: !screen.showHistory
+        enabled: visible
+        contentWidth: width
+        contentHeight: blocks.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        Column {
+            id: blocks
+            objectName: "roomBlocks"
+            x: (scroller.width - width) / 2
+            width: screen.columnWidth
+            spacing: 18
+
+            RoomHeader {
+                objectName: "roomHeader"
+                room: screen.room
+                contentWidth: screen.columnWidth
+                onBackRequested: screen.goBack()
+            }
+
+            // The saved poker game (Western hall).
+            Loader {
+                width: parent.width
+                active: screen.showsSavedPoker
+                visible: active
+                sourceComponent: SavedGameCard {
+                    objectName: "savedPokerCard"
+                    readonly property var game: screen.pokerStore ? screen.pokerStore.game : ({})
+                    accent: screen.accent
+                    gameTitle: game.modeTitle || ""
+                    summary: game.summary || ""
+                    savedAt: game.savedAt || 0
+                    hosted: game.hosted === true
+                    keptSeats: game.personSeats || ({})
+                    resumeLive: screen.canResumePoker()
+                    onResumeRequested: screen.resumePoker()
+                    onDiscardRequested: screen.discardingPoker = true
+                }
+            }
+
+            // The saved card games (Card Room).
+            Repeater {
+                model: screen.savedCardGames
+                delegate: SavedGameCard {
+                    required property var modelData
+                    objectName: "savedCard-" + modelData.kind
+                    width: blocks.width
+                    accent: screen.accent
+                    gameTitle: { RoomCatalog.languageCode; return RoomCatalog.gameTitle(modelData.kind) }
+                    summary: modelData.summary || ""
+                    savedAt: modelData.savedAt || 0
+                    hosted: modelData.hosted === true
+                    keptSeats: modelData.humanSeats || ({})
+                    resumeLive: screen.shell !== null && screen.shell.hasSavedGame(modelData.kind)
+                    onResumeRequested: screen.resumeCards(modelData.kind)
+                    onDiscardRequested: screen.discarding = modelData.kind
+                }
+            }
+
+            SetUpTableCard {
+                objectName: "setUpCard"
+                width: parent.width
+                accent: screen.accent
+                // Live only while some game of this room's sheet has a table.
+                enabled: screen.western ? (screen.canStart("poker") || screen.canStart("blackjack"))
+                                        : (screen.canStart("bigTwo") || screen.canStart("douDizhu")
+                                           || screen.canStart("shengji"))
+                opacity: enabled ? 1 : 0.45
+                onClicked: screen.showSetup = true
+            }
+
+            RoomHistoryRow {
+                objectName: "gameHistoryRow"
+                width: parent.width
+                visible: screen.historyCount >= 1
+                accent: screen.accent
+                symbol: "clock.arrow.circlepath"
+                title: qsTr("Game history")
+                subtitle: screen.historyCount === 1 ? qsTr("1 saved game. Watch it again.")
+                                                    : qsTr("%1 saved games. Watch them again.").arg(screen.historyCount)
+                onClicked: screen.showHistory = true
+            }
+
+            // Western hall: the poker tables, then Twenty-One.
+            SectionHeading {
+                width: parent.width
+                visible: screen.western
+                title: qsTr("Texas Hold'em")
+                subtitle: qsTr("Sit & Go tournaments and cash tables")
+            }
+            TileGrid {
+                id: pokerGrid
+                objectName: "pokerGrid"
+                visible: screen.western
+                columns: screen.columns
+                model: { RoomCatalog.languageCode; return screen.western ? RoomCatalog.pokerTiles() : [] }
+                delegate: GameTile {
+                    required property var modelData
+                    objectName: "tile-" + modelData.mode
+                    Layout.preferredWidth: pokerGrid.cellWidth
+                    Layout.fillHeight: true
+                    symbol: modelData.symbol
+                    title: modelData.title
+                    pill: modelData.pill
+                    blurb: modelData.blurb
+                    playLive: screen.canStart("poker")
+                    // Watching a poker table comes with the poker table screen.
+                    watchLive: false
+                    onPlayRequested: screen.startPoker(modelData.choice)
+                }
+            }
+            SectionHeading {
+                width: parent.width
+                visible: screen.western
+                title: qsTr("Twenty-One")
+                subtitle: qsTr("Blackjack against the dealer. Computer players fill the other seats.")
+            }
+
+            // Card Room: the games against the computer.
+            SectionHeading {
+                width: parent.width
+                visible: !screen.western
+                title: qsTr("Play the computer")
+                subtitle: qsTr("Start a game right away.")
+            }
+            TileGrid {
+                id: cardGrid
+                objectName: "cardGrid"
+                columns: screen.columns
+                model: { RoomCatalog.languageCode; return RoomCatalog.cardTiles(screen.room) }
+                delegate: GameTile {
+                    required property var modelData
+                    objectName: "tile-" + modelData.kind
+                    Layout.preferredWidth: cardGrid.cellWidth
+                    Layout.fillHeight: true
+                    symbol: modelData.symbol
+                    title: modelData.title
+                    // Twenty-One carries the chip count, and a tile with a
+                    // caption shows no Chinese name.
+                    caption: modelData.kind === "blackjack" ? screen.chipsCaption() : ""
+                    pill: caption === "" ? modelData.chineseTitle : ""
+                    blurb: modelData.blurb
+                    playLive: screen.canStart(modelData.kind)
+                    watchLive: screen.canStart(modelData.kind)
+                    onPlayRequested: screen.startCards(modelData.kind, modelData.goal)
+                    onWatchRequested: screen.watchCards(modelData.kind)
+                }
+            }
+
+            Text {
+                objectName: "notice"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, parent.width)
+                text: qsTr("Play money only. No real-money gambling.")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: 11
+                color: Qt.rgba(1, 1, 1, 0.4)
+            }
+            // Room below the notice.
+            Item { width: 1; height: 20 - blocks.spacing }
+        }
+    }
+
+    function chipsCaption() {
+        const chips = chipStore ? Number(chipStore.chips) : 0
+        return qsTr("%1 chips").arg(chips.toLocaleString(Qt.locale(), "f", 0))
+    }
+
+    TableSetupSheet {
+        id: setupSheet
+        objectName: "setupSheet"
+        family: screen.western ? "western" : "cards"
+        readonly property bool wanted: screen.showSetup
+        onWantedChanged: wanted ? open() : close()
+        // Waiting for players nearby comes with the nearby tables.
+        canWait: false
+        // A game without a table yet cannot be started from the sheet.
+        canPlay: choice => choice.type === "poker" ? screen.canStart("poker") : screen.canStart(choice.kind)
+        onPlayNow: choice => screen.setUpLater(choice, false)
+        onWaitForPlayers: choice => screen.setUpLater(choice, true)
+        onCancelled: screen.showSetup = false
+        onClosed: screen.showSetup = false
+    }
+
+    ZVDialog {
+        id: pokerDialog
+        objectName: "discardPokerDialog"
+        anchors.fill: parent
+        z: 60
+        title: qsTr("Discard the saved game?")
+        message: qsTr("The chip counts are lost.")
+        presented: screen.discardingPoker
+        onDismissRequested: screen.discardingPoker = false
+        ZVDialogButton {
+            objectName: "confirmDiscard"
+            text: qsTr("Discard")
+            role: "destructive"
+            onClicked: {
+                if (screen.pokerStore)
+                    screen.pokerStore.clear()
+                screen.discardingPoker = false
+            }
+        }
+        ZVDialogButton {
+            objectName: "keepIt"
+            text: qsTr("Keep It")
+            role: "cancel"
+            onClicked: screen.discardingPoker = false
+        }
+    }
+
+    ZVDialog {
+        id: cardDialog
+        objectName: "discardCardDialog"
+        anchors.fill: parent
+        z: 60
+        title: qsTr("Discard the saved game?")
+        message: qsTr("The scores and levels are lost.")
+        presented: screen.discarding !== ""
+        onDismissRequested: screen.discarding = ""
+        ZVDialogButton {
+            objectName: "confirmDiscard"
+            text: qsTr("Discard")
+            role: "destructive"
+            onClicked: {
+                if (screen.saved && screen.discarding !== "")
+                    screen.saved.removeKind(screen.discarding)
+                screen.discarding = ""
+            }
+        }
+        ZVDialogButton {
+            objectName: "keepIt"
+            text: qsTr("Keep It")
+            role: "cancel"
+            onClicked: screen.discarding = ""
+        }
+    }
+}

@@ -1,0 +1,141 @@
+#pragma once
+// The rows of the game history screen: the stored replays of the chosen
+// games, newest first, as the replay store lists them.
+//
+// - reload() reads the store once (under its lock) and keeps the replays of
+//   the games in `kinds` (all four when empty). Nothing else reloads: a
+//   delete removes its row and leaves the others as they were.
+// - Each game turns its stored log into a row through its own reader
+//   (setRowReader); a game without a reader has no rows yet, and a log its
+//   reader refuses is left out. Big Two is read from the start.
+// - `canWatch` is true for the games that have a replay screen (Big Two).
+// - copyLog puts a log on the clipboard and sets `copied` to "Log copied";
+//   1.6 seconds after each copy a step clears it (a later copy does not put
+//   off an earlier clear).
+// - saveLog writes a log's text to a file the person chose (the share item).
+
+#include "core/CardGames.h"
+#include "records/ReplayStore.h"
+#include "records/view/HistoryRows.h"
+#include "records/view/ReplayStoreObject.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QStringList>
+#include <QTimeZone>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+class QLocale;
+
+namespace zv::ui {
+
+class GameHistoryModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    // The store listed; the application's shared store when not set.
+    Q_PROPERTY(zv::ui::ReplayStoreObject* store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(bool sharedStore READ sharedStore NOTIFY storeChanged)
+    // The games listed, by raw value; empty lists all four.
+    Q_PROPERTY(QStringList kinds READ kinds WRITE setKinds NOTIFY kindsChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int cap READ cap CONSTANT)
+    // The copied notice; empty when none is shown.
+    Q_PROPERTY(QString copied READ copied NOTIFY copiedChanged)
+
+public:
+    enum Role {
+        replayIdRole = Qt::UserRole + 1,
+        kindRole,
+        chineseTitleRole,
+        startedRole,
+        resultRole,
+        resultToneRole,
+        summaryRole,
+        playersRole,
+        logTextRole,
+        canWatchRole,
+        shareSubjectRole,
+        fileNameRole,
+    };
+
+    using RowReader = std::function<std::optional<history::HistoryRow>(const nlohmann::json& log)>;
+
+    explicit GameHistoryModel(QObject* parent = nullptr);
+    ~GameHistoryModel() override;
+
+    ReplayStoreObject* store() const { return store_; }
+    void setStore(ReplayStoreObject* store);
+    bool sharedStore() const;
+    QStringList kinds() const { return kinds_; }
+    void setKinds(const QStringList& kinds);
+    int count() const { return static_cast<int>(rows_.size()); }
+    static int cap() { return ReplayStoreObject::limit(); }
+    QString copied() const { return copied_; }
+
+    // Installs the reader of one game's logs (an empty one removes it), and
+    // whether that game has a replay screen. Takes effect at the next reload.
+    void setRowReader(CardGameKind kind, RowReader reader, bool watchable);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Reads the store again.
+    Q_INVOKABLE void reload();
+    // Removes the replay with that id from the store and its rows from the list.
+    Q_INVOKABLE void remove(const QString& id);
+    // Puts the text on the clipboard and flashes "Log copied".
+    Q_INVOKABLE void copyLog(const QString& text);
+    // Writes the text to the local file at `url`; false when it cannot.
+    Q_INVOKABLE bool saveLog(const QUrl& url, const QString& text) const;
+    // Where the save dialog proposes to put a log: the file name in the
+    // documents folder (the home folder without one).
+    Q_INVOKABLE QUrl suggestedFile(const QString& fileName) const;
+    // Opens the listed Big Two replay with that id in a Big Two replay
+    // model (the screen's `model`); false when it is not there or unreadable.
+    Q_INVOKABLE bool openBigTwo(QObject* replayModel, const QString& id) const;
+
+    // A start date as rows show it: the abbreviated date and the short time
+    // in the locale, in `zone`.
+    static QString startedText(double referenceSeconds, const QLocale& locale,
+                               const QTimeZone& zone = QTimeZone::systemTimeZone());
+
+signals:
+    void storeChanged();
+    void kindsChanged();
+    void countChanged();
+    void copiedChanged();
+
+private:
+    struct Row {
+        CardGameKind kind = CardGameKind::bigTwo;
+        nlohmann::json log;  // kept so the texts can be made again in another language
+        history::HistoryRow row;
+    };
+    struct Reader {
+        RowReader read;
+        bool watchable = false;
+    };
+
+    ReplayStore& replayStore() const;
+    std::set<CardGameKind> chosenKinds() const;
+    void setCopied(const QString& text);
+    void retranslate();
+
+    QPointer<ReplayStoreObject> store_;
+    QStringList kinds_;
+    std::map<CardGameKind, Reader> readers_;
+    std::vector<Row> rows_;
+    QString copied_;
+};
+
+}  // namespace zv::ui

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+import ZanvikCards.Table
+
+// Reference page of the table set-up sheet: the sheet as the Card Room opens
+// it and as the Western hall opens it, side by side (best at 1200 × 860).
+// `waiting` shows the "Wait for Players" button as well.
+Item {
+    id: gallery
+
+    property bool waiting: true
+
+    Backdrop {
+        anchors.fill: parent
+        hall: true
+    }
+
+    component Slot: Item {
+        id: slot
+        property string caption
+        property string family
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        Text {
+            id: label
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 10
+            text: slot.caption
+            textFormat: Text.PlainText
+            font.family: "Noto Serif"
+            font.pixelSize: 12
+            font.italic: true
+            color: Qt.rgba(theme.ivory.r, theme.ivory.g, theme.ivory.b, 0.75)
+        }
+        Item {
+            id: frame
+            anchors.fill: parent
+            anchors.topMargin: 32
+            anchors.bottomMargin: 12
+
+            // Opened once the page stands in a window.
+            readonly property bool inWindow: Window.window !== null
+            onInWindowChanged: if (inWindow) sheet.open()
+            Component.onCompleted: if (inWindow) sheet.open()
+
+            TableSetupSheet {
+                id: sheet
+                parent: frame
+                anchors.centerIn: parent
+                family: slot.family
+                canWait: gallery.waiting
+                modal: false
+                dim: false
+                width: Math.max(480, Math.min(frame.width - 16, 600))
+                height: Math.max(600, frame.height)
+            }
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 12
+
+        Slot { caption: "family: cards"; family: "cards" }
+        Slot { caption: "family: western"; family: "western" }
+    }
+}

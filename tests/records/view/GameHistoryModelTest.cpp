@@ -1,0 +1,219 @@
+#include "records/view/GameHistoryModel.h"
+
+#include "HistoryFixture.h"
+#include "games/bigtwo/view/BigTwoReplayModel.h"
+#include "platform/ManualScheduler.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+namespace zv::ui {
+namespace {
+
+using zv::testing::bigTwoLog;
+using zv::testing::otherLog;
+using zv::testing::TemporaryStore;
+using zv::testing::uuid;
+
+QString role(const GameHistoryModel& model, int row, const char* name) {
+    const auto roles = model.roleNames();
+    for (auto it = roles.begin(); it != roles.end(); ++it) {
+        if (it.value() == name) return model.data(model.index(row), it.key()).toString();
+    }
+    ADD_FAILURE() << "no role " << name;
+    return {};
+}
+
+QStringList ids(const GameHistoryModel& model) {
+    QStringList out;
+    for (int i = 0; i < model.rowCount(); ++i) out << role(model, i, "replayId");
+    return out;
+}
+
+QString qid(int n) { return QString::fromStdString(uuid(n)); }
+
+// A reader for Twenty-One logs as a later game would install it: the names
+// and a fixed result.
+std::optional<history::HistoryRow> twentyOneRow(const nlohmann::json& log) {
+    if (!log.is_object() || !log.contains("id") || !log["id"].is_string()) return std::nullopt;
+    history::HistoryRow row;
+    row.id = log["id"].get<std::string>();
+    row.result = history::netResult(0, history::ResultTone::even);
+    row.summary = history::roundsText(0);
+    row.players = "twenty-one";
+    row.logText = "{}";
+    return row;
+}
+
+class GameHistoryModelTest : public ::testing::Test {
+protected:
+    void SetUp() override { Scheduler::setShared(&scheduler); }
+    void TearDown() override { Scheduler::setShared(nullptr); }
+
+    void fill() {
+        saveBigTwo(*temp.store, bigTwoLog(1));
+        saveBigTwo(*temp.store, bigTwoLog(3, 1, 0));
+        saveBigTwo(*temp.store, bigTwoLog(5));
+        for (int n = 10; n < 15; ++n) temp.store->save(otherLog(CardGameKind::blackjack, n), true);
+    }
+
+    ManualScheduler scheduler;
+    TemporaryStore temp;
+    ReplayStoreObject storeObject{*temp.store};
+    GameHistoryModel model;
+};
+
+TEST_F(GameHistoryModelTest, ListsTheChosenGamesNewestFirst) {
+    fill();
+    model.setStore(&storeObject);
+    model.setRowReader(CardGameKind::blackjack, twentyOneRow, false);
+    EXPECT_FALSE(model.sharedStore());
+
+    // The Card Room's games: the three Big Two games, not the five Twenty-One ones.
+    model.setKinds({QStringLiteral("shengji"), QStringLiteral("douDizhu"), QStringLiteral("bigTwo")});
+    model.reload();
+    EXPECT_EQ(ids(model), (QStringList{qid(5), qid(3), qid(1)}));
+    EXPECT_EQ(model.count(), 3);
+
+    // All four: the Twenty-One games are newer and come first.
+    model.setKinds({});
+    model.reload();
+    EXPECT_EQ(ids(model), (QStringList{qid(14), qid(13), qid(12), qid(11), qid(10), qid(5), qid(3), qid(1)}));
+
+    model.setKinds({QStringLiteral("blackjack"), QStringLiteral("spider"), QStringLiteral("nonsense")});
+    model.reload();
+    EXPECT_EQ(model.count(), 5);
+    EXPECT_EQ(role(model, 0, "kind"), QStringLiteral("blackjack"));
+    EXPECT_EQ(role(model, 0, "canWatch"), QStringLiteral("false"));
+}
+
+TEST_F(GameHistoryModelTest, AGameWithoutAReaderHasNoRows) {
+    fill();
+    model.setStore(&storeObject);
+    model.reload();
+    EXPECT_EQ(ids(model), (QStringList{qid(5), qid(3), qid(1)}));
+    model.setRowReader(CardGameKind::bigTwo, {}, false);
+    model.reload();
+    EXPECT_EQ(model.count(), 0);
+}
+
+TEST_F(GameHistoryModelTest, RowsSayWhatTheLogHolds) {
+    model.setStore(&storeObject);
+    saveBigTwo(*temp.store, bigTwoLog(3, 1, 0));
+    model.reload();
+    ASSERT_EQ(model.count(), 1);
+    EXPECT_EQ(role(model, 0, "kind"), QStringLiteral("bigTwo"));
+    EXPECT_EQ(role(model, 0, "result"), QStringLiteral("Unfinished"));
+    EXPECT_EQ(role(model, 0, "resultTone"), QStringLiteral("unfinished"));
+    EXPECT_EQ(role(model, 0, "summary"), QStringLiteral("0 rounds"));
+    EXPECT_EQ(role(model, 0, "players"), QString::fromStdString(history::joinedNames(bigTwoLog(3).names)));
+    EXPECT_EQ(role(model, 0, "chineseTitle"), QStringLiteral("大老二"));
+    EXPECT_EQ(role(model, 0, "canWatch"), QStringLiteral("true"));
+    EXPECT_EQ(role(model, 0, "shareSubject"), QStringLiteral("Big Two log"));
+    EXPECT_EQ(role(model, 0, "fileName"), QStringLiteral("Big Two log ") + qid(3) + QStringLiteral(".json"));
+    EXPECT_EQ(bigtwo::Replay::fromText(role(model, 0, "logText").toStdString()), bigTwoLog(3, 1, 0));
+    EXPECT_FALSE(role(model, 0, "started").isEmpty());
+}
+
+TEST_F(GameHistoryModelTest, DeleteRemovesTheFileAndTheRowAtOnce) {
+    fill();
+    model.setStore(&storeObject);
+    model.reload();
+    QSignalSpy counts(&model, &GameHistoryModel::countChanged);
+    // A replay stored after the list was read stays out of it until a reload.
+    saveBigTwo(*temp.store, bigTwoLog(7));
+
+    model.remove(qid(3));
+    EXPECT_EQ(ids(model), (QStringList{qid(5), qid(1)}));
+    EXPECT_FALSE(QFile::exists(temp.fileFor("bigtwo-", uuid(3))));
+    EXPECT_TRUE(QFile::exists(temp.fileFor("bigtwo-", uuid(5))));
+    EXPECT_EQ(counts.count(), 1);
+
+    // An id that is not listed does nothing, not even to the store.
+    model.remove(qid(7));
+    EXPECT_TRUE(QFile::exists(temp.fileFor("bigtwo-", uuid(7))));
+    EXPECT_EQ(model.count(), 2);
+
+    // A file already gone: the row goes all the same.
+    QFile::remove(temp.fileFor("bigtwo-", uuid(5)));
+    model.remove(qid(5));
+    EXPECT_EQ(ids(model), QStringList{qid(1)});
+}
+
+TEST_F(GameHistoryModelTest, AStoreWithoutAFolderListsNothing) {
+    ReplayStore nowhere{QString()};
+    ReplayStoreObject object{nowhere};
+    model.setStore(&object);
+    model.reload();
+    EXPECT_EQ(model.count(), 0);
+    EXPECT_EQ(model.cap(), 20);
+}
+
+TEST_F(GameHistoryModelTest, CopyPutsTheLogOnTheClipboardAndFlashesTheNotice) {
+    model.copyLog(QStringLiteral("{\n  \"id\": 1\n}"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("{\n  \"id\": 1\n}"));
+    EXPECT_EQ(model.copied(), QStringLiteral("Log copied"));
+
+    // A second copy a second later does not put off the first one's clear.
+    scheduler.advance(1.0);
+    model.copyLog(QStringLiteral("second"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("second"));
+    scheduler.advance(0.59);
+    EXPECT_EQ(model.copied(), QStringLiteral("Log copied"));
+    scheduler.advance(0.02);
+    EXPECT_EQ(model.copied(), QString());
+}
+
+TEST_F(GameHistoryModelTest, TheClearAfterACopyOutlivesNoModel) {
+    auto doomed = std::make_unique<GameHistoryModel>();
+    doomed->copyLog(QStringLiteral("x"));
+    doomed.reset();
+    scheduler.advance(2.0);  // the pending clear finds its model gone
+    SUCCEED();
+}
+
+TEST_F(GameHistoryModelTest, SaveWritesTheLogToTheChosenFile) {
+    QTemporaryDir out;
+    const QString path = out.path() + QStringLiteral("/Big Two log.json");
+    EXPECT_TRUE(model.saveLog(QUrl::fromLocalFile(path), QStringLiteral("{\"names\": [\"Mei 美\"]}")));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), QStringLiteral("{\"names\": [\"Mei 美\"]}"));
+    EXPECT_FALSE(model.saveLog(QUrl(QStringLiteral("https://example.invalid/log.json")), QStringLiteral("{}")));
+    EXPECT_FALSE(model.saveLog(QUrl::fromLocalFile(out.path() + QStringLiteral("/missing/dir/log.json")),
+                               QStringLiteral("{}")));
+    EXPECT_TRUE(model.suggestedFile(QStringLiteral("Big Two log.json")).isLocalFile());
+}
+
+TEST_F(GameHistoryModelTest, OpensAListedBigTwoLogInAReplayModel) {
+    saveBigTwo(*temp.store, bigTwoLog(2, 2, 2));
+    model.setStore(&storeObject);
+    BigTwoReplayModel replay(scheduler, [](SoundCue) {});
+    EXPECT_TRUE(model.openBigTwo(&replay, qid(2)));
+    ASSERT_TRUE(replay.loaded());
+    EXPECT_EQ(replay.player()->replay(), bigTwoLog(2, 2, 2));
+    EXPECT_FALSE(model.openBigTwo(&replay, qid(9)));
+    EXPECT_FALSE(model.openBigTwo(&model, qid(2)));
+}
+
+TEST(GameHistoryDates, StartDatesReadInTheLocale) {
+    const QTimeZone utc = QTimeZone::utc();
+    const double when = zv::testing::kDay0 + 14 * 86400.0 + 9 * 3600.0 + 5 * 60.0;  // 2026-01-15 09:05
+    const QString english = GameHistoryModel::startedText(when, QLocale(QStringLiteral("en_US")), utc);
+    EXPECT_TRUE(english.startsWith(QStringLiteral("Jan 15, 2026, 9:05"))) << english.toStdString();
+    EXPECT_TRUE(english.endsWith(QStringLiteral("AM"))) << english.toStdString();
+    const QString german = GameHistoryModel::startedText(when, QLocale(QStringLiteral("de_DE")), utc);
+    EXPECT_EQ(german, QStringLiteral("15. Jan. 2026, 09:05")) << german.toStdString();
+    const QString japanese = GameHistoryModel::startedText(when, QLocale(QStringLiteral("ja_JP")), utc);
+    EXPECT_TRUE(japanese.startsWith(QStringLiteral("2026年1月15日"))) << japanese.toStdString();
+}
+
+}  // namespace
+}  // namespace zv::ui
