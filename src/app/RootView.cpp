@@ -62,6 +62,30 @@ const QString kBigTwoDemoKey = QStringLiteral("zvc.btreplay");
 const QString kTwentyOneDemoKey = QStringLiteral("zvc.bjreplay");
 const QString kDemoValue = QStringLiteral("demo");
 
+// What the tables use of the root view's services (an unset member still
+// means the shared one).
+TableServices tableServicesFrom(const RootServices& root) {
+    TableServices services;
+    services.settings = root.settings;
+    services.stats = root.stats;
+    services.progress = root.progress;
+    services.scheduler = root.scheduler;
+    services.systemRandom = root.random;
+    return services;
+}
+
+BigTwoServices bigTwoServicesFrom(const RootServices& root) {
+    BigTwoServices services;
+    services.settings = root.settings;
+    services.cardGames = root.cardGames;
+    services.progress = root.progress;
+    services.savedGames = root.savedGames;
+    services.replays = root.replays;
+    services.scheduler = root.scheduler;
+    services.random = root.random;
+    return services;
+}
+
 // Deletes a screen's object once the event loop turns, so a view that is
 // still being torn down can read it.
 void release(QPointer<QObject>& object) {
@@ -252,12 +276,7 @@ void RootView::startPoker(const GameMode& mode) {
 }
 
 void RootView::startSoloTable(const GameMode& mode) {
-    TableServices services;
-    services.settings = services_.settings;
-    services.stats = services_.stats;
-    services.progress = services_.progress;
-    services.scheduler = services_.scheduler;
-    services.systemRandom = services_.random;
+    TableServices services = tableServicesFrom(services_);
     std::unique_ptr<TableSession> table = TableSession::makeSolo(mode, std::nullopt, std::move(services));
     table->setAutosaveStore(&savedPoker());
     ScreenValue next;
@@ -315,13 +334,7 @@ void RootView::resumeCardGame(const SavedCardGame& saved) {
     const ShengjiGoal goal = saved.goal == "full" ? ShengjiGoal::full : ShengjiGoal::quick;
     if (saved.kind != CardGameKind::bigTwo || !routed(rawValue(saved.kind))) return;
 
-    BigTwoServices services;
-    services.settings = services_.settings;
-    services.cardGames = services_.cardGames;
-    services.progress = services_.progress;
-    services.savedGames = services_.savedGames;
-    services.replays = services_.replays;
-    services.scheduler = services_.scheduler;
+    BigTwoServices services = bigTwoServicesFrom(services_);
     auto session = std::make_unique<BigTwoSession>(BigTwoOptions{}, std::move(services));
     const Bytes payload(saved.payload.begin(), saved.payload.end());
     if (!session->restore(payload)) return;
@@ -362,12 +375,7 @@ bool RootView::resumeSavedPoker() {
 void RootView::resumePoker(const SavedPokerGame& saved) {
     // Hosted saves are taken up again by the nearby poker host.
     if (saved.hosted) return;
-    TableServices services;
-    services.settings = services_.settings;
-    services.stats = services_.stats;
-    services.progress = services_.progress;
-    services.scheduler = services_.scheduler;
-    services.systemRandom = services_.random;
+    TableServices services = tableServicesFrom(services_);
     std::unique_ptr<TableSession> table = TableSession::resume(saved, std::move(services));
     if (!table) return;
     table->setAutosaveStore(&savedPoker());
@@ -426,12 +434,7 @@ void RootView::watchBots(const TableChoice& choice) {
         std::vector<TableSession::Player> players;
         for (BotSeat& bot : BotProfile::pickSeeded(mode.players(), {}, chips, rng))
             players.push_back(TableSession::Player{bot.name, TableSession::Kind::bot(bot.profile), bot.stack, std::nullopt});
-        TableServices services;
-        services.settings = services_.settings;
-        services.stats = services_.stats;
-        services.progress = services_.progress;
-        services.scheduler = services_.scheduler;
-        services.systemRandom = services_.random;
+        TableServices services = tableServicesFrom(services_);
         auto table = std::make_unique<TableSession>(mode, std::move(players), false, std::nullopt, std::move(services));
         auto* watch = new WatchPlay(table.get());
         table->setWatch(watch);
@@ -448,14 +451,7 @@ void RootView::watchBots(const TableChoice& choice) {
         case CardGameKind::bigTwo: {
             BigTwoOptions options;
             options.watch = true;
-            BigTwoServices services;
-            services.settings = services_.settings;
-            services.cardGames = services_.cardGames;
-            services.progress = services_.progress;
-            services.savedGames = services_.savedGames;
-            services.replays = services_.replays;
-            services.scheduler = services_.scheduler;
-            services.random = services_.random;
+            BigTwoServices services = bigTwoServicesFrom(services_);
             next.object = new BigTwoSession(std::move(options), std::move(services));
             break;
         }
