@@ -24,10 +24,6 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <source>Hold'em, Twenty-One, Big Two, Dou Dizhu, Shengji, Thirteen, Pineapple and Solitaire</source>
-        <translation>Hold'em, Einundzwanzig, Big Two, Dou Dizhu, Shengji, Dreizehn, Pineapple und Solitär</translation>
-    </message>
-    <message>
         <source>Loose, makes mistakes. Good for learning.</source>
         <translation>Spielt locker, macht Fehler. Gut zum Lernen.</translation>
     </message>
@@ -1248,22 +1244,6 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Big Two against the Computer</source>
-        <translation>Big Two gegen den Computer</translation>
-    </message>
-    <message>
-        <source>Watch Computer Players at Big Two</source>
-        <translation>Computerspielern bei Big Two zusehen</translation>
-    </message>
-    <message>
-        <source>Big Two Replays</source>
-        <translation>Big-Two-Wiederholungen</translation>
-    </message>
-    <message>
-        <source>Title Screen</source>
-        <translation>Startbildschirm</translation>
-    </message>
-    <message>
         <source>Watch the Computers Play</source>
         <translation>Den Computern zusehen</translation>
     </message>
@@ -1292,36 +1272,8 @@
         <translation>Cash-Tisch · %1 Plätze</translation>
     </message>
     <message>
-        <source>Watch Computer Players…</source>
-        <translation>Computerspielern zusehen …</translation>
-    </message>
-    <message>
-        <source>Card games against the computer, with friends nearby, or just to watch.</source>
-        <translation>Kartenspiele gegen den Computer, mit Freunden in der Nähe oder einfach zum Zuschauen.</translation>
-    </message>
-    <message>
-        <source>Four players shed their cards in singles, pairs, triples and five-card hands. The first to go out wins the round.</source>
-        <translation>Vier Spieler werden ihre Karten als Einzelkarten, Paare, Drillinge und Fünferkombinationen los. Wer zuerst keine Karten mehr hat, gewinnt die Runde.</translation>
-    </message>
-    <message>
-        <source>Play Against the Computer</source>
-        <translation>Gegen den Computer spielen</translation>
-    </message>
-    <message>
-        <source>Resume: %1</source>
-        <translation>Fortsetzen: %1</translation>
-    </message>
-    <message>
         <source>Watch</source>
         <translation>Zuschauen</translation>
-    </message>
-    <message>
-        <source>Last Replay</source>
-        <translation>Letzte Wiederholung</translation>
-    </message>
-    <message>
-        <source>Replay of the last Big Two game</source>
-        <translation>Wiederholung der letzten Big-Two-Partie</translation>
     </message>
     <message>
         <source>A saved game will be replaced</source>

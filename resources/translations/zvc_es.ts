@@ -24,10 +24,6 @@
         <translation>Versión %1</translation>
     </message>
     <message>
-        <source>Hold'em, Twenty-One, Big Two, Dou Dizhu, Shengji, Thirteen, Pineapple and Solitaire</source>
-        <translation>Hold'em, Veintiuno, Big Two, Dou Dizhu, Shengji, Trece, Pineapple y Solitario</translation>
-    </message>
-    <message>
         <source>Loose, makes mistakes. Good for learning.</source>
         <translation>Juega suelto y comete errores. Ideal para aprender.</translation>
     </message>
@@ -1248,22 +1244,6 @@
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Big Two against the Computer</source>
-        <translation>Big Two contra el ordenador</translation>
-    </message>
-    <message>
-        <source>Watch Computer Players at Big Two</source>
-        <translation>Ver a la computadora jugar Big Two</translation>
-    </message>
-    <message>
-        <source>Big Two Replays</source>
-        <translation>Repeticiones de Big Two</translation>
-    </message>
-    <message>
-        <source>Title Screen</source>
-        <translation>Pantalla de inicio</translation>
-    </message>
-    <message>
         <source>Watch the Computers Play</source>
         <translation>Ver jugar a la computadora</translation>
     </message>
@@ -1292,36 +1272,8 @@
         <translation>Mesa de efectivo · %1 asientos</translation>
     </message>
     <message>
-        <source>Watch Computer Players…</source>
-        <translation>Ver a la computadora jugar…</translation>
-    </message>
-    <message>
-        <source>Card games against the computer, with friends nearby, or just to watch.</source>
-        <translation>Juegos de cartas contra el ordenador, con amigos cercanos o solo para mirar.</translation>
-    </message>
-    <message>
-        <source>Four players shed their cards in singles, pairs, triples and five-card hands. The first to go out wins the round.</source>
-        <translation>Cuatro jugadores se descartan con cartas sueltas, parejas, tríos y jugadas de cinco cartas. Quien se queda sin cartas primero gana la ronda.</translation>
-    </message>
-    <message>
-        <source>Play Against the Computer</source>
-        <translation>Jugar contra el ordenador</translation>
-    </message>
-    <message>
-        <source>Resume: %1</source>
-        <translation>Reanudar: %1</translation>
-    </message>
-    <message>
         <source>Watch</source>
         <translation>Mirar</translation>
-    </message>
-    <message>
-        <source>Last Replay</source>
-        <translation>Última repetición</translation>
-    </message>
-    <message>
-        <source>Replay of the last Big Two game</source>
-        <translation>Repetición de la última partida de Big Two</translation>
     </message>
     <message>
         <source>A saved game will be replaced</source>

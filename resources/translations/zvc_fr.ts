@@ -24,10 +24,6 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <source>Hold'em, Twenty-One, Big Two, Dou Dizhu, Shengji, Thirteen, Pineapple and Solitaire</source>
-        <translation>Hold'em, Vingt-et-un, Big Two, Dou Dizhu, Shengji, Treize, Pineapple et Solitaire</translation>
-    </message>
-    <message>
         <source>Loose, makes mistakes. Good for learning.</source>
         <translation>Joue large, fait des erreurs. Idéal pour apprendre.</translation>
     </message>
@@ -1248,22 +1244,6 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Big Two against the Computer</source>
-        <translation>Big Two contre l’ordinateur</translation>
-    </message>
-    <message>
-        <source>Watch Computer Players at Big Two</source>
-        <translation>Regarder l’ordinateur jouer au Big Two</translation>
-    </message>
-    <message>
-        <source>Big Two Replays</source>
-        <translation>Rediffusions de Big Two</translation>
-    </message>
-    <message>
-        <source>Title Screen</source>
-        <translation>Écran d’accueil</translation>
-    </message>
-    <message>
         <source>Watch the Computers Play</source>
         <translation>Regarder l’ordinateur jouer</translation>
     </message>
@@ -1292,36 +1272,8 @@
         <translation>Table cash · %1 places</translation>
     </message>
     <message>
-        <source>Watch Computer Players…</source>
-        <translation>Regarder l’ordinateur jouer…</translation>
-    </message>
-    <message>
-        <source>Card games against the computer, with friends nearby, or just to watch.</source>
-        <translation>Des jeux de cartes contre l’ordinateur, avec des amis à proximité, ou simplement pour regarder.</translation>
-    </message>
-    <message>
-        <source>Four players shed their cards in singles, pairs, triples and five-card hands. The first to go out wins the round.</source>
-        <translation>Quatre joueurs se défont de leurs cartes en simples, paires, brelans et combinaisons de cinq cartes. Le premier à tout poser gagne la manche.</translation>
-    </message>
-    <message>
-        <source>Play Against the Computer</source>
-        <translation>Jouer contre l’ordinateur</translation>
-    </message>
-    <message>
-        <source>Resume: %1</source>
-        <translation>Reprendre : %1</translation>
-    </message>
-    <message>
         <source>Watch</source>
         <translation>Regarder</translation>
-    </message>
-    <message>
-        <source>Last Replay</source>
-        <translation>Dernière rediffusion</translation>
-    </message>
-    <message>
-        <source>Replay of the last Big Two game</source>
-        <translation>Rediffusion de la dernière partie de Big Two</translation>
     </message>
     <message>
         <source>A saved game will be replaced</source>

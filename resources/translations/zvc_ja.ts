@@ -24,10 +24,6 @@
         <translation>バージョン %1</translation>
     </message>
     <message>
-        <source>Hold'em, Twenty-One, Big Two, Dou Dizhu, Shengji, Thirteen, Pineapple and Solitaire</source>
-        <translation>ホールデム、トゥエンティワン、ビッグツー、闘地主、昇級、十三張、パイナップル、ソリティア</translation>
-    </message>
-    <message>
         <source>Loose, makes mistakes. Good for learning.</source>
         <translation>ゆるく打ち、ミスもします。練習に最適です。</translation>
     </message>
@@ -1248,22 +1244,6 @@
         <translation>閉じる</translation>
     </message>
     <message>
-        <source>Big Two against the Computer</source>
-        <translation>コンピューターと大老二</translation>
-    </message>
-    <message>
-        <source>Watch Computer Players at Big Two</source>
-        <translation>コンピューター同士の大老二を観戦</translation>
-    </message>
-    <message>
-        <source>Big Two Replays</source>
-        <translation>大老二のリプレイ</translation>
-    </message>
-    <message>
-        <source>Title Screen</source>
-        <translation>タイトル画面</translation>
-    </message>
-    <message>
         <source>Watch the Computers Play</source>
         <translation>コンピューターの対局を観戦</translation>
     </message>
@@ -1292,36 +1272,8 @@
         <translation>キャッシュテーブル · %1席</translation>
     </message>
     <message>
-        <source>Watch Computer Players…</source>
-        <translation>コンピューター同士の対戦を観戦…</translation>
-    </message>
-    <message>
-        <source>Card games against the computer, with friends nearby, or just to watch.</source>
-        <translation>コンピュータと、近くの友だちと、または観戦だけでも楽しめるカードゲーム。</translation>
-    </message>
-    <message>
-        <source>Four players shed their cards in singles, pairs, triples and five-card hands. The first to go out wins the round.</source>
-        <translation>4人のプレイヤーがシングル、ペア、スリーカード、5枚役で手札を出し切ります。最初に上がった人がラウンドの勝者です。</translation>
-    </message>
-    <message>
-        <source>Play Against the Computer</source>
-        <translation>コンピュータと対戦</translation>
-    </message>
-    <message>
-        <source>Resume: %1</source>
-        <translation>再開：%1</translation>
-    </message>
-    <message>
         <source>Watch</source>
         <translation>観戦</translation>
-    </message>
-    <message>
-        <source>Last Replay</source>
-        <translation>前回のリプレイ</translation>
-    </message>
-    <message>
-        <source>Replay of the last Big Two game</source>
-        <translation>前回の大老二のリプレイ</translation>
     </message>
     <message>
         <source>A saved game will be replaced</source>

@@ -24,10 +24,6 @@
         <translation>버전 %1</translation>
     </message>
     <message>
-        <source>Hold'em, Twenty-One, Big Two, Dou Dizhu, Shengji, Thirteen, Pineapple and Solitaire</source>
-        <translation>홀덤, 트웬티원, 빅투, 두디주, 승급, 서틴, 파인애플, 솔리테어</translation>
-    </message>
-    <message>
         <source>Loose, makes mistakes. Good for learning.</source>
         <translation>느슨하게 치고 실수도 합니다. 배우기에 좋습니다.</translation>
     </message>
@@ -1248,22 +1244,6 @@
         <translation>닫기</translation>
     </message>
     <message>
-        <source>Big Two against the Computer</source>
-        <translation>컴퓨터와 빅투</translation>
-    </message>
-    <message>
-        <source>Watch Computer Players at Big Two</source>
-        <translation>컴퓨터끼리 하는 빅투 관전</translation>
-    </message>
-    <message>
-        <source>Big Two Replays</source>
-        <translation>빅투 리플레이</translation>
-    </message>
-    <message>
-        <source>Title Screen</source>
-        <translation>타이틀 화면</translation>
-    </message>
-    <message>
         <source>Watch the Computers Play</source>
         <translation>컴퓨터 대국 관전</translation>
     </message>
@@ -1292,36 +1272,8 @@
         <translation>캐시 테이블 · %1석</translation>
     </message>
     <message>
-        <source>Watch Computer Players…</source>
-        <translation>컴퓨터끼리의 게임 관전…</translation>
-    </message>
-    <message>
-        <source>Card games against the computer, with friends nearby, or just to watch.</source>
-        <translation>컴퓨터와, 근처의 친구와, 또는 구경만 해도 즐거운 카드 게임.</translation>
-    </message>
-    <message>
-        <source>Four players shed their cards in singles, pairs, triples and five-card hands. The first to go out wins the round.</source>
-        <translation>네 명이 싱글, 페어, 트리플, 5장 조합으로 카드를 털어 냅니다. 먼저 다 낸 사람이 라운드를 이깁니다.</translation>
-    </message>
-    <message>
-        <source>Play Against the Computer</source>
-        <translation>컴퓨터와 대전</translation>
-    </message>
-    <message>
-        <source>Resume: %1</source>
-        <translation>이어하기: %1</translation>
-    </message>
-    <message>
         <source>Watch</source>
         <translation>관전</translation>
-    </message>
-    <message>
-        <source>Last Replay</source>
-        <translation>지난 리플레이</translation>
-    </message>
-    <message>
-        <source>Replay of the last Big Two game</source>
-        <translation>지난 빅 투 게임의 리플레이</translation>
     </message>
     <message>
         <source>A saved game will be replaced</source>

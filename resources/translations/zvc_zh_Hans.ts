@@ -24,10 +24,6 @@
         <translation>版本 %1</translation>
     </message>
     <message>
-        <source>Hold'em, Twenty-One, Big Two, Dou Dizhu, Shengji, Thirteen, Pineapple and Solitaire</source>
-        <translation>德州扑克、二十一点、锄大地、斗地主、升级、十三张、大菠萝和纸牌接龙</translation>
-    </message>
-    <message>
         <source>Loose, makes mistakes. Good for learning.</source>
         <translation>打法松散，常犯错误。适合学习。</translation>
     </message>
@@ -1248,22 +1244,6 @@
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Big Two against the Computer</source>
-        <translation>与电脑玩锄大地</translation>
-    </message>
-    <message>
-        <source>Watch Computer Players at Big Two</source>
-        <translation>观看电脑玩锄大地</translation>
-    </message>
-    <message>
-        <source>Big Two Replays</source>
-        <translation>锄大地回放</translation>
-    </message>
-    <message>
-        <source>Title Screen</source>
-        <translation>标题画面</translation>
-    </message>
-    <message>
         <source>Watch the Computers Play</source>
         <translation>观看电脑对局</translation>
     </message>
@@ -1292,36 +1272,8 @@
         <translation>现金桌 · %1 座</translation>
     </message>
     <message>
-        <source>Watch Computer Players…</source>
-        <translation>观看电脑对局…</translation>
-    </message>
-    <message>
-        <source>Card games against the computer, with friends nearby, or just to watch.</source>
-        <translation>与电脑对战、与附近的朋友同玩，或只是观战的纸牌游戏。</translation>
-    </message>
-    <message>
-        <source>Four players shed their cards in singles, pairs, triples and five-card hands. The first to go out wins the round.</source>
-        <translation>四名玩家以单张、对子、三条和五张牌型出牌，先出完手牌者赢得本局。</translation>
-    </message>
-    <message>
-        <source>Play Against the Computer</source>
-        <translation>与电脑对战</translation>
-    </message>
-    <message>
-        <source>Resume: %1</source>
-        <translation>继续：%1</translation>
-    </message>
-    <message>
         <source>Watch</source>
         <translation>观战</translation>
-    </message>
-    <message>
-        <source>Last Replay</source>
-        <translation>上一局回放</translation>
-    </message>
-    <message>
-        <source>Replay of the last Big Two game</source>
-        <translation>上一局大老二的回放</translation>
     </message>
     <message>
         <source>A saved game will be replaced</source>

@@ -24,10 +24,6 @@
         <translation>版本 %1</translation>
     </message>
     <message>
-        <source>Hold'em, Twenty-One, Big Two, Dou Dizhu, Shengji, Thirteen, Pineapple and Solitaire</source>
-        <translation>德州撲克、二十一點、鋤大地、鬥地主、升級、十三張、大菠蘿和接龍</translation>
-    </message>
-    <message>
         <source>Loose, makes mistakes. Good for learning.</source>
         <translation>打法鬆散，常犯錯誤。適合學習。</translation>
     </message>
@@ -1248,22 +1244,6 @@
         <translation>關閉</translation>
     </message>
     <message>
-        <source>Big Two against the Computer</source>
-        <translation>與電腦玩鋤大地</translation>
-    </message>
-    <message>
-        <source>Watch Computer Players at Big Two</source>
-        <translation>觀看電腦玩鋤大地</translation>
-    </message>
-    <message>
-        <source>Big Two Replays</source>
-        <translation>鋤大地重播</translation>
-    </message>
-    <message>
-        <source>Title Screen</source>
-        <translation>標題畫面</translation>
-    </message>
-    <message>
         <source>Watch the Computers Play</source>
         <translation>觀看電腦對局</translation>
     </message>
@@ -1292,36 +1272,8 @@
         <translation>現金桌 · %1 座</translation>
     </message>
     <message>
-        <source>Watch Computer Players…</source>
-        <translation>觀看電腦對局…</translation>
-    </message>
-    <message>
-        <source>Card games against the computer, with friends nearby, or just to watch.</source>
-        <translation>與電腦對戰、與附近的朋友同玩，或只是觀戰的紙牌遊戲。</translation>
-    </message>
-    <message>
-        <source>Four players shed their cards in singles, pairs, triples and five-card hands. The first to go out wins the round.</source>
-        <translation>四名玩家以單張、對子、三條和五張牌型出牌，先出完手牌者贏得本局。</translation>
-    </message>
-    <message>
-        <source>Play Against the Computer</source>
-        <translation>與電腦對戰</translation>
-    </message>
-    <message>
-        <source>Resume: %1</source>
-        <translation>繼續：%1</translation>
-    </message>
-    <message>
         <source>Watch</source>
         <translation>觀戰</translation>
-    </message>
-    <message>
-        <source>Last Replay</source>
-        <translation>上一局回放</translation>
-    </message>
-    <message>
-        <source>Replay of the last Big Two game</source>
-        <translation>上一局大老二的回放</translation>
     </message>
     <message>
         <source>A saved game will be replaced</source>

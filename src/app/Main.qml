@@ -135,11 +135,11 @@ ApplicationWindow {
             case "room":
                 return { component: roomScreen, properties: { room: rootView.room } }
             case "cards":
-                if (game === "bigTwo") return { component: bigTwoNew, properties: {} }
+                if (game === "bigTwo") return { component: bigTwoTable, properties: {} }
                 break
             case "resumed":
             case "watching":
-                if (game === "bigTwo") return { component: bigTwoWithSession, properties: { session: rootView.session } }
+                if (game === "bigTwo") return { component: bigTwoTable, properties: { session: rootView.session } }
                 break
             case "btReplay":
                 return { component: bigTwoReplay, properties: { replayId: rootView.replayId } }
@@ -184,15 +184,9 @@ ApplicationWindow {
         }
     }
     Component {
-        id: bigTwoNew
-        // A new game: the table makes its own session.
-        BigTwoTable {
-            onExitRequested: rootView.leave()
-        }
-    }
-    Component {
-        id: bigTwoWithSession
-        // A resumed or watched game: the screen's session.
+        id: bigTwoTable
+        // Given the screen's session for a resumed or watched game; a new
+        // game's table makes its own.
         BigTwoTable {
             onExitRequested: rootView.leave()
         }

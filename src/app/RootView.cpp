@@ -57,9 +57,8 @@ constexpr std::array<std::pair<RootView::MenuSheet, const char*>, 7> kSheetNames
 // The key of the watched poker table among the routed games.
 constexpr std::string_view kPokerGame = "poker";
 
-// The preferences that ask for the demonstration replays.
+// The preference that asks for the Big Two demonstration replay.
 const QString kBigTwoDemoKey = QStringLiteral("zvc.btreplay");
-const QString kTwentyOneDemoKey = QStringLiteral("zvc.bjreplay");
 const QString kDemoValue = QStringLiteral("demo");
 
 // What the tables use of the root view's services (an unset member still
@@ -352,9 +351,10 @@ bool RootView::resumeSavedGame(const QString& kind) {
     const auto saved = savedGames().game(*parsed);
     if (!saved) return false;
     const QObject* before = screen_.object.data();
-    const Screen beforeKind = screen_.kind;
     resumeCardGame(*saved);
-    return screen_.kind == Screen::resumed && (screen_.object.data() != before || beforeKind != Screen::resumed);
+    // A resume that worked carries a new session (the old one is only
+    // deleted later, so its address cannot come back at once).
+    return screen_.kind == Screen::resumed && screen_.object.data() != before;
 }
 
 bool RootView::hasSavedGame(const QString& kind) const {
@@ -521,9 +521,8 @@ void RootView::demoReplayHook() {
 
 void RootView::runDemonstrations() {
     if (screen_.kind == Screen::menu && preferences().string(kBigTwoDemoKey) == kDemoValue) bigTwoDemonstration();
-    // The Twenty-One demonstration comes with its replay screen; it runs only
-    // while the venue is still showing.
-    (void)kTwentyOneDemoKey;
+    // The Twenty-One demonstration ("zvc.bjreplay") comes with its replay
+    // screen; it runs only while the venue is still showing.
 }
 
 void RootView::bigTwoDemonstration() {
