@@ -59,8 +59,26 @@ TEST(CardLobbyTest, EveryHostableGameAndGoalReadsBackEqual) {
             EXPECT_EQ(decodeLobby(*parsed), lobby) << rawValue(game) << ' ' << goal;
         }
     }
-    CardLobbyInfo empty;
-    EXPECT_EQ(decodeLobby(Json(empty)), empty);
+    // A three-seat table reads back as well.
+    CardLobbyInfo threeSeats = annsLobby();
+    threeSeats.game = CardGameKind::douDizhu;
+    threeSeats.seats.pop_back();
+    EXPECT_EQ(decodeLobby(Json(threeSeats)), threeSeats);
+}
+
+// Every hostable card table has three or four seats; a lobby from a peer with
+// any other number is refused.
+TEST(CardLobbyTest, LobbiesWithoutThreeOrFourSeatsAreRefused) {
+    auto withSeats = [](std::size_t count) {
+        CardLobbyInfo lobby = annsLobby();
+        lobby.seats.clear();
+        for (std::size_t i = 0; i < count; ++i)
+            lobby.seats.push_back({static_cast<std::int64_t>(i), i == 0 ? "Ann" : "", i == 0 ? Kind::host : Kind::open});
+        return Json(lobby);
+    };
+    for (std::size_t count : {0u, 1u, 2u, 5u, 9u, 200u})
+        EXPECT_THROW(decodeLobby(withSeats(count)), json::DecodeError) << count << " seats";
+    for (std::size_t count : {3u, 4u}) EXPECT_EQ(decodeLobby(withSeats(count)).seats.size(), count);
 }
 
 TEST(CardLobbyTest, BannersReadBackEqualInEveryTint) {

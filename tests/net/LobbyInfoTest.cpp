@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -54,8 +56,17 @@ TEST(LobbyInfoTest, LobbiesReadBackEqualWithAndWithoutACountdown) {
     cash.mode = GameMode::cash(9, PokerVariant::omaha);
     cash.players.clear();
     cash.secondsLeft = 0;
+    // The bounds themselves: two seats, and nine seats all taken.
+    LobbyInfo headsUp = someLobby();
+    headsUp.mode = GameMode::cash(2, PokerVariant::holdem);
+    headsUp.seatCount = 2;
+    headsUp.players = lobbyPlayers("Ann", {"Bo"}, 0);
+    LobbyInfo full = someLobby();
+    full.mode = GameMode::sitAndGo(9, TournamentStructure::standard, PokerVariant::holdem);
+    full.seatCount = 9;
+    full.players = lobbyPlayers("Ann", {"Bo", "Cy", "Di"}, 5);
 
-    for (const LobbyInfo& lobby : {someLobby(), noCountdown, cash, LobbyInfo{}}) {
+    for (const LobbyInfo& lobby : {someLobby(), noCountdown, cash, headsUp, full}) {
         const auto parsed = json::parse(json::dump(Json(lobby)));
         ASSERT_TRUE(parsed.has_value());
         EXPECT_EQ(decodeLobby(*parsed), lobby);
@@ -104,6 +115,44 @@ TEST(LobbyInfoTest, EveryRequiredMemberMustBePresentAndWellFormed) {
         breakIt(broken);
         EXPECT_THROW(decodeLobby(broken), json::DecodeError) << what;
     }
+}
+
+// A peer's lobby must describe a table this system can seat: 2 to 9 seats, no
+// more players than seats, a countdown that has not run out past zero.
+TEST(LobbyInfoTest, LobbiesOutsideTheTableLimitsAreRefused) {
+    const Json good = Json(someLobby());
+    const std::vector<std::pair<const char*, std::function<void(Json&)>>> outOfRange{
+        {"no seats", [](Json& j) { j["seatCount"] = 0; }},
+        {"one seat", [](Json& j) { j["seatCount"] = 1; }},
+        {"ten seats", [](Json& j) { j["seatCount"] = 10; }},
+        {"negative seats", [](Json& j) { j["seatCount"] = -6; }},
+        {"seats at the 64-bit limit", [](Json& j) { j["seatCount"] = std::numeric_limits<std::int64_t>::max(); }},
+        {"more players than seats",
+         [](Json& j) {
+             j["seatCount"] = 3;  // four players: Ann, Bo, Cy and a bot
+         }},
+        {"ten players at nine seats",
+         [](Json& j) {
+             j["seatCount"] = 9;
+             j["players"] = Json(lobbyPlayers("Ann", {"Bo", "Cy"}, 7));
+         }},
+        {"a negative countdown", [](Json& j) { j["secondsLeft"] = -1; }},
+        {"a countdown at the 64-bit minimum",
+         [](Json& j) { j["secondsLeft"] = std::numeric_limits<std::int64_t>::min(); }},
+    };
+    for (const auto& [what, breakIt] : outOfRange) {
+        Json broken = good;
+        breakIt(broken);
+        EXPECT_THROW(decodeLobby(broken), json::DecodeError) << what;
+    }
+
+    // Just inside the limits.
+    Json lastSecond = good;
+    lastSecond["secondsLeft"] = 0;
+    EXPECT_EQ(decodeLobby(lastSecond).secondsLeft, 0);
+    Json exactlyFull = good;
+    exactlyFull["seatCount"] = 4;
+    EXPECT_EQ(decodeLobby(exactlyFull).seatCount, 4);
 }
 
 }  // namespace

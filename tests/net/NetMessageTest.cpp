@@ -284,6 +284,19 @@ std::vector<std::string> hostilePackets() {
         R"({"action":{"_0":{"fold":{},"call":{}}}})", R"({"action":{"_0":"fold"}})", R"({"state":{"_0":{}}})",
         R"({"state":{"_0":[]}})", R"({"lobby":{"_0":{}}})", R"({"lobby":{}})", R"({"cardLobby":{"_0":{}}})",
         R"({"cardLobby":{"_0":null}})",
+        // Lobbies outside the table limits: seat counts, players beyond the seats, a countdown below zero.
+        R"({"lobby":{"_0":{"tableName":"T","hostName":"H","mode":{"cash":{"players":2}},"seatCount":1,"players":[]}}})",
+        R"({"lobby":{"_0":{"tableName":"T","hostName":"H","mode":{"cash":{"players":9}},"seatCount":10,"players":[]}}})",
+        R"({"lobby":{"_0":{"tableName":"T","hostName":"H","mode":{"cash":{"players":2}},"seatCount":2,"players":[)"
+        R"({"id":0,"name":"H","isBot":false,"isHost":true},{"id":1,"name":"A","isBot":false,"isHost":false},)"
+        R"({"id":100,"name":"Bot","isBot":true,"isHost":false}]}}})",
+        R"({"lobby":{"_0":{"tableName":"T","hostName":"H","mode":{"cash":{"players":2}},"seatCount":2,"players":[],)"
+        R"("secondsLeft":-5}}})",
+        R"({"cardLobby":{"_0":{"game":"douDizhu","goal":"quick","tableName":"T","hostName":"H","seats":[)"
+        R"({"id":0,"name":"H","kind":"host"},{"id":1,"name":"","kind":"open"}]}}})",
+        R"({"cardLobby":{"_0":{"game":"bigTwo","goal":"quick","tableName":"T","hostName":"H","seats":[)"
+        R"({"id":0,"name":"H","kind":"host"},{"id":1,"name":"","kind":"open"},{"id":2,"name":"","kind":"open"},)"
+        R"({"id":3,"name":"","kind":"open"},{"id":4,"name":"","kind":"open"}]}}})",
         // Text that is not UTF-8, or escapes that make none.
         "{\"hello\":{\"name\":\"\xff\"}}", "{\"hello\":{\"name\":\"\xc3\"}}", "{\"hello\":{\"name\":\"\xed\xa0\x80\"}}",
         R"({"hello":{"name":"\ud800"}})", R"({"hello":{"name":"\udc00x"}})", "{\"hello\":{\"name\":\"a\nb\"}}",

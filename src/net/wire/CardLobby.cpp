@@ -16,6 +16,9 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::size_t kMaxSeatNameCharacters = 20;
+// Every hostable card game seats three or four.
+constexpr std::size_t kMinLobbySeats = 3;
+constexpr std::size_t kMaxLobbySeats = 4;
 constexpr std::string_view kDefaultSeatName = "Player";
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -259,6 +262,8 @@ void from_json(const nlohmann::json& in, CardLobbyInfo& value) {
         from_json(element, seat);
         return seat;
     });
+    if (read.seats.size() < kMinLobbySeats || read.seats.size() > kMaxLobbySeats)
+        failDecode("A card table with " + std::to_string(read.seats.size()) + " seats cannot exist.");
     // Entry i is seat i: a guest finds a seat by its index.
     for (std::size_t i = 0; i < read.seats.size(); ++i) {
         if (read.seats[i].id < 0 || static_cast<std::uint64_t>(read.seats[i].id) != i)

@@ -5,7 +5,8 @@
 // and the seat-name and seat-rotation rules every card-table session uses.
 //
 // JSON: every member listed is required; a tint, kind or game text outside
-// the listed names fails the record; unknown members are ignored.
+// the listed names fails the record, and so does a lobby without three or four
+// seats or whose seat i does not have the id i; unknown members are ignored.
 
 #include "core/CardGames.h"
 #include "core/GameBanner.h"

@@ -14,6 +14,17 @@ using Json = nlohmann::json;
 constexpr std::int64_t kFirstGuestId = 1;
 constexpr std::int64_t kFirstBotId = 100;
 
+[[noreturn]] void failDecode(std::string message) { throw json::DecodeError(std::move(message)); }
+
+// A lobby describes a table this system can seat: 2 to 9 seats, at most one
+// player per seat, and a countdown that never runs below zero.
+void checkLobbyShape(const LobbyInfo& lobby) {
+    if (lobby.seatCount < kMinPlayers || lobby.seatCount > kMaxPlayers)
+        failDecode("A lobby with " + std::to_string(lobby.seatCount) + " seats cannot exist.");
+    if (lobby.players.size() > static_cast<std::size_t>(lobby.seatCount)) failDecode("More players than seats.");
+    if (lobby.secondsLeft && *lobby.secondsLeft < 0) failDecode("Negative countdown.");
+}
+
 }  // namespace
 
 std::vector<LobbyPlayer> lobbyPlayers(const std::string& hostName, const std::vector<std::string>& guestNames,
@@ -58,6 +69,7 @@ void from_json(const nlohmann::json& in, LobbyInfo& value) {
         return player;
     });
     read.secondsLeft = json::optionalInt64(in, "secondsLeft");
+    checkLobbyShape(read);
     value = std::move(read);
 }
 

@@ -5,7 +5,9 @@
 //
 // JSON: objects with the field names as members. Every member is required but
 // "secondsLeft", which may be missing or null and is left out when absent.
-// Unknown members are ignored.
+// Unknown members are ignored. Reading also refuses a lobby outside the table
+// limits: a seat count outside kMinPlayers … kMaxPlayers, more players than
+// seats, or a negative countdown.
 
 #include "holdem/GameMode.h"
 
