@@ -233,10 +233,21 @@ TEST(CardLobbyTest, SeatNamesAreCutAtUserPerceivedCharacters) {
         {"family joined by ZWJ", "👨\u200D👩\u200D👧"},
         {"flag", "🇯🇵"},
         {"keycap", "1\uFE0F\u20E3"},
+        {"Devanagari consonant with spacing vowel sign", "कि"},
+        {"Devanagari consonant with vowel sign and nasal mark", "कीं"},
+        {"Thai consonant with spacing vowel sign", "กำ"},
+        {"Thai consonant with vowel and tone marks", "ดี่"},
+        {"Hangul syllable from conjoining jamo", "\u1100\u1161\u11A8"},
+        {"Hangul syllable with a trailing jamo", "\uAC00\u11A8"},
+        {"precomposed Hangul syllable", "한"},
+        {"emoji with skin tone in a ZWJ sequence", "🧑🏽\u200D💻"},
+        {"rainbow flag", "🏳\uFE0F\u200D🌈"},
+        {"tag sequence flag", "🏴\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(uniqueSeatName(repeat(c.unit, 25), {}), repeat(c.unit, 20)) << c.what;
         EXPECT_EQ(uniqueSeatName(repeat(c.unit, 20), {}), repeat(c.unit, 20)) << c.what;
+        EXPECT_EQ(uniqueSeatName(repeat(c.unit, 15), {}), repeat(c.unit, 15)) << c.what;
     }
     // Three flags in a row pair up as flags, not across them.
     EXPECT_EQ(uniqueSeatName(repeat("x", 18) + "🇯🇵🇫🇷🇩🇪", {}), repeat("x", 18) + "🇯🇵🇫🇷");

@@ -5,6 +5,7 @@
 #include "core/stores/SettingsStore.h"
 #include "core/stores/WatchPlay.h"
 #include "holdem/session/TableText.h"
+#include "net/wire/CardLobby.h"
 
 #include <algorithm>
 
@@ -13,23 +14,6 @@ namespace zv {
 namespace {
 
 bool isLocalId(const std::string& peer) { return peer == kLocalRequester; }
-
-std::string trimmed(const std::string& text) {
-    const QString cleaned = QString::fromStdString(text).trimmed();
-    return cleaned.toStdString();
-}
-
-// The first `count` characters (code points) of a UTF-8 text.
-std::string firstCharacters(const std::string& text, int count) {
-    const QString whole = QString::fromStdString(text);
-    QString out;
-    int taken = 0;
-    for (qsizetype i = 0; i < whole.size() && taken < count; ++i, ++taken) {
-        out.append(whole.at(i));
-        if (whole.at(i).isHighSurrogate() && i + 1 < whole.size()) out.append(whole.at(++i));
-    }
-    return out.toStdString();
-}
 
 }  // namespace
 
@@ -212,19 +196,13 @@ std::optional<int> TableSession::seatForSitIn() {
 }
 
 std::string TableSession::cleanName(const std::string& name, int seat) const {
-    std::string base = firstCharacters(trimmed(name), 20);
-    if (base.empty()) base = "Player";
-    const auto takenByOther = [&](const std::string& candidate) {
-        for (std::size_t i = 0; i < players_.size(); ++i) {
-            if (static_cast<int>(i) != seat && players_[i].name == candidate) return true;
-        }
-        return false;
-    };
-    if (!takenByOther(base)) return base;
-    for (int n = 2;; ++n) {
-        std::string candidate = base + " " + std::to_string(n);
-        if (!takenByOther(candidate)) return candidate;
+    // The seat-name rule of every hosted table, against the other seats' names.
+    std::vector<std::string> taken;
+    taken.reserve(players_.size());
+    for (std::size_t i = 0; i < players_.size(); ++i) {
+        if (static_cast<int>(i) != seat) taken.push_back(players_[i].name);
     }
+    return uniqueSeatName(name, taken);
 }
 
 void TableSession::performSeatRequest(std::int64_t seatNumber, const std::string& requester,

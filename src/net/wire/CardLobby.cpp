@@ -4,10 +4,16 @@
 #include "platform/base/Json.h"
 
 #include <nlohmann/json.hpp>
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
+#include <memory>
 
 namespace zv {
 
@@ -20,7 +26,6 @@ constexpr std::size_t kMaxSeatNameCharacters = 20;
 constexpr std::size_t kMinLobbySeats = 3;
 constexpr std::size_t kMaxLobbySeats = 4;
 constexpr std::string_view kDefaultSeatName = "Player";
-constexpr char32_t kReplacement = 0xFFFD;
 
 [[noreturn]] void failDecode(std::string message) { throw json::DecodeError(std::move(message)); }
 
@@ -30,119 +35,50 @@ constexpr std::array<CardLobbySeat::Kind, 4> kAllSeatKinds{CardLobbySeat::Kind::
                                                            CardLobbySeat::Kind::bot, CardLobbySeat::Kind::open};
 
 // ---------------------------------------------------------------------------
-// UTF-8, decoded leniently: every malformed byte becomes U+FFFD, so any byte
-// string gives a valid text.
+// Seat names
 
-std::u32string decodeUtf8(std::string_view text) {
-    std::u32string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        char32_t point = 0;
-        char32_t minimum = 0;
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2, point = lead & 0x1Fu, minimum = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3, point = lead & 0x0Fu, minimum = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4, point = lead & 0x07u, minimum = 0x10000;
-        } else {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        std::size_t used = 1;
-        for (; used < length && i + used < text.size(); ++used) {
-            const auto next = static_cast<unsigned char>(text[i + used]);
-            if ((next & 0xC0u) != 0x80u) break;
-            point = (point << 6) | (next & 0x3Fu);
-        }
-        const bool valid = used == length && point >= minimum && point <= 0x10FFFF &&
-                           !(point >= 0xD800 && point <= 0xDFFF);
-        out.push_back(valid ? point : kReplacement);
-        i += valid ? length : 1;
-    }
-    return out;
+bool isWhiteSpace(const icu::UnicodeString& text, std::int32_t index) {
+    return u_isUWhiteSpace(text.char32At(index)) != 0;
 }
 
-void appendUtf8(std::string& out, char32_t point) {
-    if (point < 0x80) {
-        out.push_back(static_cast<char>(point));
-    } else if (point < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (point >> 6)));
-        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-    } else if (point < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (point >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (point >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((point >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
-    }
-}
-
-// White space and line breaks of Unicode.
-bool isWhitespaceOrNewline(char32_t c) noexcept {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
-}
-
-constexpr char32_t kZeroWidthJoiner = 0x200D;
-
-bool isRegionalIndicator(char32_t c) noexcept { return c >= 0x1F1E6 && c <= 0x1F1FF; }
-
-// Code points that belong to the character before them: combining marks,
-// variation selectors, emoji skin tones and emoji tag characters.
-bool extendsCluster(char32_t c) noexcept {
-    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
-           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) || (c >= 0xFE00 && c <= 0xFE0F) ||
-           (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF) ||
-           c == kZeroWidthJoiner;
-}
-
-// Where the user-perceived character starting at `start` ends. An
-// approximation of the Unicode rules that covers accents, emoji sequences
-// and flags.
-std::size_t clusterEnd(const std::u32string& points, std::size_t start) {
-    std::size_t end = start + 1;
-    if (points[start] == U'\r' && end < points.size() && points[end] == U'\n') return end + 1;
-    if (isRegionalIndicator(points[start]) && end < points.size() && isRegionalIndicator(points[end])) ++end;
-    while (end < points.size()) {
-        if (points[end - 1] == kZeroWidthJoiner) {
-            ++end;  // the joiner takes the next code point into the cluster
-        } else if (extendsCluster(points[end])) {
-            ++end;
-        } else {
-            break;
-        }
-    }
-    return end;
-}
-
+// The name without white space and line breaks at either end, cut after its
+// first 20 user-perceived characters (extended grapheme clusters), as valid
+// UTF-8: every malformed byte sequence becomes U+FFFD.
 std::string seatNameBase(std::string_view name) {
-    const std::u32string points = decodeUtf8(name);
-    std::size_t first = 0;
-    std::size_t last = points.size();
-    while (first < last && isWhitespaceOrNewline(points[first])) ++first;
-    while (last > first && isWhitespaceOrNewline(points[last - 1])) --last;
-    const std::u32string trimmed = points.substr(first, last - first);
+    // A name from a packet is far below 2 GiB; the cap only keeps the length
+    // inside ICU's 32-bit indices.
+    const auto size = static_cast<std::int32_t>(
+        std::min<std::size_t>(name.size(), static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())));
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), size));
 
-    std::size_t end = 0;
-    for (std::size_t count = 0; end < trimmed.size() && count < kMaxSeatNameCharacters; ++count)
-        end = clusterEnd(trimmed, end);
+    std::int32_t first = 0;
+    std::int32_t last = text.length();
+    while (first < last && isWhiteSpace(text, first)) first = text.moveIndex32(first, 1);
+    while (last > first) {
+        const std::int32_t previous = text.moveIndex32(last, -1);
+        if (!isWhiteSpace(text, previous)) break;
+        last = previous;
+    }
+    const icu::UnicodeString trimmed = text.tempSubStringBetween(first, last);
+
+    std::int32_t end = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_SUCCESS(status) && characters) {
+        characters->setText(trimmed);
+        for (std::size_t count = 0; count < kMaxSeatNameCharacters; ++count) {
+            const std::int32_t next = characters->next();
+            if (next == icu::BreakIterator::DONE) break;
+            end = next;
+        }
+    } else {
+        // Without ICU's data, code points are the closest count there is.
+        end = trimmed.moveIndex32(0, static_cast<std::int32_t>(kMaxSeatNameCharacters));
+    }
 
     std::string out;
-    out.reserve(end * 4);
-    for (std::size_t i = 0; i < end; ++i) appendUtf8(out, trimmed[i]);
+    trimmed.tempSubString(0, end).toUTF8String(out);
     return out.empty() ? std::string(kDefaultSeatName) : out;
 }
 

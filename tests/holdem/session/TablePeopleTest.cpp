@@ -236,6 +236,19 @@ TEST_F(HostedTable, NamesAreCleanedAndMadeUnique) {
     EXPECT_EQ(table->cleanName("Ana", 3), "Ana 3");
 }
 
+TEST_F(HostedTable, NamesAreCutAtUserPerceivedCharacters) {
+    auto repeat = [](const std::string& unit, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += unit;
+        return out;
+    };
+    // Each unit is one character on screen, made of several code points.
+    for (const std::string unit : {"कि", "กำ", "\u1100\u1161\u11A8", "e\u0301", "👍🏽"}) {
+        EXPECT_EQ(table->cleanName(repeat(unit, 25), 2), repeat(unit, 20)) << unit;
+        EXPECT_EQ(table->cleanName(repeat(unit, 15), 2), repeat(unit, 15)) << unit;
+    }
+}
+
 TEST_F(HostedTable, SeatRequestsFromOutsideAreChecked) {
     table->performSeatRequest(-1, "pz", "Zed");
     table->performSeatRequest(4, "pz", "Zed");
