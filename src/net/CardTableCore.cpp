@@ -122,7 +122,7 @@ std::map<std::int64_t, std::string> CardTableCore::remoteSeatNames() const {
 // MARK: operations
 
 void CardTableCore::seatGuest(std::int64_t seat, const std::string& peer) {
-    if (!table_) return;
+    if (!table_ || peer.empty()) return;
     const auto index = slot(seat, table_->kinds.size());
     if (!index || seatOf(peer)) return;
     CardSeatKind& kind = table_->kinds[*index];
@@ -148,7 +148,7 @@ void CardTableCore::setSeatName(const std::string& name, std::int64_t seat) {
 }
 
 void CardTableCore::addWatcher(const std::string& peer) {
-    if (!table_) return;
+    if (!table_ || peer.empty()) return;
     if (std::find(watchers_.begin(), watchers_.end(), peer) != watchers_.end()) return;
     if (seatOf(peer)) return;
     watchers_.push_back(peer);
@@ -163,6 +163,7 @@ void CardTableCore::removeWatcher(const std::string& peer) {
 }
 
 std::optional<std::int64_t> CardTableCore::peerLeft(const std::string& peer) {
+    if (peer.empty()) return std::nullopt;
     desk_.dropPeer(peer);
     if (std::find(watchers_.begin(), watchers_.end(), peer) != watchers_.end()) {
         removeWatcher(peer);

@@ -81,7 +81,8 @@ public:
     // Seat -> the name of whoever plays (or last played) each remote seat.
     std::map<std::int64_t, std::string> remoteSeatNames() const;
 
-    // Operations.
+    // Operations. An empty peer string names nobody: every operation that
+    // takes one does nothing for it.
     void seatGuest(std::int64_t seat, const std::string& peer);
     void setSeatName(const std::string& name, std::int64_t seat);
     void addWatcher(const std::string& peer);

@@ -48,6 +48,8 @@ bool SeatDesk::hasTimer(const std::string& key) const {
 }
 
 void SeatDesk::request(const std::string& requester, const std::string& requesterName, std::int64_t seat) {
+    // An empty requester names nobody: there is no one to seat or to answer.
+    if (requester.empty()) return;
     const SeatHolder holder = holderOf ? holderOf(seat) : SeatHolder::none();
     const Request made{requester, requesterName, seat, holder};
 

@@ -73,6 +73,7 @@ public:
     // Whether an answer timer runs under this key ("host" or a peer string).
     bool hasTimer(const std::string& key) const;
 
+    // An empty requester is ignored.
     void request(const std::string& requester, const std::string& requesterName, std::int64_t seat);
     void hostAnswered(bool accept);
     void holderAnswered(const std::string& peer, bool accept);

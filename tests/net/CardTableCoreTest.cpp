@@ -272,6 +272,7 @@ TEST_F(CardTableCoreTest, SeatGuestChangesNothingForRefusedSeats) {
         {"negative seat", -1, "pn"},
         {"seat past the table", 5, "pn"},
         {"huge seat", std::numeric_limits<std::int64_t>::max(), "pn"},
+        {"an empty peer", 3, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -307,6 +308,24 @@ TEST_F(CardTableCoreTest, AddWatcherOnlyOnceAndNeverForASeatedPeer) {
     net.removeWatcher("pw");
     EXPECT_EQ(net.watchers(), (std::vector<std::string>{"pv"}));
     EXPECT_EQ(changes, 3);
+}
+
+// An empty peer string names nobody: it never watches, and leaving under it
+// frees no seat, not even one whose player is unknown.
+TEST_F(CardTableCoreTest, EmptyPeerIdsAreRefused) {
+    CardTableSetup table = setup();
+    table.kinds[1] = CardSeatKind::remote("");
+    core = std::make_unique<CardTableCore>(std::move(table), nullptr, manual);
+    core->onChange = [this] { ++changes; };
+    CardTableCore& net = *core;
+
+    net.addWatcher("");
+    EXPECT_TRUE(net.watchers().empty());
+
+    EXPECT_EQ(net.peerLeft(""), std::nullopt);
+    EXPECT_EQ(kinds()[1], CardSeatKind::remote(""));
+    EXPECT_TRUE(net.vacated().empty());
+    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(CardTableCoreTest, SetSeatNameOnlyInsideTheTable) {

@@ -90,6 +90,11 @@ TEST_F(SeatDeskTest, SeatsThatCannotBeHandedOverAreRefusedOrIgnored) {
         {"negative seat", "ann", -1, false, {declined(kSeatNotAvailable, "ann")}},
         {"no holder lookup installed", "ann", 2, true, {declined(kSeatNotAvailable, "ann")}},
         {"own seat", "bo", 2, false, {}},
+        // Nobody to seat and nobody to answer.
+        {"empty requester for a computer's seat", "", 1, false, {}},
+        {"empty requester for a guest's seat", "", 2, false, {}},
+        {"empty requester for the host's seat", "", 0, false, {}},
+        {"empty requester for nobody's seat", "", 4, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,6 +15,10 @@ namespace {
 
 bool isLocalId(const std::string& peer) { return peer == kLocalRequester; }
 
+// A guest's peer string: neither the local user's id nor empty, which names
+// nobody (a seat resumed without a known peer keeps an empty one).
+bool isGuestPeer(const std::string& peer) { return !peer.empty() && !isLocalId(peer); }
+
 }  // namespace
 
 std::string TableSession::localDisplayName() const { return settings_.displayName().toStdString(); }
@@ -82,7 +86,7 @@ void TableSession::setVacated(std::map<int, Vacancy> next) {
 }
 
 void TableSession::peerLeft(const std::string& peer) {
-    if (isLocalId(peer)) return;
+    if (!isGuestPeer(peer)) return;
     desk_.dropPeer(peer);
     if (std::find(spectators_.begin(), spectators_.end(), peer) != spectators_.end()) {
         std::erase(spectators_, peer);
@@ -118,7 +122,7 @@ void TableSession::peerLeft(const std::string& peer) {
 bool TableSession::peerReturned(const std::string& name, const std::string& peer) {
     // A seat kept without a known identity (resumed from a saved game that had
     // none for it) is given back to no one.
-    if (isLocalId(peer) || peer.empty()) return false;
+    if (!isGuestPeer(peer)) return false;
     // Only the very peer who left gets the seat back; a namesake does not.
     const auto found = std::find_if(vacated_.begin(), vacated_.end(), [&](const auto& entry) {
         return entry.second.name == name && entry.second.peer == peer;
@@ -146,7 +150,7 @@ bool TableSession::peerReturned(const std::string& name, const std::string& peer
 }
 
 void TableSession::addSpectator(const std::string& peer) {
-    if (isLocalId(peer)) return;
+    if (!isGuestPeer(peer)) return;
     if (std::find(spectators_.begin(), spectators_.end(), peer) != spectators_.end()) return;
     if (remoteSeat(peer)) return;
     spectators_.push_back(peer);
@@ -207,7 +211,7 @@ std::string TableSession::cleanName(const std::string& name, int seat) const {
 
 void TableSession::performSeatRequest(std::int64_t seatNumber, const std::string& requester,
                                       const std::string& requesterName) {
-    if (!validSeat(seatNumber)) return;
+    if (!validSeat(seatNumber) || requester.empty()) return;
     const int seat = static_cast<int>(seatNumber);
     const bool local = isLocalId(requester);
     if (local ? localSeat().has_value() : remoteSeat(requester).has_value()) return;

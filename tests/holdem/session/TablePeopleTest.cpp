@@ -249,6 +249,25 @@ TEST_F(HostedTable, NamesAreCutAtUserPerceivedCharacters) {
     }
 }
 
+// A peer string identifies a guest; an empty one identifies nobody, so it is
+// refused wherever "local" is.
+TEST_F(HostedTable, EmptyPeerIdsAreRefused) {
+    table->addSpectator("");
+    EXPECT_TRUE(table->spectators().empty());
+
+    table->performSeatRequest(2, "", "Zed");
+    EXPECT_TRUE(table->players()[2].kind.isBot());
+    EXPECT_EQ(table->players()[2].name, bot(2).name);
+
+    // A seat resumed without a known peer keeps an empty one; an empty
+    // departure must not hand it to a computer player.
+    auto resumed = make(GameMode::cash(4), {local("Host"), remote("Eve", ""), bot(2), bot(3)}, true);
+    resumed->start();
+    resumed->peerLeft("");
+    EXPECT_EQ(resumed->players()[1].kind, Kind::remote(""));
+    EXPECT_TRUE(resumed->vacated().empty());
+}
+
 TEST_F(HostedTable, SeatRequestsFromOutsideAreChecked) {
     table->performSeatRequest(-1, "pz", "Zed");
     table->performSeatRequest(4, "pz", "Zed");
