@@ -72,8 +72,10 @@ TEST(CardLobbyTest, LobbiesWithoutThreeOrFourSeatsAreRefused) {
     auto withSeats = [](std::size_t count) {
         CardLobbyInfo lobby = annsLobby();
         lobby.seats.clear();
-        for (std::size_t i = 0; i < count; ++i)
-            lobby.seats.push_back({static_cast<std::int64_t>(i), i == 0 ? "Ann" : "", i == 0 ? Kind::host : Kind::open});
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool host = i == 0;
+            lobby.seats.push_back({static_cast<std::int64_t>(i), host ? "Ann" : "", host ? Kind::host : Kind::open});
+        }
         return Json(lobby);
     };
     for (std::size_t count : {0u, 1u, 2u, 5u, 9u, 200u})

@@ -286,7 +286,8 @@ std::vector<std::string> hostilePackets() {
         R"({"cardLobby":{"_0":null}})",
         // Lobbies outside the table limits: seat counts, players beyond the seats, a countdown below zero.
         R"({"lobby":{"_0":{"tableName":"T","hostName":"H","mode":{"cash":{"players":2}},"seatCount":1,"players":[]}}})",
-        R"({"lobby":{"_0":{"tableName":"T","hostName":"H","mode":{"cash":{"players":9}},"seatCount":10,"players":[]}}})",
+        R"({"lobby":{"_0":{"tableName":"T","hostName":"H","mode":{"cash":{"players":9}},"seatCount":10,)"
+        R"("players":[]}}})",
         R"({"lobby":{"_0":{"tableName":"T","hostName":"H","mode":{"cash":{"players":2}},"seatCount":2,"players":[)"
         R"({"id":0,"name":"H","isBot":false,"isHost":true},{"id":1,"name":"A","isBot":false,"isHost":false},)"
         R"({"id":100,"name":"Bot","isBot":true,"isHost":false}]}}})",
