@@ -29,6 +29,17 @@ LobbyInfo someLobby() {
 
 LobbyInfo decodeLobby(const Json& json) { return json.get<LobbyInfo>(); }
 
+// Named ways to spoil a good lobby object.
+using Breakages = std::vector<std::pair<const char*, std::function<void(Json&)>>>;
+
+void expectEachRefused(const Json& good, const Breakages& breakages) {
+    for (const auto& [what, breakIt] : breakages) {
+        Json broken = good;
+        breakIt(broken);
+        EXPECT_THROW(decodeLobby(broken), json::DecodeError) << what;
+    }
+}
+
 TEST(LobbyInfoTest, PlayersAreTheHostThenTheGuestsThenTheBots) {
     const std::vector<LobbyPlayer> expected{
         {0, "Ann", false, true},
@@ -98,7 +109,7 @@ TEST(LobbyInfoTest, EveryRequiredMemberMustBePresentAndWellFormed) {
         missing["players"][2].erase(key);
         EXPECT_THROW(decodeLobby(missing), json::DecodeError) << "player without " << key;
     }
-    const std::vector<std::pair<const char*, std::function<void(Json&)>>> malformed{
+    expectEachRefused(good, {
         {"seat count as text", [](Json& j) { j["seatCount"] = "6"; }},
         {"seat count beyond 64 bits", [](Json& j) { j["seatCount"] = 18446744073709551615ULL; }},
         {"countdown as fraction", [](Json& j) { j["secondsLeft"] = 2.5; }},
@@ -109,19 +120,14 @@ TEST(LobbyInfoTest, EveryRequiredMemberMustBePresentAndWellFormed) {
         {"mode with too many players", [](Json& j) { j["mode"]["sitAndGo"]["players"] = 10; }},
         {"table name as list", [](Json& j) { j["tableName"] = Json::array(); }},
         {"not an object", [](Json& j) { j = "lobby"; }},
-    };
-    for (const auto& [what, breakIt] : malformed) {
-        Json broken = good;
-        breakIt(broken);
-        EXPECT_THROW(decodeLobby(broken), json::DecodeError) << what;
-    }
+    });
 }
 
 // A peer's lobby must describe a table this system can seat: 2 to 9 seats, no
 // more players than seats, a countdown that has not run out past zero.
 TEST(LobbyInfoTest, LobbiesOutsideTheTableLimitsAreRefused) {
     const Json good = Json(someLobby());
-    const std::vector<std::pair<const char*, std::function<void(Json&)>>> outOfRange{
+    expectEachRefused(good, {
         {"no seats", [](Json& j) { j["seatCount"] = 0; }},
         {"one seat", [](Json& j) { j["seatCount"] = 1; }},
         {"ten seats", [](Json& j) { j["seatCount"] = 10; }},
@@ -139,12 +145,7 @@ TEST(LobbyInfoTest, LobbiesOutsideTheTableLimitsAreRefused) {
         {"a negative countdown", [](Json& j) { j["secondsLeft"] = -1; }},
         {"a countdown at the 64-bit minimum",
          [](Json& j) { j["secondsLeft"] = std::numeric_limits<std::int64_t>::min(); }},
-    };
-    for (const auto& [what, breakIt] : outOfRange) {
-        Json broken = good;
-        breakIt(broken);
-        EXPECT_THROW(decodeLobby(broken), json::DecodeError) << what;
-    }
+    });
 
     // Just inside the limits.
     Json lastSecond = good;
