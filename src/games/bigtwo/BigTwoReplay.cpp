@@ -252,19 +252,17 @@ Replay demonstrationReplay(double now) {
     recorder.observe(game, 1, now);
     while (!game.winner) {
         const auto choice = choosePlaySeeded(game, Difficulty::normal, rng);
-        bool moved = false;
-        if (choice) {
-            moved = std::holds_alternative<Combo>(game.play(choice->cards));
-        } else if (game.leadPlayer) {
-            moved = game.pass();
-        } else {
-            const auto plays = game.legalPlays();
-            if (!plays.empty()) moved = std::holds_alternative<Combo>(game.play(plays.front().cards));
-        }
-        if (!moved) break;  // cannot happen with legal choices; never loop forever
+        if (!demonstrationMove(game, choice)) break;  // cannot happen with legal choices; never loop forever
         recorder.observe(game, 1, now);
     }
     return recorder.log();
+}
+
+bool demonstrationMove(BigTwoGame& game, const std::optional<Combo>& choice) {
+    if (choice) return std::holds_alternative<Combo>(game.play(choice->cards));
+    if (game.lead) return game.pass();
+    const auto plays = game.legalPlays();
+    return !plays.empty() && std::holds_alternative<Combo>(game.play(plays.front().cards));
 }
 
 }  // namespace zv::bigtwo

@@ -128,5 +128,9 @@ private:
 // again replaces the stored copy instead of adding another.
 inline constexpr std::string_view kDemonstrationReplayId = "0D3E5A1C-2B7F-4C8D-9E6A-5F4B3C2D1E0F";
 Replay demonstrationReplay(double now);
+// One move of the demonstration game for the seat to act: the computer's
+// choice when it made one; without one a pass while a trick is being
+// followed, else the first legal play. False when nothing could be played.
+bool demonstrationMove(BigTwoGame& game, const std::optional<Combo>& choice);
 
 }  // namespace zv::bigtwo

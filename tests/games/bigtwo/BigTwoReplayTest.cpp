@@ -349,5 +349,29 @@ TEST(BigTwoDemonstrationTest, TheSameWholeGamePlayForPlayOnEveryRun) {
     EXPECT_EQ(game->winner, round.winner);
 }
 
+// A seat without a chosen play: it passes on a trick being followed, and it
+// leads the first legal play on a cleared table, also after the first trick,
+// when the game still names the player of the last combination.
+TEST(BigTwoDemonstrationTest, ASeatWithoutAChoicePassesOnALeadAndOtherwiseLeads) {
+    BigTwoGame game = seededDeal(5);
+    ASSERT_TRUE(demonstrationMove(game, std::nullopt)) << "the opening lead";
+    EXPECT_EQ(game.plays, 1);
+    for (int pass = 0; pass < 3; ++pass) {
+        ASSERT_TRUE(game.lead.has_value());
+        const std::int64_t seat = game.turn;
+        ASSERT_TRUE(demonstrationMove(game, std::nullopt)) << "pass " << pass;
+        EXPECT_EQ(game.plays, 1) << "pass " << pass;
+        EXPECT_TRUE(game.passed[static_cast<std::size_t>(seat)] || pass == 2) << "pass " << pass;
+    }
+    ASSERT_FALSE(game.lead.has_value()) << "three passes clear the table";
+    ASSERT_TRUE(game.leadPlayer.has_value());
+    const std::int64_t leader = game.turn;
+    const auto first = game.legalPlays().front();
+    ASSERT_TRUE(demonstrationMove(game, std::nullopt)) << "the new lead";
+    EXPECT_EQ(game.plays, 2);
+    ASSERT_TRUE(game.shown[static_cast<std::size_t>(leader)].has_value());
+    EXPECT_EQ(game.shown[static_cast<std::size_t>(leader)]->cards, first.cards);
+}
+
 }  // namespace
 }  // namespace zv::bigtwo
