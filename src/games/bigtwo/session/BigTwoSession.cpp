@@ -61,18 +61,6 @@ QVariantList cardList(const std::vector<Card>& cards) {
     return out;
 }
 
-std::optional<Card> cardFromVariant(const QVariant& value) {
-    const QVariantMap map = value.toMap();
-    bool rankOk = false;
-    bool suitOk = false;
-    const qint64 rank = map.value(QStringLiteral("rank")).toLongLong(&rankOk);
-    const qint64 suit = map.value(QStringLiteral("suit")).toLongLong(&suitOk);
-    if (!rankOk || !suitOk) return std::nullopt;
-    const std::optional<Suit> s = suitFromRaw(suit);
-    if (!s) return std::nullopt;
-    return Card{rank, *s};
-}
-
 }  // namespace
 
 const std::array<const char*, 12>& BigTwoSession::botNamePool() {
@@ -174,13 +162,8 @@ void BigTwoSession::play(SoundCue cue) const {
 // ---- Published fields -------------------------------------------------------
 
 void BigTwoSession::setGame(BigTwoGame game) {
-    const bool handChanged = game.hands[0] != game_.hands[0];
     game_ = std::move(game);
     emit gameChanged();
-    if (handChanged && !selection_.empty()) {
-        selection_.clear();
-        emit selectionChanged();
-    }
     recordState();
 }
 
@@ -232,6 +215,12 @@ void BigTwoSession::setAwaitingHost(bool waiting) {
     awaitingHost_ = waiting;
     emit awaitingHostChanged();
     emit gameChanged();  // isHumanTurn follows it
+}
+
+void BigTwoSession::setMoreTimeLeft(int left) {
+    const bool offered = moreTimeOffered();
+    moreTimeLeft_ = left;
+    if (moreTimeOffered() != offered) emit moreTimeOfferedChanged();
 }
 
 void BigTwoSession::setIsWatching(bool watching) {
@@ -325,7 +314,7 @@ void BigTwoSession::advance() {
 }
 
 void BigTwoSession::startHumanClock(std::function<void()> onExpire) {
-    moreTimeLeft_ = kMoreTimePerTurn;
+    setMoreTimeLeft(kMoreTimePerTurn);
     clock_->start(std::nullopt, std::move(onExpire));
 }
 
@@ -370,10 +359,15 @@ void BigTwoSession::botMove() {
                                : seat == 0;
     if (localSeat && !autopilot_) return;
     const Difficulty strength = seat == 0 ? Difficulty::hard : difficulty_;
-    const RandomSource source = services_.random ? services_.random : systemRandomSource();
-    const std::optional<Combo> choice = bigtwo::choosePlay(game_, strength, source);
+    const std::optional<Combo> choice = computerChoice(strength);
     if (choice && apply(choice->cards)) return;
     fallbackMove();
+}
+
+std::optional<Combo> BigTwoSession::computerChoice(Difficulty strength) const {
+    if (services_.choose) return services_.choose(game_, strength);
+    const RandomSource source = services_.random ? services_.random : systemRandomSource();
+    return bigtwo::choosePlay(game_, strength, source);
 }
 
 bool BigTwoSession::apply(const std::vector<Card>& cards) {
@@ -413,8 +407,6 @@ void BigTwoSession::fallbackMove() {
 bool BigTwoSession::isHumanTurn() const {
     return !game_.winner && game_.turn == 0 && !autopilot_ && !awaitingHost_ && !isWatching_ && !stopped_;
 }
-
-bool BigTwoSession::canPass() const { return isHumanTurn() && game_.lead.has_value(); }
 
 // ---- The person's operations ------------------------------------------------
 
@@ -460,29 +452,7 @@ std::optional<std::string> BigTwoSession::playSelected(const std::vector<Card>& 
         clock_->stop(true);
         apply(cards);
     }
-    clearSelection();
     return std::nullopt;
-}
-
-QString BigTwoSession::playSelection() {
-    std::vector<Card> cards;
-    for (int index : selection_) {
-        if (index >= 0 && static_cast<std::size_t>(index) < game_.hands[0].size())
-            cards.push_back(game_.hands[0][static_cast<std::size_t>(index)]);
-    }
-    const std::optional<std::string> problem = playSelected(cards);
-    return problem ? qs(*problem) : QString();
-}
-
-QString BigTwoSession::playCards(const QVariantList& cards) {
-    std::vector<Card> chosen;
-    for (const QVariant& value : cards) {
-        const std::optional<Card> card = cardFromVariant(value);
-        if (!card) return qs(zv::tr("That play is not available."));
-        chosen.push_back(*card);
-    }
-    const std::optional<std::string> problem = playSelected(chosen);
-    return problem ? qs(*problem) : QString();
 }
 
 void BigTwoSession::passTurn() {
@@ -508,42 +478,14 @@ void BigTwoSession::passTurn() {
 }
 
 bool BigTwoSession::moreTime() {
-    if (!isHumanTurn() || !clock_->isRunning() || moreTimeLeft_ <= 0) return false;
-    if (isGuest() && !sendAction(BigTwoAction::moreTime())) return false;
-    --moreTimeLeft_;
+    if (!isHumanTurn() || !clock_->isRunning()) return false;
+    if (isGuest()) {
+        // The host gives a guest's turn its extra time once.
+        if (moreTimeLeft_ <= 0 || !sendAction(BigTwoAction::moreTime())) return false;
+        setMoreTimeLeft(moreTimeLeft_ - 1);
+    }
     clock_->extend(kMoreTimeSeconds);
     return true;
-}
-
-void BigTwoSession::toggleSelected(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= game_.hands[0].size()) return;
-    auto it = std::find(selection_.begin(), selection_.end(), index);
-    if (it == selection_.end()) {
-        selection_.insert(std::upper_bound(selection_.begin(), selection_.end(), index), index);
-    } else {
-        selection_.erase(it);
-    }
-    emit selectionChanged();
-}
-
-void BigTwoSession::setSelected(const QVariantList& indices) {
-    std::vector<int> next;
-    for (const QVariant& value : indices) {
-        bool ok = false;
-        const int index = value.toInt(&ok);
-        if (ok && index >= 0 && static_cast<std::size_t>(index) < game_.hands[0].size()) next.push_back(index);
-    }
-    std::sort(next.begin(), next.end());
-    next.erase(std::unique(next.begin(), next.end()), next.end());
-    if (next == selection_) return;
-    selection_ = std::move(next);
-    emit selectionChanged();
-}
-
-void BigTwoSession::clearSelection() {
-    if (selection_.empty()) return;
-    selection_.clear();
-    emit selectionChanged();
 }
 
 std::optional<PlayGuide> BigTwoSession::playGuide() const {
@@ -568,8 +510,7 @@ void BigTwoSession::humanClockExpired() {
         return;
     }
     showBanner(GameBanner::make(zv::tr("Time's up · played for you"), kTimeUpIcon, Palette::bad), 0);
-    const RandomSource source = services_.random ? services_.random : systemRandomSource();
-    const std::optional<Combo> choice = bigtwo::choosePlay(game_, strength, source);
+    const std::optional<Combo> choice = computerChoice(strength);
     if (choice && apply(choice->cards)) return;
     fallbackMove();
 }
@@ -587,8 +528,7 @@ void BigTwoSession::remoteClockExpired() {
         advance();
         return;
     }
-    const RandomSource source = services_.random ? services_.random : systemRandomSource();
-    const std::optional<Combo> choice = bigtwo::choosePlay(game_, Difficulty::hard, source);
+    const std::optional<Combo> choice = computerChoice(Difficulty::hard);
     if (choice && apply(choice->cards)) return;
     fallbackMove();
 }
@@ -1036,12 +976,6 @@ QVariantList BigTwoSession::shownList() const {
 QVariantList BigTwoSession::passedList() const {
     QVariantList out;
     for (bool passed : game_.passed) out.append(passed);
-    return out;
-}
-
-QVariantList BigTwoSession::selectedList() const {
-    QVariantList out;
-    for (int index : selection_) out.append(index);
     return out;
 }
 

@@ -26,8 +26,9 @@
 // - Snapshots and saved tables are decoded strictly and shape-checked before
 //   anything of them is used (BigTwoWire.h).
 // - A guest acts only for its own seat and only when that seat is to act;
-//   "more time" counts only from the seat being timed, once per turn, as for
-//   the local person.
+//   "more time" counts only from the seat being timed, once per turn (the
+//   guest's own session asks only once; the person at a solo or hosted
+//   table's own seat may ask as often as they like).
 // - A guest whose action cannot be encoded sends nothing and is not left
 //   waiting for the host.
 //
@@ -74,7 +75,7 @@ class ReplayStore;
 
 // What a session uses of the rest of the program. An unset member means the
 // shared one (the process-wide store, the shared scheduler, the system random
-// source, the shared sound manager).
+// source, the shared sound manager, the computer player of the rules).
 struct BigTwoServices {
     SettingsStore* settings = nullptr;
     CardGameStore* cardGames = nullptr;
@@ -85,6 +86,9 @@ struct BigTwoServices {
     RandomSource random;                    // deals after the first, names, computer choices
     std::function<void(SoundCue)> sound;    // plays a cue at once, full volume
     std::function<void(int kind)> haptic;   // haptic feedback of a kind (0 … 4)
+    // What a computer player (or the clock, for a person) plays for the seat
+    // to act at a strength; nothing to pass.
+    std::function<std::optional<bigtwo::Combo>(const bigtwo::BigTwoGame&, Difficulty)> choose;
 };
 
 // How a table is made: the application passes no difficulty, no seed and no
@@ -119,6 +123,9 @@ class BigTwoSession : public QObject, public CardHostable, public CardGuestable 
     Q_PROPERTY(bool isSeated READ isSeated NOTIFY roleChanged)
     Q_PROPERTY(bool autopilot READ autopilot NOTIFY roleChanged)
     Q_PROPERTY(bool awaitingHost READ awaitingHost NOTIFY awaitingHostChanged)
+    // Whether "More time" may be asked now: always at this device's own table;
+    // on a guest, until the turn has had its one request.
+    Q_PROPERTY(bool moreTimeOffered READ moreTimeOffered NOTIFY moreTimeOfferedChanged)
     // The round, seat 0 first.
     Q_PROPERTY(int turn READ turn NOTIFY gameChanged)
     Q_PROPERTY(int winner READ winnerSeat NOTIFY gameChanged)          // -1 while the round runs
@@ -132,14 +139,11 @@ class BigTwoSession : public QObject, public CardHostable, public CardGuestable 
     Q_PROPERTY(QVariantList shown READ shownList NOTIFY gameChanged)   // per seat: its last play, or empty
     Q_PROPERTY(QVariantList passed READ passedList NOTIFY gameChanged)
     Q_PROPERTY(bool isHumanTurn READ isHumanTurn NOTIFY gameChanged)
-    Q_PROPERTY(bool canPass READ canPass NOTIFY gameChanged)
-    // The person's selection: indices into `hand`.
-    Q_PROPERTY(QVariantList selected READ selectedList NOTIFY selectionChanged)
 
 public:
     // The computer players' names, in their fixed order.
     static const std::array<const char*, 12>& botNamePool();
-    // Extra seconds one "more time" gives, and how often a turn may ask.
+    // Extra seconds one "more time" gives, and how often a guest's turn may ask.
     static constexpr double kMoreTimeSeconds = 15;
     static constexpr int kMoreTimePerTurn = 1;
     static constexpr double kBannerSeconds = 1.4;
@@ -166,18 +170,12 @@ public:
     std::vector<bool> seatIsBot() const override { return seatIsBot_; }
 
     // ---- The person's operations ----------------------------------------------
-    // Why nothing happened, or nothing when the play was taken (the selection
-    // is then cleared).
+    // Why nothing happened, or nothing when the play was taken.
     std::optional<std::string> playSelected(const std::vector<Card>& cards);
-    Q_INVOKABLE QString playSelection();                 // the selected cards
-    Q_INVOKABLE QString playCards(const QVariantList& cards);  // [{rank, suit}, …]
     Q_INVOKABLE void passTurn();
-    // More time on the running turn clock (15 s, once per turn); a guest also
-    // asks its host. False when not allowed now.
+    // More time on the running turn clock (15 s); a guest also asks its host,
+    // once per turn. False when not allowed now.
     Q_INVOKABLE bool moreTime();
-    Q_INVOKABLE void toggleSelected(int index);
-    Q_INVOKABLE void setSelected(const QVariantList& indices);
-    Q_INVOKABLE void clearSelection();
     Q_INVOKABLE void startRound();
     Q_INVOKABLE void takeSeat();
     Q_INVOKABLE void clearNotice();
@@ -208,15 +206,13 @@ public:
     bool isSeated() const { return watch_ == nullptr && !isWatching_; }
     bool autopilot() const { return autopilot_; }
     bool awaitingHost() const { return awaitingHost_; }
+    bool moreTimeOffered() const { return !isGuest() || moreTimeLeft_ > 0; }
     bool isHumanTurn() const;
-    bool canPass() const;
     bool isStarted() const { return started_; }
     bool isStopped() const { return stopped_; }
     WatchPlay* watch() const { return watch_; }
     TurnClock* clock() const { return clock_.get(); }
     const std::optional<bigtwo::ReplayRecorder>& recorder() const { return recorder_; }
-    // Seat indices of the current selection, ascending.
-    const std::vector<int>& selection() const { return selection_; }
 
     // Property readers.
     QStringList namesList() const;
@@ -239,7 +235,6 @@ public:
     QVariantList cardCountsList() const;
     QVariantList shownList() const;
     QVariantList passedList() const;
-    QVariantList selectedList() const;
 
     // A card as the views read it: {rank, suit, label}.
     static QVariantMap cardMap(const Card& card);
@@ -261,7 +256,7 @@ signals:
     void watchChanged();
     void roleChanged();
     void awaitingHostChanged();
-    void selectionChanged();
+    void moreTimeOfferedChanged();
     // A round ended at this device with this winner (seat 0 first): after the
     // settlement on a solo, hosted or watched table; after mirroring it on a
     // seated guest.
@@ -285,6 +280,7 @@ private:
     void setNotice(std::optional<std::string> notice);
     void setBanner(std::optional<GameBanner> banner);
     void setAwaitingHost(bool waiting);
+    void setMoreTimeLeft(int left);
     void setIsWatching(bool watching);
     void setSeatIsBot(std::vector<bool> flags);
 
@@ -294,6 +290,7 @@ private:
     void storeReplay();
     bool apply(const std::vector<Card>& cards);
     void botMove();
+    std::optional<bigtwo::Combo> computerChoice(Difficulty strength) const;
     void fallbackMove();
     void scheduleComputerMove(std::int64_t seat);
     void showBanner(GameBanner banner, std::optional<std::int64_t> seat);
@@ -340,10 +337,9 @@ private:
 
     bool started_ = false;
     bool stopped_ = false;
-    int moreTimeLeft_ = 0;        // the local clock's turn
+    int moreTimeLeft_ = 0;        // the local clock's turn, on a guest
     int remoteMoreTimeLeft_ = 0;  // the remote clock's turn
     std::int64_t lastCountedRound_ = 0;  // a guest counts each round's result once
-    std::vector<int> selection_;
 };
 
 }  // namespace zv

@@ -35,7 +35,11 @@ struct BigTwoHostingTest : BigTwoFixture {
     // Every action the host accepted that changed the game: (peer, seat that acted).
     std::vector<std::pair<std::string, std::int64_t>> accepted;
 
-    void openTable() {
+    // What the host's computer players play; the rules' computer player when unset.
+    std::function<std::optional<bigtwo::Combo>(const BigTwoGame&, Difficulty)> hostChoose;
+
+    // Opens the table, first restoring it from a saved payload when given.
+    void openTable(const std::optional<Bytes>& saved = std::nullopt) {
         CardTableSetup setup;
         setup.names = {"Ann", "Mei", "Hao", "Lin"};
         setup.kinds = {CardSeatKind::local(), CardSeatKind::bot(), CardSeatKind::bot(), CardSeatKind::bot()};
@@ -50,7 +54,12 @@ struct BigTwoHostingTest : BigTwoFixture {
         options.seed = 11;
         options.autopilot = true;  // the host's own seat plays itself
         options.table = std::move(setup);
-        host = make(std::move(options));
+        BigTwoServices hostServices = services();
+        hostServices.choose = hostChoose;
+        host = std::make_unique<BigTwoSession>(std::move(options), std::move(hostServices));
+        if (saved) {
+            ASSERT_TRUE(host->restore(*saved));
+        }
         hostLink->onMessage = [this](const std::string& peer, const NetMessage& message) {
             if (const auto* hello = message.as<net::Hello>()) {
                 if (!host->seatReturningPeer(peer, hello->name)) host->seatNewcomer(peer, hello->name);
@@ -225,8 +234,10 @@ TEST_F(BigTwoHostingTest, MoreTimeCountsOnlyFromTheTimedSeatOncePerTurn) {
     clock.runDue();
     EXPECT_DOUBLE_EQ(*remote.deadline(), deadline);
 
-    // From the timed seat: 15 s, once.
+    // From the timed seat: 15 s, once; the guest stops offering it.
+    EXPECT_TRUE(bo.session->moreTimeOffered());
     ASSERT_TRUE(bo.session->moreTime());
+    EXPECT_FALSE(bo.session->moreTimeOffered());
     EXPECT_FALSE(bo.session->moreTime());
     clock.runDue();
     EXPECT_DOUBLE_EQ(*remote.deadline(), deadline + 15);
@@ -242,6 +253,76 @@ TEST_F(BigTwoHostingTest, MoreTimeCountsOnlyFromTheTimedSeatOncePerTurn) {
     ASSERT_TRUE(bo.session->banner().has_value());
     EXPECT_EQ(bo.session->banner()->icon, "clock.badge.exclamationmark");
     EXPECT_FALSE(guests["p2"].session->banner().has_value());
+    // 1.4 s later the next snapshot carries no banner.
+    clock.advance(1.35);
+    EXPECT_TRUE(bo.session->banner().has_value());
+    clock.advance(0.1);
+    EXPECT_FALSE(bo.session->banner().has_value());
+}
+
+TEST_F(BigTwoHostingTest, ABannerForEverySeatReachesEachGuestButNoWatcherAndClearsAfterItsTime) {
+    // Lin, a computer player in seat 3, holds the four 3s and opens with them.
+    std::array<std::vector<Card>, 4> hands;
+    for (const Card& card : Card::standardDeck()) {
+        if (card.rank == 3) hands[3].push_back(card);
+    }
+    std::size_t seat = 0;
+    for (const Card& card : Card::standardDeck()) {
+        if (card.rank == 3) continue;
+        while (hands[seat].size() == 13) ++seat;
+        hands[seat].push_back(card);
+    }
+    const auto dealt = BigTwoGame::dealHands(hands);
+    ASSERT_TRUE(dealt.has_value());
+    ASSERT_EQ(dealt->turn, 3);
+    bigtwo::BigTwoSaved table;
+    table.game = *dealt;
+    table.names = {"Ann", "Mei", "Hao", "Lin"};
+    table.scores = {0, 0, 0, 0};
+    hostChoose = [](const BigTwoGame& game, Difficulty) -> std::optional<bigtwo::Combo> {
+        for (const auto& play : game.legalPlays()) {
+            if (play.kind == bigtwo::Kind::fourKind) return play;
+        }
+        return std::nullopt;
+    };
+    openTable(bigtwo::encodeSaved(table));
+    Guest& bo = join("p1", "Bo");
+    Guest& cy = join("p2", "Cy");
+    bo.plays = false;
+    cy.plays = false;
+    host->addWatcher("w1");
+    auto watcherLink = hub->addGuest("w1");
+    std::vector<bigtwo::BigTwoSnapshot> watched;
+    watcherLink->onMessage = [&](const std::string&, const NetMessage& message) {
+        if (const auto* state = message.as<net::CardState>()) {
+            if (auto snapshot = bigtwo::decodeSnapshot(state->bytes)) watched.push_back(*snapshot);
+        }
+    };
+    ASSERT_TRUE(driveUntil([&] { return host->game().plays == 1; }));
+    clock.runDue();
+    ASSERT_TRUE(host->game().shown[3].has_value());
+    ASSERT_EQ(host->game().shown[3]->kind, bigtwo::Kind::fourKind);
+
+    ASSERT_TRUE(host->banner().has_value());
+    EXPECT_EQ(host->banner()->text, "Four of a kind!");
+    for (Guest* guest : {&bo, &cy}) {
+        ASSERT_TRUE(guest->session->banner().has_value()) << guest->name;
+        EXPECT_EQ(guest->session->banner()->text, "Four of a kind!") << guest->name;
+        EXPECT_EQ(guest->session->banner()->icon, "flame.fill") << guest->name;
+        EXPECT_EQ(guest->session->bannerMap().value(QStringLiteral("tint")).toString(), QStringLiteral("bad"))
+            << guest->name;
+    }
+    ASSERT_FALSE(watched.empty());
+    for (const auto& snapshot : watched) EXPECT_FALSE(snapshot.banner.has_value());
+
+    // Nothing moves on while both guests wait to act; the banner clears by itself.
+    clock.advance(1.35);
+    EXPECT_TRUE(host->banner().has_value());
+    EXPECT_TRUE(bo.session->banner().has_value());
+    clock.advance(0.1);
+    EXPECT_FALSE(host->banner().has_value());
+    for (Guest* guest : {&bo, &cy}) EXPECT_FALSE(guest->session->banner().has_value()) << guest->name;
+    EXPECT_TRUE(host->net().viewerBanners().empty());
 }
 
 TEST_F(BigTwoHostingTest, LeavingGuestIsReplacedByAComputerPlayerAndCanReclaimItsSeat) {

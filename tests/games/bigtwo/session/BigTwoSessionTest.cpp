@@ -172,17 +172,92 @@ TEST_F(BigTwoSessionTest, HumanClockTimesOutByPassingOrPlayingForThePerson) {
     EXPECT_TRUE(sawPassTimeout || sawLeadTimeout);
 }
 
-TEST_F(BigTwoSessionTest, MoreTimeExtendsTheClockOncePerTurn) {
+TEST_F(BigTwoSessionTest, ThePersonHereGetsMoreTimeAsOftenAsTheyAsk) {
     settings.setSoloClock(10);
-    auto session = solo();
-    EXPECT_FALSE(session->moreTime());  // not started: no turn, no clock
-    session->start();
-    ASSERT_TRUE(runUntil([&] { return session->isHumanTurn(); }));
-    const double deadline = *session->clock()->deadline();
-    EXPECT_TRUE(session->moreTime());
-    EXPECT_DOUBLE_EQ(*session->clock()->deadline(), deadline + 15);
-    EXPECT_FALSE(session->moreTime());
-    EXPECT_DOUBLE_EQ(*session->clock()->deadline(), deadline + 15);
+    CardTableSetup setup;
+    setup.names = {"Ann", "Mei", "Hao", "Lin"};
+    setup.kinds = {CardSeatKind::local(), CardSeatKind::bot(), CardSeatKind::bot(), CardSeatKind::bot()};
+    BigTwoSession::Options hosted;
+    hosted.table = setup;
+    const struct {
+        const char* table;
+        BigTwoSession::Options options;
+    } rows[] = {{"solo", {}}, {"host's own seat", hosted}};
+    for (const auto& row : rows) {
+        auto session = make(row.options);
+        EXPECT_FALSE(session->moreTime()) << row.table << ": not started, no turn, no clock";
+        session->start();
+        ASSERT_TRUE(runUntil([&] { return session->isHumanTurn(); })) << row.table;
+        const double deadline = *session->clock()->deadline();
+        for (int ask = 1; ask <= 3; ++ask) {
+            EXPECT_TRUE(session->moreTime()) << row.table << " ask " << ask;
+            EXPECT_DOUBLE_EQ(*session->clock()->deadline(), deadline + 15 * ask) << row.table << " ask " << ask;
+            EXPECT_TRUE(session->moreTimeOffered()) << row.table << " ask " << ask;
+        }
+        session->stop();
+    }
+}
+
+// A choice that the rules refuse: a card of the next seat's hand.
+std::optional<bigtwo::Combo> refusedChoice(const BigTwoGame& game, Difficulty) {
+    const auto& other = game.hands[static_cast<std::size_t>((game.turn + 1) % bigtwo::kSeats)];
+    if (other.empty()) return std::nullopt;
+    return bigtwo::combo(std::vector<Card>{other.front()});
+}
+
+TEST_F(BigTwoSessionTest, ARefusedComputerPlayFallsBackToAPassOrTheFirstLegalPlay) {
+    BigTwoServices refusing = services();
+    refusing.choose = refusedChoice;
+    BigTwoSession::Options options;
+    options.seed = 7;
+    options.autopilot = true;
+    BigTwoSession session(std::move(options), std::move(refusing));
+    session.start();
+    int passes = 0;
+    int leads = 0;
+    for (int step = 0; step < 10000 && !session.game().winner; ++step) {
+        const BigTwoGame before = session.game();
+        ASSERT_TRUE(clock.runNext());
+        const BigTwoGame& after = session.game();
+        if (after == before) continue;
+        const auto seat = static_cast<std::size_t>(before.turn);
+        if (before.lead) {
+            // Following a trick: the seat passes (the third pass clears the table).
+            EXPECT_TRUE(after.passed[seat] || !after.lead) << step;
+            EXPECT_NE(after.turn, before.turn) << step;
+            EXPECT_EQ(after.plays, before.plays) << step;
+            ++passes;
+        } else {
+            // Leading: the first legal play.
+            ASSERT_TRUE(after.shown[seat].has_value()) << step;
+            EXPECT_EQ(after.shown[seat]->cards, before.legalPlays().front().cards) << step;
+            EXPECT_EQ(after.plays, before.plays + 1) << step;
+            ++leads;
+        }
+    }
+    ASSERT_TRUE(session.game().winner.has_value());
+    EXPECT_TRUE(session.settlement().has_value());
+    EXPECT_GT(passes, 0);
+    EXPECT_GT(leads, 0);
+    EXPECT_TRUE(contains(cues, SoundCue::check));
+}
+
+TEST_F(BigTwoSessionTest, ARefusedPlayForThePersonWhoseTimeRanOutIsTheFirstLegalPlay) {
+    settings.setSoloClock(10);
+    BigTwoServices refusing = services();
+    refusing.choose = refusedChoice;
+    BigTwoSession::Options options;
+    options.seed = 7;  // seat 0 holds the 3 of clubs and leads
+    BigTwoSession session(std::move(options), std::move(refusing));
+    session.start();
+    ASSERT_TRUE(session.isHumanTurn());
+    const BigTwoGame before = session.game();
+    ASSERT_FALSE(before.lead.has_value());
+    clock.advance(10.01);
+    ASSERT_TRUE(session.game().shown[0].has_value());
+    EXPECT_EQ(session.game().shown[0]->cards, before.legalPlays().front().cards);
+    ASSERT_TRUE(session.banner().has_value());
+    EXPECT_EQ(session.banner()->text, "Time's up · played for you");
 }
 
 TEST_F(BigTwoSessionTest, WatchedTableStartsItsNextRoundAfterTheScaledPause) {
