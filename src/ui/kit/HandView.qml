@@ -2,8 +2,9 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 import ZanvikCards.Kit
 
-// The local player's hand: fanned rows of face-up cards; a tap toggles one
-// card, a drag sweeps a run of neighbours into or out of the selection. The
+// The local player's hand: fanned rows of face-up cards (backs with
+// `faceDown`, for a hand this device may not see); a tap toggles one card, a
+// drag sweeps a run of neighbours into or out of the selection. The
 // owner keeps the selection (`selected`, hand-item identifiers) and decides
 // which cards are blocked, glow or carry a mark. Keyboard: arrows move the
 // focused card, Space or Return toggles it.
@@ -17,6 +18,7 @@ FocusScope {
     property real cardWidth: 60
     // Taps and drags do anything at all; a disabled hand is drawn dimmed.
     property bool interactive: true
+    property bool faceDown: false
     property var blocked: function (card) { return false }
     property var glow: function (card) { return false }
     property var mark: function (card) { return false }
@@ -90,8 +92,9 @@ FocusScope {
                 rank: slot.card.rank
                 suit: slot.card.suit
                 store: root.store
+                faceDown: root.faceDown
                 highlighted: slot.picked
-                dimmed: root.interactive ? !!hand.blocked[slot.index] : true
+                dimmed: root.faceDown ? false : root.interactive ? !!hand.blocked[slot.index] : true
             }
             // Glowing gold border.
             Rectangle {

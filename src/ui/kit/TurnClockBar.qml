@@ -5,12 +5,14 @@ import ZanvikCards.Kit
 // The running turn of a clock: an icon, a draining bar, the whole seconds
 // left and "+15s". The strip is 26 points high whether or not a turn runs.
 // With `ownExtend` the button only reports extendRequested; otherwise it adds
-// 15 seconds to the clock.
+// 15 seconds to the clock. Without `canExtend` the button is not shown (the
+// turn may not ask for more time now).
 Item {
     id: root
 
     property QtObject clock: null
     property bool ownExtend: false
+    property bool canExtend: true
     signal extendRequested()
 
     readonly property alias model: bar
@@ -84,6 +86,7 @@ Item {
             Item {
                 id: more
                 objectName: "moreTime"
+                visible: root.canExtend
                 implicitWidth: moreText.implicitWidth + 16
                 implicitHeight: moreText.implicitHeight + 6
                 activeFocusOnTab: true

@@ -6,7 +6,10 @@ import ZanvikCards.BigTwo
 
 // The band under the felt: the status line, the turn clock, Hint, Clear,
 // Pass and Play, and the person's fanned hand. The selection lives in the
-// table model; the hand reads and writes it.
+// table model; the hand reads and writes it. Someone who is not seated (a
+// watched table, a spectator of a hosted one) gets no buttons and a hand that
+// does nothing; a spectator sees it as card backs, since the host sends only
+// placeholders.
 Item {
     id: panel
 
@@ -17,7 +20,8 @@ Item {
     readonly property var hand: table ? table.hand : []
     readonly property bool humanTurn: model ? model.humanTurn : false
     readonly property bool roundOver: model ? model.roundOver : false
-    readonly property bool watched: model ? model.watched : false
+    readonly property bool seated: model ? model.seated : false
+    readonly property bool spectator: table ? table.isWatching : false
     readonly property bool hasLead: table ? table.lead.length > 0 : false
     readonly property bool anySelected: model ? model.selected.length > 0 : false
     readonly property real handCardWidth: model ? model.handCardWidth(width, hand.length) : 36
@@ -91,6 +95,7 @@ Item {
             width: Math.min(320, panel.width - 32)
             clock: panel.table ? panel.table.clock : null
             ownExtend: true
+            canExtend: panel.table ? panel.table.moreTimeOffered : false
             onExtendRequested: panel.model.requestMoreTime()
         }
 
@@ -98,9 +103,9 @@ Item {
             id: buttonBand
             objectName: "actionButtons"
             width: panel.width
-            height: panel.watched ? 0 : buttons.implicitHeight
-            opacity: panel.watched ? 0 : 1
-            visible: !panel.watched
+            height: panel.seated ? buttons.implicitHeight : 0
+            opacity: panel.seated ? 1 : 0
+            visible: panel.seated
             clip: true
 
             RowLayout {
@@ -155,7 +160,8 @@ Item {
             availableWidth: panel.width - 24
             cardWidth: panel.handCardWidth
             cards: panel.hand
-            interactive: !panel.roundOver
+            interactive: panel.seated && !panel.roundOver
+            faceDown: panel.spectator
             store: panel.store
             blocked: {
                 const flags = panel.model ? panel.model.blocked : []

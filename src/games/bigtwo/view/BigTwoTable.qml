@@ -10,8 +10,10 @@ import ZanvikCards.BigTwo
 // dialog; under it, on a watched table, the watch controls.
 //
 // Give it `session` (a BigTwoSession); without one it makes a solo table of
-// its own when it is first shown. It starts the table when shown and stops
-// it when it goes; `exitRequested` asks its creator to remove it.
+// its own when it is first shown. It starts the table when shown; when it
+// goes it stops only the table it made itself, since a given table is its
+// creator's to stop (the same table may be shown again by a new screen).
+// `exitRequested` asks its creator to remove it.
 Item {
     id: root
 
@@ -40,7 +42,11 @@ Item {
         if (session === null) ownSession = BigTwoLauncher.newSolo(root)
         tableModel.appear()
     }
-    Component.onDestruction: tableModel.disappear()
+    Component.onDestruction: {
+        tableModel.disappear()
+        if (ownSession !== null)
+            ownSession.stop()
+    }
 
     Backdrop {
         anchors.fill: parent

@@ -264,8 +264,10 @@ void BigTwoTableModel::appear() {
 }
 
 void BigTwoTableModel::disappear() {
+    // Gone from the screen: no automatic pass starts again for a table that
+    // plays on without it.
+    appeared_ = false;
     autoPass_.cancel();
-    if (session_) session_->stop();
 }
 
 QString BigTwoTableModel::play() {

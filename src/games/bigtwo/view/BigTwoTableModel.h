@@ -100,7 +100,8 @@ public:
 
     // The screen came on screen: starts the table (once) and the guide.
     Q_INVOKABLE void appear();
-    // The screen went away: stops the table and the automatic pass.
+    // The screen went away: stops the automatic pass. The table itself is
+    // stopped by whoever owns it.
     Q_INVOKABLE void disappear();
     // Play: the session's refusal, or "" when the play was taken (the
     // selection is then emptied).

@@ -149,6 +149,27 @@ struct BigTwoTableView : zv::testing::BigTwoFixture {
 
     QString statusText() const { return item("statusLine")->property("text").toString(); }
 
+    // A guest that mirrors a hosted table from one snapshot: seated at the
+    // seat that leads the first play, or only watching. Its actions go to
+    // `sent`.
+    std::unique_ptr<BigTwoSession> guest(bool watching) {
+        auto port = std::make_shared<zv::CardGuestPort>();
+        port->sendAction = [this](const zv::Bytes& bytes) { sent.push_back(bytes); };
+        BigTwoSession::Options options;
+        options.port = port;
+        auto made = make(std::move(options));
+        const auto table = solo();
+        zv::bigtwo::BigTwoSnapshot snapshot;
+        snapshot.game = watching ? table->game().guestView(0, true) : table->game().guestView(table->game().turn, false);
+        snapshot.names = {"Ann", "Bo", "Cy", "Di"};
+        snapshot.scores = {0, 0, 0, 0};
+        snapshot.round = 1;
+        if (watching) snapshot.watching = true;
+        made->applySnapshot(*zv::bigtwo::encodeSnapshot(snapshot));
+        return made;
+    }
+    std::vector<zv::Bytes> sent;
+
     std::string warningText() const { return warnings.join(QLatin1Char('\n')).toStdString(); }
 };
 
@@ -167,7 +188,7 @@ TEST_F(BigTwoTableView, LoadsAndPlaysARoundWithoutWarnings) {
         EXPECT_TRUE(item("roundResult")->property("shown").toBool());
         EXPECT_TRUE(warnings.isEmpty()) << size.first << "x" << size.second << ":\n" << warningText();
         close();
-        EXPECT_TRUE(session->isStopped()) << "removing the screen stops its table";
+        EXPECT_FALSE(session->isStopped()) << "a table given to the screen is its creator's to stop";
     }
 }
 
@@ -420,6 +441,67 @@ TEST_F(BigTwoTableView, WatchedTableHidesTheButtonsUntilThePersonTakesASeat) {
     EXPECT_FALSE(item("watchInset")->isVisible());
     EXPECT_EQ(item("topBar")->property("subtitle").toString(), QStringLiteral("Round %1 \u00b7 you +0").arg(session->round()));
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(BigTwoTableView, OnlyASeatedPersonGetsTheButtonsAndAFaceUpHandThatSelects) {
+    const struct {
+        const char* who;
+        bool watching;
+    } rows[] = {{"seated guest", false}, {"spectator of a hosted table", true}};
+    for (const auto& row : rows) {
+        close();
+        open(guest(row.watching));
+        settle();
+        const bool seated = !row.watching;
+        ASSERT_EQ(session->isSeated(), seated) << row.who;
+        QQuickItem* buttons = item("actionButtons");
+        EXPECT_EQ(buttons->isVisible(), seated) << row.who;
+        EXPECT_EQ(buttons->height() > 0, seated) << row.who;
+        QQuickItem* hand = item("handView");
+        EXPECT_EQ(hand->property("cards").toList().size(), 13) << row.who;
+        EXPECT_EQ(hand->property("interactive").toBool(), seated) << row.who;
+        QQuickItem* first = item("handCard0");
+        ASSERT_TRUE(first) << row.who;
+        QQuickItem* card = first->childItems().value(0);
+        ASSERT_TRUE(card && card->property("showsBack").isValid()) << row.who;
+        EXPECT_EQ(card->property("showsBack").toBool(), row.watching) << row.who << ": backs for placeholders";
+        const QStringList before = model->selected();
+        click("handCard0");
+        EXPECT_EQ(model->selected() != before, seated) << row.who << ": a tap picks a card only when seated";
+        EXPECT_TRUE(warnings.isEmpty()) << row.who << ":\n" << warningText();
+    }
+}
+
+TEST_F(BigTwoTableView, MoreTimeIsOfferedForAsLongAsItIsGiven) {
+    settings.setSoloClock(30);
+    // Alone, the person may ask again and again; a guest's turn asks its host once.
+    const struct {
+        const char* table;
+        bool guest;
+        int given;
+    } rows[] = {{"solo", false, 1000}, {"guest", true, 1}};
+    for (const auto& row : rows) {
+        close();
+        sent.clear();
+        open(row.guest ? guest(false) : solo());
+        ASSERT_TRUE(toHumanTurn()) << row.table;
+        ASSERT_TRUE(session->clock()->isRunning()) << row.table;
+        QQuickItem* chip = item("moreTime");
+        ASSERT_TRUE(chip);
+        ASSERT_TRUE(QTest::qWaitFor([chip] { return chip->isVisible(); }, 2000)) << row.table;
+        auto* bar = item("turnClock")->property("model").value<QObject*>();
+        ASSERT_TRUE(bar);
+        const double deadline = *session->clock()->deadline();
+        for (int ask = 1; ask <= 3; ++ask) {
+            QMetaObject::invokeMethod(bar, "moreTime");
+            settle();
+            const int given = ask < row.given ? ask : row.given;
+            EXPECT_DOUBLE_EQ(*session->clock()->deadline(), deadline + 15 * given) << row.table << " ask " << ask;
+            EXPECT_EQ(chip->isVisible(), ask < row.given) << row.table << " ask " << ask
+                                                          << ": the chip shows while asking still gives time";
+        }
+        EXPECT_EQ(sent.size(), row.guest ? 1u : 0u) << row.table;
+    }
 }
 
 TEST_F(BigTwoTableView, WithoutASessionTheScreenMakesASoloTable) {
