@@ -68,7 +68,10 @@ ApplicationWindow {
             rootView.enterRoomNamed(initialScreen.slice(5))
         else if (initialScreen === "bigtwo-replay")
             rootView.showStoredReplay(rootView.newestBigTwoReplay())
-        screens.show()
+        // A screen change above has built its screen already; building it a
+        // second time would throw the first one away.
+        if (screens.current === null)
+            screens.show()
         if (!showsReferencePage)
             rootView.demoReplayHook()
     }
@@ -122,9 +125,9 @@ ApplicationWindow {
         anchors.fill: parent
         property Item current: null
 
-        // The routing table: the view of each screen the root view can show.
-        // A later screen adds its row here and its game to the root view's
-        // routed games.
+        // The routing table: the view of each screen the root view can show,
+        // or null for a screen that has no view yet. A later screen adds its
+        // row here and its game to the root view's routed games.
         function route() {
             if (window.showsReferencePage)
                 return { component: window.referencePages[initialScreen], properties: {} }
@@ -144,16 +147,23 @@ ApplicationWindow {
             case "btReplay":
                 return { component: bigTwoReplay, properties: { replayId: rootView.replayId } }
             }
-            return { component: venue, properties: {} }
+            return null
         }
         function show() {
+            const next = route()
+            if (next === null) {
+                // Nothing here can show this screen: leave it the way its own
+                // exit would (a table it holds is stopped), which shows the
+                // screen it leaves to.
+                rootView.leave()
+                return
+            }
             if (current) {
                 current.visible = false
                 current.enabled = false
                 current.destroy()
                 current = null
             }
-            const next = route()
             current = next.component.createObject(screens, next.properties)
             if (current) {
                 current.anchors.fill = screens

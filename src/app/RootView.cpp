@@ -85,9 +85,15 @@ BigTwoServices bigTwoServicesFrom(const RootServices& root) {
     return services;
 }
 
-// Deletes a screen's object once the event loop turns, so a view that is
-// still being torn down can read it.
+// Stops a card game's table that its screen no longer shows.
+void stopCardTable(QObject* object) {
+    if (auto* bigTwo = qobject_cast<BigTwoSession*>(object)) bigTwo->stop();
+}
+
+// Stops a card game's table and deletes the screen's object once the event
+// loop turns, so a view that is still being torn down can read it.
 void release(QPointer<QObject>& object) {
+    stopCardTable(object.data());
     if (object) object->deleteLater();
     object.clear();
 }
@@ -99,8 +105,9 @@ RootView::RootView(RootServices services, QObject* parent) : QObject(parent), se
 RootView::~RootView() {
     watchTask_.cancel();
     styleTask_.cancel();
-    // A poker table still running stops with the window.
+    // A table still running stops with the window.
     if (auto* table = qobject_cast<TableSession*>(screen_.object.data())) table->stop();
+    stopCardTable(screen_.object.data());
     delete screen_.object.data();
 }
 

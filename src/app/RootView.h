@@ -18,10 +18,13 @@
 // The root view owns the object of the current screen; replacing the screen
 // releases it (deleteLater, so a view still drawing it finds it alive until
 // the event loop turns). Leaving a poker table stops its session first; a
-// card-game view ends its own session when it leaves the screen.
+// card-game session (resumed or watched) is stopped when it is released. A
+// card-game view stops only a table it made itself.
 //
 // Only games whose screens exist are routed (`routedGames`): a launch of any
-// other game changes nothing, so no button can lead to an empty screen.
+// other card game changes nothing, so no button can lead to an empty screen.
+// The window leaves any screen it has no view for through `leave`, so a
+// poker table it cannot show yet is stopped at once.
 
 #include "app/venue/VenueRoom.h"
 #include "core/CardGames.h"
@@ -138,7 +141,8 @@ public:
     // Runs `stop` to its end, then leaves.
     void stopAndExit(const std::function<void()>& stop);
     // The exit of the current screen: a poker table (solo or watched) is
-    // stopped first; any other screen is left plainly.
+    // stopped first; any other screen is left plainly (a card game's session
+    // stops when it is released).
     Q_INVOKABLE void leave();
 
     // ---- Launching ----------------------------------------------------------------

@@ -204,9 +204,29 @@ TEST_F(RootViewTest, ResumingPlaysOnWithTheSavedTableAndRefusesWhatCannotBeResto
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->savedPayload().value_or(""), save.payload);
 
-    // Leaving a card game only changes the screen; its view ends the session.
+    // Leaving stops the table the root view held (its view only shows it).
+    QPointer<BigTwoSession> left(table);
+    table->start();
     root.leave();
     EXPECT_EQ(root.screen(), Screen::room);
+    ASSERT_TRUE(left);
+    EXPECT_TRUE(left->isStopped());
+}
+
+TEST_F(RootViewTest, AWatchedCardTableStopsWhenAnyOtherScreenReplacesIt) {
+    RootView root(services());
+    root.watchGame(QStringLiteral("bigTwo"));
+    QPointer<BigTwoSession> watched(qobject_cast<BigTwoSession*>(root.screenObject()));
+    ASSERT_TRUE(watched);
+    watched->start();
+    clock.advance(3);
+    root.enterRoom(VenueRoom::cardRoom);
+    ASSERT_TRUE(watched);
+    EXPECT_TRUE(watched->isStopped());
+    const auto plays = watched->game().plays;
+    clock.advance(60);
+    ASSERT_TRUE(watched);
+    EXPECT_EQ(watched->game().plays, plays) << "no computer player moves once the screen has gone";
 }
 
 TEST_F(RootViewTest, APokerTableAsksBeforeReplacingTheSavedOneAndLeavingStopsIt) {

@@ -8,8 +8,12 @@
 #include "platform/Preferences.h"
 #include "platform/Updater.h"
 #include "games/bigtwo/BigTwoReplay.h"
+#include "games/bigtwo/session/BigTwoSession.h"
+#include "holdem/session/TableSession.h"
+#include "platform/ManualScheduler.h"
 #include "records/BigTwoReplayStore.h"
 #include "records/ReplayStore.h"
+#include "records/SavedCardGames.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -22,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QObject* findByText(QObject* root, const QString& text) {
@@ -30,10 +36,19 @@ QObject* findByText(QObject* root, const QString& text) {
     return nullptr;
 }
 
+// The root view's own time (its delays and the tables it makes) runs on a
+// manual clock; the views keep the real one.
+zv::RootServices manualTime(zv::ManualScheduler& clock) {
+    zv::RootServices services;
+    services.scheduler = &clock;
+    return services;
+}
+
 struct WindowTest : ::testing::Test {
+    zv::ManualScheduler clock;
     zv::Updater updater;
     zv::AppInfo appInfo{&updater};
-    zv::RootView rootView;
+    zv::RootView rootView{manualTime(clock)};
     QQmlApplicationEngine engine;
     QList<QQmlError> warnings;
     QQuickWindow* window = nullptr;
@@ -209,6 +224,87 @@ TEST_F(WindowTest, TheBigTwoDemonstrationOpensOnTheReplayScreen) {
     EXPECT_TRUE(model->property("loaded").toBool());
     QMetaObject::invokeMethod(replay, "closed");
     EXPECT_TRUE(isA(currentScreen(window), "VenueScreen"));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(WindowTest, AWatchedTableOpenedAtStartUpIsBuiltOnceAndPlaysOn) {
+    load(QStringLiteral("bigtwo-watch"));
+    // Whatever the start-up threw away goes now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QQuickItem* table = currentScreen(window);
+    ASSERT_TRUE(isA(table, "BigTwoTable"));
+    auto* session = qobject_cast<zv::BigTwoSession*>(rootView.screenObject());
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(table->property("session").value<QObject*>(), session);
+    int tables = 0;
+    for (QQuickItem* child : window->findChild<QQuickItem*>(QStringLiteral("screens"))->childItems())
+        if (isA(child, "BigTwoTable")) ++tables;
+    EXPECT_EQ(tables, 1);
+    EXPECT_TRUE(session->isStarted());
+    EXPECT_FALSE(session->isStopped());
+    const auto plays = session->game().plays;
+    clock.advance(10);
+    EXPECT_GT(session->game().plays, plays) << "the computer players play on";
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(WindowTest, EveryScreenTheRootViewReachesIsDrawnOrLeftThroughTheRootView) {
+    zv::installBigTwoReplayReader(zv::ReplayStore::shared());
+    zv::saveBigTwo(zv::ReplayStore::shared(), zv::bigtwo::demonstrationReplay(clock.now()));
+    // A saved table on a fresh deal: resuming it saves nothing over the player's own.
+    zv::BigTwoServices services;
+    services.scheduler = &clock;
+    zv::BigTwoOptions fresh;
+    fresh.seed = 3;
+    zv::SavedCardGame saved;
+    saved.kind = zv::CardGameKind::bigTwo;
+    saved.goal = "quick";
+    saved.seatNames = {"Ann", "Mei", "Hao", "Lin"};
+    saved.payload = *zv::BigTwoSession(std::move(fresh), services).savedPayload();
+    load();
+
+    // Every table the root view holds while its screen shows, in the order shown.
+    std::vector<QPointer<QObject>> held;
+    QObject::connect(&rootView, &zv::RootView::screenChanged, [&] {
+        if (rootView.screenObject()) held.emplace_back(rootView.screenObject());
+    });
+    const struct {
+        const char* what;
+        std::function<void()> go;
+        zv::RootView::Screen screen;  // where the root view is afterwards
+        const char* view;
+    } rows[] = {
+        {"a room", [&] { rootView.enterRoomNamed(QStringLiteral("cardRoom")); }, zv::RootView::Screen::room,
+         "RoomScreen"},
+        {"a new Big Two game", [&] { rootView.startCardGameNamed(QStringLiteral("bigTwo")); },
+         zv::RootView::Screen::cards, "BigTwoTable"},
+        {"a resumed Big Two game", [&] { rootView.resumeCardGame(saved); }, zv::RootView::Screen::resumed,
+         "BigTwoTable"},
+        {"a watched Big Two table", [&] { rootView.watchGame(QStringLiteral("bigTwo")); },
+         zv::RootView::Screen::watching, "BigTwoTable"},
+        {"a stored replay",
+         [&] { rootView.showStoredReplay(QString::fromLatin1(zv::bigtwo::kDemonstrationReplayId.data())); },
+         zv::RootView::Screen::btReplay, "BigTwoReplayScreen"},
+        // The poker table has no screen yet: the window leaves it through the
+        // root view, back to the room entered last.
+        {"a solo poker table", [&] { rootView.startSoloTable(zv::GameMode::cash(6)); }, zv::RootView::Screen::room,
+         "RoomScreen"},
+        {"a watched poker table", [&] { rootView.watchGame(QStringLiteral("cash")); }, zv::RootView::Screen::room,
+         "RoomScreen"},
+        {"the venue", [&] { rootView.leaveRoom(); }, zv::RootView::Screen::menu, "VenueScreen"},
+    };
+    for (const auto& row : rows) {
+        held.clear();
+        row.go();
+        EXPECT_EQ(rootView.screen(), row.screen) << row.what;
+        EXPECT_TRUE(isA(currentScreen(window), row.view)) << row.what << ": "
+                                                          << (currentScreen(window) ? currentScreen(window)->metaObject()->className() : "nothing");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const auto& table : held) {
+            if (qobject_cast<zv::TableSession*>(table.data())) ADD_FAILURE() << row.what << ": a poker table is still held";
+        }
+    }
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
