@@ -1,6 +1,7 @@
 // Renders the Big Two table to PNGs for the screen reviews: a seeded solo
-// table at seat 0's turn with the hint selected, and the round result.
-//   bigtwo_table_shot <table.png> <result.png> [width height]
+// table at seat 0's turn with the hint selected, and the round result; with
+// a third file, that table mid-round as a spectator of a hosted table sees it.
+//   bigtwo_table_shot <table.png> <result.png> [width height [spectator.png]]
 // Run it in a real window (xvfb-run with QT_QPA_PLATFORM=xcb) so effects show.
 
 #include "core/stores/PaletteObject.h"
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
     if (argc < 3) {
-        std::fprintf(stderr, "usage: bigtwo_table_shot table.png result.png [width height]\n");
+        std::fprintf(stderr, "usage: bigtwo_table_shot table.png result.png [width height [spectator.png]]\n");
         return 2;
     }
     const int width = argc > 4 ? std::atoi(argv[3]) : 1100;
@@ -96,22 +97,26 @@ int main(int argc, char** argv) {
     engine.rootContext()->setContextProperty(QStringLiteral("images"), &images);
     engine.rootContext()->setContextProperty(QStringLiteral("icons"), &icons);
     engine.rootContext()->setContextProperty(QStringLiteral("settings"), &settings);
-    engine.rootContext()->setContextProperty(QStringLiteral("shotSession"), &session);
-    QQmlComponent component(&engine);
-    component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport ZanvikCards.BigTwo\n"
-                                     "Window { width: %1; height: %2; visible: true; color: \"black\"\n"
-                                     "  property alias table: t\n"
-                                     "  BigTwoTable { id: t; anchors.fill: parent; session: shotSession }\n"
-                                     "}")
-                          .arg(width)
-                          .arg(height)
-                          .toUtf8(),
-                      QUrl(QStringLiteral("qrc:/bigtwo-shot/Shot.qml")));
-    std::unique_ptr<QObject> root(component.create());
-    if (!root) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return 1;
-    }
+    // A window with the table screen over a session.
+    auto show = [&](zv::BigTwoSession& shown) -> std::unique_ptr<QObject> {
+        auto* context = new QQmlContext(engine.rootContext(), &engine);
+        context->setContextProperty(QStringLiteral("shotSession"), &shown);
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport ZanvikCards.BigTwo\n"
+                                         "Window { width: %1; height: %2; visible: true; color: \"black\"\n"
+                                         "  property alias table: t\n"
+                                         "  BigTwoTable { id: t; anchors.fill: parent; session: shotSession }\n"
+                                         "}")
+                              .arg(width)
+                              .arg(height)
+                              .toUtf8(),
+                          QUrl(QStringLiteral("qrc:/bigtwo-shot/Shot.qml")));
+        std::unique_ptr<QObject> made(component.create(context));
+        if (!made) std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return made;
+    };
+    std::unique_ptr<QObject> root = show(session);
+    if (!root) return 1;
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     auto* model = root->property("table").value<QQuickItem*>()->property("model").value<zv::ui::BigTwoTableModel*>();
 
@@ -136,6 +141,25 @@ int main(int argc, char** argv) {
     clock.advance(4);  // part of the turn clock gone
     let(window, 3000);
     window->grabWindow().save(QString::fromLocal8Bit(argv[1]));
+
+    // The same moment as a spectator of a hosted table sees it.
+    if (argc > 5) {
+        zv::BigTwoOptions watching;
+        watching.port = std::make_shared<zv::CardGuestPort>();
+        zv::BigTwoSession spectator(std::move(watching), services);
+        zv::bigtwo::BigTwoSnapshot snapshot;
+        snapshot.game = session.game().guestView(0, true);
+        snapshot.names = session.names();
+        snapshot.scores = session.scores();
+        snapshot.round = session.round();
+        snapshot.watching = true;
+        spectator.applySnapshot(zv::bigtwo::encodeSnapshot(snapshot).value_or(zv::Bytes()));
+        std::unique_ptr<QObject> watched = show(spectator);
+        if (!watched) return 1;
+        auto* watchedWindow = qobject_cast<QQuickWindow*>(watched.get());
+        let(watchedWindow, 3000);
+        watchedWindow->grabWindow().save(QString::fromLocal8Bit(argv[5]));
+    }
 
     // The round result.
     for (int i = 0; i < 100000 && !session.settlement(); ++i) {
