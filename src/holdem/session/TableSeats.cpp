@@ -199,13 +199,13 @@ std::optional<int> TableSession::seatForSitIn() {
     return candidates[static_cast<std::size_t>(rng_.nextBelow(candidates.size()))];
 }
 
-std::string TableSession::cleanName(const std::string& name, int seat) const {
-    // The seat-name rule of every hosted table, against the other seats' names.
+std::string TableSession::cleanName(const std::string& name) const {
+    // The seat-name rule of every hosted table, against every name at the
+    // table: the seat being taken counts with its old name, so the log never
+    // reads "Ana takes Ana's seat."
     std::vector<std::string> taken;
     taken.reserve(players_.size());
-    for (std::size_t i = 0; i < players_.size(); ++i) {
-        if (static_cast<int>(i) != seat) taken.push_back(players_[i].name);
-    }
+    for (const auto& player : players_) taken.push_back(player.name);
     return uniqueSeatName(name, taken);
 }
 
@@ -217,7 +217,7 @@ void TableSession::performSeatRequest(std::int64_t seatNumber, const std::string
     if (local ? localSeat().has_value() : remoteSeat(requester).has_value()) return;
 
     Player& player = players_[static_cast<std::size_t>(seat)];
-    const std::string newName = cleanName(local ? localDisplayName() : requesterName, seat);
+    const std::string newName = cleanName(local ? localDisplayName() : requesterName);
     const std::string oldName = player.name;
     std::erase(spectators_, requester);
     if (player.kind.isRemote() &&

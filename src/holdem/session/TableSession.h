@@ -287,7 +287,7 @@ public:
     std::optional<int> seatForSitIn();
     std::vector<int> botSeats() const;
     std::optional<int> remoteSeat(const std::string& peer) const;
-    std::string cleanName(const std::string& name, int seat) const;
+    std::string cleanName(const std::string& name) const;
     void sitIn() override;
     bool canSitIn() const override;
     void askForSeat(qint64 seat) override;

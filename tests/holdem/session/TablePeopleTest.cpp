@@ -72,7 +72,9 @@ TEST_F(HostedTable, AfterNinetySecondsTheVacatedSeatGoesToANewcomerOnlyWhenNothi
     const auto last = table->seatForSitIn();
     ASSERT_EQ(last, 1);
     table->performSeatRequest(1, "n3", "Ana");
-    EXPECT_EQ(table->players()[1].name, "Ana");  // the old holder's name no longer counts
+    // The seat being taken counts with its old name, so the log tells the two apart.
+    EXPECT_EQ(table->players()[1].name, "Ana 2");
+    EXPECT_EQ(table->log().back(), "Ana 2 takes Ana's seat.");
     EXPECT_FALSE(table->peerReturned("Ana", "pa"));
     EXPECT_EQ(table->players()[1].kind, Kind::remote("n3"));
 }
@@ -227,13 +229,12 @@ TEST_F(HostedTable, TheHostAsksForSeatsThroughTheDesk) {
 }
 
 TEST_F(HostedTable, NamesAreCleanedAndMadeUnique) {
-    EXPECT_EQ(table->cleanName("  Ana \n", 2), "Ana 2");
-    EXPECT_EQ(table->cleanName("", 2), "Player");
-    EXPECT_EQ(table->cleanName("Ana", 1), "Ana");  // the seat's own name counts as free
-    EXPECT_EQ(table->cleanName("Abcdefghijklmnopqrstuvwxyz", 2), "Abcdefghijklmnopqrst");
+    EXPECT_EQ(table->cleanName("  Ana \n"), "Ana 2");
+    EXPECT_EQ(table->cleanName(""), "Player");
+    EXPECT_EQ(table->cleanName("Abcdefghijklmnopqrstuvwxyz"), "Abcdefghijklmnopqrst");
     table->performSeatRequest(2, "pc", "Ana");
     EXPECT_EQ(table->players()[2].name, "Ana 2");
-    EXPECT_EQ(table->cleanName("Ana", 3), "Ana 3");
+    EXPECT_EQ(table->cleanName("Ana"), "Ana 3");
 }
 
 TEST_F(HostedTable, NamesAreCutAtUserPerceivedCharacters) {
@@ -244,8 +245,8 @@ TEST_F(HostedTable, NamesAreCutAtUserPerceivedCharacters) {
     };
     // Each unit is one character on screen, made of several code points.
     for (const std::string unit : {"कि", "กำ", "\u1100\u1161\u11A8", "e\u0301", "👍🏽"}) {
-        EXPECT_EQ(table->cleanName(repeat(unit, 25), 2), repeat(unit, 20)) << unit;
-        EXPECT_EQ(table->cleanName(repeat(unit, 15), 2), repeat(unit, 15)) << unit;
+        EXPECT_EQ(table->cleanName(repeat(unit, 25)), repeat(unit, 20)) << unit;
+        EXPECT_EQ(table->cleanName(repeat(unit, 15)), repeat(unit, 15)) << unit;
     }
 }
 
