@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace zv::appdata {
 
 namespace {
@@ -56,6 +58,19 @@ QString keepAside(const QString& path) {
     const auto bytes = readFile(path);
     if (!bytes) return {};
     return keepAsideBytes(path, *bytes);
+}
+
+void UnreadableFile::hold(const QString& path, QByteArray bytes) {
+    path_ = path;
+    bytes_ = std::move(bytes);
+    keptAside();
+}
+
+bool UnreadableFile::keptAside() {
+    if (!bytes_) return true;
+    if (keepAsideBytes(path_, *bytes_).isEmpty()) return false;
+    bytes_.reset();
+    return true;
 }
 
 }  // namespace zv::appdata

@@ -30,4 +30,21 @@ QString keepAside(const QString& path);
 // The same for bytes already read from `path`.
 QString keepAsideBytes(const QString& path, const QByteArray& bytes);
 
+// The bytes of a stored file that could not be read, held until a copy of
+// them is safe beside the file. A store that found its file unreadable writes
+// the file again only once `keptAside` is true: while every copy name is taken
+// or the disk is full, the unread bytes stay where they are.
+class UnreadableFile {
+public:
+    // Holds `bytes`, read from `path`, and tries to keep them aside now.
+    void hold(const QString& path, QByteArray bytes);
+    // True when nothing is waiting to be kept aside; otherwise tries again
+    // and tells whether that worked.
+    bool keptAside();
+
+private:
+    QString path_;
+    std::optional<QByteArray> bytes_;
+};
+
 }  // namespace zv::appdata

@@ -163,7 +163,10 @@ std::vector<HandRecord> withAddedHand(std::vector<HandRecord> records, HandRecor
 // would have written.
 class HandHistoryStore::Writer {
 public:
-    explicit Writer(QString path) : path_(std::move(path)), thread_([this] { run(); }) {}
+    // `unreadable`: the bytes of a file that could not be read, until they are
+    // kept aside (the writer thread alone touches them from now on).
+    Writer(QString path, appdata::UnreadableFile unreadable)
+        : path_(std::move(path)), unreadable_(std::move(unreadable)), thread_([this] { run(); }) {}
 
     ~Writer() {
         {
@@ -212,8 +215,10 @@ private:
     }
 
     // A write that cannot be encoded or stored is dropped; the next one
-    // brings the file up to date.
-    void writeFile(const std::vector<HandRecord>& records) const {
+    // brings the file up to date. An unreadable file stays until its bytes
+    // are safe beside it.
+    void writeFile(const std::vector<HandRecord>& records) {
+        if (!unreadable_.keptAside()) return;
         QByteArray bytes;
         try {
             const Json array = records;
@@ -225,6 +230,7 @@ private:
     }
 
     const QString path_;
+    appdata::UnreadableFile unreadable_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
@@ -238,14 +244,12 @@ private:
 // The store
 
 HandHistoryStore::HandHistoryStore(const QString& folder, QObject* parent) : QObject(parent) {
-    if (!folder.isEmpty()) {
-        filePath_ = folder + QLatin1Char('/') + QLatin1String(kFileName);
-        writer_ = std::make_unique<Writer>(filePath_);
-        // Quitting must not lose the last hands: finish queued writes first.
-        if (auto* app = QCoreApplication::instance())
-            connect(app, &QCoreApplication::aboutToQuit, this, &HandHistoryStore::flush);
-    }
-    load();
+    if (folder.isEmpty()) return;
+    filePath_ = folder + QLatin1Char('/') + QLatin1String(kFileName);
+    writer_ = std::make_unique<Writer>(filePath_, load());
+    // Quitting must not lose the last hands: finish queued writes first.
+    if (auto* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &HandHistoryStore::flush);
 }
 
 HandHistoryStore::~HandHistoryStore() {
@@ -264,15 +268,15 @@ QString HandHistoryStore::defaultFilePath() {
     return folder + QLatin1Char('/') + QLatin1String(kFileName);
 }
 
-void HandHistoryStore::load() {
-    if (filePath_.isEmpty()) return;
+appdata::UnreadableFile HandHistoryStore::load() {
+    appdata::UnreadableFile unreadable;
     const std::optional<QByteArray> bytes = appdata::readFile(filePath_);
-    if (!bytes || bytes->isEmpty()) return;  // no file, or nothing in it to lose
+    if (!bytes || bytes->isEmpty()) return unreadable;  // no file, or nothing in it to lose
 
     const std::optional<Json> parsed = json::parse(std::string_view(bytes->constData(), bytes->size()));
     if (!parsed || !parsed->is_array()) {
-        appdata::keepAsideBytes(filePath_, *bytes);
-        return;
+        unreadable.hold(filePath_, *bytes);
+        return unreadable;
     }
     std::vector<HandRecord> read;
     read.reserve(std::min(parsed->size(), kMaxStoredHandRecords));
@@ -287,8 +291,9 @@ void HandHistoryStore::load() {
             dropped = true;
         }
     }
-    if (dropped) appdata::keepAsideBytes(filePath_, *bytes);
+    if (dropped) unreadable.hold(filePath_, *bytes);
     records_ = std::move(read);
+    return unreadable;
 }
 
 HandRecord* HandHistoryStore::find(std::string_view id) { return findById(records_, id); }

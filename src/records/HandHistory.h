@@ -23,7 +23,8 @@
 // Reading the file. The file is outside data, so:
 // - text that is not a JSON array is unreadable: the store starts empty and
 //   the file is kept aside as "hands.json.unreadable" before any write can
-//   replace it;
+//   replace it. While that copy cannot be made (every copy name taken, a
+//   full disk) nothing is written: each later write tries the copy again;
 // - in an array, every record is read on its own; one that cannot be read
 //   (a wrong JSON type, no handNumber, a frame without state or caption, or
 //   a shape that fails the checks below) is dropped and the others are kept.
@@ -33,6 +34,7 @@
 
 #include "core/Card.h"
 #include "net/wire/TableState.h"
+#include "platform/AppData.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -160,7 +162,8 @@ signals:
 private:
     class Writer;
 
-    void load();
+    // Reads the file; the bytes of a file not read whole, to be kept aside.
+    appdata::UnreadableFile load();
     HandRecord* find(std::string_view id);
 
     QString filePath_;

@@ -201,20 +201,12 @@ void SavedGames::load() {
     const auto parsed = json::parse(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     auto decoded = parsed ? decodeSavedCardGames(*parsed) : std::nullopt;
     if (!decoded) {
-        unreadable_ = *bytes;
-        keepUnreadableAside();
+        unreadable_.hold(filePath_, *bytes);
         return;
     }
     std::stable_sort(decoded->begin(), decoded->end(),
                      [](const SavedCardGame& a, const SavedCardGame& b) { return a.savedAt > b.savedAt; });
     games_ = std::move(*decoded);
-}
-
-bool SavedGames::keepUnreadableAside() {
-    if (!unreadable_) return true;
-    if (appdata::keepAsideBytes(filePath_, *unreadable_).isEmpty()) return false;
-    unreadable_.reset();
-    return true;
 }
 
 void SavedGames::save(SavedCardGame game) {
@@ -256,7 +248,7 @@ void SavedGames::flush() {
 void SavedGames::writeFile() {
     if (filePath_.isEmpty()) return;
     // The unreadable file stays until its bytes are safe beside it.
-    if (!keepUnreadableAside()) return;
+    if (!unreadable_.keptAside()) return;
     nlohmann::json list = nlohmann::json::array();
     for (const SavedCardGame& g : games_) list.push_back(g);
     const std::string bytes = json::dump(list);

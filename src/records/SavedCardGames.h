@@ -15,11 +15,11 @@
 //   is done at once (flush).
 
 #include "core/CardGames.h"
+#include "platform/AppData.h"
 #include "platform/Scheduler.h"
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -118,15 +118,12 @@ private:
     void load();
     void scheduleWrite();
     void writeFile();
-    // Keeps the bytes of a file that could not be read beside it; false while
-    // that fails (the file must not be overwritten then).
-    bool keepUnreadableAside();
 
     QString filePath_;
     Scheduler& scheduler_;
     std::vector<SavedCardGame> games_;
     Task pending_;
-    std::optional<QByteArray> unreadable_;  // bytes of an unreadable file not yet kept aside
+    appdata::UnreadableFile unreadable_;
 };
 
 }  // namespace zv

@@ -223,18 +223,10 @@ void SavedPokerStore::load() {
     const auto parsed = json::parse(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     auto decoded = parsed ? decodeSavedPokerGame(*parsed) : std::nullopt;
     if (!decoded) {
-        unreadable_ = *bytes;
-        keepUnreadableAside();
+        unreadable_.hold(filePath_, *bytes);
         return;
     }
     game_ = std::move(decoded);
-}
-
-bool SavedPokerStore::keepUnreadableAside() {
-    if (!unreadable_) return true;
-    if (appdata::keepAsideBytes(filePath_, *unreadable_).isEmpty()) return false;
-    unreadable_.reset();
-    return true;
 }
 
 void SavedPokerStore::save(SavedPokerGame game) {
@@ -269,7 +261,7 @@ void SavedPokerStore::flush() {
 void SavedPokerStore::write() {
     if (filePath_.isEmpty()) return;
     // The unreadable file stays until its bytes are safe beside it.
-    if (!keepUnreadableAside()) return;
+    if (!unreadable_.keptAside()) return;
     if (game_) {
         const std::string bytes = json::dump(nlohmann::json(*game_));
         appdata::writeAtomically(filePath_, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));

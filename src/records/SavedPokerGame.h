@@ -18,11 +18,11 @@
 
 #include "holdem/GameMode.h"
 #include "net/wire/TableState.h"
+#include "platform/AppData.h"
 #include "platform/Scheduler.h"
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -152,13 +152,12 @@ private:
     void load();
     void scheduleWrite();
     void write();
-    bool keepUnreadableAside();
 
     QString filePath_;
     Scheduler& scheduler_;
     std::optional<SavedPokerGame> game_;
     Task pending_;
-    std::optional<QByteArray> unreadable_;  // bytes of an unreadable file not yet kept aside
+    appdata::UnreadableFile unreadable_;
 };
 
 }  // namespace zv

@@ -37,4 +37,24 @@ TEST(AppDataTest, KeepAsideNeverOverwritesEarlierUnreadableCopies) {
     EXPECT_EQ(zv::appdata::readFile(path + QStringLiteral(".unreadable.2")), QByteArray("bad two"));
 }
 
+TEST(AppDataTest, UnreadableBytesWaitUntilACopyNameIsFree) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.json"));
+    QString last = path + QStringLiteral(".unreadable");
+    ASSERT_TRUE(zv::appdata::writeAtomically(last, "other"));
+    for (int n = 2; n <= 100; ++n) {
+        last = path + QStringLiteral(".unreadable.") + QString::number(n);
+        ASSERT_TRUE(zv::appdata::writeAtomically(last, "other"));
+    }
+    zv::appdata::UnreadableFile unreadable;
+    EXPECT_TRUE(unreadable.keptAside());  // nothing held
+    unreadable.hold(path, "unread");
+    EXPECT_FALSE(unreadable.keptAside());
+    EXPECT_FALSE(unreadable.keptAside());
+    ASSERT_TRUE(QFile::remove(last));
+    EXPECT_TRUE(unreadable.keptAside());
+    EXPECT_EQ(zv::appdata::readFile(last), QByteArray("unread"));
+    EXPECT_TRUE(unreadable.keptAside());
+}
+
 }  // namespace

@@ -455,6 +455,30 @@ TEST_F(HandHistoryTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST_F(HandHistoryTest, AnUnreadableFileIsNotOverwrittenUntilItsCopyIsMade) {
+    // Every name a copy could take already holds other bytes.
+    std::vector<QString> taken{asidePath()};
+    for (int n = 2; n <= 100; ++n) taken.push_back(asidePath() + QLatin1Char('.') + QString::number(n));
+    for (const QString& path : taken) ASSERT_TRUE(appdata::writeAtomically(path, "an older copy"));
+    const QByteArray unread("[{\"handNumber\": \"not a number\"}]");
+    writeFile(unread);
+
+    HandHistoryStore store{folder()};
+    EXPECT_TRUE(store.records().empty());
+    const HandRecord first = sampleRecord(1);
+    store.add(first);
+    store.flush();
+    EXPECT_EQ(appdata::readFile(filePath()), unread);
+
+    // Once a name is free, the next write makes the copy and then replaces the file.
+    QFile::remove(taken[41]);
+    const HandRecord second = sampleRecord(2);
+    store.add(second);
+    store.flush();
+    EXPECT_EQ(appdata::readFile(taken[41]), unread);
+    EXPECT_EQ(fileRecords(), (std::vector<HandRecord>{second, first}));
+}
+
 TEST_F(HandHistoryTest, AnEmptyFileIsReadAsNoHistoryWithoutACopy) {
     writeFile(QByteArray());
     HandHistoryStore store{folder()};
