@@ -298,7 +298,9 @@ std::optional<QString> Preferences::stringValue(const QVariant& v) {
 }
 
 void Preferences::sync() {
-    if (batchDepth_ == 0) settings_->sync();
+    if (batchDepth_ != 0) return;
+    settings_->sync();
+    ++fileWrites_;
 }
 
 void Preferences::write(const QString& key, const QVariant& value) {

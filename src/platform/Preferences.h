@@ -73,6 +73,10 @@ public:
         Preferences& preferences_;
     };
 
+    // How many times this object has written its file: once per change
+    // outside a batch, once per outermost batch.
+    int fileWrites() const { return fileWrites_; }
+
     // Keeps the current value of `key` under "<key>.unreadable" (or
     // ".unreadable.2", … when that is taken) so a later write to `key` loses
     // nothing. Returns the key it was kept under, or an empty string.
@@ -91,6 +95,7 @@ private:
     void sync();
 
     int batchDepth_ = 0;
+    int fileWrites_ = 0;
 
     std::unique_ptr<QTemporaryDir> tempDir_;
     std::unique_ptr<QSettings> settings_;

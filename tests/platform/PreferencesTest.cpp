@@ -119,14 +119,21 @@ TEST(PreferencesTest, ABatchWritesTheFileOnceWhenItEnds) {
     {
         const Preferences::Batch batch(*p);
         p->setInteger(QStringLiteral("zvc.a"), 1);
-        p->setBoolean(QStringLiteral("zvc.b"), true);
+        {
+            const Preferences::Batch inner(*p);
+            p->setBoolean(QStringLiteral("zvc.b"), true);
+        }
         EXPECT_EQ(p->integer(QStringLiteral("zvc.a")), 1);  // visible at once in this process
         EXPECT_FALSE(QFile::exists(p->filePath()));
+        EXPECT_EQ(p->fileWrites(), 0);
     }
     EXPECT_TRUE(QFile::exists(p->filePath()));
+    EXPECT_EQ(p->fileWrites(), 1);
     Preferences reread(p->filePath());
     EXPECT_EQ(reread.integer(QStringLiteral("zvc.a")), 1);
     EXPECT_TRUE(reread.boolean(QStringLiteral("zvc.b")));
+    p->setInteger(QStringLiteral("zvc.a"), 2);  // outside a batch: at once
+    EXPECT_EQ(p->fileWrites(), 2);
 }
 
 TEST(PreferencesTest, KeepAsideCopiesAValueBesideItsKeyOnce) {

@@ -75,6 +75,19 @@ TEST_F(CasinoStoreTest, EveryAssignmentPublishesAndSavesAllFour) {
     EXPECT_EQ(CasinoStore(*prefs).chips(), 1500);
 }
 
+// Each save writes the preferences file once, with all four figures.
+TEST_F(CasinoStoreTest, EachSaveIsOneWriteOfTheFile) {
+    CasinoStore casino(*prefs);
+    const int before = prefs->fileWrites();
+    casino.save();
+    EXPECT_EQ(prefs->fileWrites(), before + 1);
+
+    // A record win raises chips, biggest win and peak: three saves.
+    casino.win(5000, 4000);
+    EXPECT_EQ(prefs->fileWrites(), before + 4);
+    EXPECT_EQ(storedFigures(Preferences(prefs->filePath())), (Figures{6000, 0, 4000, 6000}));
+}
+
 struct Loading {
     const char* name;
     QVariant chips, refills, bigWin, peak;  // invalid: nothing stored

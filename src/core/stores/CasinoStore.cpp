@@ -53,6 +53,7 @@ qint64 CasinoStore::loadFigure(const char* key, qint64 fallback) {
 }
 
 void CasinoStore::save() {
+    const Preferences::Batch batch(preferences_);  // one write of the file for all four
     preferences_.setInteger(QString::fromLatin1(kChipsKey), chips_);
     preferences_.setInteger(QString::fromLatin1(kRefillsKey), refills_);
     preferences_.setInteger(QString::fromLatin1(kBiggestWinKey), biggestWin_);

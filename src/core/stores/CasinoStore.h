@@ -2,7 +2,7 @@
 // The play-money bank of Twenty-One: one bank of chips that lasts across
 // games and restarts, with how often it was refilled, the biggest single win
 // and the highest balance reached. Each figure is an integer under its own
-// key and is written at once after every change.
+// key; every change writes all four at once, in one write of the file.
 //
 // A watched Twenty-One table makes its own store on a separate, emptied
 // preferences domain, so watched play never touches the player's chips.
@@ -53,7 +53,7 @@ public:
     void setBiggestWin(qint64 value);
     void setPeakChips(qint64 value);
 
-    // Writes chips, refills, biggest win and peak, in that order.
+    // Writes chips, refills, biggest win and peak in one write of the file.
     void save();
 
     // Takes `amount` from the bank. False, with nothing changed, for a
