@@ -127,6 +127,7 @@ void TableSession::start() {
 }
 
 void TableSession::stop() {
+    ++stops_;
     restartTask_.cancel();
     task_.cancel();
     timeoutTask_.cancel();
@@ -445,7 +446,9 @@ void TableSession::finishHandIfDone() {
         return;
     }
     setPhase(Phase::runout());
+    const int stops = stops_;
     broadcast();
+    if (stops_ != stops) return;  // stopped by someone who heard of the runout
     double pause = kUnpacedStreet;
     if (pacedForPeople()) pause = paceFor(settings_.speedValue()).runoutStreet;
     if (WatchPlay* watch = watch_.data()) pause = watch->scaled(pause);
@@ -458,7 +461,11 @@ void TableSession::runOutStep(double pause) {
         return;
     }
     task_ = pacedTask(pause, [pause](TableSession& self) {
+        // The reveal publishes the table, and whoever hears it may stop the
+        // table (or start it again): then this runout ends here, unsettled.
+        const int stops = self.stops_;
         self.revealNextStreet();
+        if (self.stops_ != stops) return;
         self.runOutStep(pause);
     });
 }
@@ -599,14 +606,17 @@ void TableSession::settleHand() {
 }
 
 void TableSession::scheduleNextDeal() {
+    const int stops = stops_;
     setPhase(Phase::handOver());
     autosave();
     publish();
+    if (stops_ != stops) return;  // stopped by someone who heard the hand end
     double delay = kNextDealSeconds;
     if (WatchPlay* watch = watch_.data()) delay = watch->scaled(delay);
     nextDealAt_ = scheduler_.now() + delay;
     autosave();
     publish();
+    if (stops_ != stops) return;
     task_ = pacedTask(delay, [](TableSession& self) { self.dealNow(); });
 }
 

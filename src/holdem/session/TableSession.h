@@ -410,6 +410,9 @@ private:
     std::vector<std::int64_t> stackAtStart_;
     int placed_ = 0;
     bool started_ = false;
+    // How many times stop() ran: a step that publishes the table compares it
+    // before and after, since whoever hears the table may stop it.
+    int stops_ = 0;
     std::optional<JackpotInfo> jackpot_;
     std::set<int> statsRecordedFor_;
     bool playersDirty_ = false;

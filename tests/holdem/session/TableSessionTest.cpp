@@ -1,6 +1,7 @@
 // Lifecycle, play to the end, pacing, runout, settling, refills and rebuys.
 #include "SessionFixture.h"
 
+#include <functional>
 #include <numeric>
 
 namespace zv::testing {
@@ -257,6 +258,43 @@ TEST_F(TableSessionTest, StoppingDuringTheRunoutSettlesNothing) {
     EXPECT_EQ(table->players()[0].stack, 100);
 }
 
+// Whoever hears the table may stop it while it is being published: the
+// runout then settles nothing, and a finished hand deals no next one.
+TEST_F(TableSessionTest, StoppingWhileTheTableIsPublishedEndsTheRunoutOrTheNextDeal) {
+    struct Case {
+        const char* name;
+        std::function<bool(const TableSession&)> stopWhen;
+        bool settled;  // both go all-in and the runout stops, or the first to act folds
+    };
+    const std::vector<Case> cases{
+        {"as the runout begins",
+         [](const TableSession& t) { return t.phase().kind == PhaseKind::runout && t.state().board.empty(); }, false},
+        {"at the last reveal", [](const TableSession& t) { return t.state().board.size() == 5; }, false},
+        {"as a hand ends that leaves both with chips",
+         [](const TableSession& t) { return t.phase().kind == PhaseKind::handOver; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto table = make(GameMode::cash(2), {remote("A", "pa", 100), remote("B", "pb", 100)}, true);
+        TableSession* session = table.get();
+        session->onState = [session, &c](const std::string&, const TableState&) {
+            if (c.stopWhen(*session)) session->stop();
+        };
+        table->start();
+        while (table->hand()->toAct)
+            table->applyAction(c.settled ? PokerAction::fold() : PokerAction::raise(1'000'000));
+        clock.advance(60);
+        EXPECT_EQ(table->handNumber(), 1);
+        EXPECT_FALSE(table->taskPending());
+        EXPECT_EQ(table->winners().empty(), !c.settled);
+        if (!c.settled) {
+            EXPECT_EQ(table->phase().kind, PhaseKind::runout);
+            EXPECT_EQ(table->players()[0].stack, 100);
+            EXPECT_EQ(table->players()[1].stack, 100);
+        }
+    }
+}
+
 // The wait before a computer decision, by pace, watch speed and who is in the hand.
 TEST_F(TableSessionTest, ComputerThinkTimeFollowsPaceWatchSpeedAndPeople) {
     struct Case {
@@ -301,21 +339,160 @@ TEST_F(TableSessionTest, ComputerThinkTimeFollowsPaceWatchSpeedAndPeople) {
 
 TEST_F(TableSessionTest, UnpacedComputerDecisionsFollowAfterATenthAndAHalf) {
     settings.setSpeedValue(SettingsStore::Speed::slow);
-    // No person at all (a hosted table whose guests all left, say).
+    // No person at all (a hosted table whose guests all left, say): every
+    // decision of the first hand, at least the three folds or calls before the
+    // big blind's turn.
     auto table = make(GameMode::sitAndGo(4), {bot(0), bot(1), bot(2), bot(3)});
     table->start();
-    for (int i = 0; i < 10 && table->phase().kind == PhaseKind::waiting; ++i) {
+    int decisions = 0;
+    while (table->handNumber() == 1 && table->phase().kind == PhaseKind::waiting) {
         EXPECT_NEAR(clock.nextDueIn(), 0.12, 1e-6);
-        clock.runNext();
+        ASSERT_TRUE(clock.runNext());
+        ++decisions;
     }
+    EXPECT_GE(decisions, 3);
 
-    // A solo table once the local player folded.
+    // A solo table once the local player folded before the flop with two
+    // computer players still able to bet: the hand goes on at the quick pace.
     auto solo = TableSession::makeSolo(GameMode::cash(4), 21, services());
     solo->start();
-    ASSERT_TRUE(runUntil([&] { return solo->phase().kind == PhaseKind::humanTurn; }));
+    ASSERT_TRUE(runUntil([&] {
+        if (solo->phase().kind != PhaseKind::humanTurn) return false;
+        const HoldemHand& hand = *solo->hand();
+        const auto others = std::count_if(hand.seats.begin() + 1, hand.seats.end(),
+                                          [](const Seat& seat) { return seat.canAct(); });
+        if (hand.street == Street::preflop && others >= 2) return true;
+        solo->act(PokerAction::fold());
+        return false;
+    }));
     solo->act(PokerAction::fold());
-    if (solo->phase().kind == PhaseKind::waiting) {
-        EXPECT_NEAR(clock.nextDueIn(), 0.12, 1e-6);
+    ASSERT_EQ(solo->phase().kind, PhaseKind::waiting);
+    EXPECT_NEAR(clock.nextDueIn(), 0.12, 1e-6);
+}
+
+// The blinds rise every `handsPerLevel` hands at a sit-and-go; the count
+// shown includes the hand being played.
+TEST_F(TableSessionTest, HandsUntilTheBlindsRiseCountDownToOneThenTheLevelRises) {
+    WatchPlay watch;
+    watch.setSpeed(WatchPlay::Speed::turbo);
+    auto table = make(GameMode::sitAndGo(6, TournamentStructure::turbo),
+                      {bot(0), bot(1), bot(2), bot(3), bot(4), bot(5)});
+    table->setWatch(&watch);
+    table->start();
+    std::map<int, int> shown;
+    std::map<int, std::int64_t> bigBlinds;
+    ASSERT_TRUE(runUntil([&] {
+        shown[table->handNumber()] = table->state().handsUntilBlinds;
+        bigBlinds[table->handNumber()] = table->state().bigBlind;
+        return table->handNumber() == 6;
+    }));
+    EXPECT_EQ(shown, (std::map<int, int>{{1, 5}, {2, 4}, {3, 3}, {4, 2}, {5, 1}, {6, 5}}));
+    EXPECT_EQ(bigBlinds[5], 20);
+    EXPECT_EQ(bigBlinds[6], 30);
+
+    // Every structure, from a table resumed after `saved` hands.
+    struct Case {
+        TournamentStructure structure;
+        std::int64_t saved;
+        int shows;
+        std::int64_t small, big;
+    };
+    const Case cases[] = {
+        {TournamentStructure::standard, 7, 1, 10, 20},  {TournamentStructure::standard, 8, 8, 15, 30},
+        {TournamentStructure::deep, 9, 1, 10, 20},      {TournamentStructure::deep, 10, 10, 15, 30},
+        {TournamentStructure::jackpot, 5, 1, 15, 30},   {TournamentStructure::jackpot, 6, 3, 25, 50},
+        {TournamentStructure::turbo, 14, 1, 25, 50},    {TournamentStructure::turbo, 15, 5, 50, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(rawValue(c.structure)) + " after hand " + std::to_string(c.saved));
+        SavedPokerGame game;
+        game.mode = GameMode::sitAndGo(2, c.structure);
+        game.seats = {SavedPokerSeat{"You", SavedPokerSeat::Role::local, 1000, std::nullopt, 0, 0.5, 0.1},
+                      SavedPokerSeat{"Mei", SavedPokerSeat::Role::bot, 1000, std::nullopt, 0, 0.5, 0.1}};
+        game.handNumber = c.saved;
+        auto resumed = TableSession::resume(game, services());
+        ASSERT_TRUE(resumed);
+        resumed->start();
+        EXPECT_EQ(resumed->state().handNumber, c.saved + 1);
+        EXPECT_EQ(resumed->state().handsUntilBlinds, c.shows);
+        EXPECT_EQ(resumed->state().smallBlind, c.small);
+        EXPECT_EQ(resumed->state().bigBlind, c.big);
+        resumed->stop();
+    }
+
+    // A cash table shows no count.
+    auto cash = make(GameMode::cash(3), {local(), bot(1), bot(2)});
+    cash->start();
+    EXPECT_EQ(cash->state().handsUntilBlinds, 0);
+}
+
+// Seats without chips keep their places but never get the button.
+TEST_F(TableSessionTest, TheButtonSkipsSeatsWithoutChips) {
+    SavedPokerGame game;
+    game.mode = GameMode::sitAndGo(6);
+    const auto seat = [](const char* name, SavedPokerSeat::Role role, std::int64_t stack,
+                         std::optional<std::int64_t> place) {
+        return SavedPokerSeat{name, role, stack, place, 0, 0.5, 0.1};
+    };
+    using Role = SavedPokerSeat::Role;
+    game.seats = {seat("You", Role::local, 4500, std::nullopt), seat("Ana", Role::bot, 0, 6),
+                  seat("Bo", Role::bot, 0, 5),                  seat("Cy", Role::bot, 4500, std::nullopt),
+                  seat("Di", Role::bot, 0, 4),                  seat("Ed", Role::bot, 0, 3)};
+    game.placed = 4;
+    game.button = 3;
+    game.handNumber = 12;
+    auto table = TableSession::resume(game, services());
+    ASSERT_TRUE(table);
+    table->start();
+    ASSERT_TRUE(table->hand());
+    EXPECT_EQ(table->button(), 0);
+    EXPECT_EQ(table->hand()->button, 0);
+    EXPECT_EQ(table->state().button, 0);
+    EXPECT_EQ(table->hand()->smallBlindSeat, 0);  // heads-up the button posts the small blind
+
+    ASSERT_TRUE(runUntil([&] {
+        if (table->phase().kind == PhaseKind::humanTurn) table->act(PokerAction::fold());
+        return table->phase().kind == PhaseKind::handOver;
+    }));
+    table->dealNow();
+    EXPECT_EQ(table->handNumber(), 14);
+    EXPECT_EQ(table->hand()->button, 3);
+    EXPECT_EQ(table->hand()->smallBlindSeat, 3);
+}
+
+// Short Deck takes an ante of the small blind from every seat dealt in;
+// Hold'em and Omaha take none.
+TEST_F(TableSessionTest, OnlyShortDeckTakesAnAnteOfTheSmallBlindFromEverySeatDealtIn) {
+    struct Case {
+        const char* name;
+        GameMode mode;
+        std::int64_t ante;
+    };
+    const Case cases[] = {
+        {"short deck sit-and-go", GameMode::sitAndGo(4, TournamentStructure::standard, PokerVariant::shortDeck), 10},
+        {"short deck cash", GameMode::cash(4, PokerVariant::shortDeck), 5},
+        {"hold'em", GameMode::cash(4), 0},
+        {"omaha", GameMode::sitAndGo(4, TournamentStructure::standard, PokerVariant::omaha), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int64_t stack = c.mode.isCash() ? 1000 : c.mode.startingChips();
+        // Ana has no chips: she keeps her seat but is not dealt in.
+        auto table = make(c.mode, {local("You", stack), remote("Ana", "pa", 0), bot(2, stack), bot(3, stack)}, true);
+        table->start();
+        ASSERT_TRUE(table->hand());
+        const HoldemHand& hand = *table->hand();
+        EXPECT_EQ(hand.ante, c.ante);
+        EXPECT_EQ(table->state().ante, c.ante);
+        EXPECT_EQ(hand.seats[1].committed, 0);
+        std::int64_t pot = 0;
+        for (int i : {0, 2, 3}) {
+            const Seat& seat = hand.seats[static_cast<std::size_t>(i)];
+            EXPECT_EQ(seat.committed, c.ante + seat.bet) << "seat " << i;
+            pot += seat.committed;
+        }
+        EXPECT_EQ(pot, 3 * c.ante + hand.smallBlind + hand.bigBlind);
+        table->stop();
     }
 }
 
