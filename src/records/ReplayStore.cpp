@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <set>
 
 namespace zv {
 
@@ -22,6 +23,10 @@ std::optional<std::size_t> replayKindIndex(CardGameKind kind) noexcept {
         if (kReplayKinds[i] == kind) return i;
     return std::nullopt;
 }
+
+// What tells one replay from another: its id as upper-case UUID text, or the
+// id as it is when it is no UUID.
+std::string replayKey(std::string_view id) { return canonicalUuidText(id).value_or(std::string(id)); }
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -100,33 +105,30 @@ void ReplayStore::save(const StoredReplay& replay, bool worthKeeping) {
     const auto id = canonicalUuidText(replay.id);
     if (!prefix || !id) return;
     if (!worthKeeping) return;
-    // A log whose own id differs from the file's would be skipped by every
-    // later listing: never pruned, never counted. Refuse it instead.
+    // A log whose own id differs from the one it is saved under would leave
+    // a file that no later save of that log replaces. Refuse it instead.
     const auto header = readHeader(replay.kind, replay.log);
     if (!header || canonicalUuidText(header->id) != id) return;
     const std::string bytes = json::dump(replay.log);
     if (bytes.empty()) return;
 
-    const QString target = folder_ + QLatin1Char('/') + fromUtf8(*prefix) + fromUtf8(*id) + fromUtf8(kExtension);
+    const QString target = ownPath(replay.kind, *id);
     std::lock_guard guard(lock_);
     appdata::writeAtomically(target, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     pruneToLimit();
 }
 
-std::optional<StoredReplay> ReplayStore::readFile(CardGameKind kind, const QString& path,
-                                                  std::string_view fileId) const {
+std::optional<StoredReplay> ReplayStore::readFile(CardGameKind kind, const QString& path) const {
     const auto bytes = appdata::readFile(path);
     if (!bytes) return std::nullopt;
     auto log = json::parse(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     if (!log) return std::nullopt;
     const auto header = readHeader(kind, *log);
     if (!header) return std::nullopt;
-    const auto id = canonicalUuidText(header->id);
-    if (!id || *id != fileId) return std::nullopt;
     return StoredReplay{kind, header->id, header->updated, std::move(*log)};
 }
 
-std::vector<ListedReplay> ReplayStore::listed(CardGameKind kind) const {
+std::vector<ListedReplay> ReplayStore::scan(CardGameKind kind) const {
     std::vector<ListedReplay> out;
     const auto prefix = replayFilePrefix(kind);
     if (folder_.isEmpty() || !prefix) return out;
@@ -136,28 +138,48 @@ std::vector<ListedReplay> ReplayStore::listed(CardGameKind kind) const {
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
         if (!name.startsWith(qPrefix, Qt::CaseSensitive) || !name.endsWith(qExtension, Qt::CaseSensitive)) continue;
-        if (name.size() < qPrefix.size() + qExtension.size()) continue;
-        const std::string fileId =
-            name.mid(qPrefix.size(), name.size() - qPrefix.size() - qExtension.size()).toStdString();
-        // Only names the store itself writes: the prefix, an upper-case UUID, ".json".
-        if (canonicalUuidText(fileId) != fileId) continue;
-        if (auto replay = readFile(kind, entry.filePath(), fileId))
+        if (auto replay = readFile(kind, entry.filePath()))
             out.push_back(ListedReplay{std::move(*replay), entry.filePath()});
     }
     return out;
 }
 
-std::vector<ListedReplay> ReplayStore::listedAll() const {
+std::vector<ListedReplay> ReplayStore::scanAll() const {
     std::vector<ListedReplay> out;
     for (CardGameKind kind : kReplayKinds) {
-        auto one = listed(kind);
+        auto one = scan(kind);
         out.insert(out.end(), std::make_move_iterator(one.begin()), std::make_move_iterator(one.end()));
     }
-    std::stable_sort(out.begin(), out.end(), [](const ListedReplay& a, const ListedReplay& b) {
-        return replayComesBefore(a.replay, b.replay);
-    });
     return out;
 }
+
+QString ReplayStore::ownPath(CardGameKind kind, std::string_view id) const {
+    const auto prefix = replayFilePrefix(kind);
+    const auto canonical = canonicalUuidText(id);
+    if (folder_.isEmpty() || !prefix || !canonical) return {};
+    return folder_ + QLatin1Char('/') + fromUtf8(*prefix) + fromUtf8(*canonical) + fromUtf8(kExtension);
+}
+
+std::vector<ListedReplay> ReplayStore::newestOfEach(std::vector<ListedReplay> entries) const {
+    // Newest first; of two files holding the same log at the same date the
+    // one saves replace comes first, then the lesser path.
+    std::sort(entries.begin(), entries.end(), [this](const ListedReplay& a, const ListedReplay& b) {
+        if (replayComesBefore(a.replay, b.replay)) return true;
+        if (replayComesBefore(b.replay, a.replay)) return false;
+        const bool aOwn = a.path == ownPath(a.replay.kind, a.replay.id);
+        const bool bOwn = b.path == ownPath(b.replay.kind, b.replay.id);
+        if (aOwn != bOwn) return aOwn;
+        return a.path < b.path;
+    });
+    std::set<std::string> seen;
+    std::vector<ListedReplay> out;
+    out.reserve(entries.size());
+    for (ListedReplay& entry : entries)
+        if (seen.insert(replayKey(entry.replay.id)).second) out.push_back(std::move(entry));
+    return out;
+}
+
+std::vector<ListedReplay> ReplayStore::listedAll() const { return newestOfEach(scanAll()); }
 
 std::vector<StoredReplay> ReplayStore::all() const {
     std::vector<StoredReplay> out;
@@ -171,37 +193,34 @@ std::vector<StoredReplay> ReplayStore::allLocked() {
 }
 
 std::vector<StoredReplay> ReplayStore::list(CardGameKind kind) const {
-    auto entries = listed(kind);
-    std::stable_sort(entries.begin(), entries.end(), [](const ListedReplay& a, const ListedReplay& b) {
-        return replayComesBefore(a.replay, b.replay);
-    });
     std::vector<StoredReplay> out;
-    out.reserve(entries.size());
-    for (ListedReplay& entry : entries) out.push_back(std::move(entry.replay));
+    for (ListedReplay& entry : newestOfEach(scan(kind))) out.push_back(std::move(entry.replay));
     return out;
 }
 
 std::optional<StoredReplay> ReplayStore::load(CardGameKind kind, std::string_view id) const {
-    if (folder_.isEmpty()) return std::nullopt;
-    const auto prefix = replayFilePrefix(kind);
-    const auto canonical = canonicalUuidText(id);
-    if (!prefix || !canonical) return std::nullopt;
-    const QString path = folder_ + QLatin1Char('/') + fromUtf8(*prefix) + fromUtf8(*canonical) + fromUtf8(kExtension);
-    return readFile(kind, path, *canonical);
+    const std::string key = replayKey(id);
+    for (ListedReplay& entry : newestOfEach(scan(kind)))
+        if (replayKey(entry.replay.id) == key) return std::move(entry.replay);
+    return std::nullopt;
 }
 
 void ReplayStore::remove(CardGameKind kind, std::string_view id) {
-    if (folder_.isEmpty()) return;
-    const auto canonical = canonicalUuidText(id);
-    if (!canonical || !replayFilePrefix(kind)) return;
+    if (folder_.isEmpty() || !replayFilePrefix(kind)) return;
+    const std::string key = replayKey(id);
     std::lock_guard guard(lock_);
-    for (const ListedReplay& entry : listed(kind))
-        if (canonicalUuidText(entry.replay.id) == canonical) QFile::remove(entry.path);
+    for (const ListedReplay& entry : scan(kind))
+        if (replayKey(entry.replay.id) == key) QFile::remove(entry.path);
 }
 
 void ReplayStore::pruneToLimit() {
-    const auto entries = listedAll();
-    for (std::size_t i = kLimit; i < entries.size(); ++i) QFile::remove(entries[i].path);
+    std::vector<ListedReplay> files = scanAll();
+    const std::vector<ListedReplay> listed = newestOfEach(files);
+    if (listed.size() <= kLimit) return;
+    std::set<std::string> gone;
+    for (std::size_t i = kLimit; i < listed.size(); ++i) gone.insert(replayKey(listed[i].replay.id));
+    for (const ListedReplay& file : files)
+        if (gone.contains(replayKey(file.replay.id))) QFile::remove(file.path);
 }
 
 void ReplayStore::deleteAll() {

@@ -5,16 +5,22 @@
 // - The sessions hand the store their whole log again each time it grows;
 //   each save replaces that log's file atomically. Of all four games together
 //   only the 20 most recently updated readable logs remain.
-// - A file is named by the game's prefix ("bigtwo-", "blackjack-",
+// - A save names its file by the game's prefix ("bigtwo-", "blackjack-",
 //   "doudizhu-", "shengji-"), the log's id in upper-case UUID text, and
-//   ".json". An id that is not UUID text never becomes a file name: saves,
-//   loads and deletes with such an id do nothing.
+//   ".json". An id that is not UUID text never becomes a file name: saves of
+//   such a log do nothing, and no path is ever built from an id.
 // - The content of a log and its JSON coding belong to its game; the store
 //   writes the JSON it is given compactly (keys sorted, slashes unescaped).
 //   The game's coder writes its dates as ISO-8601 text in UTC to the second.
+// - Reading takes every file of the folder whose name begins with a game's
+//   prefix and ends in ".json", whatever stands between: a log copied or
+//   renamed by hand is listed from the file it is in. A replay is known by
+//   its log's id (as upper-case UUID text when it is one). A log found in
+//   several files is listed once, from its newest file (on equal dates the
+//   file its saves replace); loads return that one, and deletes and the prune
+//   remove every file of that log.
 // - Reading is tolerant: a file that cannot be read or decoded is skipped and
-//   stays on disk (only deleteAll removes it); so is a file whose log names
-//   another id than its file name.
+//   stays on disk (only deleteAll removes it).
 // - Order: newest `updated` first; on equal dates the greater id first.
 //
 // Thread safety: one non-recursive mutex guards the folder. Saves, deletes and
@@ -112,7 +118,8 @@ public:
     void setHeaderReader(CardGameKind kind, ReplayHeaderReader reader);
 
     // Writes the log's file when `worthKeeping` (the game's keep test: some
-    // round or deal holds a play), then prunes to the 20 newest. Does nothing
+    // round or deal holds a play), then prunes to the 20 newest (removing
+    // every file of each replay past them). Does nothing
     // when the kind keeps no replays, the id is not UUID text, the log's own
     // header disagrees with `replay.id`, or the log cannot be encoded; a failed
     // write is ignored and the prune still runs. Takes the lock.
@@ -127,12 +134,11 @@ public:
     // As `all`, with the file each replay was read from.
     std::vector<ListedReplay> listedAll() const;
 
-    // The log stored under `id` for that game, or nothing. Takes no lock.
+    // That game's replay with `id` as `list` gives it, or nothing. Takes no lock.
     std::optional<StoredReplay> load(CardGameKind kind, std::string_view id) const;
 
-    // Removes that game's listed replay with `id` (its file as listed). An id
-    // that is not UUID text, or that no readable replay has, does nothing.
-    // Takes the lock.
+    // Removes every file of that game that holds the replay with `id`. An id
+    // that no readable replay of the game has does nothing. Takes the lock.
     void remove(CardGameKind kind, std::string_view id);
 
     // Removes every file in the folder whose name ends in ".json" (exact
@@ -140,8 +146,15 @@ public:
     void deleteAll();
 
 private:
-    std::vector<ListedReplay> listed(CardGameKind kind) const;
-    std::optional<StoredReplay> readFile(CardGameKind kind, const QString& path, std::string_view fileId) const;
+    // Every readable file of one game, or of all four, in no order and with
+    // every file of a log found twice.
+    std::vector<ListedReplay> scan(CardGameKind kind) const;
+    std::vector<ListedReplay> scanAll() const;
+    // The files in the store's order, each replay once.
+    std::vector<ListedReplay> newestOfEach(std::vector<ListedReplay> entries) const;
+    // The file a save of that log writes; empty when the id is not UUID text.
+    QString ownPath(CardGameKind kind, std::string_view id) const;
+    std::optional<StoredReplay> readFile(CardGameKind kind, const QString& path) const;
     std::optional<ReplayHeader> readHeader(CardGameKind kind, const nlohmann::json& log) const;
     void pruneToLimit();  // caller holds the lock
 

@@ -199,35 +199,29 @@ TEST_F(ReplayStoreTest, UnreadableAndForeignFilesAreSkippedKeptAndOnlyDeleteAllR
     const QString truncated = fileFor("shengji-", uuid(901));
     const QString noPrefix = folder() + QStringLiteral("/notes.json");
     const QString upperExtension = fileFor("bigtwo-", uuid(902)).chopped(4) + QStringLiteral("JSON");
-    const QString otherId = fileFor("doudizhu-", uuid(903));      // holds the log of uuid(904)
     const QString withoutId = fileFor("blackjack-", uuid(905));   // a log with no id
-    const QString lowerName = fileFor("bigtwo-", "00000000-0000-4000-8000-00000000abcd");
     const QString wrongTypes = fileFor("bigtwo-", uuid(906));
     writeBytes(broken, "not json at all");
     writeBytes(truncated, QByteArray::fromStdString(logOf(uuid(901), kDay0).dump()).left(40));
     writeBytes(noPrefix, QByteArray::fromStdString(logOf(uuid(907), kDay0).dump()));
     writeBytes(upperExtension, QByteArray::fromStdString(logOf(uuid(902), kDay0).dump()));
-    writeBytes(otherId, QByteArray::fromStdString(logOf(uuid(904), kDay0).dump()));
     Json noId = logOf(uuid(905), kDay0);
     noId.erase("id");
     writeBytes(withoutId, QByteArray::fromStdString(noId.dump()));
-    writeBytes(lowerName, QByteArray::fromStdString(logOf("00000000-0000-4000-8000-00000000abcd", kDay0).dump()));
     Json badDate = logOf(uuid(906), kDay0);
     badDate["updated"] = 12;
     writeBytes(wrongTypes, QByteArray::fromStdString(badDate.dump()));
     QDir().mkpath(fileFor("bigtwo-", uuid(908)));  // a folder with a replay's name
 
     EXPECT_TRUE(store.all().empty());
-    EXPECT_FALSE(store.load(CardGameKind::douDizhu, uuid(903)));
-    EXPECT_FALSE(store.load(CardGameKind::douDizhu, uuid(904)));
+    EXPECT_FALSE(store.load(CardGameKind::bigTwo, uuid(902)));
+    EXPECT_FALSE(store.load(CardGameKind::bigTwo, uuid(907)));
 
     // Twenty-one readable saves: the skipped files neither count nor get pruned.
     for (int n = 1; n <= 21; ++n) store.save(replayOf(CardGameKind::bigTwo, n, kDay0 + n), true);
     EXPECT_EQ(store.all().size(), 20u);
-    for (const QString& path : {broken, truncated, noPrefix, upperExtension, otherId, withoutId, lowerName, wrongTypes})
+    for (const QString& path : {broken, truncated, noPrefix, upperExtension, withoutId, wrongTypes})
         EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
-    store.remove(CardGameKind::douDizhu, uuid(903));
-    EXPECT_TRUE(QFile::exists(otherId));
 
     store.deleteAll();
     EXPECT_TRUE(store.all().empty());
@@ -235,6 +229,87 @@ TEST_F(ReplayStoreTest, UnreadableAndForeignFilesAreSkippedKeptAndOnlyDeleteAllR
     ASSERT_EQ(left.size(), 1u);
     EXPECT_TRUE(QFile::exists(upperExtension));
     EXPECT_TRUE(QFileInfo(fileFor("bigtwo-", uuid(908))).isDir());
+}
+
+// Files the store did not name itself: copied or renamed by hand, or written
+// with a lower-case id. Each is listed from the file it is in.
+TEST_F(ReplayStoreTest, LogsUnderAnotherNameAreListedLoadedAndRemovedFromTheirOwnFile) {
+    ReplayStore store(folder());
+    const std::string lower = "abcdef01-2345-4678-89ab-cdef01234567";
+    const QString otherId = fileFor("doudizhu-", uuid(3));                 // holds the log of uuid(4)
+    const QString copied = folder() + QStringLiteral("/bigtwo-copy.json");  // holds uuid(5)
+    const QString lowerName = fileFor("shengji-", lower);                  // holds its lower-case id
+    writeBytes(otherId, QByteArray::fromStdString(logOf(uuid(4), kDay0 + 40).dump()));
+    writeBytes(copied, QByteArray::fromStdString(logOf(uuid(5), kDay0 + 50).dump()));
+    writeBytes(lowerName, QByteArray::fromStdString(logOf(lower, kDay0 + 60).dump()));
+
+    const auto listed = store.listedAll();
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0].replay.id, lower);
+    EXPECT_EQ(listed[0].replay.kind, CardGameKind::shengji);
+    EXPECT_EQ(listed[0].path, lowerName);
+    EXPECT_EQ(listed[1].replay.id, uuid(5));
+    EXPECT_EQ(listed[1].path, copied);
+    EXPECT_EQ(listed[2].replay.id, uuid(4));
+    EXPECT_EQ(listed[2].replay.kind, CardGameKind::douDizhu);
+    EXPECT_EQ(listed[2].path, otherId);
+
+    // Loading by the log's id finds the file it is in; the file's name finds nothing.
+    ASSERT_TRUE(store.load(CardGameKind::douDizhu, uuid(4)));
+    EXPECT_EQ(store.load(CardGameKind::douDizhu, uuid(4))->log, logOf(uuid(4), kDay0 + 40));
+    EXPECT_FALSE(store.load(CardGameKind::douDizhu, uuid(3)));
+    EXPECT_TRUE(store.load(CardGameKind::bigTwo, uuid(5)));
+    EXPECT_TRUE(store.load(CardGameKind::shengji, lower));
+
+    store.remove(CardGameKind::douDizhu, uuid(3));  // the name is no replay's id
+    EXPECT_TRUE(QFile::exists(otherId));
+    store.remove(CardGameKind::douDizhu, uuid(4));
+    EXPECT_FALSE(QFile::exists(otherId));
+    store.remove(CardGameKind::bigTwo, uuid(5));
+    EXPECT_FALSE(QFile::exists(copied));
+    store.remove(CardGameKind::shengji, lower);
+    EXPECT_FALSE(QFile::exists(lowerName));
+    EXPECT_TRUE(snapshot(root.path()).empty());
+}
+
+TEST_F(ReplayStoreTest, ALogInTwoFilesIsListedOnceAndRemovedWhole) {
+    ReplayStore store(folder());
+    store.save(replayOf(CardGameKind::bigTwo, 1, kDay0 + 10), true);
+    // An older copy of the same log under another name, and an equal one.
+    const QString older = folder() + QStringLiteral("/bigtwo-older.json");
+    const QString same = folder() + QStringLiteral("/bigtwo-same.json");
+    writeBytes(older, QByteArray::fromStdString(logOf(uuid(1), kDay0).dump()));
+    writeBytes(same, readAll(fileFor("bigtwo-", uuid(1))));
+    store.save(replayOf(CardGameKind::shengji, 2, kDay0 + 5), true);
+
+    const auto listed = store.listedAll();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].replay.id, uuid(1));
+    EXPECT_EQ(listed[0].replay.updated, kDay0 + 10);
+    EXPECT_EQ(listed[0].path, fileFor("bigtwo-", uuid(1)));  // the file saves replace wins a tie
+    EXPECT_EQ(idsOf(store.list(CardGameKind::bigTwo)), std::vector<std::string>{uuid(1)});
+
+    store.remove(CardGameKind::bigTwo, uuid(1));
+    EXPECT_EQ(idsOf(store.all()), std::vector<std::string>{uuid(2)});
+    EXPECT_FALSE(QFile::exists(older));
+    EXPECT_FALSE(QFile::exists(same));
+}
+
+TEST_F(ReplayStoreTest, ThePruneRemovesOldLogsFromWhateverFileHoldsThem) {
+    ReplayStore store(folder());
+    const QString renamed = folder() + QStringLiteral("/blackjack-renamed.json");
+    const QString copy = folder() + QStringLiteral("/blackjack-copy.json");
+    writeBytes(renamed, QByteArray::fromStdString(logOf(uuid(900), kDay0 - 100).dump()));
+    writeBytes(copy, QByteArray::fromStdString(logOf(uuid(900), kDay0 - 200).dump()));
+    for (int n = 1; n <= 19; ++n) store.save(replayOf(CardGameKind::bigTwo, n, kDay0 + n), true);
+    EXPECT_EQ(store.all().size(), 20u);
+    EXPECT_TRUE(QFile::exists(renamed));
+
+    store.save(replayOf(CardGameKind::bigTwo, 20, kDay0 + 20), true);
+    EXPECT_FALSE(QFile::exists(renamed));
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_EQ(store.all().size(), 20u);
+    EXPECT_EQ(snapshot(folder()).size(), 20u);
 }
 
 TEST_F(ReplayStoreTest, IdsThatAreNotUuidTextNeverBecomeFileNames) {

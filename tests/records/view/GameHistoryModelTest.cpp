@@ -147,6 +147,24 @@ TEST_F(GameHistoryModelTest, DeleteRemovesTheFileAndTheRowAtOnce) {
     EXPECT_EQ(ids(model), QStringList{qid(1)});
 }
 
+TEST_F(GameHistoryModelTest, ALogInAFileOfAnotherNameIsListedOpenedAndDeleted) {
+    saveBigTwo(*temp.store, bigTwoLog(2, 2, 2));
+    const QString renamed = temp.fileFor("bigtwo-", uuid(8));
+    ASSERT_TRUE(QFile::rename(temp.fileFor("bigtwo-", uuid(2)), renamed));
+    model.setStore(&storeObject);
+    model.reload();
+    EXPECT_EQ(ids(model), QStringList{qid(2)});
+
+    BigTwoReplayModel replay(scheduler, [](SoundCue) {});
+    EXPECT_TRUE(model.openBigTwo(&replay, qid(2)));
+    ASSERT_TRUE(replay.loaded());
+    EXPECT_EQ(replay.player()->replay(), bigTwoLog(2, 2, 2));
+
+    model.remove(qid(2));
+    EXPECT_EQ(model.count(), 0);
+    EXPECT_FALSE(QFile::exists(renamed));
+}
+
 TEST_F(GameHistoryModelTest, AStoreWithoutAFolderListsNothing) {
     ReplayStore nowhere{QString()};
     ReplayStoreObject object{nowhere};
