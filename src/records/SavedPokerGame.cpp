@@ -51,6 +51,13 @@ std::map<int, std::string> SavedPokerGame::personSeats() const {
     return out;
 }
 
+std::map<int, std::string> SavedPokerGame::seatPeers() const {
+    std::map<int, std::string> out;
+    for (std::size_t i = 0; i < seats.size(); ++i)
+        if (seats[i].peer) out[static_cast<int>(i)] = *seats[i].peer;
+    return out;
+}
+
 bool SavedPokerGame::isWellFormed() const noexcept {
     const auto count = static_cast<std::int64_t>(seats.size());
     if (count < kMinPlayers || count > kMaxPlayers) return false;
@@ -82,6 +89,7 @@ void to_json(nlohmann::json& out, const SavedPokerSeat& seat) {
         {"bluff", seat.bluff},
     };
     if (seat.place) out["place"] = *seat.place;
+    if (seat.peer) out["peer"] = *seat.peer;
 }
 
 void from_json(const nlohmann::json& in, SavedPokerSeat& seat) {
@@ -96,6 +104,7 @@ void from_json(const nlohmann::json& in, SavedPokerSeat& seat) {
     read.looseness = json::requireDouble(in, "looseness");
     read.aggression = json::requireDouble(in, "aggression");
     read.bluff = json::requireDouble(in, "bluff");
+    read.peer = json::optionalString(in, "peer");
     seat = std::move(read);
 }
 

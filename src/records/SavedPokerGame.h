@@ -8,7 +8,8 @@
 //   changes nothing. The store publishes the table and writes it 0.6 s after
 //   the last change; when the store is empty that write removes the file.
 // - The file is one JSON object, read strictly: every key is required except
-//   "jackpot" and each seat's "place". A file that does not decode, or whose
+//   "jackpot" and each seat's "place" and "peer" (files written before seats
+//   kept their peer still load). A file that does not decode, or whose
 //   table does not fit its shape (2 to 9 seats, stacks not negative, the
 //   button and the time-bank keys inside the seats), leaves the store empty
 //   and is kept aside as "saved-poker.json.unreadable" before anything
@@ -49,6 +50,9 @@ struct SavedPokerSeat {
     double looseness = 0;
     double aggression = 0.5;
     double bluff = 0.1;
+    // A person's seat at a hosted table: the peer identifier of the person
+    // who held it, when known, so that they alone can take it back.
+    std::optional<std::string> peer;
 
     friend bool operator==(const SavedPokerSeat&, const SavedPokerSeat&) = default;
 };
@@ -76,6 +80,8 @@ struct SavedPokerGame {
 
     // Seat number → name of every seat whose role is `person`.
     std::map<int, std::string> personSeats() const;
+    // Seat number → peer of every seat saved with a peer.
+    std::map<int, std::string> seatPeers() const;
 
     // 2 to 9 seats; stacks, places, `placed` and time banks not negative and
     // in range; the button and every time-bank seat inside the seats; every
@@ -89,7 +95,7 @@ struct SavedPokerGame {
 };
 
 // JSON: an object of the twelve fields; seats as objects with the role's raw
-// text and "place" left out when absent; "timeBanks" keyed by seat numbers
+// text, and "place" and "peer" left out when absent; "timeBanks" keyed by seat numbers
 // in decimal; "jackpot" left out when absent. Reading ignores other keys and
 // throws json::DecodeError for a missing key, a wrong type, an unknown role
 // or mode, or a table that is not well formed.

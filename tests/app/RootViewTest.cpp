@@ -95,9 +95,9 @@ struct RootViewTest : ::testing::Test {
     static SavedPokerGame pokerSave() {
         SavedPokerGame game;
         game.mode = GameMode::sitAndGo(3);
-        game.seats = {{"Ann", SavedPokerSeat::Role::local, 1400, std::nullopt, 0, 0.5, 0.1},
-                      {"Bo", SavedPokerSeat::Role::bot, 1700, std::nullopt, 0.3, 0.5, 0.1},
-                      {"Cy", SavedPokerSeat::Role::bot, 1400, std::nullopt, 0.2, 0.6, 0.1}};
+        game.seats = {{"Ann", SavedPokerSeat::Role::local, 1400, std::nullopt, 0, 0.5, 0.1, std::nullopt},
+                      {"Bo", SavedPokerSeat::Role::bot, 1700, std::nullopt, 0.3, 0.5, 0.1, std::nullopt},
+                      {"Cy", SavedPokerSeat::Role::bot, 1400, std::nullopt, 0.2, 0.6, 0.1, std::nullopt}};
         game.button = 1;
         game.handNumber = 4;
         return game;

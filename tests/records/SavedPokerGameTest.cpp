@@ -47,6 +47,7 @@ SavedPokerGame sampleTable(double savedAt = 788918400.5) {
     game.hostName = "Ana";
     game.seats = {seat("Ana", Role::local, 2100), seat("Bo", Role::person, 900), seat("Bot Cy", Role::bot, 0, 4),
                   seat("Di", Role::person, 1000)};
+    game.seats[1].peer = "nearby/7";
     game.button = 1;
     game.handNumber = 12;
     game.placed = 1;
@@ -79,6 +80,8 @@ TEST(SavedPokerGameJson, WritesTheTwelveKeysAndReadsThemBack) {
     EXPECT_EQ(json.at("seats")[1].at("role"), "person");
     EXPECT_EQ(json.at("seats")[2].at("place"), 4);
     EXPECT_FALSE(json.at("seats")[0].contains("place"));
+    EXPECT_EQ(json.at("seats")[1].at("peer"), "nearby/7");
+    EXPECT_FALSE(json.at("seats")[3].contains("peer"));
     EXPECT_EQ(decodeSavedPokerGame(json), game);
 
     SavedPokerGame plain = game;
@@ -101,6 +104,8 @@ TEST(SavedPokerGameJson, ReadsStrictlyAndChecksTheShapeOfTheTable) {
         {"no jackpot", [](Json& j) { j.erase("jackpot"); }, true},
         {"a seat without a place", [](Json& j) { j["seats"][2].erase("place"); }, true},
         {"a null place", [](Json& j) { j["seats"][2]["place"] = nullptr; }, true},
+        {"a file from before seats kept their peer", [](Json& j) { j["seats"][1].erase("peer"); }, true},
+        {"a peer that is no text", [](Json& j) { j["seats"][1]["peer"] = 7; }, false},
         {"sit-and-go without structure and variant",
          [](Json& j) { j["mode"] = Json{{"sitAndGo", {{"players", 4}}}}; }, true},
         {"a role none of the three", [](Json& j) { j["seats"][1]["role"] = "robot"; }, false},
@@ -160,6 +165,7 @@ TEST(SavedPokerGameJson, ReadsStrictlyAndChecksTheShapeOfTheTable) {
 TEST(SavedPokerGameJson, PersonSeatsNameEverySeatHeldForAPerson) {
     const SavedPokerGame game = sampleTable();
     EXPECT_EQ(game.personSeats(), (std::map<int, std::string>{{1, "Bo"}, {3, "Di"}}));
+    EXPECT_EQ(game.seatPeers(), (std::map<int, std::string>{{1, "nearby/7"}}));
     SavedPokerGame solo = game;
     for (auto& s : solo.seats)
         if (s.role == Role::person) s.role = Role::bot;
@@ -247,6 +253,7 @@ TEST_F(SavedPokerStoreTest, AnyOtherDifferenceReplacesTheTableAndWritesItLater) 
         {"a bot's style", [](SavedPokerGame& g) { g.seats[2].bluff = 0.3; }},
         {"the jackpot", [](SavedPokerGame& g) { g.jackpot.reset(); }},
         {"a place", [](SavedPokerGame& g) { g.seats[1].place = 3; }},
+        {"a seat's peer", [](SavedPokerGame& g) { g.seats[3].peer = "nearby/9"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

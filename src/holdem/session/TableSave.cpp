@@ -77,6 +77,7 @@ std::optional<SavedPokerGame> TableSession::savedGame() const {
         }
         game.seats.push_back(std::move(seat));
     }
+    for (const auto& [seat, peer] : personPeers()) game.seats[static_cast<std::size_t>(seat)].peer = peer;
     game.button = settled ? button_ : buttonBeforeHand_;
     game.handNumber = completed;
     game.placed = placed_;
@@ -104,8 +105,7 @@ std::map<int, std::string> TableSession::personPeers() const {
 // ---------------------------------------------------------------------------
 // Resume
 
-std::optional<std::string> TableSession::resumeProblem(const SavedPokerGame& game,
-                                                       const std::map<int, std::string>& personPeers) {
+std::optional<std::string> TableSession::resumeProblem(const SavedPokerGame& game) {
     const auto count = static_cast<std::int64_t>(game.seats.size());
     if (count < kMinPlayers || count > kMaxPlayers) return "The number of seats is out of range.";
     if (count != game.mode.players()) return "The seats do not match the mode's number of players.";
@@ -160,8 +160,8 @@ std::optional<std::string> TableSession::resumeProblem(const SavedPokerGame& gam
     }
 
     std::set<std::string> peers;
-    for (const auto& [seat, peer] : personPeers) {
-        if (seat < 0 || seat >= count || game.seats[static_cast<std::size_t>(seat)].role != SavedSeat::Role::person)
+    for (const auto& [seat, peer] : game.seatPeers()) {
+        if (game.seats[static_cast<std::size_t>(seat)].role != SavedSeat::Role::person)
             return "A peer identity belongs to no person's seat.";
         if (peer.empty() || peer == kLocalRequester) return "A peer identity is not valid.";
         if (!peers.insert(peer).second) return "Two seats share a peer identity.";
@@ -169,9 +169,8 @@ std::optional<std::string> TableSession::resumeProblem(const SavedPokerGame& gam
     return std::nullopt;
 }
 
-std::unique_ptr<TableSession> TableSession::resume(const SavedPokerGame& game, Services services,
-                                                   const std::map<int, std::string>& personPeers) {
-    if (resumeProblem(game, personPeers)) return nullptr;
+std::unique_ptr<TableSession> TableSession::resume(const SavedPokerGame& game, Services services) {
+    if (resumeProblem(game)) return nullptr;
 
     std::vector<Player> players;
     players.reserve(game.seats.size());
@@ -206,18 +205,16 @@ std::unique_ptr<TableSession> TableSession::resume(const SavedPokerGame& game, S
         for (std::size_t i = 0; i < game.seats.size(); ++i) {
             if (game.seats[i].role != SavedSeat::Role::person) continue;
             const int seat = static_cast<int>(i);
-            const auto peer = personPeers.find(seat);
-            table.vacated_[seat] = Vacancy{game.seats[i].name, peer == personPeers.end() ? std::string() : peer->second};
+            table.vacated_[seat] = Vacancy{game.seats[i].name, game.seats[i].peer.value_or(std::string())};
             table.vacatedAt_[seat] = now;
         }
     }
     return session;
 }
 
-std::unique_ptr<TableSession> TableSession::resumeStored(SavedPokerStore& store, Services services,
-                                                         const std::map<int, std::string>& personPeers) {
+std::unique_ptr<TableSession> TableSession::resumeStored(SavedPokerStore& store, Services services) {
     if (!store.game()) return nullptr;
-    auto session = resume(*store.game(), std::move(services), personPeers);
+    auto session = resume(*store.game(), std::move(services));
     if (!session) {
         // The refused table stays stored; its bytes are kept beside the file
         // before any later save can replace them.

@@ -181,14 +181,13 @@ public:
     };
 
     // The table of a saved game, not yet started, or nullptr when the saved
-    // game does not pass `resumeProblem`. `personPeers` gives, per seat saved
-    // with the role `person`, the peer identity of the person who held it (the
-    // host keeps it beside the saved game, see `personPeers()`): a resumed
-    // hosted table reserves each such seat for that peer alone, for 90 s
-    // against newcomers and until someone takes it. A person seat without an
-    // identity is reserved for 90 s and can be given back to no one.
-    static std::unique_ptr<TableSession> resume(const SavedPokerGame& game, Services services = {},
-                                                const std::map<int, std::string>& personPeers = {});
+    // game does not pass `resumeProblem`. A resumed hosted table reserves each
+    // seat saved with the role `person` for the peer saved with it (the peer
+    // identifier the person's connection had), for 90 s against newcomers
+    // and until someone takes it. A person seat saved without a peer (a file
+    // from before seats kept it) is reserved for 90 s and can be given back
+    // to no one.
+    static std::unique_ptr<TableSession> resume(const SavedPokerGame& game, Services services = {});
     // Why a saved game cannot be resumed (an English text for the logs), or
     // nothing when it can: the seats must number the mode's players (2 to 9),
     // hold at most one local seat (exactly one and no person seats at a solo
@@ -196,16 +195,14 @@ public:
     // styles in range, distinct places that match `placed`; the button must be
     // a seat, the hand number 1 to kMaxSavedHands, the time banks 0 to 3 for
     // existing seats, the jackpot only at a jackpot table with a known
-    // multiplier; the peer identities only for person seats, distinct, not
-    // empty and not "local".
-    static std::optional<std::string> resumeProblem(const SavedPokerGame& game,
-                                                    const std::map<int, std::string>& personPeers = {});
+    // multiplier; peers only on person seats, distinct, not empty and not
+    // "local".
+    static std::optional<std::string> resumeProblem(const SavedPokerGame& game);
     // `resume` on the store's game, with the store as the new table's
     // autosave store. A stored game that is refused stays in the store, and
     // its file is kept aside as ".unreadable" so that a later save loses
     // nothing of it. nullptr when the store is empty or the game is refused.
-    static std::unique_ptr<TableSession> resumeStored(SavedPokerStore& store, Services services = {},
-                                                      const std::map<int, std::string>& personPeers = {});
+    static std::unique_ptr<TableSession> resumeStored(SavedPokerStore& store, Services services = {});
 
     // ---- Observable fields ----------------------------------------------------
     const TableState& state() const override { return state_; }
@@ -333,8 +330,7 @@ public:
     std::optional<SavedPokerGame> savedGame() const;
     // The peer identity of every seat a saved game would list as `person`
     // (the guest playing it, or the guest a computer player keeps it for; no
-    // entry when unknown): what the host keeps beside the saved game to give
-    // `resume`.
+    // entry when unknown): saved with those seats for `resume`.
     std::map<int, std::string> personPeers() const;
 
     // ---- The table driver for the local user --------------------------------------

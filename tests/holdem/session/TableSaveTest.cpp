@@ -29,9 +29,9 @@ struct TableSaveTest : SessionFixture {
         SavedPokerGame game;
         game.mode = GameMode::sitAndGo(3);
         game.seats = {
-            SavedPokerGame::Seat{"You", Role::local, 1000, std::nullopt, 0.0, 0.5, 0.1},
-            SavedPokerGame::Seat{"Mei", Role::bot, 1200, std::nullopt, -0.03, 0.45, 0.05},
-            SavedPokerGame::Seat{"Wei", Role::bot, 800, std::nullopt, 0.02, 0.65, 0.15},
+            SavedPokerGame::Seat{"You", Role::local, 1000, std::nullopt, 0.0, 0.5, 0.1, std::nullopt},
+            SavedPokerGame::Seat{"Mei", Role::bot, 1200, std::nullopt, -0.03, 0.45, 0.05, std::nullopt},
+            SavedPokerGame::Seat{"Wei", Role::bot, 800, std::nullopt, 0.02, 0.65, 0.15, std::nullopt},
         };
         game.button = 0;
         game.handNumber = 2;
@@ -222,18 +222,24 @@ TEST_F(TableSaveTest, PeopleAreSavedAsPersonsAndTheirSeatsWaitForTheirOwnPeer) {
     for (std::size_t i = 0; i < roles.size(); ++i) EXPECT_EQ(saved.seats[i].role, roles[i]);
     EXPECT_EQ(saved.seats[1].aggression, 0.5);     // a person's fixed style
     EXPECT_EQ(saved.seats[2].bluff, keeper.bluff);  // the computer keeping Bo's seat
-    const std::map<int, std::string> peers = table->personPeers();
-    EXPECT_EQ(peers, (std::map<int, std::string>{{1, "pa"}, {2, "pb"}}));
+    EXPECT_EQ(table->personPeers(), (std::map<int, std::string>{{1, "pa"}, {2, "pb"}}));
+    EXPECT_EQ(saved.seats[1].peer, "pa");  // the guest still playing
+    EXPECT_EQ(saved.seats[2].peer, "pb");  // the guest a computer player keeps the seat for
+    EXPECT_FALSE(saved.seats[0].peer);
+    EXPECT_FALSE(saved.seats[3].peer);
     table->stop();
 
+    // A game saved before seats kept their peer has none.
+    SavedPokerGame older = saved;
+    for (SavedPokerSeat& seat : older.seats) seat.peer.reset();
     struct Case {
         const char* name;
-        std::map<int, std::string> peers;
+        SavedPokerGame game;
         bool anaGetsHerSeat;
     };
-    for (const Case& c : {Case{"with the identities", peers, true}, Case{"without them", {}, false}}) {
+    for (const Case& c : {Case{"with the peers", saved, true}, Case{"without them", older, false}}) {
         SCOPED_TRACE(c.name);
-        auto resumed = TableSession::resume(saved, services(), c.peers);
+        auto resumed = TableSession::resume(c.game, services());
         ASSERT_TRUE(resumed);
         EXPECT_EQ(resumed->saveIdentity(), (TableSession::SaveIdentity{"Friday", "Host"}));
         EXPECT_EQ(resumed->localSeat(), 0);
@@ -256,6 +262,34 @@ TEST_F(TableSaveTest, PeopleAreSavedAsPersonsAndTheirSeatsWaitForTheirOwnPeer) {
     }
 }
 
+// The saved file alone, read again after a restart, gives each person their
+// seat back: the one who left during the game and the one still playing.
+TEST_F(TableSaveTest, AfterARestartEachPersonReclaimsTheirSeatFromTheSavedFile) {
+    {
+        auto table =
+            make(GameMode::cash(4), {local("Host"), remote("Ana", "pa"), remote("Bo", "pb"), bot(3)}, true);
+        table->setAutosaveStore(&store);
+        table->setSaveIdentity({"Friday", "Host"});
+        table->start();
+        table->peerLeft("pb");
+        ASSERT_TRUE(runUntil([&] { return table->phase().kind == PhaseKind::handOver; }));
+        table->stop();
+        store.flush();
+    }
+    SavedPokerStore reread(path, clock);
+    ASSERT_TRUE(reread.game());
+    auto resumed = TableSession::resumeStored(reread, services());
+    ASSERT_TRUE(resumed);
+    resumed->start();
+    EXPECT_FALSE(resumed->peerReturned("Ana", "pb"));  // a namesake with another's identity
+    EXPECT_TRUE(resumed->peerReturned("Ana", "pa"));
+    EXPECT_TRUE(resumed->peerReturned("Bo", "pb"));
+    EXPECT_EQ(resumed->players()[1].kind, Kind::remote("pa"));
+    EXPECT_EQ(resumed->players()[2].kind, Kind::remote("pb"));
+    EXPECT_TRUE(resumed->vacated().empty());
+    resumed->stop();
+}
+
 TEST_F(TableSaveTest, AResumedJackpotTableKeepsItsDrawAndDealsAtOnce) {
     SavedPokerGame game = soloGame();
     game.mode = GameMode::sitAndGo(3, TournamentStructure::jackpot);
@@ -272,10 +306,9 @@ TEST_F(TableSaveTest, AResumedJackpotTableKeepsItsDrawAndDealsAtOnce) {
 }
 
 TEST_F(TableSaveTest, HostileSavedGamesAreRefused) {
-    using Peers = std::map<int, std::string>;
     struct Case {
         const char* name;
-        std::function<void(SavedPokerGame&, Peers&)> change;
+        std::function<void(SavedPokerGame&)> change;
     };
     const auto hosted = [](SavedPokerGame& g) {
         g.hosted = true;
@@ -283,61 +316,67 @@ TEST_F(TableSaveTest, HostileSavedGamesAreRefused) {
     };
     const std::int64_t huge = std::numeric_limits<std::int64_t>::max();
     const std::vector<Case> cases{
-        {"fewer seats than the mode", [](auto& g, auto&) { g.seats.pop_back(); }},
-        {"a single seat", [](auto& g, auto&) { g.seats.resize(1); }},
-        {"ten seats", [](auto& g, auto&) { const auto seat = g.seats[1]; g.seats.resize(10, seat); }},
-        {"a negative stack", [](auto& g, auto&) { g.seats[1].stack = -1; }},
-        {"chips beyond range", [&](auto& g, auto&) { g.seats[1].stack = huge; g.seats[2].stack = huge; }},
-        {"the button past the seats", [](auto& g, auto&) { g.button = 3; }},
-        {"a negative button", [](auto& g, auto&) { g.button = -1; }},
-        {"hand number 0", [](auto& g, auto&) { g.handNumber = 0; }},
-        {"an absurd hand number", [&](auto& g, auto&) { g.handNumber = huge; }},
-        {"four time banks", [](auto& g, auto&) { g.timeBanks[1] = 4; }},
-        {"negative time banks", [](auto& g, auto&) { g.timeBanks[1] = -1; }},
-        {"time banks of no seat", [](auto& g, auto&) { g.timeBanks[7] = 1; }},
-        {"two local seats", [](auto& g, auto&) { g.seats[1].role = Role::local; }},
-        {"a solo table with a guest", [](auto& g, auto&) { g.seats[1].role = Role::person; }},
-        {"a solo table without the player", [](auto& g, auto&) { g.seats[0].role = Role::bot; }},
-        {"a style that is not a number", [](auto& g, auto&) { g.seats[1].aggression = std::nan(""); }},
-        {"a style out of range", [](auto& g, auto&) { g.seats[2].bluff = 3; }},
-        {"a busted seat without a place", [](auto& g, auto&) { g.seats[2].stack = 0; }},
-        {"a place with chips", [](auto& g, auto&) { g.seats[2].place = 3; g.placed = 1; }},
-        {"a place nobody counted", [](auto& g, auto&) { g.seats[2].stack = 0; g.seats[2].place = 3; }},
+        {"fewer seats than the mode", [](auto& g) { g.seats.pop_back(); }},
+        {"a single seat", [](auto& g) { g.seats.resize(1); }},
+        {"ten seats", [](auto& g) { const auto seat = g.seats[1]; g.seats.resize(10, seat); }},
+        {"a negative stack", [](auto& g) { g.seats[1].stack = -1; }},
+        {"chips beyond range", [&](auto& g) { g.seats[1].stack = huge; g.seats[2].stack = huge; }},
+        {"the button past the seats", [](auto& g) { g.button = 3; }},
+        {"a negative button", [](auto& g) { g.button = -1; }},
+        {"hand number 0", [](auto& g) { g.handNumber = 0; }},
+        {"an absurd hand number", [&](auto& g) { g.handNumber = huge; }},
+        {"four time banks", [](auto& g) { g.timeBanks[1] = 4; }},
+        {"negative time banks", [](auto& g) { g.timeBanks[1] = -1; }},
+        {"time banks of no seat", [](auto& g) { g.timeBanks[7] = 1; }},
+        {"two local seats", [](auto& g) { g.seats[1].role = Role::local; }},
+        {"a solo table with a guest", [](auto& g) { g.seats[1].role = Role::person; }},
+        {"a solo table without the player", [](auto& g) { g.seats[0].role = Role::bot; }},
+        {"a style that is not a number", [](auto& g) { g.seats[1].aggression = std::nan(""); }},
+        {"a style out of range", [](auto& g) { g.seats[2].bluff = 3; }},
+        {"a busted seat without a place", [](auto& g) { g.seats[2].stack = 0; }},
+        {"a place with chips", [](auto& g) { g.seats[2].place = 3; g.placed = 1; }},
+        {"a place nobody counted", [](auto& g) { g.seats[2].stack = 0; g.seats[2].place = 3; }},
         {"a place too high",
-         [](auto& g, auto&) { g.seats[2].stack = 0; g.seats[2].place = 1; g.placed = 1; }},
+         [](auto& g) { g.seats[2].stack = 0; g.seats[2].place = 1; g.placed = 1; }},
         {"a shared place",
-         [](auto& g, auto&) {
+         [](auto& g) {
              g.seats[1].stack = 0; g.seats[1].place = 3; g.seats[2].stack = 0; g.seats[2].place = 3; g.placed = 2;
          }},
         {"a cash table with places",
-         [](auto& g, auto&) { g.mode = GameMode::cash(3); g.seats[2].stack = 0; g.seats[2].place = 3; g.placed = 1; }},
-        {"a jackpot at a plain table", [](auto& g, auto&) { g.jackpot = JackpotInfo{2, 1}; }},
+         [](auto& g) { g.mode = GameMode::cash(3); g.seats[2].stack = 0; g.seats[2].place = 3; g.placed = 1; }},
+        {"a jackpot at a plain table", [](auto& g) { g.jackpot = JackpotInfo{2, 1}; }},
         {"an unknown multiplier",
-         [](auto& g, auto&) { g.mode = GameMode::sitAndGo(3, TournamentStructure::jackpot); g.jackpot = JackpotInfo{7, 1}; }},
+         [](auto& g) { g.mode = GameMode::sitAndGo(3, TournamentStructure::jackpot); g.jackpot = JackpotInfo{7, 1}; }},
         {"a jackpot never drawn",
-         [](auto& g, auto&) { g.mode = GameMode::sitAndGo(3, TournamentStructure::jackpot); g.jackpot = JackpotInfo{2, 0}; }},
-        {"a peer for a computer's seat", [&](auto& g, auto& p) { hosted(g); p[2] = "pz"; }},
-        {"a peer for no seat", [&](auto& g, auto& p) { hosted(g); p[5] = "pz"; }},
-        {"the local user as a peer", [&](auto& g, auto& p) { hosted(g); p[1] = "local"; }},
-        {"an empty peer", [&](auto& g, auto& p) { hosted(g); p[1] = ""; }},
+         [](auto& g) { g.mode = GameMode::sitAndGo(3, TournamentStructure::jackpot); g.jackpot = JackpotInfo{2, 0}; }},
+        {"a peer for a computer's seat", [&](auto& g) { hosted(g); g.seats[2].peer = "pz"; }},
+        {"a peer for the local seat", [&](auto& g) { hosted(g); g.seats[0].peer = "pz"; }},
+        {"a peer at a solo table", [](auto& g) { g.seats[1].peer = "pz"; }},
+        {"the local user as a peer", [&](auto& g) { hosted(g); g.seats[1].peer = "local"; }},
+        {"an empty peer", [&](auto& g) { hosted(g); g.seats[1].peer = ""; }},
         {"one peer for two seats",
-         [&](auto& g, auto& p) { hosted(g); g.seats[2].role = Role::person; p[1] = "pa"; p[2] = "pa"; }},
+         [&](auto& g) {
+             hosted(g);
+             g.seats[2].role = Role::person;
+             g.seats[1].peer = "pa";
+             g.seats[2].peer = "pa";
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SavedPokerGame game = soloGame();
-        Peers peers;
-        c.change(game, peers);
-        EXPECT_TRUE(TableSession::resumeProblem(game, peers));
-        EXPECT_FALSE(TableSession::resume(game, services(), peers));
+        c.change(game);
+        EXPECT_TRUE(TableSession::resumeProblem(game));
+        EXPECT_FALSE(TableSession::resume(game, services()));
     }
 
-    // The untouched game, and a hosted one with its guest's identity, resume.
+    // The untouched game, and a hosted one with its guest's peer, resume.
     EXPECT_FALSE(TableSession::resumeProblem(soloGame()));
     EXPECT_TRUE(TableSession::resume(soloGame(), services()));
     SavedPokerGame game = soloGame();
     hosted(game);
-    EXPECT_TRUE(TableSession::resume(game, services(), {{1, "pa"}}));
+    game.seats[1].peer = "pa";
+    EXPECT_TRUE(TableSession::resume(game, services()));
 }
 
 TEST_F(TableSaveTest, ARefusedStoredGameIsKeptAsideAndLeftInTheStore) {

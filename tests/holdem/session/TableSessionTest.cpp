@@ -407,8 +407,8 @@ TEST_F(TableSessionTest, HandsUntilTheBlindsRiseCountDownToOneThenTheLevelRises)
         SCOPED_TRACE(std::string(rawValue(c.structure)) + " after hand " + std::to_string(c.saved));
         SavedPokerGame game;
         game.mode = GameMode::sitAndGo(2, c.structure);
-        game.seats = {SavedPokerSeat{"You", SavedPokerSeat::Role::local, 1000, std::nullopt, 0, 0.5, 0.1},
-                      SavedPokerSeat{"Mei", SavedPokerSeat::Role::bot, 1000, std::nullopt, 0, 0.5, 0.1}};
+        game.seats = {SavedPokerSeat{"You", SavedPokerSeat::Role::local, 1000, std::nullopt, 0, 0.5, 0.1, std::nullopt},
+                      SavedPokerSeat{"Mei", SavedPokerSeat::Role::bot, 1000, std::nullopt, 0, 0.5, 0.1, std::nullopt}};
         game.handNumber = c.saved;
         auto resumed = TableSession::resume(game, services());
         ASSERT_TRUE(resumed);
@@ -432,7 +432,7 @@ TEST_F(TableSessionTest, TheButtonSkipsSeatsWithoutChips) {
     game.mode = GameMode::sitAndGo(6);
     const auto seat = [](const char* name, SavedPokerSeat::Role role, std::int64_t stack,
                          std::optional<std::int64_t> place) {
-        return SavedPokerSeat{name, role, stack, place, 0, 0.5, 0.1};
+        return SavedPokerSeat{name, role, stack, place, 0, 0.5, 0.1, std::nullopt};
     };
     using Role = SavedPokerSeat::Role;
     game.seats = {seat("You", Role::local, 4500, std::nullopt), seat("Ana", Role::bot, 0, 6),
