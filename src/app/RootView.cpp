@@ -371,21 +371,27 @@ bool RootView::hasSavedGame(const QString& kind) const {
     return saved && !saved->hosted && routed(rawValue(*parsed));
 }
 
+bool RootView::canResumeSavedPoker() const {
+    const auto& saved = savedPoker().game();
+    // Hosted saves are taken up again by the nearby poker host.
+    return saved && !saved->hosted && !TableSession::resumeProblem(*saved);
+}
+
 bool RootView::resumeSavedPoker() {
-    const auto saved = savedPoker().game();
-    if (!saved) return false;
+    if (!savedPoker().game()) return false;
     const QObject* before = screen_.object.data();
-    resumePoker(*saved);
+    resumePoker();
     return screen_.kind == Screen::solo && screen_.object.data() != before;
 }
 
-void RootView::resumePoker(const SavedPokerGame& saved) {
+void RootView::resumePoker() {
+    const auto& saved = savedPoker().game();
     // Hosted saves are taken up again by the nearby poker host.
-    if (saved.hosted) return;
+    if (!saved || saved->hosted) return;
     TableServices services = tableServicesFrom(services_);
-    std::unique_ptr<TableSession> table = TableSession::resume(saved, std::move(services));
+    // A refused save stays in the store and is kept aside beside its file.
+    std::unique_ptr<TableSession> table = TableSession::resumeStored(savedPoker(), std::move(services));
     if (!table) return;
-    table->setAutosaveStore(&savedPoker());
     ScreenValue next;
     next.kind = Screen::solo;
     next.game = std::string(kPokerGame);

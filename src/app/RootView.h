@@ -57,7 +57,6 @@ class SavedPokerStore;
 class ReplayStore;
 class Preferences;
 struct SavedCardGame;
-struct SavedPokerGame;
 
 // What the root view uses of the rest of the program; an unset member means
 // the shared one.
@@ -155,7 +154,8 @@ public:
     // hosts; until they exist a waiting set-up changes nothing and gives false.
     bool setUpTable(const TableChoice& choice, bool wait);
     void resumeCardGame(const SavedCardGame& saved);
-    void resumePoker(const SavedPokerGame& saved);
+    // Resumes the saved poker table of the store (not a hosted one).
+    void resumePoker();
     void openSheet(MenuSheet sheet);
     void presentSheet(MenuSheet sheet) { openSheet(sheet); }
     void closeSheet();
@@ -198,6 +198,9 @@ public:
     Q_INVOKABLE bool hasSavedGame(const QString& kind) const;
     // Resumes the saved poker table; false when none can be resumed.
     Q_INVOKABLE bool resumeSavedPoker();
+    // Whether the saved poker table can be taken up as it is: a table saved
+    // here alone (not hosted) that passes TableSession::resumeProblem.
+    Q_INVOKABLE bool canResumeSavedPoker() const;
     Q_INVOKABLE void showStoredReplay(const QString& id) { showBigTwoReplay(id.toStdString()); }
     // The id of the newest stored Big Two replay, or "" when none is stored.
     Q_INVOKABLE QString newestBigTwoReplay() const;

@@ -13,6 +13,7 @@
 #include "games/bigtwo/BigTwoReplay.h"
 #include "games/bigtwo/session/BigTwoSession.h"
 #include "holdem/session/TableSession.h"
+#include "platform/AppData.h"
 #include "platform/AppEvents.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"
@@ -22,12 +23,14 @@
 #include "records/SavedCardGames.h"
 #include "records/SavedPokerGame.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace zv {
@@ -272,22 +275,56 @@ TEST_F(RootViewTest, APokerTableAsksBeforeReplacingTheSavedOneAndLeavingStopsIt)
 
 TEST_F(RootViewTest, ResumingASavedPokerTableShowsItWithTheStoreAsAutosave) {
     RootView root(services());
+    EXPECT_FALSE(root.canResumeSavedPoker());
+    EXPECT_FALSE(root.resumeSavedPoker());
+
+    // A hosted table is taken up by the nearby poker host, not here.
     SavedPokerGame hosted = pokerSave();
     hosted.hosted = true;
-    root.resumePoker(hosted);
+    savedPoker.save(hosted);
+    EXPECT_FALSE(root.canResumeSavedPoker());
+    EXPECT_FALSE(root.resumeSavedPoker());
     EXPECT_EQ(root.screen(), Screen::menu);
 
-    SavedPokerGame bad = pokerSave();
-    bad.button = 7;
-    root.resumePoker(bad);
-    EXPECT_EQ(root.screen(), Screen::menu);
-
-    root.resumePoker(pokerSave());
+    savedPoker.save(pokerSave());
+    EXPECT_TRUE(root.canResumeSavedPoker());
+    EXPECT_TRUE(root.resumeSavedPoker());
     EXPECT_EQ(root.screen(), Screen::solo);
     auto* table = qobject_cast<TableSession*>(root.screenObject());
     ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->resumed());
     EXPECT_EQ(table->autosaveStore(), &savedPoker);
     EXPECT_EQ(table->players().size(), 3u);
+}
+
+// A save that cannot be resumed is not offered, and trying it anyway keeps
+// its file aside before any later save can replace it.
+TEST_F(RootViewTest, ARefusedPokerSaveIsKeptAsideAndResumeDoesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(SavedPokerGame&)> change;
+    };
+    const std::vector<Case> cases{
+        {"more players than seats", [](SavedPokerGame& g) { g.mode = GameMode::sitAndGo(6); }},
+        {"a style out of range", [](SavedPokerGame& g) { g.seats[2].bluff = 3; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavedPokerGame bad = pokerSave();
+        c.change(bad);
+        savedPoker.save(bad);
+        savedPoker.flush();
+        const auto bytes = appdata::readFile(savedPoker.filePath());
+        ASSERT_TRUE(bytes);
+        RootView root(services());
+        root.enterRoom(VenueRoom::westernHall);
+        EXPECT_FALSE(root.canResumeSavedPoker());
+        EXPECT_FALSE(root.resumeSavedPoker());
+        EXPECT_EQ(root.screen(), Screen::room);
+        EXPECT_EQ(appdata::readFile(savedPoker.filePath() + QStringLiteral(".unreadable")), bytes);
+        EXPECT_EQ(savedPoker.game(), bad);
+        QFile::remove(savedPoker.filePath() + QStringLiteral(".unreadable"));
+    }
 }
 
 TEST_F(RootViewTest, PickingAGameToWatchClosesTheSheetAtOnceAndShowsTheTable035sLater) {

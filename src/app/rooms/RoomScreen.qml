@@ -51,7 +51,10 @@ Item {
     readonly property bool showsSavedPoker: western && pokerStore !== null && pokerStore.hasGame
 
     function canStart(game) { return shell !== null && shell.canStart(game) }
-    function canResumePoker() { return canStart("poker") && shell && typeof shell.resumeSavedPoker === "function" }
+    // Resume is offered only for a saved table the shell can take up as it is.
+    function canResumePoker() {
+        return canStart("poker") && typeof shell.canResumeSavedPoker === "function" && shell.canResumeSavedPoker()
+    }
 
     function refreshHistoryCount() { history.refresh() }
 
@@ -136,7 +139,7 @@ Item {
                     savedAt: game.savedAt || 0
                     hosted: game.hosted === true
                     keptSeats: game.personSeats || ({})
-                    resumeLive: screen.canResumePoker()
+                    resumeLive: { game; return screen.canResumePoker() }
                     onResumeRequested: screen.resumePoker()
                     onDiscardRequested: screen.discardingPoker = true
                 }

@@ -59,6 +59,7 @@ public:
         calls << QStringLiteral("resume %1").arg(kind);
         return true;
     }
+    Q_INVOKABLE bool canResumeSavedPoker() const { return resumable.contains(QStringLiteral("poker")); }
     Q_INVOKABLE bool resumeSavedPoker() {
         calls << QStringLiteral("resumePoker");
         return true;
@@ -509,7 +510,17 @@ TEST_F(RoomScreenView, ThePokerSaveHasItsCardAndDialogInTheWesternHallOnly) {
     EXPECT_EQ(findItem(card, "savedSubtitle")->property("text").toString(), QString::fromUtf8("Hand 12 · 3 hours ago"));
     EXPECT_EQ(findItem(card, "keptSeats")->property("text").toString(), "Their seats are kept: Ana, Cy");
 
-    click(findItem(card, "resumeButton"));
+    // Resume is live only while the shell can take the saved table up.
+    QQuickItem* resume = findItem(card, "resumeButton");
+    EXPECT_FALSE(resume->isEnabled());
+    click(resume);
+    EXPECT_TRUE(shell.calls.isEmpty());
+    shell.resumable = {"poker"};
+    game.summary = "Hand 13";
+    savedPoker.save(game);  // the card reads the shell again when the saved table changes
+    settle();
+    EXPECT_TRUE(resume->isEnabled());
+    click(resume);
     EXPECT_EQ(shell.calls, QStringList{"resumePoker"});
 
     QQuickItem* dialog = item("discardPokerDialog");
