@@ -267,6 +267,12 @@ void SavedPokerStore::flush() {
     write();
 }
 
+void SavedPokerStore::keepRefusedAside() {
+    if (filePath_.isEmpty()) return;
+    flush();
+    if (const auto bytes = appdata::readFile(filePath_)) unreadable_.hold(filePath_, *bytes);
+}
+
 void SavedPokerStore::write() {
     if (filePath_.isEmpty()) return;
     // The unreadable file stays until its bytes are safe beside it.

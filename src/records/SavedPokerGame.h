@@ -148,6 +148,10 @@ public:
 
     // Performs a waiting write at once; nothing when none is waiting.
     Q_INVOKABLE void flush();
+    // The stored table was read but refused: its file is kept beside it
+    // before any later save replaces it, and while no copy can be made
+    // (every copy name taken, a full disk) nothing is written over it.
+    void keepRefusedAside();
 
     QVariantMap gameForViews() const;
 

@@ -3,7 +3,6 @@
 #include "holdem/session/TableSession.h"
 
 #include "holdem/session/TableText.h"
-#include "platform/AppData.h"
 
 #include <algorithm>
 #include <set>
@@ -218,10 +217,7 @@ std::unique_ptr<TableSession> TableSession::resumeStored(SavedPokerStore& store,
     if (!session) {
         // The refused table stays stored; its bytes are kept beside the file
         // before any later save can replace them.
-        if (!store.filePath().isEmpty()) {
-            store.flush();
-            appdata::keepAside(store.filePath());
-        }
+        store.keepRefusedAside();
         return nullptr;
     }
     session->setAutosaveStore(&store);

@@ -404,5 +404,34 @@ TEST_F(TableSaveTest, ARefusedStoredGameIsKeptAsideAndLeftInTheStore) {
     EXPECT_EQ(table->autosaveStore(), &reader);
 }
 
+TEST_F(TableSaveTest, ARefusedStoredGameIsNotOverwrittenWhileNoCopyOfItCanBeMade) {
+    SavedPokerGame game = soloGame();
+    game.mode = GameMode::sitAndGo(6);
+    const std::string bytes = json::dump(nlohmann::json(game));
+    ASSERT_TRUE(appdata::writeAtomically(path, QByteArray::fromStdString(bytes)));
+    // Every name a copy could take already holds other bytes.
+    QString last = path + QStringLiteral(".unreadable");
+    ASSERT_TRUE(appdata::writeAtomically(last, "other"));
+    for (int n = 2; n <= 100; ++n) {
+        last = path + QStringLiteral(".unreadable.") + QString::number(n);
+        ASSERT_TRUE(appdata::writeAtomically(last, "other"));
+    }
+    auto onDisk = [](const QString& file) { return appdata::readFile(file).value_or(QByteArray()).toStdString(); };
+    SavedPokerStore reader(path, clock);
+    EXPECT_FALSE(TableSession::resumeStored(reader, services()));
+    reader.save(soloGame());
+    reader.flush();
+    EXPECT_EQ(onDisk(path), bytes);
+
+    // Once a name is free the refused bytes go there and the save follows.
+    ASSERT_TRUE(QFile::remove(last));
+    SavedPokerGame later = soloGame();
+    later.handNumber = 3;
+    reader.save(later);
+    reader.flush();
+    EXPECT_EQ(onDisk(last), bytes);
+    EXPECT_NE(onDisk(path), bytes);
+}
+
 }  // namespace
 }  // namespace zv::testing
