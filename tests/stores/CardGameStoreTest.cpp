@@ -216,12 +216,17 @@ TEST_F(CardGameStoreBannerSlot, SettingOrClearingDropsThePendingClear) {
 
 TEST(CardGameStoreBannerSlotLifetime, DestroyingTheSlotCancelsItsClear) {
     ManualScheduler scheduler;
-    {
-        BannerSlot slot(scheduler);
-        slot.show(GameBanner::make("Gone", "xmark", Palette::bad), 1.0);
-    }
-    scheduler.advance(2.0);  // must not touch the destroyed slot
-    SUCCEED();
+    int changes = 0;
+    auto slot = std::make_unique<BannerSlot>(scheduler, [&changes] { ++changes; });
+    slot->show(GameBanner::make("Gone", "xmark", Palette::bad), 1.0);
+    ASSERT_EQ(changes, 1);
+    ASSERT_GE(scheduler.nextDueIn(), 0.0) << "the clear waits for its pause";
+
+    slot.reset();
+    // Nothing is left to run: the clear would reach into the destroyed slot.
+    ASSERT_LT(scheduler.nextDueIn(), 0.0);
+    scheduler.advance(2.0);
+    EXPECT_EQ(changes, 1);
 }
 
 }  // namespace
