@@ -66,6 +66,7 @@ TEST_P(DayNumberAcrossClockChanges, ConsecutiveLocalDatesAreConsecutiveNumbers) 
         EXPECT_EQ(dayNumber(startSeconds, z), firstNumber + i) << date.toString(Qt::ISODate).toStdString();
         EXPECT_EQ(dayNumber(endSeconds, z), firstNumber + i) << date.toString(Qt::ISODate).toStdString();
         EXPECT_EQ(dayNumber(endSeconds + 1, z), firstNumber + i + 1) << date.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(dayStart(firstNumber + i, z), startSeconds) << date.toString(Qt::ISODate).toStdString();
     }
 }
 
@@ -85,6 +86,12 @@ TEST(DayNumber, OddInstantsStayInRange) {
     EXPECT_GT(high, 3'000'000);
     EXPECT_LT(low, -3'000'000);
     EXPECT_EQ(dayNumber(std::nan(""), utc), 0);
+    // Days beyond that range start where its last days start.
+    for (const std::int64_t day : {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+        const std::int64_t clamped = dayNumber(dayStart(day, utc), utc);
+        EXPECT_GT(std::abs(clamped), 3'000'000) << day;
+        EXPECT_EQ(dayNumber(dayStart(clamped, utc), utc), clamped) << day;
+    }
     // An invalid zone counts in UTC rather than failing.
     EXPECT_EQ(dayNumber(at(utc, 2026, 12, 15, 12), QTimeZone("Not/AZone")), 9479);
 }

@@ -1,9 +1,11 @@
 #include "core/stores/ProgressStore.h"
 
 #include "core/Levels.h"
+#include "platform/AppEvents.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"
 
+#include <QDateTime>
 #include <QSignalSpy>
 #include <QTimeZone>
 
@@ -451,6 +453,100 @@ TEST_F(ProgressStoreTest, BonusDaysFollowTheLocalCalendarAcrossADaylightSavingCh
     scheduler->advance(23 * 3600);  // the 29th had 23 hours: 01:30 on the 30th
     store->claimDailyBonus();
     EXPECT_EQ(store->data().streak, 3);
+}
+
+// Seconds since 2001 of an instant given in UTC.
+double utc(int y, int m, int d, int h = 0) {
+    return static_cast<double>(QDateTime(QDate(y, m, d), QTime(h, 0), QTimeZone::utc()).toSecsSinceEpoch()) -
+           978307200.0;
+}
+
+TEST_F(ProgressStoreTest, AWatchedDayIsToldAtEachLocalMidnightSoTheBonusIsOfferedAgain) {
+    const struct {
+        const char* zone;
+        double evening;  // 22:00 local, when the bonus is claimed
+        double midnight;
+        double nextMidnight;
+    } rows[] = {
+        {"UTC", utc(2026, 12, 14, 22), utc(2026, 12, 15), utc(2026, 12, 16)},
+        {"Asia/Tokyo", utc(2026, 12, 14, 13), utc(2026, 12, 14, 15), utc(2026, 12, 15, 15)},
+        // The clocks go forward during the day after the first midnight: it has 23 hours.
+        {"Europe/Berlin", utc(2026, 3, 28, 21), utc(2026, 3, 28, 23), utc(2026, 3, 29, 22)},
+        // Here the clocks skip midnight: the day begins at 01:00.
+        {"America/Sao_Paulo", utc(2018, 11, 4, 1), utc(2018, 11, 4, 3), utc(2018, 11, 5, 2)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.zone);
+        zone = QTimeZone(row.zone);
+        ASSERT_TRUE(zone.isValid());
+        prefs = Preferences::temporary();
+        scheduler = std::make_unique<ManualScheduler>(row.evening);
+        auto store = make();
+        store->watchTheDay();
+        store->claimDailyBonus();
+        QSignalSpy told(store.get(), &ProgressStore::dataChanged);
+
+        scheduler->advance(row.midnight - row.evening - 1);
+        EXPECT_EQ(told.count(), 0);
+        EXPECT_FALSE(store->canClaimDailyBonus());
+        scheduler->advance(1);
+        EXPECT_EQ(told.count(), 1);
+        EXPECT_TRUE(store->canClaimDailyBonus());
+        EXPECT_EQ(store->currentStreak(), 1);
+        EXPECT_EQ(store->nextBonusXP(), 40);
+
+        // Unclaimed through the next day: at its end the streak lapses.
+        scheduler->advance(row.nextMidnight - row.midnight - 1);
+        EXPECT_EQ(told.count(), 1);
+        scheduler->advance(1);
+        EXPECT_EQ(told.count(), 2);
+        EXPECT_EQ(store->currentStreak(), 0);
+        EXPECT_EQ(store->nextBonusXP(), 30);
+        EXPECT_EQ(store->data(), stored().value()) << "nothing is written at midnight";
+    }
+}
+
+// A clock that moves on while no timer fires, as on a machine asleep.
+class AsleepScheduler final : public Scheduler {
+public:
+    explicit AsleepScheduler(double start) : now_(start) {}
+    double now() const override { return now_; }
+    void sleep(double seconds) { now_ += seconds; }
+
+protected:
+    void enqueue(const TaskToken&, double, std::function<void()>) override {}
+    void runBackground(const TaskToken&, std::function<std::function<void()>()>) override {}
+
+private:
+    double now_;
+};
+
+TEST_F(ProgressStoreTest, BecomingActiveOnALaterDayTellsTheDayThatWasMissed) {
+    AsleepScheduler clock(noonOf(kDay));
+    ProgressStore store(*prefs, clock, zone);
+    store.watchTheDay();
+    store.claimDailyBonus();
+    QSignalSpy told(&store, &ProgressStore::dataChanged);
+
+    clock.sleep(3600);
+    AppEvents::shared().postAppBecameActive();
+    EXPECT_EQ(told.count(), 0) << "the same day";
+
+    clock.sleep(86400);
+    EXPECT_EQ(told.count(), 0);
+    AppEvents::shared().postAppBecameActive();
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_TRUE(store.canClaimDailyBonus());
+    EXPECT_EQ(store.nextBonusXP(), 40);
+    AppEvents::shared().postAppBecameActive();
+    EXPECT_EQ(told.count(), 1);
+}
+
+TEST_F(ProgressStoreTest, AnUnwatchedStoreSchedulesNothing) {
+    auto store = make();
+    EXPECT_LT(scheduler->nextDueIn(), 0.0);
+    store->watchTheDay();
+    EXPECT_NEAR(scheduler->nextDueIn(), 43200.0, 1e-6);
 }
 
 // ---- Tournaments and tips ---------------------------------------------------------------------

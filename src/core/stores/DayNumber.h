@@ -15,4 +15,9 @@ namespace zv {
 // Instants outside ±10,000 years of 2001 (and NaN) are clamped into range.
 std::int64_t dayNumber(double secondsSince2001, const QTimeZone& zone = QTimeZone::systemTimeZone());
 
+// The first instant of day `day` in `zone`, in seconds since 1 January 2001
+// 00:00 UTC: its local midnight, or the first local time after it when the
+// clocks skip midnight. Days beyond the range of dayNumber are clamped.
+double dayStart(std::int64_t day, const QTimeZone& zone = QTimeZone::systemTimeZone());
+
 }  // namespace zv

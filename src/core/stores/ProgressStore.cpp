@@ -4,6 +4,7 @@
 #include "core/Cosmetics.h"
 #include "core/Levels.h"
 #include "core/stores/DayNumber.h"
+#include "platform/AppEvents.h"
 #include "platform/AppLanguage.h"
 #include "platform/Preferences.h"
 #include "platform/Scheduler.h"
@@ -72,6 +73,11 @@ QVariantMap ProgressToast::toVariant() const {
 
 ProgressStore& ProgressStore::shared() {
     static ProgressStore store(Preferences::standard(), Scheduler::shared());
+    static const bool watching = [] {
+        store.watchTheDay();
+        return true;
+    }();
+    (void)watching;
     return store;
 }
 
@@ -231,6 +237,22 @@ void ProgressStore::unlock(std::string_view id, bool withXP) {
 }
 
 // ---- Daily bonus ---------------------------------------------------------------------
+
+void ProgressStore::watchTheDay() {
+    if (toldDay_) return;
+    toldDay_ = today();
+    connect(&AppEvents::shared(), &AppEvents::appBecameActive, this, &ProgressStore::checkTheDay);
+    checkTheDay();
+}
+
+void ProgressStore::checkTheDay() {
+    const std::int64_t day = today();
+    const bool changed = toldDay_ != day;
+    toldDay_ = day;
+    // A step that comes early (a clock set back) finds the same day and waits again.
+    dayTask_ = scheduler_.after(dayStart(day + 1, zone_) - scheduler_.now(), [this] { checkTheDay(); });
+    if (changed) emit dataChanged();
+}
 
 void ProgressStore::claimDailyBonus() {
     rollMissions();

@@ -16,6 +16,7 @@
 #include "core/Missions.h"
 #include "holdem/GameMode.h"
 #include "holdem/HandValue.h"
+#include "platform/Scheduler.h"
 
 #include <QObject>
 #include <QString>
@@ -32,7 +33,6 @@
 namespace zv {
 
 class Preferences;
-class Scheduler;
 
 // One progress notice.
 struct ProgressToast {
@@ -66,7 +66,7 @@ public:
     using MissionEntry = std::pair<MissionTemplate, MissionProgress>;
 
     // The process-wide store on the standard preferences and the shared
-    // scheduler, created on first use.
+    // scheduler, created on first use; it watches the day from the start.
     static ProgressStore& shared();
 
     // Loads the record kept in `preferences` (a record that cannot be read is
@@ -115,6 +115,13 @@ public:
     void unlockAchievementWithoutXP(std::string_view id);
 
     // ---- Daily bonus ----------------------------------------------------------
+    // From now on tells dataChanged when the local day has changed, so that
+    // what depends on today (canClaimDailyBonus, currentStreak, nextBonusXP)
+    // is read again: at each local midnight, and when the application becomes
+    // active on a later day than the store last told (a sleeping machine
+    // misses its midnight). The record itself changes only when a caller
+    // rolls or claims.
+    void watchTheDay();
     Q_INVOKABLE void claimDailyBonus();
     bool canClaimDailyBonus() const;
     std::int64_t currentStreak() const;
@@ -140,6 +147,9 @@ signals:
 
 private:
     void unlock(std::string_view id, bool withXP);
+    // Tells dataChanged when today is not the day last told; waits for the
+    // next day's start again.
+    void checkTheDay();
 
     Preferences& preferences_;
     Scheduler& scheduler_;
@@ -147,6 +157,8 @@ private:
     ProgressData data_;
     std::vector<ProgressToast> toasts_;
     Celebrate onCelebrate_;
+    std::optional<std::int64_t> toldDay_;  // while the day is watched
+    Task dayTask_;
 };
 
 }  // namespace zv
