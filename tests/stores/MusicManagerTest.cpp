@@ -3,7 +3,13 @@
 #include "core/SeededGenerator.h"
 #include "platform/ManualScheduler.h"
 
+#include <QAudioBuffer>
+#include <QAudioDecoder>
+#include <QAudioFormat>
 #include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -25,6 +31,7 @@ struct TrackLog {
     int pauses = 0;
     bool destroyed = false;
     std::function<void()> finished;
+    std::function<void()> failed;
 };
 
 class FakePlayer final : public MusicPlayer {
@@ -54,12 +61,14 @@ protected:
     std::unique_ptr<MusicManager> make(QStringList tracks, RandomSource random, bool silent = false) {
         return std::make_unique<MusicManager>(
             scheduler, std::move(tracks),
-            [this](const QString& path, std::function<void()> finished) -> std::unique_ptr<MusicPlayer> {
+            [this](const QString& path, std::function<void()> finished,
+                   std::function<void()> failed) -> std::unique_ptr<MusicPlayer> {
                 ++attempts;
                 if (unreadable.count(path)) return nullptr;
                 auto log = std::make_shared<TrackLog>();
                 log->path = path;
                 log->finished = std::move(finished);
+                log->failed = std::move(failed);
                 opened.push_back(log);
                 return std::make_unique<FakePlayer>(log);
             },
@@ -227,6 +236,76 @@ TEST_F(MusicManagerTest, AnUnreadableTrackStopsMusicUntilItIsSwitchedOffAndOn) {
     EXPECT_TRUE(opened[0]->playing);
 }
 
+// A player that opened but then cannot play its track (a damaged file, no
+// decoder) reports a failure; the next track plays and the failed one is not
+// tried again.
+TEST_F(MusicManagerTest, ATrackThatFailsAfterOpeningGivesWayToTheNextForGood) {
+    auto manager = make({QStringLiteral("good"), QStringLiteral("bad")}, zeros());  // "bad" comes first
+    manager->setWanted(true);
+    ASSERT_EQ(opened.size(), 1u);
+    ASSERT_EQ(opened[0]->path, QStringLiteral("bad"));
+    opened[0]->failed();
+    EXPECT_EQ(opened.size(), 1u) << "the failure is handled on a later step";
+    scheduler.advance(0);
+    EXPECT_TRUE(opened[0]->destroyed);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1]->path, QStringLiteral("good"));
+    EXPECT_TRUE(opened[1]->playing);
+    EXPECT_EQ(manager->currentTrack(), QStringLiteral("good"));
+    scheduler.advance(MusicManager::kFadeInSeconds + 0.01);
+    EXPECT_NEAR(opened[1]->volume, MusicManager::kVolume, kTol);
+    EXPECT_EQ(manager->tracks(), QStringList{QStringLiteral("good")});
+
+    // A late report from the failed player changes nothing.
+    opened[0]->failed();
+    opened[0]->finished();
+    scheduler.advance(0);
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(opened[1]->playing);
+
+    // Later cycles play only what can be played.
+    for (std::size_t i = 1; i < 4; ++i) {
+        opened[i]->finished();
+        scheduler.advance(0);
+        ASSERT_EQ(opened.size(), i + 2);
+        EXPECT_EQ(opened.back()->path, QStringLiteral("good"));
+    }
+}
+
+TEST_F(MusicManagerTest, WhenNoTrackCanBePlayedMusicFallsSilentWithoutTryingAgain) {
+    auto manager = make({QStringLiteral("a"), QStringLiteral("b")}, zeros());
+    manager->setWanted(true);
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_EQ(opened.size(), i + 1);
+        opened[i]->failed();
+        scheduler.advance(0);
+    }
+    EXPECT_EQ(manager->player(), nullptr);
+    EXPECT_EQ(attempts, 2);
+    manager->setWanted(false);
+    manager->setWanted(true);
+    scheduler.advance(10);
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(manager->player(), nullptr);
+    EXPECT_TRUE(manager->wanted());
+}
+
+// A failure while music is off leaves silence until it is wanted again,
+// and then the next track plays.
+TEST_F(MusicManagerTest, ATrackFailingWhileMusicIsOffIsSkippedWhenMusicReturns) {
+    auto manager = make({QStringLiteral("good"), QStringLiteral("bad")}, zeros());
+    manager->setWanted(true);
+    manager->setWanted(false);
+    opened[0]->failed();
+    scheduler.advance(1);
+    EXPECT_EQ(manager->player(), nullptr);
+    EXPECT_EQ(opened.size(), 1u);
+    manager->setWanted(true);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1]->path, QStringLiteral("good"));
+    EXPECT_TRUE(opened[1]->playing);
+}
+
 TEST_F(MusicManagerTest, PendingStepsOfAManagerThatIsGoneDoNothing) {
     auto manager = playing();
     manager->setWanted(false);
@@ -236,6 +315,50 @@ TEST_F(MusicManagerTest, PendingStepsOfAManagerThatIsGoneDoNothing) {
     scheduler.advance(2);
     EXPECT_TRUE(opened[0]->destroyed);
     EXPECT_EQ(attempts, 1);
+}
+
+TEST(MusicTracksTest, TheSharedManagerStaysSilentInATestRun) {
+    ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
+    MusicManager& shared = MusicManager::shared();
+    EXPECT_TRUE(shared.silent());
+    shared.setWanted(true);
+    EXPECT_TRUE(shared.wanted());
+    EXPECT_EQ(shared.player(), nullptr);
+    shared.setWanted(false);
+}
+
+// Each track made for the program decodes from start to end with the codecs
+// installed here (the same ones the player uses).
+TEST(MusicTracksTest, EveryBundledTrackDecodesWithTheInstalledCodecs) {
+    const QStringList tracks = MusicManager::bundledTracks(QStringLiteral(ZVC_SOURCE_DIR "/resources/music"));
+    ASSERT_FALSE(tracks.isEmpty());
+    if (!QAudioDecoder().isSupported()) GTEST_SKIP() << "no audio decoding backend in this environment";
+    for (const QString& track : tracks) {
+        SCOPED_TRACE(track.toStdString());
+        QAudioDecoder decoder;
+        // Into plain 16-bit stereo, as an output takes it. (Asked for the
+        // decoder's own planar float, Qt's GStreamer decoder fails to
+        // negotiate with its volume stage.)
+        QAudioFormat format;
+        format.setSampleRate(44100);
+        format.setChannelCount(2);
+        format.setSampleFormat(QAudioFormat::Int16);
+        decoder.setAudioFormat(format);
+        qint64 decodedMicroseconds = 0;
+        QObject::connect(&decoder, &QAudioDecoder::bufferReady, [&] {
+            const QAudioBuffer buffer = decoder.read();
+            decodedMicroseconds += buffer.duration();
+        });
+        QSignalSpy finished(&decoder, &QAudioDecoder::finished);
+        QSignalSpy failed(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error));
+        decoder.setSource(QUrl::fromLocalFile(track));
+        decoder.start();
+        // Decoding runs on the event loop; a whole track takes a moment.
+        for (int i = 0; i < 600 && finished.isEmpty() && failed.isEmpty(); ++i) finished.wait(100);
+        EXPECT_TRUE(failed.isEmpty()) << decoder.errorString().toStdString();
+        ASSERT_EQ(finished.size(), 1);
+        EXPECT_GT(decodedMicroseconds, 10'000'000) << "at least ten seconds of sound";
+    }
 }
 
 TEST(MusicTracksTest, BundledTracksAreTheBgmM4aFiles) {

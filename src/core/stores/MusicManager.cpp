@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <algorithm>
@@ -19,14 +20,22 @@ namespace zv {
 
 namespace {
 
-// A track on QMediaPlayer, played through its own QAudioOutput.
+// A track on QMediaPlayer, played through its own QAudioOutput. It reports
+// once: finished at the end of the media, failed on an error or on media
+// the player cannot use.
 class QtMusicPlayer final : public MusicPlayer {
 public:
-    QtMusicPlayer(const QString& path, std::function<void()> finished) {
+    QtMusicPlayer(const QString& path, std::function<void()> finished, std::function<void()> failed)
+        : finished_(std::move(finished)), failed_(std::move(failed)) {
         player_.setAudioOutput(&output_);
         QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
-                         [finished = std::move(finished)](QMediaPlayer::MediaStatus status) {
-                             if (status == QMediaPlayer::EndOfMedia && finished) finished();
+                         [this](QMediaPlayer::MediaStatus status) {
+                             if (status == QMediaPlayer::EndOfMedia) report(finished_);
+                             if (status == QMediaPlayer::InvalidMedia) report(failed_);
+                         });
+        QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_,
+                         [this](QMediaPlayer::Error error) {
+                             if (error != QMediaPlayer::NoError) report(failed_);
                          });
         player_.setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
                                                             : QUrl::fromLocalFile(path));
@@ -40,6 +49,15 @@ public:
     void setVolume(float volume) override { output_.setVolume(volume); }
 
 private:
+    void report(const std::function<void()>& outcome) {
+        if (reported_) return;
+        reported_ = true;
+        if (outcome) outcome();
+    }
+
+    std::function<void()> finished_;
+    std::function<void()> failed_;
+    bool reported_ = false;
     QAudioOutput output_;
     QMediaPlayer player_;
 };
@@ -60,7 +78,9 @@ void fadeStep(Scheduler& scheduler, const TaskToken& token, std::weak_ptr<MusicP
 
 MusicManager& MusicManager::shared() {
     static MusicManager* manager = [] {
-        auto* made = new MusicManager(Scheduler::shared(), bundledTracks(), qtPlayerFactory());  // lives for the process
+        // Lives for the process; a test run never opens a player.
+        auto* made = new MusicManager(Scheduler::shared(), bundledTracks(), qtPlayerFactory(), systemRandomSource(),
+                                      QStandardPaths::isTestModeEnabled());
         SettingsStore::setMusicHook([made](bool on) { made->setWanted(on); });
         return made;
     }();
@@ -80,9 +100,10 @@ QStringList MusicManager::bundledTracks(const QString& folder) {
 }
 
 MusicPlayerFactory MusicManager::qtPlayerFactory() {
-    return [](const QString& path, std::function<void()> finished) -> std::unique_ptr<MusicPlayer> {
+    return [](const QString& path, std::function<void()> finished,
+              std::function<void()> failed) -> std::unique_ptr<MusicPlayer> {
         if (QMediaDevices::defaultAudioOutput().isNull() || !QFile::exists(path)) return nullptr;
-        return std::make_unique<QtMusicPlayer>(path, std::move(finished));
+        return std::make_unique<QtMusicPlayer>(path, std::move(finished), std::move(failed));
     };
 }
 
@@ -122,14 +143,7 @@ void MusicManager::playNext() {
     queue_.pop_back();
 
     const unsigned long long generation = generation_ + 1;
-    std::weak_ptr<int> alive = alive_;
-    auto opened = makePlayer_(path, [this, alive, generation] {
-        if (alive.expired()) return;
-        // Finish on a later main-thread step, never inside the player's own callback.
-        scheduler_.detach(0, [this, alive, generation] {
-            if (!alive.expired()) trackFinished(generation);
-        });
-    });
+    auto opened = makePlayer_(path, endLater(generation, false), endLater(generation, true));
     if (!opened) return;  // unreadable: skipped for this cycle
 
     generation_ = generation;
@@ -151,10 +165,26 @@ void MusicManager::fadeOutAndPause() {
     });
 }
 
-void MusicManager::trackFinished(unsigned long long generation) {
+std::function<void()> MusicManager::endLater(unsigned long long generation, bool failed) {
+    std::weak_ptr<int> alive = alive_;
+    return [this, alive, generation, failed] {
+        if (alive.expired()) return;
+        // On a later main-thread step, never inside the player's own callback.
+        scheduler_.detach(0, [this, alive, generation, failed] {
+            if (!alive.expired()) trackEnded(generation, failed);
+        });
+    };
+}
+
+void MusicManager::trackEnded(unsigned long long generation, bool failed) {
     if (generation != generation_ || !player_) return;
     fadeTask_.cancel();
     player_.reset();
+    if (failed) {
+        // It will not play better later in this launch.
+        tracks_.removeAll(currentTrack_);
+        std::erase(queue_, currentTrack_);
+    }
     currentTrack_.clear();
     playNext();
 }

@@ -10,7 +10,10 @@
 // States: silent (no player), playing, paused (player kept at volume 0).
 // Each cycle plays every track once in a random order; when it is used up a
 // new shuffle starts. A track that cannot be opened ends playback until music
-// is switched off and on again. Main thread only.
+// is switched off and on again. A track that opens but then cannot be played
+// (a damaged file, or no decoder for it) is left out for the rest of the
+// launch and the next track plays; when none is left music stays silent.
+// Main thread only.
 
 #include "platform/Scheduler.h"
 #include "platform/base/Random.h"
@@ -37,9 +40,10 @@ public:
 };
 
 // Opens the track at `path`; `finished` is to be called when it has played to
-// its end. Nothing when the file cannot be opened.
-using MusicPlayerFactory =
-    std::function<std::unique_ptr<MusicPlayer>(const QString& path, std::function<void()> finished)>;
+// its end, `failed` when it turns out that it cannot be played (at most once,
+// and then never `finished`). Nothing when the file cannot be opened.
+using MusicPlayerFactory = std::function<std::unique_ptr<MusicPlayer>(
+    const QString& path, std::function<void()> finished, std::function<void()> failed)>;
 
 class MusicManager {
 public:
@@ -60,10 +64,12 @@ public:
     static QStringList bundledTracks(const QString& folder = QStringLiteral(":/zvc/music"));
 
     // A player on QMediaPlayer; nothing when there is no output device or
-    // the file does not exist.
+    // the file does not exist. It fails on the player's error and on media
+    // that it finds invalid.
     static MusicPlayerFactory qtPlayerFactory();
 
-    // `silent` marks a test run: setWanted then only records the wish.
+    // `silent` marks a test run: setWanted then only records the wish. (The
+    // shared manager is silent while Qt's test mode is on.)
     MusicManager(Scheduler& scheduler, QStringList tracks, MusicPlayerFactory makePlayer,
                  RandomSource random = systemRandomSource(), bool silent = false);
     ~MusicManager();
@@ -74,16 +80,23 @@ public:
     void setWanted(bool wanted);
 
     bool wanted() const { return wanted_; }
+    bool silent() const { return silent_; }
     // The current track's player (playing or paused), if any.
     MusicPlayer* player() const { return player_.get(); }
     const QString& currentTrack() const { return currentTrack_; }
     // Tracks still to play in this cycle; the next is the last.
     const std::vector<QString>& queue() const { return queue_; }
+    // The tracks still played: the given ones less those that failed.
+    const QStringList& tracks() const { return tracks_; }
 
 private:
     void playNext();
     void fadeOutAndPause();
-    void trackFinished(unsigned long long generation);
+    // The end of the player of `generation`: it finished, or it failed.
+    void trackEnded(unsigned long long generation, bool failed);
+    // The callback that reports that end on a later main-thread step, while
+    // the manager exists.
+    std::function<void()> endLater(unsigned long long generation, bool failed);
     void fade(float target, double seconds);
 
     Scheduler& scheduler_;
