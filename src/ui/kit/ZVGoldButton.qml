@@ -2,9 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import ZanvikCards.Kit
 
-// The kit's gold capsule button (the finishing button of the sheet chrome):
-// a gold gradient with a light rim, dark wood lettering, pressed it sinks a
-// little.
+// The kit's small gold capsule button (the watch bar's controls): a gold
+// gradient with a light rim, dark wood lettering, pressed it sinks a little.
 Button {
     id: control
 

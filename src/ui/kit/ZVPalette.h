@@ -6,6 +6,7 @@
 #include "core/Card.h"
 #include "core/Cosmetics.h"
 #include "core/Palette.h"
+#include "core/stores/PaletteObject.h"
 
 #include <QColor>
 #include <QObject>
@@ -41,6 +42,9 @@ class ZVPalette : public QObject {
     Q_PROPERTY(QColor feltEdge READ feltEdge CONSTANT)
     // The deep green behind the watch dock.
     Q_PROPERTY(QColor deepGreen READ deepGreen CONSTANT)
+    // The gold and the red lacquer gradients, their stops from top to bottom.
+    Q_PROPERTY(QVariantList goldGradient READ goldGradient CONSTANT)
+    Q_PROPERTY(QVariantList lacquerGradient READ lacquerGradient CONSTANT)
 
 public:
     explicit ZVPalette(QObject* parent = nullptr) : QObject(parent) {}
@@ -64,6 +68,8 @@ public:
     QColor feltCenter() const { return color(Rgba::rgb(0.09, 0.36, 0.25)); }
     QColor feltEdge() const { return color(Rgba::rgb(0.03, 0.14, 0.10)); }
     QColor deepGreen() const { return color(Rgba::rgb(0.04, 0.20, 0.14)); }
+    QVariantList goldGradient() const { return PaletteObject::toStopList(Palette::goldGradient); }
+    QVariantList lacquerGradient() const { return PaletteObject::toStopList(Palette::lacquerGradient); }
 
     static QColor color(const Rgba& c) {
         return QColor::fromRgbF(static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b),

@@ -73,11 +73,16 @@ Item {
             spacing: 10
         }
 
-        ZVGoldButton {
+        // The primary button style of kind gold, not selected.
+        PrimaryButton {
             id: done
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
+            kind: PrimaryButton.Kind.Gold
+            leftPadding: 16
+            rightPadding: 16
+            implicitHeight: Math.max(34, implicitContentHeight + topPadding + bottomPadding)
             text: chrome.doneLabel
             onClicked: chrome.finish()
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 
+import ZanvikCards.Kit
 import ZanvikCards.Table
 
 // Reference page of the table look: backdrops, wood, chips, counting text,

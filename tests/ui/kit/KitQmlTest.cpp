@@ -5,6 +5,7 @@
 #include "platform/Preferences.h"
 
 #include <QCoreApplication>
+#include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -33,7 +34,7 @@ struct KitQml : KitQmlFixture {};
 TEST_F(KitQml, EveryPublicTypeLoadsWithoutWarnings) {
     const char* types[] = {"CardView", "CardFace", "FlipIn", "ZVSheetChrome", "ZVSegmented", "ZVStepper",
                            "ZVLocalized", "AudioMenu", "ZVDialog", "ZVDialogButton", "ZVGoldText", "ZVGoldButton",
-                           "KitIcon", "CardGallery", "ControlsGallery"};
+                           "PrimaryButton", "KitIcon", "CardGallery", "ControlsGallery"};
     for (const char* type : types) {
         warnings.clear();
         auto object = make(QStringLiteral("Item { width: 1300; height: 900; %1 { } }").arg(QLatin1String(type)));
@@ -174,6 +175,34 @@ TEST_F(KitQml, SheetChromeRunsItsActionOrElseDismissesTheSheet) {
     EXPECT_EQ(root->property("actions").toInt(), 1);
     EXPECT_EQ(root->property("dismissals").toInt(), 1);
     EXPECT_EQ(b->property("doneLabel").toString(), QStringLiteral("Done"));
+}
+
+TEST_F(KitQml, SheetChromeFinishesWithThePrimaryButtonOfKindGold) {
+    auto root = make(QStringLiteral(
+        "Item { width: 480; height: 300; property alias chrome: c; property alias reference: r\n"
+        "  ZVSheetChrome { id: c; anchors.fill: parent; title: \"Statistics\" }\n"
+        "  PrimaryButton { id: r; kind: PrimaryButton.Kind.Gold; text: \"Done\" }\n"
+        "}"));
+    ASSERT_TRUE(root);
+    auto* done = root->property("chrome").value<QObject*>()->property("doneButton").value<QQuickItem*>();
+    auto* reference = root->property("reference").value<QQuickItem*>();
+    ASSERT_TRUE(done && reference);
+    EXPECT_TRUE(QString::fromLatin1(done->metaObject()->className()).startsWith(QLatin1String("PrimaryButton")))
+        << done->metaObject()->className();
+    EXPECT_EQ(done->property("kind"), reference->property("kind"));
+    EXPECT_FALSE(done->property("selected").toBool());
+    EXPECT_EQ(done->property("text").toString(), QStringLiteral("Done"));
+    // The gold kind's look: its fill, text colour and border.
+    const QJSValue look = done->property("look").value<QJSValue>();
+    const QJSValue expected = reference->property("look").value<QJSValue>();
+    for (const char* part : {"text", "border", "width"})
+        EXPECT_EQ(look.property(part).toString(), expected.property(part).toString()) << part;
+    EXPECT_EQ(look.property("fill").toString(), expected.property("fill").toString());
+    // 16 on either side of the label, at least 34 tall.
+    EXPECT_DOUBLE_EQ(done->property("leftPadding").toDouble(), 16);
+    EXPECT_DOUBLE_EQ(done->property("rightPadding").toDouble(), 16);
+    EXPECT_GE(done->height(), 34);
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
 TEST_F(KitQml, SheetHandsItsCloseHookToTheChrome) {

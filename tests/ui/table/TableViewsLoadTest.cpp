@@ -1,6 +1,7 @@
 #include "core/stores/PaletteObject.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
+#include "ui/kit/KitInfo.h"
 #include "ui/table/TableViews.h"
 
 #include <QJSValue>
@@ -31,6 +32,7 @@ QList<QQuickItem*> allItems(QQuickItem* root) {
 class TableViewsLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        zv::ui::registerKit();
         zv::ui::registerTable();
         engine.addImportPath(QStringLiteral("qrc:/"));
         engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
@@ -48,7 +50,7 @@ protected:
 
     QQuickItem* load(const QString& qml) {
         QQmlComponent component(&engine);
-        component.setData(("import QtQuick\nimport ZanvikCards.Table\n" + qml).toUtf8(), QUrl(QStringLiteral("qrc:/test.qml")));
+        component.setData(("import QtQuick\nimport ZanvikCards.Kit\nimport ZanvikCards.Table\n" + qml).toUtf8(), QUrl(QStringLiteral("qrc:/test.qml")));
         EXPECT_FALSE(component.isError()) << component.errorString().toStdString();
         auto* item = qobject_cast<QQuickItem*>(component.create());
         EXPECT_NE(item, nullptr) << component.errorString().toStdString();

@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Templates as T
 import Qt5Compat.GraphicalEffects
+import ZanvikCards.Kit
 
-// The application's large button: a glossy capsule in one of five kinds,
-// red lacquer with ivory text while `selected`, shrinking and dimming while
-// pressed.
+// The application's primary button style: a glossy capsule in one of five
+// kinds, red lacquer with ivory text while `selected`, shrinking and dimming
+// while pressed. The tables' buttons and the sheets' finishing button wear it.
 T.Button {
     id: control
 
@@ -17,26 +18,26 @@ T.Button {
         let row
         switch (kind) {
         case PrimaryButton.Kind.Fold:
-            row = { fill: [theme.wood, theme.woodDark], text: Qt.rgba(1.0, 0.62, 0.55, 1),
+            row = { fill: [ZVPalette.wood, ZVPalette.woodDark], text: Qt.rgba(1.0, 0.62, 0.55, 1),
                     border: Qt.rgba(0.95, 0.4, 0.34, 1), width: 1.8 }
             break
         case PrimaryButton.Kind.Call:
-            row = { fill: [Qt.rgba(0.12, 0.45, 0.34, 1), Qt.rgba(0.04, 0.22, 0.17, 1)], text: theme.ivory,
+            row = { fill: [Qt.rgba(0.12, 0.45, 0.34, 1), Qt.rgba(0.04, 0.22, 0.17, 1)], text: ZVPalette.cream,
                     border: Qt.rgba(0.45, 0.92, 0.72, 1), width: 1.8 }
             break
         case PrimaryButton.Kind.Raise:
-            row = { fill: theme.goldGradient, text: Qt.rgba(0.24, 0.12, 0.02, 1), border: theme.goldLight, width: 1.8 }
+            row = { fill: ZVPalette.goldGradient, text: Qt.rgba(0.24, 0.12, 0.02, 1), border: ZVPalette.goldLight, width: 1.8 }
             break
         case PrimaryButton.Kind.Quiet:
-            row = { fill: [c(theme.wood, 0.7), c(theme.woodDark, 0.8)], text: theme.ivory,
-                    border: c(theme.gold, 0.55), width: 1.2 }
+            row = { fill: [c(ZVPalette.wood, 0.7), c(ZVPalette.woodDark, 0.8)], text: ZVPalette.cream,
+                    border: c(ZVPalette.gold, 0.55), width: 1.2 }
             break
         default:
-            row = { fill: theme.lacquerGradient, text: theme.ivory, border: theme.goldLight, width: 1.8 }
+            row = { fill: ZVPalette.lacquerGradient, text: ZVPalette.cream, border: ZVPalette.goldLight, width: 1.8 }
         }
         if (selected) {
-            row.fill = theme.lacquerGradient
-            row.text = theme.ivory
+            row.fill = ZVPalette.lacquerGradient
+            row.text = ZVPalette.cream
         }
         return row
     }
