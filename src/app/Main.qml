@@ -309,7 +309,6 @@ ApplicationWindow {
         parent: Overlay.overlay
         anchors.centerIn: parent
         available: rootView.watchable
-        languageCode: settings.appLanguage === "system" ? Qt.uiLanguage : settings.appLanguage
         readonly property bool wanted: rootView.sheet === "watch"
         onWantedChanged: wanted ? open() : close()
         Component.onCompleted: if (wanted) open()

@@ -156,6 +156,9 @@ void Localization::apply(AppLanguage language) {
     // The system's choice is always one we have a table for (or English); a
     // chosen language without a table keeps its code and shows English.
     installTable(code);
+    // Numbers, dates and QML's Qt.locale() follow the interface language
+    // (the system's own formats for the system setting).
+    QLocale::setDefault(appLanguageLocale(language));
     emit languageChanged();
 }
 

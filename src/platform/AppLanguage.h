@@ -44,8 +44,9 @@ class Localization : public QObject {
 public:
     static Localization& shared();
 
-    // Makes the language current for every later text lookup (the views are
-    // retranslated through languageChanged).
+    // Makes the language current for every later text lookup and its locale
+    // the default one (QLocale(), Qt.locale() and Number.toLocaleString in
+    // QML), then tells languageChanged, through which the views retranslate.
     void apply(AppLanguage language);
 
     // Always one of "en", "zh-Hans", "zh-Hant", "ja", "fr", "de", "ko", "es".

@@ -211,6 +211,68 @@ TEST_F(WindowTest, AWatchedTableIsDrawnOverTheScreensSessionAndTheWatchSheetFoll
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
+// Follows the system's languages for one test, then the system's English again.
+struct SystemLanguages {
+    explicit SystemLanguages(const QStringList& languages) { use(languages); }
+    ~SystemLanguages() { use({QStringLiteral("en-US")}); }
+    static void use(const QStringList& languages) {
+        zv::Localization::shared().setSystemLanguagesForTesting(languages);
+        zv::Localization::shared().apply(zv::AppLanguage::system);
+    }
+};
+
+TEST_F(WindowTest, WithTheSystemsLanguageTheWatchSheetWritesItsChineseForm) {
+    zv::SettingsStore::shared().setAppLanguage(QStringLiteral("system"));
+    SystemLanguages system({QStringLiteral("en-US")});
+    load();
+    QObject* picker = window->findChild<QObject*>(QStringLiteral("watchPicker"));
+    ASSERT_NE(picker, nullptr);
+    const struct {
+        const char* system;
+        const char* poker;
+    } rows[] = {{"zh-CN", "德州扑克"}, {"zh-TW", "德州撲克"}, {"zh-Hans-SG", "德州扑克"}, {"ja-JP", "德州撲克"}};
+    for (const auto& row : rows) {
+        SystemLanguages::use({QString::fromLatin1(row.system)});
+        EXPECT_EQ(picker->property("pokerLine").toString(), QString::fromUtf8(row.poker)) << row.system;
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+// Counts are written in the chosen language's digits, on the screen too, and
+// written again when the language changes.
+TEST_F(WindowTest, CountsOnTheScreenFollowTheChosenLanguage) {
+    load();
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import ZanvikCards.Kit
+        import ZanvikCards.Table
+        Column {
+            property alias score: score
+            property alias counter: counter
+            property alias chips: chips
+            ScoreRow { id: score; width: 300; total: 12345 }
+            CountingText { id: counter; value: 12345 }
+            ChipStack { id: chips; amount: 12345; size: 30; showAmount: true }
+        }
+    )", QUrl(QStringLiteral("qrc:/test/Counts.qml")));
+    std::unique_ptr<QObject> view(component.create(engine.rootContext()));
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+    const struct {
+        const char* language;
+        const char* count;
+    } rows[] = {{"de", "12.345"}, {"fr", "12\u202F345"}, {"en", "12,345"}};
+    for (const auto& row : rows) {
+        zv::SettingsStore::shared().setAppLanguage(QString::fromLatin1(row.language));
+        const QString count = QString::fromUtf8(row.count);
+        auto* score = view->property("score").value<QObject*>();
+        EXPECT_NE(findByText(score, count), nullptr) << row.language << ": the score's total";
+        EXPECT_EQ(view->property("counter").value<QObject*>()->property("text").toString(), count) << row.language;
+        EXPECT_NE(findByText(view->property("chips").value<QObject*>(), count), nullptr) << row.language << ": the chips";
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
 TEST_F(WindowTest, TheBigTwoDemonstrationOpensOnTheReplayScreen) {
     zv::installBigTwoReplayReader(zv::ReplayStore::shared());
     zv::Preferences::standard().setString(QStringLiteral("zvc.btreplay"), QStringLiteral("demo"));

@@ -59,6 +59,26 @@ TEST_F(LocalizationTest, ChoosingALanguageSwitchesEveryLookup) {
     EXPECT_EQ(changed.count(), 3);
 }
 
+TEST_F(LocalizationTest, NumbersAreWrittenTheWayTheChosenLanguageWritesThem) {
+    const struct {
+        AppLanguage language;
+        const char* count;
+    } rows[] = {{AppLanguage::de, "12.345"},
+                {AppLanguage::en, "12,345"},
+                {AppLanguage::fr, "12\u202F345"},
+                {AppLanguage::es, "12.345"},
+                {AppLanguage::ja, "12,345"}};
+    for (const auto& row : rows) {
+        l.apply(row.language);
+        EXPECT_EQ(QLocale().toString(12345), QString::fromUtf8(row.count)) << zv::rawValue(row.language);
+        EXPECT_EQ(QLocale(), zv::appLanguageLocale(row.language)) << zv::rawValue(row.language);
+    }
+    // The system setting writes numbers the system's way, whatever it shows.
+    l.setSystemLanguagesForTesting({QStringLiteral("ja-JP")});
+    l.apply(AppLanguage::system);
+    EXPECT_EQ(QLocale(), QLocale::system());
+}
+
 TEST_F(LocalizationTest, TheSystemChoiceFollowsTheUsersPreferredLanguages) {
     l.setSystemLanguagesForTesting({QStringLiteral("ja-JP"), QStringLiteral("en-US")});
     l.apply(AppLanguage::fr);

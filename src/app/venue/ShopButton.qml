@@ -205,7 +205,7 @@ AbstractButton {
                             id: figure
                             objectName: "doorFigureText"
                             anchors.centerIn: parent
-                            text: root.hasExtra ? TableLook.formatAmount(root.extra) : ""
+                            text: root.hasExtra ? qsTr("%1").arg(TableLook.formatAmount(root.extra)) : ""
                             textFormat: Text.PlainText
                             font.family: "Noto Serif"
                             font.pixelSize: 11

@@ -22,9 +22,7 @@ ZVSheet {
     property var available: []
     // The interface language code in force; "zh-Hans…" picks the simplified
     // Chinese lines, anything else the traditional ones.
-    property string languageCode: (typeof settings !== "undefined" && settings && settings.appLanguage
-                                   && settings.appLanguage !== "system") ? settings.appLanguage
-                                                                         : Qt.uiLanguage.replace("_", "-")
+    property string languageCode: ZVLanguage.code
     readonly property bool simplified: languageCode.startsWith("zh-Hans")
     // The sections shown, each {title, rows: [{game, icon, first, second}]}.
     readonly property var sections: {

@@ -19,8 +19,12 @@ Item {
     property bool clickable: true
     signal openRequested()
 
-    // Everything shown follows from the two stores.
-    readonly property var standing: Standing.forXP(root.progress ? root.progress.xp : 0)
+    // Everything shown follows from the two stores (and the figures from
+    // the interface language).
+    readonly property var standing: {
+        ZVLanguage.code
+        return Standing.forXP(root.progress ? root.progress.xp : 0)
+    }
     readonly property bool bonusOpen: root.progress ? root.progress.canClaimDailyBonus : false
     readonly property real bonusOffered: root.progress ? root.progress.nextBonusXP : 0
     readonly property string playerName: root.settings ? root.settings.displayName : ""

@@ -63,7 +63,7 @@ Column {
         Text {
             id: amountLabel
             anchors.centerIn: parent
-            text: TableLook.formatAmount(root.amount)
+            text: qsTr("%1").arg(TableLook.formatAmount(root.amount))
             textFormat: Text.PlainText
             font.family: "Noto Serif"
             font.weight: Font.Black

@@ -12,7 +12,8 @@ Text {
     property real delay: 0.55
     property real duration: 0.9
 
-    text: TableLook.formatAmount(counter.shown)
+    // Written in the interface language's digits, again when it changes.
+    text: qsTr("%1").arg(TableLook.formatAmount(counter.shown))
     textFormat: Text.PlainText
 
     CountingNumber {

@@ -2,6 +2,7 @@
 #include "ui/kit/ToastQueue.h"
 
 #include "core/stores/ProgressStore.h"
+#include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"
@@ -360,6 +361,34 @@ TEST_F(KitViews, WatchPickerWritesTheChineseLinesForTheLanguage) {
         const QVariantMap bigTwo = sections.at(0).toMap().value(QStringLiteral("rows")).toList().at(0).toMap();
         EXPECT_EQ(bigTwo.value(QStringLiteral("first")).toString(), QStringLiteral("大老二"));
     }
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+// Without a code of its own the sheet takes the language in force, and
+// follows it when it changes while the sheet shows.
+TEST_F(KitViews, WatchPickerWritesTheChineseLinesOfTheLanguageInForce) {
+    zv::Localization& l10n = zv::Localization::shared();
+    auto view = show(QString::fromUtf8(kPicker).arg(QStringLiteral("available: ['blackjack', 'bigTwo']")), {640, 760});
+    ASSERT_TRUE(view);
+    QObject* picker = view->rootObject()->property("picker").value<QObject*>();
+    ASSERT_TRUE(picker);
+    const struct {
+        zv::AppLanguage language;
+        const char* blackjack;
+    } rows[] = {{zv::AppLanguage::zhHans, "二十一点"},
+                {zv::AppLanguage::zhHant, "二十一點"},
+                {zv::AppLanguage::ja, "二十一點"},
+                {zv::AppLanguage::zhHans, "二十一点"},
+                {zv::AppLanguage::en, "二十一點"}};
+    for (const auto& row : rows) {
+        l10n.apply(row.language);
+        const QVariantList sections = picker->property("sections").toList();
+        ASSERT_EQ(sections.size(), 2);
+        const QVariantMap blackjack = sections.at(1).toMap().value(QStringLiteral("rows")).toList().value(0).toMap();
+        EXPECT_EQ(blackjack.value(QStringLiteral("first")).toString(), QString::fromUtf8(row.blackjack))
+            << zv::rawValue(row.language);
+    }
+    l10n.apply(zv::AppLanguage::system);
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 

@@ -4,10 +4,12 @@
 #include "core/stores/PaletteObject.h"
 #include "core/stores/ProgressStore.h"
 #include "core/stores/SettingsStore.h"
+#include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"
+#include "ui/kit/KitInfo.h"
 
 #include <QColor>
 #include <QDir>
@@ -88,6 +90,7 @@ protected:
             }
         }
         images = std::make_unique<zv::ImageCatalog>(pictures.path());
+        zv::ui::registerKit();
         zv::ui::registerProgress();
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(QStringLiteral("qrc:/"));
@@ -460,6 +463,24 @@ TEST_F(ProgressViews, ProfileCardShowsLevelBeltTitleAndFigures) {
         const QColor pillColor = findItem(card, QStringLiteral("rankPill"))->property("color").value<QColor>();
         EXPECT_EQ(pillColor.name(QColor::HexArgb) == goldLight.name(QColor::HexArgb), c.black) << c.xp;
     }
+}
+
+TEST_F(ProgressViews, ProfileCardFiguresAreWrittenAgainWhenTheLanguageChanges) {
+    startWithAllDealers();
+    QQuickItem* card = load(QStringLiteral("ProfileCard { width: 520; progress: progressStore; settings: settingsStore }"));
+    ASSERT_TRUE(card);
+    store->reset();
+    store->addXP(42000);
+    const struct {
+        zv::AppLanguage language;
+        const char* figures;
+    } rows[] = {{zv::AppLanguage::en, "1,050 / 2,050"}, {zv::AppLanguage::de, "1.050 / 2.050"}, {zv::AppLanguage::en, "1,050 / 2,050"}};
+    for (const auto& row : rows) {
+        zv::Localization::shared().apply(row.language);
+        EXPECT_TRUE(textOf(card, "xpFigures").startsWith(QString::fromUtf8(row.figures)))
+            << textOf(card, "xpFigures").toStdString();
+    }
+    zv::Localization::shared().apply(zv::AppLanguage::system);
 }
 
 TEST_F(ProgressViews, NewPlayersBarShowsOnlyItsStub) {
