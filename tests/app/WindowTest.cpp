@@ -1,6 +1,8 @@
 #include "app/AppInfo.h"
 #include "app/Application.h"
 #include "app/RootView.h"
+#include "core/Achievements.h"
+#include "core/Missions.h"
 #include "core/stores/SettingsStore.h"
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
@@ -14,6 +16,7 @@
 #include "records/BigTwoReplayStore.h"
 #include "records/ReplayStore.h"
 #include "records/SavedCardGames.h"
+#include "ui/kit/SeatLook.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -23,6 +26,10 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QDirIterator>
+#include <QFile>
+#include <QPainter>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -390,16 +397,80 @@ TEST(PictureSetTest, EveryPictureTheScreensNameIsBundledAndLoads) {
     EXPECT_NEAR(double(back.height()) / back.width(), 1.4, 0.01);
 }
 
-TEST(IconSetTest, EveryBundledIconIsAValidSquareDrawing) {
-    const QStringList names = zv::IconRegistry::shared().names();
-    ASSERT_FALSE(names.isEmpty());
-    for (const QString& name : names) {
-        QSvgRenderer renderer(QStringLiteral(":/zvc/icons/") + name + QStringLiteral(".svg"));
-        EXPECT_TRUE(renderer.isValid()) << name.toStdString();
-        EXPECT_EQ(renderer.viewBoxF().size(), QSizeF(24, 24)) << name.toStdString();
+// The symbol names written in the program's sources: every quoted dotted
+// name ("eye.fill", "arrow.up.right.circle.fill") outside comments, other
+// than preference keys ("zvc.…") and file names, and in QML every name given
+// to a `symbol`, `icon`, `iconName` or `name` property ("xmark", "plus").
+QSet<QString> symbolNamesInSources() {
+    static const QRegularExpression blockComment(QStringLiteral("/\\*.*?\\*/"),
+                                                 QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression lineComment(QStringLiteral("//[^\\n]*"));
+    static const QRegularExpression dotted(QStringLiteral("[\"']([a-z0-9]+(?:\\.[a-z0-9]+)+)[\"']"));
+    static const QRegularExpression property(QStringLiteral("\\b(?:symbol|icon|iconName|name)\\s*:\\s*([^,;}\\n]*)"));
+    static const QRegularExpression quotedName(QStringLiteral("[\"']([a-z0-9]+(?:\\.[a-z0-9]+)*)[\"']"));
+    static const QRegularExpression letter(QStringLiteral("[a-z]"));
+    const QStringList fileExtensions{"json", "unreadable", "qml", "svg", "png", "jpg", "m4a", "wav", "qm", "txt"};
+
+    QSet<QString> names;
+    QDirIterator files(QStringLiteral(ZVC_SOURCE_DIR "/src"), {"*.qml", "*.cpp", "*.h"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "cannot read " << path.toStdString();
+            continue;
+        }
+        QString text = QString::fromUtf8(file.readAll());
+        text.remove(blockComment);
+        text.remove(lineComment);
+        for (const QRegularExpressionMatch& m : dotted.globalMatch(text)) {
+            const QString name = m.captured(1);
+            if (name.startsWith(QLatin1String("zvc.")) || fileExtensions.contains(name.section(QLatin1Char('.'), -1)) ||
+                !name.contains(letter))
+                continue;
+            names.insert(name);
+        }
+        if (!path.endsWith(QLatin1String(".qml"))) continue;
+        for (const QRegularExpressionMatch& m : property.globalMatch(text))
+            for (const QRegularExpressionMatch& q : quotedName.globalMatch(m.captured(1))) names.insert(q.captured(1));
     }
-    for (const char* name : {"xmark", "trophy.fill", "sparkles", "person.2.fill", "gearshape.fill"})
-        EXPECT_FALSE(zv::IconRegistry::shared().source(QString::fromLatin1(name)).isEmpty()) << name;
+    return names;
+}
+
+// Every symbol name the screens use (the sources' and the catalogues' that
+// pick one by key) has a bundled icon, and every bundled icon is a square
+// 24-unit drawing that leaves ink when drawn.
+TEST(IconSetTest, EverySymbolInUseHasABundledIconThatDraws) {
+    const zv::IconRegistry& registry = zv::IconRegistry::shared();
+    QSet<QString> used = symbolNamesInSources();
+    for (const zv::Achievement& a : zv::Achievement::all()) used.insert(QString::fromStdString(a.icon));
+    for (const zv::MissionTemplate& m : zv::MissionTemplate::all()) used.insert(QString::fromStdString(m.icon));
+    for (const char* name : zv::ui::SeatLook::kSymbols) used.insert(QString::fromLatin1(name));
+    // The scan itself finds names written each way.
+    for (const char* name : {"eye.fill", "xmark", "plus", "arrow.up.right.circle.fill", "calendar"})
+        ASSERT_TRUE(used.contains(QString::fromLatin1(name))) << name;
+
+    QSet<QString> all = used;
+    for (const QString& name : registry.names()) all.insert(name);
+    QStringList sorted(all.begin(), all.end());
+    sorted.sort();
+    for (const QString& name : sorted) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(registry.has(name)) << "no icon for a symbol in use";
+        QSvgRenderer renderer(QStringLiteral(":/zvc/icons/") + name + QStringLiteral(".svg"));
+        ASSERT_TRUE(renderer.isValid());
+        EXPECT_EQ(renderer.viewBoxF().size(), QSizeF(24, 24));
+        QImage picture(48, 48, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        renderer.render(&painter);
+        painter.end();
+        int inked = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) inked += qAlpha(picture.pixel(x, y)) > 0 ? 1 : 0;
+        EXPECT_GE(inked, 48 * 48 / 50) << "draws next to nothing";
+    }
 }
 
 }  // namespace
