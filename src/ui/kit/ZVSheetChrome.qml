@@ -82,6 +82,8 @@ Item {
             kind: PrimaryButton.Kind.Gold
             leftPadding: 16
             rightPadding: 16
+            // As wide as its label and padding, at least 34 tall.
+            implicitWidth: implicitContentWidth + leftPadding + rightPadding
             implicitHeight: Math.max(34, implicitContentHeight + topPadding + bottomPadding)
             text: chrome.doneLabel
             onClicked: chrome.finish()

@@ -201,6 +201,9 @@ TEST_F(KitQml, SheetChromeFinishesWithThePrimaryButtonOfKindGold) {
     // 16 on either side of the label, at least 34 tall.
     EXPECT_DOUBLE_EQ(done->property("leftPadding").toDouble(), 16);
     EXPECT_DOUBLE_EQ(done->property("rightPadding").toDouble(), 16);
+    auto* label = done->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(label);
+    EXPECT_DOUBLE_EQ(done->width(), label->implicitWidth() + 32);
     EXPECT_GE(done->height(), 34);
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
