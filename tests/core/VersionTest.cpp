@@ -1,5 +1,7 @@
 #include "core/Version.h"
 
+#include "core/BuildInfo.h"
+
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -21,7 +23,7 @@ std::optional<std::string> configured(std::string_view value) {
 
 TEST(VersionTest, AppVersionUsesTheConfiguredValues) {
     EXPECT_EQ(appVersionString(),
-              versionText(configured(ZVC_TEST_SHORT_VERSION), configured(ZVC_TEST_BUILD_NUMBER)));
+              versionText(configured(ZVC_TEST_SHORT_VERSION), configured(buildinfo::kBuildNumber)));
 }
 
 }  // namespace
