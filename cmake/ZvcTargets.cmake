@@ -1,3 +1,30 @@
+# The C++ that qmlcachegen writes for each QML file of a module costs a
+# compiler run of its own, nearly all of it in the same Qt QML headers; every
+# file keeps its code in a namespace of its own, so they compile together in
+# batches of this many (a unity build of the generated files only).
+set(ZVC_QML_UNITY_BATCH 16 CACHE STRING "qmlcachegen outputs per unity source (0 or 1: one each)")
+
+# Called at the end of the folder that made <target>, once qt_add_qml_module
+# has added the generated files: groups them; every other source of the
+# target still compiles on its own.
+function(zv_group_qml_cache target)
+  if(NOT ZVC_QML_UNITY_BATCH GREATER 1)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(index 0)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "/\\.rcc/qmlcache/${target}_.+_(qml|js|mjs)\\.cpp$")
+      math(EXPR group "${index} / ${ZVC_QML_UNITY_BATCH}")
+      set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "qml${group}")
+      math(EXPR index "${index} + 1")
+    endif()
+  endforeach()
+  if(index GREATER 1)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  endif()
+endfunction()
+
 # zv_add_library(<name> SOURCES ... [DEPS ...] [PCH ...])
 # One static library per source folder, with our warning flags.
 function(zv_add_library name)
@@ -8,13 +35,24 @@ function(zv_add_library name)
   if(ARG_PCH)
     target_precompile_headers(${name} PRIVATE ${ARG_PCH})
   endif()
+  # (A deferred call's arguments are read when it runs: pass the name as text.)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL zv_group_qml_cache [[${name}]])")
 endfunction()
+
+# Test files compiled together in one compiler run (a unity build): the test
+# files of a library share the heaviest headers (GoogleTest, nlohmann::json,
+# Qt) and most template instantiations, so together they cost far less than
+# apart. 0 or 1 compiles each file on its own.
+set(ZVC_TEST_UNITY_BATCH 8 CACHE STRING "Test files per unity source of a test executable")
 
 # zv_add_test(<name> SOURCES ... DEPS ...)
 # One test executable per library; tests are discovered when CTest runs.
 function(zv_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  if(ZVC_TEST_UNITY_BATCH GREATER 1)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZVC_TEST_UNITY_BATCH})
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock zv_warnings)
   target_compile_definitions(${name} PRIVATE ZVC_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
                                             ZVC_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
