@@ -39,20 +39,11 @@ function(zv_add_library name)
   cmake_language(EVAL CODE "cmake_language(DEFER CALL zv_group_qml_cache [[${name}]])")
 endfunction()
 
-# Test files compiled together in one compiler run (a unity build): the test
-# files of a library share the heaviest headers (GoogleTest, nlohmann::json,
-# Qt) and most template instantiations, so together they cost far less than
-# apart. 0 or 1 compiles each file on its own.
-set(ZVC_TEST_UNITY_BATCH 8 CACHE STRING "Test files per unity source of a test executable")
-
 # zv_add_test(<name> SOURCES ... DEPS ...)
 # One test executable per library; tests are discovered when CTest runs.
 function(zv_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  if(ZVC_TEST_UNITY_BATCH GREATER 1)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZVC_TEST_UNITY_BATCH})
-  endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock zv_warnings)
   target_compile_definitions(${name} PRIVATE ZVC_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
                                             ZVC_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
