@@ -39,14 +39,33 @@ function(zv_add_library name)
   cmake_language(EVAL CODE "cmake_language(DEFER CALL zv_group_qml_cache [[${name}]])")
 endfunction()
 
+# Each test executable is one CTest test by default: starting a process with
+# the sanitizers and Qt costs about half a second, which over a thousand test
+# cases was most of the time CTest took. ZVC_TEST_EACH_CASE=ON registers every
+# GoogleTest case as a test of its own instead (gtest_discover_tests), for
+# running cases apart with `ctest -R`.
+option(ZVC_TEST_EACH_CASE "One CTest test per GoogleTest case instead of per executable" OFF)
+
+option(ZVC_TEST_UNITY "Compile the test files of each test executable in batches" ON)
+set(ZVC_TEST_UNITY_BATCH 6 CACHE STRING "Test files per unity source")
+
 # zv_add_test(<name> SOURCES ... DEPS ...)
-# One test executable per library; tests are discovered when CTest runs.
+# One test executable per library.
 function(zv_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  # Test files compile together in small batches: most of each one's time is
+  # spent in the same GoogleTest, Qt and JSON headers.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${ZVC_TEST_UNITY}
+                                           UNITY_BUILD_BATCH_SIZE ${ZVC_TEST_UNITY_BATCH})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock zv_warnings)
   target_compile_definitions(${name} PRIVATE ZVC_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
                                             ZVC_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  if(ZVC_TEST_EACH_CASE)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  else()
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
+  endif()
 endfunction()

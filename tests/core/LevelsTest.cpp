@@ -7,8 +7,8 @@
 namespace zv {
 namespace {
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kMostXP = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kLeastXP = std::numeric_limits<std::int64_t>::min();
 
 // The level by the defining search: the smallest L >= 1 with
 // xp < 100·L + 25·L·(L−1).
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(LevelBoundaries, LevelForXPTest,
                                            LevelCase{43000, 41, 0, 2100, Belt::black, 4}));
 
 TEST(LevelForXP, NegativeTotalsAreLevelOne) {
-    for (std::int64_t xp : {std::int64_t{-1}, std::int64_t{-100000}, kMin}) EXPECT_EQ(levelForXP(xp), 1) << xp;
+    for (std::int64_t xp : {std::int64_t{-1}, std::int64_t{-100000}, kLeastXP}) EXPECT_EQ(levelForXP(xp), 1) << xp;
 }
 
 TEST(LevelForXP, ClosedFormAgreesWithTheSearchOnEveryTotalOfTheFirstFiftyLevels) {
@@ -74,20 +74,20 @@ TEST(LevelForXP, ClosedFormHitsEveryLevelStartExactlyUpToHighLevels) {
 
 TEST(LevelForXP, HugeTotalsAnswerAtOnceWithAConsistentLevel) {
     // A search would take hundreds of millions of steps on these totals.
-    for (std::int64_t xp : {kMax, kMax - 1, kMax / 2, std::int64_t{1} << 62, std::int64_t{999'999'999'999}}) {
+    for (std::int64_t xp : {kMostXP, kMostXP - 1, kMostXP / 2, std::int64_t{1} << 62, std::int64_t{999'999'999'999}}) {
         const int level = levelForXP(xp);
         ASSERT_GT(level, 1);
         // start(L) <= xp < start(L+1), checked without overflow.
         EXPECT_LE(levelStartXP(level), xp) << xp;
         const std::int64_t next = levelStartXP(static_cast<std::int64_t>(level) + 1);
-        EXPECT_TRUE(next > xp || next == kMax) << xp;
+        EXPECT_TRUE(next > xp || next == kMostXP) << xp;
         const LevelProgress progress = levelProgress(xp);
         EXPECT_EQ(progress.level, level);
         EXPECT_GE(progress.into, 0);
         EXPECT_LT(progress.into, progress.span);
     }
-    EXPECT_EQ(beltForLevel(levelForXP(kMax)), Belt::black);
-    EXPECT_EQ(levelTitleIndex(levelForXP(kMax)), 4);
+    EXPECT_EQ(beltForLevel(levelForXP(kMostXP)), Belt::black);
+    EXPECT_EQ(levelTitleIndex(levelForXP(kMostXP)), 4);
 }
 
 TEST(LevelStartXP, MatchesTheLevelTable) {
@@ -96,7 +96,7 @@ TEST(LevelStartXP, MatchesTheLevelTable) {
                                                            {25, 16200}, {30, 23200},  {40, 40950}};
     for (const auto& [level, start] : table) EXPECT_EQ(levelStartXP(level), start) << level;
     EXPECT_EQ(levelStartXP(0), 0);
-    EXPECT_EQ(levelStartXP(kMax), kMax);
+    EXPECT_EQ(levelStartXP(kMostXP), kMostXP);
 }
 
 TEST(Belt, ForLevelFollowsTheFirstLevelsInRawOrder) {

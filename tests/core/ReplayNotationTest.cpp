@@ -7,7 +7,7 @@
 namespace zv {
 namespace {
 
-constexpr std::optional<Card> none = std::nullopt;
+constexpr std::optional<Card> noCard = std::nullopt;
 
 TEST(ReplayNotationTest, WritesTokens) {
     const std::pair<Card, const char*> cases[] = {
@@ -35,22 +35,22 @@ TEST(ReplayNotationTest, ReadsTokens) {
         {"H+9", Card{9, Suit::hearts}},
         {"JK1", Card::smallJoker()},
         {"JK2", Card::bigJoker()},
-        {"s10", none},
-        {"SQ ", none},
-        {" SQ", none},
-        {"S1", none},
-        {"S11", none},
-        {"S-5", none},
-        {"X5", none},
-        {"JK3", none},
-        {"jk1", none},
-        {"JK1 ", none},
-        {"Sq", none},
-        {"S", none},
-        {"", none},
-        {"S+", none},
-        {"SJK", none},
-        {"S99999999999999999999", none},
+        {"s10", noCard},
+        {"SQ ", noCard},
+        {" SQ", noCard},
+        {"S1", noCard},
+        {"S11", noCard},
+        {"S-5", noCard},
+        {"X5", noCard},
+        {"JK3", noCard},
+        {"jk1", noCard},
+        {"JK1 ", noCard},
+        {"Sq", noCard},
+        {"S", noCard},
+        {"", noCard},
+        {"S+", noCard},
+        {"SJK", noCard},
+        {"S99999999999999999999", noCard},
     };
     for (const auto& [token, card] : cases) EXPECT_EQ(parseCardToken(token), card) << '"' << token << '"';
 }

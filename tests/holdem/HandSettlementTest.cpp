@@ -1,6 +1,7 @@
 #include "holdem/HoldemHand.h"
 
 #include "core/SeededGenerator.h"
+#include "HandSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -53,10 +54,7 @@ HoldemHand riggedHand(const std::vector<std::int64_t>& stacks, int button, std::
     return hand;
 }
 
-void act(HoldemHand& hand, int seat, PokerAction action) {
-    EXPECT_EQ(hand.toAct, std::optional<int>(seat)) << "wrong seat to act";
-    hand.apply(action);
-}
+using testing::act;
 
 // Checks every remaining street through, in turn order.
 void checkDown(HoldemHand& hand) {

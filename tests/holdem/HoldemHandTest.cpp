@@ -2,6 +2,7 @@
 
 #include "core/SeededGenerator.h"
 #include "platform/base/Json.h"
+#include "HandSteps.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -41,11 +42,7 @@ HoldemHand startedHand(const std::vector<std::int64_t>& stacks, int button, std:
     return hand;
 }
 
-// Applies the action, first checking that `seat` is the one to act.
-void act(HoldemHand& hand, int seat, PokerAction action) {
-    EXPECT_EQ(hand.toAct, std::optional<int>(seat)) << "wrong seat to act";
-    hand.apply(action);
-}
+using testing::act;
 
 const HandEvent::Acted* lastActed(const HoldemHand& hand) {
     for (auto it = hand.events.rbegin(); it != hand.events.rend(); ++it) {

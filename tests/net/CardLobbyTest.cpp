@@ -33,7 +33,7 @@ CardLobbyInfo annsLobby() {
     return lobby;
 }
 
-CardLobbyInfo decodeLobby(const Json& json) { return json.get<CardLobbyInfo>(); }
+CardLobbyInfo decodeCardLobby(const Json& json) { return json.get<CardLobbyInfo>(); }
 
 // ---------------------------------------------------------------------------
 // JSON
@@ -44,7 +44,7 @@ TEST(CardLobbyTest, TheLobbyTravelsAsItsDocumentedObject) {
         "seats": [{"id": 0, "name": "Ann", "kind": "host"}, {"id": 1, "name": "", "kind": "open"},
                   {"id": 2, "name": "Bo", "kind": "guest"}, {"id": 3, "name": "", "kind": "bot"}]})");
     EXPECT_EQ(Json(annsLobby()), expected);
-    EXPECT_EQ(decodeLobby(expected), annsLobby());
+    EXPECT_EQ(decodeCardLobby(expected), annsLobby());
 }
 
 TEST(CardLobbyTest, EveryHostableGameAndGoalReadsBackEqual) {
@@ -56,14 +56,14 @@ TEST(CardLobbyTest, EveryHostableGameAndGoalReadsBackEqual) {
             lobby.goal = goal;
             const auto parsed = json::parse(json::dump(Json(lobby)));
             ASSERT_TRUE(parsed.has_value());
-            EXPECT_EQ(decodeLobby(*parsed), lobby) << rawValue(game) << ' ' << goal;
+            EXPECT_EQ(decodeCardLobby(*parsed), lobby) << rawValue(game) << ' ' << goal;
         }
     }
     // A three-seat table reads back as well.
     CardLobbyInfo threeSeats = annsLobby();
     threeSeats.game = CardGameKind::douDizhu;
     threeSeats.seats.pop_back();
-    EXPECT_EQ(decodeLobby(Json(threeSeats)), threeSeats);
+    EXPECT_EQ(decodeCardLobby(Json(threeSeats)), threeSeats);
 }
 
 // Every hostable card table has three or four seats; a lobby from a peer with
@@ -79,8 +79,8 @@ TEST(CardLobbyTest, LobbiesWithoutThreeOrFourSeatsAreRefused) {
         return Json(lobby);
     };
     for (std::size_t count : {0u, 1u, 2u, 5u, 9u, 200u})
-        EXPECT_THROW(decodeLobby(withSeats(count)), json::DecodeError) << count << " seats";
-    for (std::size_t count : {3u, 4u}) EXPECT_EQ(decodeLobby(withSeats(count)).seats.size(), count);
+        EXPECT_THROW(decodeCardLobby(withSeats(count)), json::DecodeError) << count << " seats";
+    for (std::size_t count : {3u, 4u}) EXPECT_EQ(decodeCardLobby(withSeats(count)).seats.size(), count);
 }
 
 TEST(CardLobbyTest, BannersReadBackEqualInEveryTint) {
@@ -122,13 +122,13 @@ TEST(CardLobbyTest, MalformedLobbiesAndBannersAreRefused) {
     for (const auto& [what, breakIt] : brokenLobbies) {
         Json broken = good;
         breakIt(broken);
-        EXPECT_THROW(decodeLobby(broken), json::DecodeError) << what;
+        EXPECT_THROW(decodeCardLobby(broken), json::DecodeError) << what;
     }
 
     Json extra = good;
     extra["future"] = 1;
     extra["seats"][0]["avatar"] = "fox";
-    EXPECT_EQ(decodeLobby(extra), annsLobby());
+    EXPECT_EQ(decodeCardLobby(extra), annsLobby());
 
     const Json banner = Json(BannerInfo{"Bomb!", "flame.fill", Tint::gold});
     const std::vector<std::pair<const char*, std::function<void(Json&)>>> brokenBanners{

@@ -1,6 +1,7 @@
 #include "net/CardTableCore.h"
 
 #include "platform/ManualScheduler.h"
+#include "SentMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,7 @@
 namespace zv {
 namespace {
 
-struct Sent {
-    std::string peer;
-    NetMessage message;
-    friend bool operator==(const Sent&, const Sent&) = default;
-};
-
-void PrintTo(const Sent& sent, std::ostream* out) {
-    *out << sent.message.caseName() << " -> " << sent.peer;
-    if (const auto* declined = sent.message.as<net::SeatDeclined>()) *out << " (" << declined->reason << ")";
-}
+using testing::Sent;
 
 const BannerInfo kGold{"Your turn", "star.fill", BannerInfo::Tint::gold};
 const BannerInfo kBad{"Too late", "xmark", BannerInfo::Tint::bad};

@@ -1,6 +1,7 @@
 #include "net/SeatDesk.h"
 
 #include "platform/ManualScheduler.h"
+#include "SentMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -15,23 +16,13 @@
 namespace zv {
 namespace {
 
-struct Sent {
-    NetMessage message;
-    std::string peer;
-    friend bool operator==(const Sent&, const Sent&) = default;
-};
-
-void PrintTo(const Sent& sent, std::ostream* out) {
-    *out << sent.message.caseName() << " -> " << sent.peer;
-    if (const auto* declined = sent.message.as<net::SeatDeclined>()) *out << " (" << declined->reason << ")";
-    if (const auto* ask = sent.message.as<net::SeatAsk>()) *out << " (" << ask->name << ")";
-}
+using testing::Sent;
 
 Sent declined(std::string_view reason, std::string peer) {
-    return {NetMessage{net::SeatDeclined{std::string(reason)}}, std::move(peer)};
+    return {std::move(peer), NetMessage{net::SeatDeclined{std::string(reason)}}};
 }
 
-Sent asked(std::string name, std::string peer) { return {NetMessage{net::SeatAsk{std::move(name)}}, std::move(peer)}; }
+Sent asked(std::string name, std::string peer) { return {std::move(peer), NetMessage{net::SeatAsk{std::move(name)}}}; }
 
 using Request = SeatDesk::Request;
 
@@ -50,7 +41,7 @@ protected:
             const auto it = holders.find(seat);
             return it == holders.end() ? SeatHolder::none() : it->second;
         };
-        desk->send = [this](const NetMessage& message, const std::string& peer) { sent.push_back({message, peer}); };
+        desk->send = [this](const NetMessage& message, const std::string& peer) { sent.push_back({peer, message}); };
         desk->perform = [this](const Request& request) { performed.push_back(request); };
         desk->onHostPromptChange = [this] { ++promptChanges; };
     }
@@ -101,7 +92,7 @@ TEST_F(SeatDeskTest, SeatsThatCannotBeHandedOverAreRefusedOrIgnored) {
         SeatDesk fresh(manual);
         std::vector<Sent> got;
         if (!c.withoutHolderLookup) fresh.holderOf = desk->holderOf;
-        fresh.send = [&](const NetMessage& m, const std::string& p) { got.push_back({m, p}); };
+        fresh.send = [&](const NetMessage& m, const std::string& p) { got.push_back({p, m}); };
         fresh.perform = [&](const Request& r) { performed.push_back(r); };
 
         fresh.request(c.requester, "Name", c.seat);
@@ -382,7 +373,7 @@ TEST_F(SeatDeskTest, AcceptedHandOverMayAskTheSameHolderAgain) {
 TEST_F(SeatDeskTest, HolderAnsweringWhileBeingAskedFindsTheWholeRequest) {
     // A loopback holder that answers inside the send of its question.
     desk->send = [this](const NetMessage& message, const std::string& peer) {
-        sent.push_back({message, peer});
+        sent.push_back({peer, message});
         if (message.is<net::SeatAsk>()) desk->holderAnswered(peer, true);
     };
     desk->request("ann", "Ann", 2);
@@ -396,7 +387,7 @@ TEST_F(SeatDeskTest, HolderAnsweringWhileBeingAskedFindsTheWholeRequest) {
 
 TEST_F(SeatDeskTest, AskerMayAskAgainFromTheTimeOutMessage) {
     desk->send = [this](const NetMessage& message, const std::string& peer) {
-        sent.push_back({message, peer});
+        sent.push_back({peer, message});
         const auto* refusal = message.as<net::SeatDeclined>();
         if (refusal && refusal->reason == kSeatNoAnswer && sent.size() < 4) desk->request(peer, "Ann", 2);
     };
@@ -424,7 +415,7 @@ TEST_F(SeatDeskTest, DeskMayBeDestroyedByItsOwnRefusal) {
     desk->request("ann", "Ann", 2);
     desk->request("dee", "Dee", 3);
     desk->send = [this](const NetMessage& message, const std::string& peer) {
-        sent.push_back({message, peer});
+        sent.push_back({peer, message});
         desk.reset();
     };
     manual.advance(kSeatAnswerSeconds);

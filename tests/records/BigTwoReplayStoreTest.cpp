@@ -1,6 +1,7 @@
 #include "records/BigTwoReplayStore.h"
 
 #include "records/ReplayStore.h"
+#include "FileBytes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,8 @@
 
 namespace zv {
 namespace {
+
+using testing::writeBytes;
 
 using bigtwo::Replay;
 using bigtwo::ReplayEvent;
@@ -41,12 +44,6 @@ Replay logWith(int n, double updated, bool withPlay) {
     round.events.push_back(ReplayEvent::makePass(1));
     log.rounds.push_back(round);
     return log;
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 class BigTwoReplayStoreTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include "platform/base/Dates.h"
 #include "platform/base/Json.h"
+#include "FileBytes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,9 @@
 
 namespace zv {
 namespace {
+
+using testing::readAll;
+using testing::writeBytes;
 
 using Json = nlohmann::json;
 
@@ -43,19 +47,6 @@ Json logOf(const std::string& id, double updated) {
 
 StoredReplay replayOf(CardGameKind kind, int n, double updated) {
     return StoredReplay{kind, uuid(n), updated, logOf(uuid(n), updated)};
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // Every file under `root`, relative, with its bytes.

@@ -2,6 +2,7 @@
 
 #include "platform/ManualScheduler.h"
 #include "platform/base/Json.h"
+#include "FileBytes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,9 @@
 namespace zv {
 namespace {
 
+using testing::readAll;
+using testing::writeBytes;
+
 using Json = nlohmann::json;
 
 SavedCardGame sampleGame(CardGameKind kind, double savedAt, std::string summary = "Round 3") {
@@ -39,18 +43,6 @@ SavedCardGame sampleGame(CardGameKind kind, double savedAt, std::string summary 
     game.summary = std::move(summary);
     game.savedAt = savedAt;
     return game;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 Json fileJson(const QString& path) {

@@ -2,6 +2,7 @@
 
 #include "platform/ManualScheduler.h"
 #include "platform/base/Json.h"
+#include "FileBytes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,9 @@
 
 namespace zv {
 namespace {
+
+using testing::readAll;
+using testing::writeBytes;
 
 using Json = nlohmann::json;
 using Role = SavedPokerSeat::Role;
@@ -56,18 +60,6 @@ SavedPokerGame sampleTable(double savedAt = 788918400.5) {
     game.summary = "Omaha Jackpot · 4 players · Hand 12";
     game.savedAt = savedAt;
     return game;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 TEST(SavedPokerGameJson, WritesTheTwelveKeysAndReadsThemBack) {
