@@ -20,6 +20,9 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 void applyDarkPalette(QGuiApplication& app) {
@@ -52,22 +55,28 @@ void applyDarkPalette(QGuiApplication& app) {
 }
 
 // With ZVC_SCREENSHOT set to a file name, the window is saved to that PNG
-// once it has settled, and the application quits (tools/screenshot).
+// once it has settled (ZVC_SCREENSHOT_DELAY milliseconds after its first
+// frame, so a slow start does not catch it half drawn), and the application
+// quits (tools/screenshot).
 void scheduleScreenshot(QQmlApplicationEngine& engine) {
     const QString path = qEnvironmentVariable("ZVC_SCREENSHOT");
     if (path.isEmpty()) return;
+    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (!window) {
+        QCoreApplication::exit(1);
+        return;
+    }
     bool ok = false;
     int delay = qEnvironmentVariableIntValue("ZVC_SCREENSHOT_DELAY", &ok);
     if (!ok || delay < 0) delay = 1500;
-    QTimer::singleShot(delay, &engine, [&engine, path] {
-        int status = 1;
-        const auto roots = engine.rootObjects();
-        if (!roots.isEmpty()) {
-            if (auto* window = qobject_cast<QQuickWindow*>(roots.first())) {
-                if (window->grabWindow().save(path)) status = 0;
-            }
-        }
-        QCoreApplication::exit(status);
+    // frameSwapped comes from the render thread and may be queued more than
+    // once before the first call runs: only the first one counts.
+    auto started = std::make_shared<bool>(false);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, path, delay, started] {
+        if (std::exchange(*started, true)) return;
+        QTimer::singleShot(delay, window, [window, path] {
+            QCoreApplication::exit(window->grabWindow().save(path) ? 0 : 1);
+        });
     });
 }
 
