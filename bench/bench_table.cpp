@@ -4,9 +4,9 @@
 // (dealing, decisions, publishing the states, settling) is measured.
 
 #include "core/BotProfile.h"
-#include "core/stores/ProgressStore.h"
-#include "core/stores/SettingsStore.h"
-#include "core/stores/StatsStore.h"
+#include "stores/ProgressStore.h"
+#include "stores/SettingsStore.h"
+#include "stores/StatsStore.h"
 #include "holdem/session/TableSession.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"

@@ -9,7 +9,7 @@
 
 #include "FuzzChecks.h"
 
-#include "core/stores/StatsStore.h"
+#include "stores/StatsStore.h"
 #include "platform/ManualScheduler.h"
 #include "platform/base/Json.h"
 #include "records/HandHistory.h"

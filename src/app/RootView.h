@@ -28,7 +28,7 @@
 
 #include "app/venue/VenueRoom.h"
 #include "core/CardGames.h"
-#include "core/stores/ProgressStore.h"
+#include "stores/ProgressStore.h"
 #include "games/shengji/ShengjiGoal.h"
 #include "holdem/GameMode.h"
 #include "platform/Scheduler.h"

@@ -1,6 +1,6 @@
 #include "net/CardTableCore.h"
 
-#include "core/stores/SettingsStore.h"
+#include "stores/SettingsStore.h"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 // has neither, and every host-only operation then does nothing.
 // Main thread only.
 
-#include "core/stores/TurnClock.h"
+#include "stores/TurnClock.h"
 #include "net/SeatDesk.h"
 #include "net/wire/CardLobby.h"
 #include "net/wire/NetMessage.h"

@@ -3,7 +3,7 @@
 #include "app/RootView.h"
 #include "core/Achievements.h"
 #include "core/Missions.h"
-#include "core/stores/SettingsStore.h"
+#include "stores/SettingsStore.h"
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"

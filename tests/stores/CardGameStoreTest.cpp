@@ -1,4 +1,4 @@
-#include "core/stores/CardGameStore.h"
+#include "stores/CardGameStore.h"
 
 #include "core/GameBanner.h"
 #include "platform/ManualScheduler.h"

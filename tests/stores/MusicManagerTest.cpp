@@ -1,4 +1,4 @@
-#include "core/stores/MusicManager.h"
+#include "stores/MusicManager.h"
 
 #include "core/SeededGenerator.h"
 #include "platform/ManualScheduler.h"

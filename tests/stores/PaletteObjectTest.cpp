@@ -1,4 +1,4 @@
-#include "core/stores/PaletteObject.h"
+#include "stores/PaletteObject.h"
 
 #include "core/Cosmetics.h"
 

@@ -1,4 +1,4 @@
-#include "core/stores/ProgressStore.h"
+#include "stores/ProgressStore.h"
 
 #include "core/Levels.h"
 #include "platform/AppEvents.h"

@@ -1,4 +1,4 @@
-#include "core/stores/SoundManager.h"
+#include "stores/SoundManager.h"
 
 #include "platform/ManualScheduler.h"
 

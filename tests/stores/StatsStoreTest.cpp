@@ -1,4 +1,4 @@
-#include "core/stores/StatsStore.h"
+#include "stores/StatsStore.h"
 
 #include "holdem/HandValue.h"
 #include "platform/Preferences.h"

@@ -1,4 +1,4 @@
-#include "core/stores/TurnClock.h"
+#include "stores/TurnClock.h"
 
 #include "platform/ManualScheduler.h"
 

@@ -1,4 +1,4 @@
-#include "core/stores/WatchPlay.h"
+#include "stores/WatchPlay.h"
 
 #include "platform/ManualScheduler.h"
 

@@ -2,7 +2,7 @@
 // actions.
 #include "holdem/session/TableSession.h"
 
-#include "core/stores/SettingsStore.h"
+#include "stores/SettingsStore.h"
 #include "holdem/session/TableText.h"
 
 #include <algorithm>

@@ -18,7 +18,7 @@
 //
 // Main thread only.
 
-#include "core/stores/WatchPlay.h"
+#include "stores/WatchPlay.h"
 #include "holdem/HoldemHand.h"
 #include "net/wire/TableState.h"
 

@@ -1,7 +1,7 @@
 // Emotes, dealer tips and rebuys.
 #include "holdem/session/TableSession.h"
 
-#include "core/stores/ProgressStore.h"
+#include "stores/ProgressStore.h"
 #include "holdem/session/TableText.h"
 #include "net/wire/Emotes.h"
 

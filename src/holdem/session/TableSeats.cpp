@@ -2,8 +2,8 @@
 // seat desk.
 #include "holdem/session/TableSession.h"
 
-#include "core/stores/SettingsStore.h"
-#include "core/stores/WatchPlay.h"
+#include "stores/SettingsStore.h"
+#include "stores/WatchPlay.h"
 #include "holdem/session/TableText.h"
 #include "net/wire/CardLobby.h"
 

@@ -2,10 +2,10 @@
 #include "holdem/session/TableSession.h"
 
 #include "holdem/ComputerPlayer.h"
-#include "core/stores/ProgressStore.h"
-#include "core/stores/SettingsStore.h"
-#include "core/stores/StatsStore.h"
-#include "core/stores/WatchPlay.h"
+#include "stores/ProgressStore.h"
+#include "stores/SettingsStore.h"
+#include "stores/StatsStore.h"
+#include "stores/WatchPlay.h"
 #include "holdem/session/TableText.h"
 
 #include <algorithm>

@@ -44,7 +44,7 @@
 
 #include "core/BotProfile.h"
 #include "core/SeededGenerator.h"
-#include "core/stores/WatchPlay.h"
+#include "stores/WatchPlay.h"
 #include "holdem/Coach.h"
 #include "holdem/GameMode.h"
 #include "holdem/HoldemHand.h"

@@ -1,7 +1,7 @@
 // The table state each viewer may see.
 #include "holdem/session/TableSession.h"
 
-#include "core/stores/WatchPlay.h"
+#include "stores/WatchPlay.h"
 #include "holdem/session/TableText.h"
 
 #include <algorithm>

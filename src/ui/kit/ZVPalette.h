@@ -6,7 +6,7 @@
 #include "core/Card.h"
 #include "core/Cosmetics.h"
 #include "core/Palette.h"
-#include "core/stores/PaletteObject.h"
+#include "stores/PaletteObject.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "ui/progress/ProgressLook.h"
 
 #include "core/Levels.h"
-#include "core/stores/DayNumber.h"
-#include "core/stores/PaletteObject.h"
-#include "core/stores/ProgressStore.h"
+#include "stores/DayNumber.h"
+#include "stores/PaletteObject.h"
+#include "stores/ProgressStore.h"
 #include "platform/Preferences.h"
 #include "platform/Scheduler.h"
 

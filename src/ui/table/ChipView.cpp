@@ -1,6 +1,6 @@
 #include "ui/table/ChipView.h"
 
-#include "core/stores/PaletteObject.h"
+#include "stores/PaletteObject.h"
 #include "ui/table/TableLook.h"
 
 #include <QCache>

@@ -3,10 +3,10 @@
 // progress stores on temporary preferences, and a fixed system random word.
 
 #include "core/BotProfile.h"
-#include "core/stores/ProgressStore.h"
-#include "core/stores/SettingsStore.h"
-#include "core/stores/StatsStore.h"
-#include "core/stores/WatchPlay.h"
+#include "stores/ProgressStore.h"
+#include "stores/SettingsStore.h"
+#include "stores/StatsStore.h"
+#include "stores/WatchPlay.h"
 #include "holdem/session/TableSession.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"

@@ -1,7 +1,7 @@
 #include "records/view/GameHistoryModel.h"
 
 #include "HistoryFixture.h"
-#include "core/stores/PaletteObject.h"
+#include "stores/PaletteObject.h"
 #include "games/bigtwo/view/BigTwoReplayModel.h"
 #include "games/bigtwo/view/BigTwoViews.h"
 #include "platform/IconRegistry.h"

@@ -4,7 +4,7 @@
 // records, for example "RecordsGallery { anchors.fill: parent }". Run it in a
 // real window (xvfb-run with QT_QPA_PLATFORM=xcb) so effects show.
 
-#include "core/stores/PaletteObject.h"
+#include "stores/PaletteObject.h"
 #include "games/bigtwo/view/BigTwoViews.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"

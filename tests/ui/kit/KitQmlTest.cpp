@@ -1,7 +1,7 @@
 #include "ui/kit/KitInfo.h"
 #include "KitQmlFixture.h"
 
-#include "core/stores/SettingsStore.h"
+#include "stores/SettingsStore.h"
 #include "platform/Preferences.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "ui/kit/SeatLook.h"
 #include "ui/kit/ZVPalette.h"
 
-#include "core/stores/TurnClock.h"
+#include "stores/TurnClock.h"
 #include "platform/ManualScheduler.h"
 #include "ui/table/TableLook.h"
 

@@ -1,7 +1,7 @@
 #include "ui/kit/KitInfo.h"
 #include "ui/kit/ToastQueue.h"
 
-#include "core/stores/ProgressStore.h"
+#include "stores/ProgressStore.h"
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
 #include "platform/ManualScheduler.h"

@@ -1,9 +1,9 @@
 #include "ui/progress/ProgressLook.h"
 #include "ui/progress/ProgressViews.h"
 
-#include "core/stores/PaletteObject.h"
-#include "core/stores/ProgressStore.h"
-#include "core/stores/SettingsStore.h"
+#include "stores/PaletteObject.h"
+#include "stores/ProgressStore.h"
+#include "stores/SettingsStore.h"
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"

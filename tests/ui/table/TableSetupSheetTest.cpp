@@ -1,5 +1,5 @@
-#include "core/stores/PaletteObject.h"
-#include "core/stores/SettingsStore.h"
+#include "stores/PaletteObject.h"
+#include "stores/SettingsStore.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
 #include "platform/Preferences.h"

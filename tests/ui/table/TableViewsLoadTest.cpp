@@ -1,4 +1,4 @@
-#include "core/stores/PaletteObject.h"
+#include "stores/PaletteObject.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
 #include "ui/kit/KitInfo.h"

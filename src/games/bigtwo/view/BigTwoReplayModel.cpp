@@ -1,6 +1,6 @@
 #include "games/bigtwo/view/BigTwoReplayModel.h"
 
-#include "core/stores/SoundManager.h"
+#include "stores/SoundManager.h"
 #include "records/BigTwoReplayStore.h"
 #include "records/ReplayStore.h"
 

@@ -4,9 +4,9 @@
 // random source, and the sound cues and haptics they ask for written down.
 
 #include "core/SeededGenerator.h"
-#include "core/stores/CardGameStore.h"
-#include "core/stores/ProgressStore.h"
-#include "core/stores/SettingsStore.h"
+#include "stores/CardGameStore.h"
+#include "stores/ProgressStore.h"
+#include "stores/SettingsStore.h"
 #include "games/bigtwo/session/BigTwoSession.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"

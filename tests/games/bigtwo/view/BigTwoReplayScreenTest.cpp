@@ -1,4 +1,4 @@
-#include "core/stores/PaletteObject.h"
+#include "stores/PaletteObject.h"
 #include "games/bigtwo/view/BigTwoReplayModel.h"
 #include "games/bigtwo/view/BigTwoViews.h"
 #include "platform/IconRegistry.h"

@@ -4,10 +4,10 @@
 //   bigtwo_table_shot <table.png> <result.png> [width height [spectator.png]]
 // Run it in a real window (xvfb-run with QT_QPA_PLATFORM=xcb) so effects show.
 
-#include "core/stores/PaletteObject.h"
-#include "core/stores/CardGameStore.h"
-#include "core/stores/ProgressStore.h"
-#include "core/stores/SettingsStore.h"
+#include "stores/PaletteObject.h"
+#include "stores/CardGameStore.h"
+#include "stores/ProgressStore.h"
+#include "stores/SettingsStore.h"
 #include "games/bigtwo/session/BigTwoSession.h"
 #include "games/bigtwo/view/BigTwoTableModel.h"
 #include "games/bigtwo/view/BigTwoViews.h"

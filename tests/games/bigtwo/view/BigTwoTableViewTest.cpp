@@ -1,6 +1,6 @@
 #include "../session/BigTwoFixture.h"
 
-#include "core/stores/PaletteObject.h"
+#include "stores/PaletteObject.h"
 #include "games/bigtwo/view/BigTwoTableModel.h"
 #include "games/bigtwo/view/BigTwoViews.h"
 #include "platform/IconRegistry.h"

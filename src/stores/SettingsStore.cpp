@@ -1,4 +1,4 @@
-#include "core/stores/SettingsStore.h"
+#include "stores/SettingsStore.h"
 
 #include "platform/Preferences.h"
 

@@ -1,4 +1,4 @@
-#include "core/stores/CardGameStore.h"
+#include "stores/CardGameStore.h"
 
 #include "platform/Preferences.h"
 #include "platform/base/Json.h"

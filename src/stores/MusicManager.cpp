@@ -1,7 +1,7 @@
-#include "core/stores/MusicManager.h"
+#include "stores/MusicManager.h"
 
 #include "core/SeededGenerator.h"
-#include "core/stores/SettingsStore.h"
+#include "stores/SettingsStore.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

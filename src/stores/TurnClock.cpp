@@ -1,6 +1,6 @@
-#include "core/stores/TurnClock.h"
+#include "stores/TurnClock.h"
 
-#include "core/stores/SettingsStore.h"
+#include "stores/SettingsStore.h"
 
 #include <QPointer>
 

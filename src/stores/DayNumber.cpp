@@ -1,4 +1,4 @@
-#include "core/stores/DayNumber.h"
+#include "stores/DayNumber.h"
 
 #include "platform/base/Dates.h"
 

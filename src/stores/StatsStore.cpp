@@ -1,4 +1,4 @@
-#include "core/stores/StatsStore.h"
+#include "stores/StatsStore.h"
 #include "platform/base/Saturating.h"
 
 #include "platform/Preferences.h"

@@ -1,9 +1,9 @@
-#include "core/stores/SoundManager.h"
+#include "stores/SoundManager.h"
 
 #include <algorithm>
 #include <thread>
 
-#include "core/stores/SettingsStore.h"
+#include "stores/SettingsStore.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "core/stores/ProgressStore.h"
+#include "stores/ProgressStore.h"
 #include "platform/base/Saturating.h"
 
 #include "core/Cosmetics.h"
 #include "core/Levels.h"
-#include "core/stores/DayNumber.h"
+#include "stores/DayNumber.h"
 #include "platform/AppEvents.h"
 #include "platform/AppLanguage.h"
 #include "platform/Preferences.h"

@@ -1,4 +1,4 @@
-#include "core/stores/CasinoStore.h"
+#include "stores/CasinoStore.h"
 #include "platform/base/Saturating.h"
 
 #include "platform/Preferences.h"
