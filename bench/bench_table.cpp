@@ -4,12 +4,12 @@
 // (dealing, decisions, publishing the states, settling) is measured.
 
 #include "core/BotProfile.h"
-#include "stores/ProgressStore.h"
-#include "stores/SettingsStore.h"
-#include "stores/StatsStore.h"
 #include "holdem/session/TableSession.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"
+#include "stores/ProgressStore.h"
+#include "stores/SettingsStore.h"
+#include "stores/StatsStore.h"
 
 #include <benchmark/benchmark.h>
 

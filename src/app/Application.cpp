@@ -1,26 +1,26 @@
 #include "app/Application.h"
 
 #include "app/AppInfo.h"
+#include "app/Games.h"
 #include "app/RootView.h"
-#include "stores/MusicManager.h"
-#include "stores/SoundManager.h"
-#include "records/SavedCardGames.h"
-#include "records/SavedPokerGame.h"
-#include "stores/CardGameStore.h"
-#include "stores/CasinoStore.h"
-#include "stores/PaletteObject.h"
-#include "stores/ProgressStore.h"
-#include "stores/SettingsStore.h"
-#include "stores/StatsStore.h"
+#include "app/rooms/RoomViews.h"
+#include "app/venue/VenueViews.h"
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
-#include "app/rooms/RoomViews.h"
-#include "app/venue/VenueViews.h"
-#include "games/bigtwo/view/BigTwoViews.h"
+#include "records/SavedCardGames.h"
+#include "records/SavedPokerGame.h"
 #include "records/view/RecordsViews.h"
-#include "ui/progress/ProgressViews.h"
+#include "stores/CardGameStore.h"
+#include "stores/CasinoStore.h"
+#include "stores/MusicManager.h"
+#include "stores/PaletteObject.h"
+#include "stores/ProgressStore.h"
+#include "stores/SettingsStore.h"
+#include "stores/SoundManager.h"
+#include "stores/StatsStore.h"
 #include "ui/kit/KitInfo.h"
+#include "ui/progress/ProgressViews.h"
 #include "ui/table/TableViews.h"
 
 #include <QQmlApplicationEngine>
@@ -30,14 +30,14 @@ namespace zv {
 
 void exposeToViews(QQmlApplicationEngine& engine, AppInfo& appInfo, RootView& rootView, const QString& initialScreen) {
     // The QML modules of the view libraries live in the resources under
-    // their URIs (ZanvikCards/Kit/…).
+    // their URIs (ZanvikCards/Kit/…); the games register their own.
     ui::registerKit();
     ui::registerTable();
-    ui::registerBigTwo();
     ui::registerProgress();
     ui::registerRecords();
     ui::registerVenue();
     ui::registerRooms();
+    registerGames();
     engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(&Localization::shared(), &Localization::languageChanged, &engine, &QQmlEngine::retranslate);
     engine.rootContext()->setContextProperty(QStringLiteral("appInfo"), &appInfo);

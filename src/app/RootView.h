@@ -28,11 +28,11 @@
 
 #include "app/venue/VenueRoom.h"
 #include "core/CardGames.h"
-#include "stores/ProgressStore.h"
 #include "games/shengji/ShengjiGoal.h"
 #include "holdem/GameMode.h"
 #include "platform/Scheduler.h"
 #include "platform/base/Random.h"
+#include "stores/ProgressStore.h"
 #include "ui/table/TableChoice.h"
 
 #include <QObject>

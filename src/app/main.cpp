@@ -2,14 +2,13 @@
 
 #include "app/AppInfo.h"
 #include "app/Application.h"
+#include "app/Games.h"
 #include "app/RootView.h"
 #include "platform/AppEvents.h"
+#include "platform/Updater.h"
 #include "stores/MusicManager.h"
 #include "stores/SettingsStore.h"
 #include "stores/SoundManager.h"
-#include "platform/Updater.h"
-#include "records/BigTwoReplayStore.h"
-#include "records/ReplayStore.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -99,8 +98,9 @@ int main(int argc, char* argv[]) {
     zv::Updater updater;
     zv::AppInfo appInfo(&updater);
 
-    // The replay store reads each game's logs with that game's own reader.
-    zv::installBigTwoReplayReader(zv::ReplayStore::shared());
+    // The games, before anything reads the replay store: it reads each
+    // game's logs with that game's own reader.
+    zv::registerGames();
 
     zv::RootView rootView;
     QQmlApplicationEngine engine;

@@ -7,11 +7,11 @@
 // has neither, and every host-only operation then does nothing.
 // Main thread only.
 
-#include "stores/TurnClock.h"
 #include "net/SeatDesk.h"
 #include "net/wire/CardLobby.h"
 #include "net/wire/NetMessage.h"
 #include "platform/Scheduler.h"
+#include "stores/TurnClock.h"
 
 #include <cstdint>
 #include <functional>

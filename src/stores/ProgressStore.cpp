@@ -3,12 +3,12 @@
 
 #include "core/Cosmetics.h"
 #include "core/Levels.h"
-#include "stores/DayNumber.h"
 #include "platform/AppEvents.h"
 #include "platform/AppLanguage.h"
 #include "platform/Preferences.h"
 #include "platform/Scheduler.h"
 #include "platform/base/Uuid.h"
+#include "stores/DayNumber.h"
 
 #include <QByteArray>
 #include <QStringList>

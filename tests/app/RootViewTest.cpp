@@ -4,13 +4,8 @@
 
 #include "app/Application.h"
 #include "app/RootView.h"
-#include "stores/CardGameStore.h"
-#include "stores/MusicManager.h"
-#include "stores/ProgressStore.h"
-#include "stores/SettingsStore.h"
-#include "stores/SoundManager.h"
-#include "stores/StatsStore.h"
 #include "games/bigtwo/BigTwoReplay.h"
+#include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "games/bigtwo/session/BigTwoSession.h"
 #include "holdem/session/TableSession.h"
 #include "platform/AppData.h"
@@ -18,10 +13,15 @@
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"
 #include "platform/SoundOutput.h"
-#include "records/BigTwoReplayStore.h"
 #include "records/ReplayStore.h"
 #include "records/SavedCardGames.h"
 #include "records/SavedPokerGame.h"
+#include "stores/CardGameStore.h"
+#include "stores/MusicManager.h"
+#include "stores/ProgressStore.h"
+#include "stores/SettingsStore.h"
+#include "stores/SoundManager.h"
+#include "stores/StatsStore.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -2,8 +2,8 @@
 // actions.
 #include "holdem/session/TableSession.h"
 
-#include "stores/SettingsStore.h"
 #include "holdem/session/TableText.h"
+#include "stores/SettingsStore.h"
 
 #include <algorithm>
 

@@ -18,9 +18,9 @@
 //
 // Main thread only.
 
-#include "stores/WatchPlay.h"
 #include "holdem/HoldemHand.h"
 #include "net/wire/TableState.h"
+#include "stores/WatchPlay.h"
 
 #include <QObject>
 #include <QString>

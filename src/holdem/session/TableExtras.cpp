@@ -1,9 +1,9 @@
 // Emotes, dealer tips and rebuys.
 #include "holdem/session/TableSession.h"
 
-#include "stores/ProgressStore.h"
 #include "holdem/session/TableText.h"
 #include "net/wire/Emotes.h"
+#include "stores/ProgressStore.h"
 
 #include <algorithm>
 #include <array>

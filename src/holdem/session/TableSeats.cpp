@@ -2,10 +2,10 @@
 // seat desk.
 #include "holdem/session/TableSession.h"
 
-#include "stores/SettingsStore.h"
-#include "stores/WatchPlay.h"
 #include "holdem/session/TableText.h"
 #include "net/wire/CardLobby.h"
+#include "stores/SettingsStore.h"
+#include "stores/WatchPlay.h"
 
 #include <algorithm>
 

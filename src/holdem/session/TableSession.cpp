@@ -2,11 +2,11 @@
 #include "holdem/session/TableSession.h"
 
 #include "holdem/ComputerPlayer.h"
+#include "holdem/session/TableText.h"
 #include "stores/ProgressStore.h"
 #include "stores/SettingsStore.h"
 #include "stores/StatsStore.h"
 #include "stores/WatchPlay.h"
-#include "holdem/session/TableText.h"
 
 #include <algorithm>
 

@@ -44,7 +44,6 @@
 
 #include "core/BotProfile.h"
 #include "core/SeededGenerator.h"
-#include "stores/WatchPlay.h"
 #include "holdem/Coach.h"
 #include "holdem/GameMode.h"
 #include "holdem/HoldemHand.h"
@@ -55,6 +54,7 @@
 #include "platform/Scheduler.h"
 #include "platform/base/Random.h"
 #include "records/SavedPokerGame.h"
+#include "stores/WatchPlay.h"
 
 #include <QObject>
 #include <QPointer>

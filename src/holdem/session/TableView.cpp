@@ -1,8 +1,8 @@
 // The table state each viewer may see.
 #include "holdem/session/TableSession.h"
 
-#include "stores/WatchPlay.h"
 #include "holdem/session/TableText.h"
+#include "stores/WatchPlay.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,9 @@
 #include "records/view/GameHistoryModel.h"
 
-#include "games/bigtwo/view/BigTwoReplayModel.h"
 #include "platform/AppLanguage.h"
 #include "platform/Scheduler.h"
 #include "platform/base/Dates.h"
-#include "records/BigTwoReplayStore.h"
+#include "records/view/ReplayGames.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -42,7 +41,8 @@ QString abbreviatedDatePattern(const QLocale& locale) {
 }  // namespace
 
 GameHistoryModel::GameHistoryModel(QObject* parent) : QAbstractListModel(parent) {
-    readers_[CardGameKind::bigTwo] = Reader{history::bigTwoRowFromJson, true};
+    for (const ReplayGame* game : registeredReplayGames())
+        if (game->describeRow) readers_[game->kind] = Reader{game->describeRow, game->watchable()};
     connect(&Localization::shared(), &Localization::languageChanged, this, &GameHistoryModel::retranslate);
 }
 
@@ -172,12 +172,24 @@ QUrl GameHistoryModel::suggestedFile(const QString& fileName) const {
     return QUrl::fromLocalFile(folder + QLatin1Char('/') + fileName);
 }
 
-bool GameHistoryModel::openBigTwo(QObject* replayModel, const QString& id) const {
-    auto* model = qobject_cast<BigTwoReplayModel*>(replayModel);
-    if (!model) return false;
-    auto log = loadBigTwo(replayStore(), id.toStdString());
-    if (!log) return false;
-    return model->open(std::move(*log));
+QString GameHistoryModel::replayScreen(const QString& kind) const {
+    const auto parsed = cardGameKindFromRaw(kind.toStdString());
+    const ReplayGame* game = parsed ? registeredReplayGame(*parsed) : nullptr;
+    return game && game->watchable() ? game->screen : QString();
+}
+
+bool GameHistoryModel::openReplay(QObject* replayModel, const QString& id) const {
+    ReplayStore& store = replayStore();
+    for (const ReplayGame* game : registeredReplayGames()) {
+        if (!game->watchable()) continue;
+        std::optional<StoredReplay> stored;
+        {
+            std::lock_guard guard(store.lock());
+            stored = store.load(game->kind, id.toStdString());
+        }
+        if (stored) return game->open(replayModel, stored->log);
+    }
+    return false;
 }
 
 QString GameHistoryModel::startedText(double referenceSeconds, const QLocale& locale, const QTimeZone& zone) {

@@ -5,10 +5,12 @@
 // - reload() reads the store once (under its lock) and keeps the replays of
 //   the games in `kinds` (all four when empty). Nothing else reloads: a
 //   delete removes its row and leaves the others as they were.
-// - Each game turns its stored log into a row through its own reader
-//   (setRowReader); a game without a reader has no rows yet, and a log its
-//   reader refuses is left out. Big Two is read from the start.
-// - `canWatch` is true for the games that have a replay screen (Big Two).
+// - Each game turns its stored log into a row through its own reader: a model
+//   starts with the readers of the registered games (ReplayGames.h), and
+//   setRowReader replaces one. A game without a reader has no rows, and a
+//   log its reader refuses is left out.
+// - `canWatch` is true for the games that have a replay screen; replayScreen
+//   names it and openReplay puts a stored log into it.
 // - copyLog puts a log on the clipboard and sets `copied` to "Log copied";
 //   1.6 seconds after each copy a step clears it (a later copy does not put
 //   off an earlier clear).
@@ -67,7 +69,7 @@ public:
         fileNameRole,
     };
 
-    using RowReader = std::function<std::optional<history::HistoryRow>(const nlohmann::json& log)>;
+    using RowReader = history::RowReader;
 
     explicit GameHistoryModel(QObject* parent = nullptr);
     ~GameHistoryModel() override;
@@ -100,9 +102,13 @@ public:
     // Where the save dialog proposes to put a log: the file name in the
     // documents folder (the home folder without one).
     Q_INVOKABLE QUrl suggestedFile(const QString& fileName) const;
-    // Opens the listed Big Two replay with that id in a Big Two replay
-    // model (the screen's `model`); false when it is not there or unreadable.
-    Q_INVOKABLE bool openBigTwo(QObject* replayModel, const QString& id) const;
+    // The URL of the replay screen of the game with that raw kind; empty
+    // when it has none.
+    Q_INVOKABLE QString replayScreen(const QString& kind) const;
+    // Opens the stored replay with that id in a replay screen's `model`
+    // through its game's registration; false when no game with a replay
+    // screen holds it, or its game refuses the model or the log.
+    Q_INVOKABLE bool openReplay(QObject* replayModel, const QString& id) const;
 
     // A start date as rows show it: the abbreviated date and the short time
     // in the locale, in `zone`.

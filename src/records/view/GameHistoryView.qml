@@ -4,7 +4,6 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import ZanvikCards.Kit
 import ZanvikCards.Table
-import ZanvikCards.BigTwo
 import ZanvikCards.Records
 
 // The game history: the stored replays of the chosen games, newest first,
@@ -32,18 +31,30 @@ Item {
 
     function reload() { history.reload() }
 
+    // Opens the replay in its game's replay screen (see ReplayGames.h).
     function open(id, kind) {
-        if (openedId !== "" || kind !== "bigTwo")
+        const url = history.replayScreen(kind)
+        if (openedId !== "" || url === "")
             return
+        const component = Qt.createComponent(url)
+        if (component.status !== Component.Ready) {
+            console.warn(component.errorString())
+            return
+        }
         openedId = id
         openedKind = kind
         // A store other than the shared one hands its log to the screen
         // itself: the screen starts on the built-in sample, which the stored
         // log then replaces.
         const shared = history.sharedStore
-        const screen = bigTwoReplay.createObject(replayHolder, shared ? { replayId: id } : { sample: true })
+        const properties = shared ? { replayId: id } : { sample: true }
+        properties.width = replayHolder.width
+        properties.height = replayHolder.height
+        const screen = component.createObject(replayHolder, properties)
+        screen.anchors.fill = replayHolder
+        screen.closed.connect(root.closeReplay)
         if (!shared)
-            history.openBigTwo(screen.model, id)
+            history.openReplay(screen.model, id)
         replayHolder.screen = screen
     }
 
@@ -243,14 +254,6 @@ Item {
         property Item screen: null
         opacity: screen ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
-    }
-
-    Component {
-        id: bigTwoReplay
-        BigTwoReplayScreen {
-            anchors.fill: parent
-            onClosed: root.closeReplay()
-        }
     }
 
     FileDialog {

@@ -2,8 +2,6 @@
 
 #include "platform/base/Text.h"
 
-#include <nlohmann/json.hpp>
-
 #include <limits>
 
 namespace zv::history {
@@ -133,31 +131,8 @@ std::string shengjiSummary(std::int64_t deals, std::optional<std::array<std::int
     return out;
 }
 
-HistoryRow bigTwoRow(const bigtwo::Replay& log) {
-    HistoryRow row;
-    row.id = log.id;
-    row.started = log.started;
-    const std::int64_t settled = log.finishedRoundCount();
-    if (settled == 0) {
-        row.result = unfinishedResult();
-    } else {
-        std::int64_t net = 0;
-        for (const bigtwo::ReplayRound& round : log.rounds) {
-            if (round.settlement) net = addSeatAmount(net, *round.settlement, log.humanSeat);
-        }
-        row.result = netResult(net, ResultTone::good);
-    }
-    row.summary = roundsText(settled);
-    row.players = joinedNames(log.names);
-    const auto text = log.exportJson(true);
-    row.logText = text && !text->empty() && isUtf8(*text) ? *text : "{}";
-    return row;
-}
-
-std::optional<HistoryRow> bigTwoRowFromJson(const nlohmann::json& log) {
-    const auto replay = bigtwo::Replay::fromJson(log);
-    if (!replay) return std::nullopt;
-    return bigTwoRow(*replay);
+std::string rowLogText(const std::optional<std::string>& indented) {
+    return indented && !indented->empty() && isUtf8(*indented) ? *indented : "{}";
 }
 
 }  // namespace zv::history

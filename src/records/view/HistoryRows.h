@@ -3,8 +3,9 @@
 // for the player with its colour, the short summary, the players and the log
 // as indented JSON text.
 //
-// Each game reads its own log into a HistoryRow (one reader per game); the
-// texts they share are built here so every game words them alike:
+// Each game reads its own log into a HistoryRow (one reader per game, in the
+// game's own folder); the texts they share are built here so every game
+// words them alike:
 // - net result: the recorded seat's amounts summed over the counted rounds
 //   ("+12" green, "-7" red; a zero is "+0", green in the climbing games and
 //   plain in Twenty-One); "Unfinished" when no round counts yet;
@@ -15,12 +16,11 @@
 // or a negative seat, adds nothing, and sums saturate instead of wrapping.
 // Plain values, no Qt.
 
-#include "games/bigtwo/BigTwoReplay.h"
-
 #include <nlohmann/json_fwd.hpp>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +57,14 @@ struct HistoryRow {
     std::string logText;  // indented JSON; "{}" when the log cannot be written
 };
 
+// A game's reader: the row of one of its stored logs, or nothing when the log
+// does not read as that game's.
+using RowReader = std::function<std::optional<HistoryRow>(const nlohmann::json& log)>;
+
+// The log text a row carries: the game's indented JSON, or "{}" when there is
+// none, it is empty or it is not well-formed UTF-8.
+std::string rowLogText(const std::optional<std::string>& indented);
+
 // `sum` plus the seat's entry of `amounts`; an index outside the list adds 0.
 // Saturates at the 64-bit limits.
 std::int64_t addSeatAmount(std::int64_t sum, const std::vector<std::int64_t>& amounts, std::int64_t seat) noexcept;
@@ -90,11 +98,5 @@ ResultText shengjiResult(bool finished, std::optional<std::int64_t> matchWinner,
 // count, then the two teams' levels when known, then the flags that are set.
 std::string shengjiSummary(std::int64_t deals, std::optional<std::array<std::int64_t, 2>> levels, bool partial,
                            bool resumed);
-
-// A Big Two log's row: the net over the settled rounds (or "Unfinished"),
-// the settled-round count, the names and the indented log.
-HistoryRow bigTwoRow(const bigtwo::Replay& log);
-// The same from a stored log; nothing when it does not read as a Big Two log.
-std::optional<HistoryRow> bigTwoRowFromJson(const nlohmann::json& log);
 
 }  // namespace zv::history

@@ -4,10 +4,10 @@
 // - ReplayStoreObject: the application's shared replay store (the default),
 //   or any store given from C++; the history view lists and deletes through it.
 // - TemporaryReplayStore: a store in a folder of its own that goes away with
-//   it, holding `samples` made-up Big Two replays, for reference pages and
-//   tests. It never touches the shared store.
+//   it, holding `samples` made-up replays of the registered games (see
+//   ReplayGames.h), for reference pages and tests. It never touches the
+//   shared store.
 
-#include "games/bigtwo/BigTwoReplay.h"
 #include "records/ReplayStore.h"
 
 #include <QObject>
@@ -45,8 +45,9 @@ private:
 class TemporaryReplayStore : public ReplayStoreObject {
     Q_OBJECT
     QML_ELEMENT
-    // Replaces the store's content with that many sample Big Two replays
-    // (0 to 20), newest first an hour apart; the fourth has no settled round.
+    // Replaces the store's content with that many sample replays (0 to 20):
+    // sample i comes from the registered games with samples in turn, started
+    // 1.5 + 26 × i hours ago.
     Q_PROPERTY(int samples READ samples WRITE setSamples NOTIFY samplesChanged)
 
 public:
@@ -55,9 +56,6 @@ public:
 
     int samples() const { return samples_; }
     void setSamples(int samples);
-
-    // Sample number `index` as it is stored, started `hoursAgo` before now.
-    static bigtwo::Replay sampleLog(int index, double hoursAgo);
 
 signals:
     void samplesChanged();

@@ -1,11 +1,11 @@
 #include "ui/progress/ProgressLook.h"
 
 #include "core/Levels.h"
+#include "platform/Preferences.h"
+#include "platform/Scheduler.h"
 #include "stores/DayNumber.h"
 #include "stores/PaletteObject.h"
 #include "stores/ProgressStore.h"
-#include "platform/Preferences.h"
-#include "platform/Scheduler.h"
 
 #include <QLocale>
 #include <QQmlContext>

@@ -3,13 +3,13 @@
 // progress stores on temporary preferences, and a fixed system random word.
 
 #include "core/BotProfile.h"
+#include "holdem/session/TableSession.h"
+#include "platform/ManualScheduler.h"
+#include "platform/Preferences.h"
 #include "stores/ProgressStore.h"
 #include "stores/SettingsStore.h"
 #include "stores/StatsStore.h"
 #include "stores/WatchPlay.h"
-#include "holdem/session/TableSession.h"
-#include "platform/ManualScheduler.h"
-#include "platform/Preferences.h"
 
 #include <QTimeZone>
 

@@ -3,6 +3,7 @@
 #include "HistoryFixture.h"
 #include "games/bigtwo/view/BigTwoReplayModel.h"
 #include "platform/ManualScheduler.h"
+#include "records/view/ReplayGames.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -156,7 +157,7 @@ TEST_F(GameHistoryModelTest, ALogInAFileOfAnotherNameIsListedOpenedAndDeleted) {
     EXPECT_EQ(ids(model), QStringList{qid(2)});
 
     BigTwoReplayModel replay(scheduler, [](SoundCue) {});
-    EXPECT_TRUE(model.openBigTwo(&replay, qid(2)));
+    EXPECT_TRUE(model.openReplay(&replay, qid(2)));
     ASSERT_TRUE(replay.loaded());
     EXPECT_EQ(replay.player()->replay(), bigTwoLog(2, 2, 2));
 
@@ -214,11 +215,96 @@ TEST_F(GameHistoryModelTest, OpensAListedBigTwoLogInAReplayModel) {
     saveBigTwo(*temp.store, bigTwoLog(2, 2, 2));
     model.setStore(&storeObject);
     BigTwoReplayModel replay(scheduler, [](SoundCue) {});
-    EXPECT_TRUE(model.openBigTwo(&replay, qid(2)));
+    EXPECT_TRUE(model.openReplay(&replay, qid(2)));
     ASSERT_TRUE(replay.loaded());
     EXPECT_EQ(replay.player()->replay(), bigTwoLog(2, 2, 2));
-    EXPECT_FALSE(model.openBigTwo(&replay, qid(9)));
-    EXPECT_FALSE(model.openBigTwo(&model, qid(2)));
+    EXPECT_FALSE(model.openReplay(&replay, qid(9)));
+    EXPECT_FALSE(model.openReplay(&model, qid(2)));
+}
+
+// A game plugged in through its registration alone, beside Big Two. Its
+// registration is undone afterwards: a registration with nothing set is none.
+class RegisteredGameTest : public GameHistoryModelTest {
+protected:
+    void TearDown() override {
+        ReplayGame none;
+        none.kind = CardGameKind::douDizhu;
+        registerReplayGame(none);
+        GameHistoryModelTest::TearDown();
+    }
+
+    // Dou Dizhu logs in this test carry their landlord's seat; the game's
+    // header reader refuses any log without one.
+    static StoredReplay douDizhuLog(int n) {
+        StoredReplay replay = otherLog(CardGameKind::douDizhu, n);
+        replay.log["landlord"] = 1;
+        return replay;
+    }
+
+    QObject douDizhuModel;
+    std::vector<std::string> opened;
+
+    void registerDouDizhu() {
+        ReplayGame game;
+        game.kind = CardGameKind::douDizhu;
+        game.readHeader = [](const nlohmann::json& log) -> std::optional<ReplayHeader> {
+            if (!log.is_object() || !log.contains("landlord")) return std::nullopt;
+            return readSharedReplayHeader(log);
+        };
+        game.describeRow = twentyOneRow;
+        game.screen = QStringLiteral("qrc:/DouDizhu/DouDizhuReplayScreen.qml");
+        game.open = [this](QObject* model, const nlohmann::json& log) {
+            if (model != &douDizhuModel) return false;
+            opened.push_back(log.at("id").get<std::string>());
+            return true;
+        };
+        game.sample = [](int index, double) -> std::optional<StoredReplay> { return douDizhuLog(100 + index); };
+        registerReplayGame(std::move(game));
+    }
+};
+
+TEST_F(RegisteredGameTest, ItsLogsAreReadListedAndOpenedThroughIt) {
+    registerDouDizhu();
+    installReplayHeaderReaders(*temp.store);
+    saveBigTwo(*temp.store, bigTwoLog(1));
+    temp.store->save(douDizhuLog(4), true);
+    temp.store->save(otherLog(CardGameKind::douDizhu, 6), true);  // no landlord: refused by its reader
+    EXPECT_FALSE(QFile::exists(temp.fileFor("doudizhu-", uuid(6))));
+
+    // A model made after the registration lists the game with a Watch button.
+    GameHistoryModel later;
+    later.setStore(&storeObject);
+    later.reload();
+    EXPECT_EQ(ids(later), (QStringList{qid(4), qid(1)}));
+    EXPECT_EQ(role(later, 0, "kind"), QStringLiteral("douDizhu"));
+    EXPECT_EQ(role(later, 0, "players"), QStringLiteral("twenty-one"));
+    EXPECT_EQ(role(later, 0, "canWatch"), QStringLiteral("true"));
+    EXPECT_EQ(later.replayScreen(QStringLiteral("douDizhu")), QStringLiteral("qrc:/DouDizhu/DouDizhuReplayScreen.qml"));
+    EXPECT_FALSE(later.replayScreen(QStringLiteral("bigTwo")).isEmpty());
+    EXPECT_TRUE(later.replayScreen(QStringLiteral("blackjack")).isEmpty());
+    EXPECT_TRUE(later.replayScreen(QStringLiteral("nonsense")).isEmpty());
+
+    // Each log opens through its own game only.
+    EXPECT_TRUE(later.openReplay(&douDizhuModel, qid(4)));
+    EXPECT_EQ(opened, std::vector<std::string>{uuid(4)});
+    EXPECT_FALSE(later.openReplay(&douDizhuModel, qid(1)));
+    BigTwoReplayModel replay(scheduler, [](SoundCue) {});
+    EXPECT_FALSE(later.openReplay(&replay, qid(4)));
+    EXPECT_TRUE(later.openReplay(&replay, qid(1)));
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(RegisteredGameTest, SamplesComeFromEveryGameWithSamplesInTurn) {
+    registerDouDizhu();
+    TemporaryReplayStore samples;
+    samples.setSamples(4);
+    std::vector<CardGameKind> kinds;
+    for (const StoredReplay& replay : samples.store().allLocked()) kinds.push_back(replay.kind);
+    std::sort(kinds.begin(), kinds.end());
+    std::vector<CardGameKind> expected{CardGameKind::douDizhu, CardGameKind::douDizhu, CardGameKind::bigTwo,
+                                       CardGameKind::bigTwo};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kinds, expected);
 }
 
 TEST(GameHistoryDates, StartDatesReadInTheLocale) {

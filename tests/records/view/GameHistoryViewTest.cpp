@@ -1,13 +1,13 @@
 #include "records/view/GameHistoryModel.h"
 
 #include "HistoryFixture.h"
-#include "stores/PaletteObject.h"
 #include "games/bigtwo/view/BigTwoReplayModel.h"
 #include "games/bigtwo/view/BigTwoViews.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
 #include "platform/ManualScheduler.h"
 #include "records/view/RecordsViews.h"
+#include "stores/PaletteObject.h"
 #include "ui/kit/KitInfo.h"
 #include "ui/table/TableViews.h"
 

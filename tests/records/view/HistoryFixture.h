@@ -4,9 +4,9 @@
 // written into a replay store in a temporary folder.
 
 #include "games/bigtwo/BigTwoReplay.h"
+#include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "games/bigtwo/view/BigTwoReplayPlayer.h"
 #include "platform/base/Dates.h"
-#include "records/BigTwoReplayStore.h"
 #include "records/ReplayStore.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,7 @@
 #include "records/view/HistoryRows.h"
 
 #include "HistoryFixture.h"
+#include "games/bigtwo/view/BigTwoReplayGame.h"
 
 #include <nlohmann/json.hpp>
 

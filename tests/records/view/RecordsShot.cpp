@@ -4,12 +4,14 @@
 // records, for example "RecordsGallery { anchors.fill: parent }". Run it in a
 // real window (xvfb-run with QT_QPA_PLATFORM=xcb) so effects show.
 
-#include "stores/PaletteObject.h"
+#include "games/bigtwo/view/BigTwoReplayGame.h"
 #include "games/bigtwo/view/BigTwoViews.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
 #include "platform/Preferences.h"
 #include "records/view/RecordsViews.h"
+#include "records/view/ReplayGames.h"
+#include "stores/PaletteObject.h"
 #include "ui/kit/KitInfo.h"
 #include "ui/table/TableViews.h"
 
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
     zv::ui::registerTable();
     zv::ui::registerBigTwo();
     zv::ui::registerRecords();
+    zv::ui::registerReplayGame(zv::ui::bigTwoReplayGame());
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     zv::PaletteObject palette;

@@ -1,4 +1,6 @@
+#include "games/bigtwo/view/BigTwoReplayGame.h"
 #include "platform/Preferences.h"
+#include "records/view/ReplayGames.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -14,6 +16,8 @@ int main(int argc, char** argv) {
     // Every store of this test run keeps its preferences in a temporary file.
     auto preferences = zv::Preferences::temporary();
     zv::Preferences::setStandardForTesting(preferences.get());
+    // The history is shown with the game the application has, as it registers it.
+    zv::ui::registerReplayGame(zv::ui::bigTwoReplayGame());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,8 +1,8 @@
 #include "ui/kit/KitInfo.h"
 #include "KitQmlFixture.h"
 
-#include "stores/SettingsStore.h"
 #include "platform/Preferences.h"
+#include "stores/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QJSValue>

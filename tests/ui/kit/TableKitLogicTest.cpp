@@ -5,8 +5,8 @@
 #include "ui/kit/SeatLook.h"
 #include "ui/kit/ZVPalette.h"
 
-#include "stores/TurnClock.h"
 #include "platform/ManualScheduler.h"
+#include "stores/TurnClock.h"
 #include "ui/table/TableLook.h"
 
 #include <QSignalSpy>

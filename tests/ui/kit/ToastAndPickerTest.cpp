@@ -1,11 +1,11 @@
 #include "ui/kit/KitInfo.h"
 #include "ui/kit/ToastQueue.h"
 
-#include "stores/ProgressStore.h"
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"
+#include "stores/ProgressStore.h"
 
 #include <QCoreApplication>
 #include <QDir>

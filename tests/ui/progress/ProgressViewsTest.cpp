@@ -1,14 +1,14 @@
 #include "ui/progress/ProgressLook.h"
 #include "ui/progress/ProgressViews.h"
 
-#include "stores/PaletteObject.h"
-#include "stores/ProgressStore.h"
-#include "stores/SettingsStore.h"
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"
+#include "stores/PaletteObject.h"
+#include "stores/ProgressStore.h"
+#include "stores/SettingsStore.h"
 #include "ui/kit/KitInfo.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
-#include "stores/PaletteObject.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
+#include "stores/PaletteObject.h"
 #include "ui/kit/KitInfo.h"
 #include "ui/table/TableViews.h"
 

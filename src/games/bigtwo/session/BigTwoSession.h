@@ -40,8 +40,6 @@
 #include "core/Difficulty.h"
 #include "core/GameBanner.h"
 #include "core/SoundCues.h"
-#include "stores/TurnClock.h"
-#include "stores/WatchPlay.h"
 #include "games/bigtwo/BigTwoGame.h"
 #include "games/bigtwo/BigTwoReplay.h"
 #include "games/bigtwo/session/BigTwoWire.h"
@@ -49,6 +47,8 @@
 #include "net/CardTableCore.h"
 #include "platform/Scheduler.h"
 #include "platform/base/Random.h"
+#include "stores/TurnClock.h"
+#include "stores/WatchPlay.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "games/bigtwo/view/BigTwoReplayModel.h"
 
-#include "stores/SoundManager.h"
-#include "records/BigTwoReplayStore.h"
+#include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "records/ReplayStore.h"
+#include "stores/SoundManager.h"
 
 #include <QCoreApplication>
 #include <QPointer>

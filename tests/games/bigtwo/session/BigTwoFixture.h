@@ -4,15 +4,15 @@
 // random source, and the sound cues and haptics they ask for written down.
 
 #include "core/SeededGenerator.h"
-#include "stores/CardGameStore.h"
-#include "stores/ProgressStore.h"
-#include "stores/SettingsStore.h"
+#include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "games/bigtwo/session/BigTwoSession.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"
-#include "records/BigTwoReplayStore.h"
 #include "records/ReplayStore.h"
 #include "records/SavedCardGames.h"
+#include "stores/CardGameStore.h"
+#include "stores/ProgressStore.h"
+#include "stores/SettingsStore.h"
 
 #include <QTemporaryDir>
 #include <QTimeZone>

@@ -1,9 +1,9 @@
-#include "stores/PaletteObject.h"
 #include "games/bigtwo/view/BigTwoReplayModel.h"
 #include "games/bigtwo/view/BigTwoViews.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
 #include "platform/ManualScheduler.h"
+#include "stores/PaletteObject.h"
 #include "ui/kit/KitInfo.h"
 #include "ui/table/TableViews.h"
 

@@ -4,10 +4,6 @@
 //   bigtwo_table_shot <table.png> <result.png> [width height [spectator.png]]
 // Run it in a real window (xvfb-run with QT_QPA_PLATFORM=xcb) so effects show.
 
-#include "stores/PaletteObject.h"
-#include "stores/CardGameStore.h"
-#include "stores/ProgressStore.h"
-#include "stores/SettingsStore.h"
 #include "games/bigtwo/session/BigTwoSession.h"
 #include "games/bigtwo/view/BigTwoTableModel.h"
 #include "games/bigtwo/view/BigTwoViews.h"
@@ -17,6 +13,10 @@
 #include "platform/Preferences.h"
 #include "records/ReplayStore.h"
 #include "records/SavedCardGames.h"
+#include "stores/CardGameStore.h"
+#include "stores/PaletteObject.h"
+#include "stores/ProgressStore.h"
+#include "stores/SettingsStore.h"
 #include "ui/kit/KitInfo.h"
 #include "ui/table/TableViews.h"
 

@@ -1,10 +1,10 @@
 #include "../session/BigTwoFixture.h"
 
-#include "stores/PaletteObject.h"
 #include "games/bigtwo/view/BigTwoTableModel.h"
 #include "games/bigtwo/view/BigTwoViews.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
+#include "stores/PaletteObject.h"
 #include "ui/kit/HandItem.h"
 #include "ui/kit/KitInfo.h"
 #include "ui/table/TableViews.h"

@@ -3,6 +3,7 @@
 // with the Big Two log reader.
 
 #include "games/bigtwo/BigTwoReplay.h"
+#include "records/ReplayStore.h"
 
 #include <optional>
 #include <string_view>
@@ -10,12 +11,16 @@
 
 namespace zv {
 
-class ReplayStore;
+// The header of a stored Big Two log: a file counts only when it reads as a
+// whole Big Two log with its own id (a log without an id would get a fresh
+// one on every read, so it is not listed).
+std::optional<ReplayHeader> readBigTwoReplayHeader(const nlohmann::json& log);
 
-// Installs the Big Two header reader on the store: a file counts only when it
-// reads as a whole Big Two log with its own id (a log without an id would get
-// a fresh one on every read, so it is not listed). Call it once before use.
+// Installs that header reader on the store. Call it once before use.
 void installBigTwoReplayReader(ReplayStore& store);
+
+// The log as the store keeps it; nothing when it cannot be encoded.
+std::optional<StoredReplay> storedBigTwoReplay(const bigtwo::Replay& log);
 
 // Writes the log when it holds a play and encodes; otherwise does nothing.
 void saveBigTwo(ReplayStore& store, const bigtwo::Replay& log);

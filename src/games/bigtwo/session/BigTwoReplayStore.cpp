@@ -1,7 +1,6 @@
-#include "records/BigTwoReplayStore.h"
+#include "games/bigtwo/session/BigTwoReplayStore.h"
 
 #include "platform/base/Json.h"
-#include "records/ReplayStore.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,25 +8,27 @@
 
 namespace zv {
 
-namespace {
-
-std::optional<ReplayHeader> readBigTwoHeader(const nlohmann::json& log) {
+std::optional<ReplayHeader> readBigTwoReplayHeader(const nlohmann::json& log) {
     if (!log.is_object() || !log.contains("id") || log.at("id").is_null()) return std::nullopt;
     const auto replay = bigtwo::Replay::fromJson(log);
     if (!replay) return std::nullopt;
     return ReplayHeader{replay->id, replay->updated};
 }
 
-}  // namespace
+void installBigTwoReplayReader(ReplayStore& store) {
+    store.setHeaderReader(CardGameKind::bigTwo, readBigTwoReplayHeader);
+}
 
-void installBigTwoReplayReader(ReplayStore& store) { store.setHeaderReader(CardGameKind::bigTwo, readBigTwoHeader); }
+std::optional<StoredReplay> storedBigTwoReplay(const bigtwo::Replay& log) {
+    const auto text = log.exportJson(false);
+    if (!text) return std::nullopt;
+    auto document = json::parse(*text);
+    if (!document) return std::nullopt;
+    return StoredReplay{CardGameKind::bigTwo, log.id, log.updated, std::move(*document)};
+}
 
 void saveBigTwo(ReplayStore& store, const bigtwo::Replay& log) {
-    const auto text = log.exportJson(false);
-    if (!text) return;
-    auto document = json::parse(*text);
-    if (!document) return;
-    store.save(StoredReplay{CardGameKind::bigTwo, log.id, log.updated, std::move(*document)}, log.hasPlays());
+    if (auto stored = storedBigTwoReplay(log)) store.save(*stored, log.hasPlays());
 }
 
 std::vector<bigtwo::Replay> listBigTwo(ReplayStore& store) {

@@ -1,7 +1,7 @@
-#include "records/BigTwoReplayStore.h"
+#include "games/bigtwo/session/BigTwoReplayStore.h"
 
+#include "../../../records/FileBytes.h"
 #include "records/ReplayStore.h"
-#include "FileBytes.h"
 
 #include <nlohmann/json.hpp>
 

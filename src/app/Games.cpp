@@ -1,0 +1,21 @@
+#include "app/Games.h"
+
+#include "games/bigtwo/view/BigTwoReplayGame.h"
+#include "games/bigtwo/view/BigTwoViews.h"
+#include "records/ReplayStore.h"
+#include "records/view/ReplayGames.h"
+
+namespace zv {
+
+void registerGames() {
+    static const bool once = [] {
+        ui::registerBigTwo();
+        ui::registerReplayGame(ui::bigTwoReplayGame());
+
+        ui::installReplayHeaderReaders(ReplayStore::shared());
+        return true;
+    }();
+    (void)once;
+}
+
+}  // namespace zv

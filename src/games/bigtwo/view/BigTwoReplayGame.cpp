@@ -1,0 +1,104 @@
+#include "games/bigtwo/view/BigTwoReplayGame.h"
+
+#include "games/bigtwo/session/BigTwoReplayStore.h"
+#include "games/bigtwo/view/BigTwoReplayModel.h"
+#include "games/bigtwo/view/BigTwoReplayPlayer.h"
+#include "platform/Scheduler.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+
+namespace zv::history {
+
+HistoryRow bigTwoRow(const bigtwo::Replay& log) {
+    HistoryRow row;
+    row.id = log.id;
+    row.started = log.started;
+    const std::int64_t settled = log.finishedRoundCount();
+    if (settled == 0) {
+        row.result = unfinishedResult();
+    } else {
+        std::int64_t net = 0;
+        for (const bigtwo::ReplayRound& round : log.rounds) {
+            if (round.settlement) net = addSeatAmount(net, *round.settlement, log.humanSeat);
+        }
+        row.result = netResult(net, ResultTone::good);
+    }
+    row.summary = roundsText(settled);
+    row.players = joinedNames(log.names);
+    row.logText = rowLogText(log.exportJson(true));
+    return row;
+}
+
+std::optional<HistoryRow> bigTwoRowFromJson(const nlohmann::json& log) {
+    const auto replay = bigtwo::Replay::fromJson(log);
+    if (!replay) return std::nullopt;
+    return bigTwoRow(*replay);
+}
+
+}  // namespace zv::history
+
+namespace zv::ui {
+
+namespace {
+
+bool openInReplayModel(QObject* model, const nlohmann::json& stored) {
+    auto* replay = qobject_cast<BigTwoReplayModel*>(model);
+    if (!replay) return false;
+    auto log = bigtwo::Replay::fromJson(stored);
+    if (!log) return false;
+    return replay->open(std::move(*log));
+}
+
+std::optional<StoredReplay> storedSample(int index, double hoursAgo) {
+    const bigtwo::Replay log = bigTwoSampleLog(index, hoursAgo);
+    if (!log.hasPlays()) return std::nullopt;
+    return storedBigTwoReplay(log);
+}
+
+}  // namespace
+
+bigtwo::Replay bigTwoSampleLog(int index, double hoursAgo) {
+    static const std::array<std::array<const char*, 4>, 4> kTables{{
+        {"You", "Mei", "Hao", "Lin"},
+        {"You", "Wei", "Lan", "Bao"},
+        {"You", "Odette", "Kenji", "Mara"},
+        {"You", "Basil", "Mei", "Hao"},
+    }};
+    const int kind = ((index % 4) + 4) % 4;
+    const std::int64_t rounds = kind == 0 ? 3 : (kind == 2 ? 2 : 1);
+    bigtwo::Replay log = bigtwo::sampleReplay(static_cast<std::uint64_t>(11 + index), rounds);
+    char id[40];
+    std::snprintf(id, sizeof id, "5A3E1C2B-7D4F-4E6A-9B8C-%012X", static_cast<unsigned>(index & 0xFFFF) + 1);
+    log.id = id;
+    log.names.assign(kTables[static_cast<std::size_t>(kind)].begin(), kTables[static_cast<std::size_t>(kind)].end());
+    // Whole seconds, as stored logs hold them.
+    const double shift = static_cast<double>(static_cast<std::int64_t>(Scheduler::shared().now() - hoursAgo * 3600.0)) -
+                         log.started;
+    log.started += shift;
+    log.updated += shift;
+    if (kind == 3) {
+        // A game left in its first round: plays, but nothing settled.
+        for (bigtwo::ReplayRound& round : log.rounds) {
+            round.winner.reset();
+            round.settlement.reset();
+            if (round.events.size() > 6) round.events.resize(6);
+        }
+    }
+    return log;
+}
+
+ReplayGame bigTwoReplayGame() {
+    ReplayGame game;
+    game.kind = CardGameKind::bigTwo;
+    game.readHeader = readBigTwoReplayHeader;
+    game.describeRow = history::bigTwoRowFromJson;
+    game.screen = QStringLiteral("qrc:/ZanvikCards/BigTwo/BigTwoReplayScreen.qml");
+    game.open = openInReplayModel;
+    game.sample = storedSample;
+    return game;
+}
+
+}  // namespace zv::ui
