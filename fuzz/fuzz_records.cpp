@@ -9,12 +9,12 @@
 
 #include "FuzzChecks.h"
 
+#include "holdem/session/SavedPokerGame.h"
 #include "platform/ManualScheduler.h"
 #include "platform/base/Json.h"
 #include "records/HandHistory.h"
 #include "records/ReplayStore.h"
 #include "records/SavedCardGames.h"
-#include "records/SavedPokerGame.h"
 #include "stores/StatsStore.h"
 
 #include <nlohmann/json.hpp>

@@ -1,9 +1,9 @@
 #include "app/rooms/RoomCatalog.h"
 
 #include "holdem/PokerVariant.h"
+#include "holdem/session/SavedPokerGame.h"
 #include "platform/AppLanguage.h"
 #include "platform/Scheduler.h"
-#include "records/SavedPokerGame.h"
 
 #include <algorithm>
 #include <utility>

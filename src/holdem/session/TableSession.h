@@ -47,13 +47,13 @@
 #include "holdem/Coach.h"
 #include "holdem/GameMode.h"
 #include "holdem/HoldemHand.h"
+#include "holdem/session/SavedPokerGame.h"
 #include "holdem/session/TableDriver.h"
 #include "net/SeatDesk.h"
 #include "net/wire/NetMessage.h"
 #include "net/wire/TableState.h"
 #include "platform/Scheduler.h"
 #include "platform/base/Random.h"
-#include "records/SavedPokerGame.h"
 #include "stores/WatchPlay.h"
 
 #include <QObject>

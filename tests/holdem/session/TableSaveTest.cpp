@@ -1,9 +1,9 @@
 // Autosave to the saved-table store, and resuming a saved table.
 #include "SessionFixture.h"
 
+#include "holdem/session/SavedPokerGame.h"
 #include "platform/AppData.h"
 #include "platform/base/Json.h"
-#include "records/SavedPokerGame.h"
 
 #include <QFile>
 #include <QTemporaryDir>

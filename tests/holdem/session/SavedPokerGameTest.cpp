@@ -1,8 +1,8 @@
-#include "records/SavedPokerGame.h"
+#include "holdem/session/SavedPokerGame.h"
 
+#include "../../records/FileBytes.h"
 #include "platform/ManualScheduler.h"
 #include "platform/base/Json.h"
-#include "FileBytes.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "records/SavedPokerGame.h"
+#include "holdem/session/SavedPokerGame.h"
 
 #include "platform/AppData.h"
 #include "platform/base/Json.h"
