@@ -233,16 +233,9 @@ BigTwoGame BigTwoGame::guestView(std::int64_t viewer, bool hideAll) const {
         }
     }
     const auto offset = static_cast<std::size_t>(((viewer % kSeats) + kSeats) % kSeats);
-    auto rotate = [offset](const auto& four) {
-        using Element = typename std::decay_t<decltype(four)>::value_type;
-        const auto list = rotated(std::vector<Element>(four.begin(), four.end()), offset);
-        std::decay_t<decltype(four)> out;
-        std::copy(list.begin(), list.end(), out.begin());
-        return out;
-    };
-    view.hands = rotate(view.hands);
-    view.shown = rotate(shown);
-    view.passed = rotate(passed);
+    view.hands = rotated(view.hands, offset);
+    view.shown = rotated(shown, offset);
+    view.passed = rotated(passed, offset);
     view.turn = *relativeSeat(turn, viewer, kSeats);
     view.leadPlayer = relativeSeat(leadPlayer, viewer, kSeats);
     view.winner = relativeSeat(winner, viewer, kSeats);

@@ -4,37 +4,18 @@
 #include "core/SeededGenerator.h"
 #include "games/bigtwo/BigTwoBot.h"
 #include "core/Version.h"
-#include "platform/base/Dates.h"
 #include "platform/base/Json.h"
 #include "platform/base/Uuid.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cmath>
 
 namespace zv::bigtwo {
 
 namespace {
 
 using Json = nlohmann::json;
-
-Json tokensOf(const std::vector<Card>& cards) { return cardTokens(cards); }
-
-// A list of card tokens: the value must be an array of strings; tokens that do
-// not read as cards are left out.
-std::vector<Card> readTokens(const Json& value) {
-    const auto texts = json::readList<std::string>(value, [](const Json& t) { return json::asString(t); });
-    return parseCardTokens(texts);
-}
-
-std::optional<double> optionalDate(const Json& object, std::string_view key) {
-    const auto text = json::optionalString(object, key);
-    if (!text) return std::nullopt;
-    const auto seconds = parseIso8601(*text);
-    if (!seconds) throw json::DecodeError("Expected date string to be ISO8601-formatted.");
-    return seconds;
-}
 
 std::vector<Card> cardsThatLeft(const std::vector<Card>& before, const std::vector<Card>& after) {
     std::vector<Card> remaining = after;
@@ -69,7 +50,7 @@ std::int64_t Replay::finishedRoundCount() const {
 }
 
 std::optional<std::string> Replay::exportJson(bool pretty) const {
-    if (!std::isfinite(started) || !std::isfinite(updated)) return std::nullopt;
+    if (!isEncodable()) return std::nullopt;
     return json::dump(Json(*this), pretty);
 }
 
@@ -94,7 +75,7 @@ void to_json(Json& out, const ReplayEvent& event) {
     out["seat"] = event.seat;
     if (event.type == ReplayEvent::Type::play) {
         out["type"] = "play";
-        out["cards"] = tokensOf(event.cards);
+        out["cards"] = cardTokenList(event.cards);
     } else {
         out["type"] = "pass";
     }
@@ -105,7 +86,7 @@ void from_json(const Json& in, ReplayEvent& event) {
     const std::int64_t seat = json::requireInt64(in, "seat");
     const std::string type = json::requireString(in, "type");
     if (type == "play") {
-        event = ReplayEvent::makePlay(seat, readTokens(json::requireKey(in, "cards")));
+        event = ReplayEvent::makePlay(seat, readCardTokenList(json::requireKey(in, "cards")));
     } else if (type == "pass") {
         event = ReplayEvent::makePass(seat);
     } else {
@@ -117,7 +98,7 @@ void to_json(Json& out, const ReplayRound& round) {
     out = Json::object();
     out["number"] = round.number;
     auto dealt = Json::array();
-    for (const auto& hand : round.dealt) dealt.push_back(tokensOf(hand));
+    for (const auto& hand : round.dealt) dealt.push_back(cardTokenList(hand));
     out["dealt"] = std::move(dealt);
     out["events"] = round.events;
     if (round.winner) out["winner"] = *round.winner;
@@ -129,7 +110,7 @@ void from_json(const Json& in, ReplayRound& round) {
     ReplayRound r;
     r.number = json::optionalInt64(in, "number").value_or(1);
     if (const auto* dealt = json::findKey(in, "dealt")) {
-        r.dealt = json::readList<std::vector<Card>>(*dealt, [](const Json& hand) { return readTokens(hand); });
+        r.dealt = json::readList<std::vector<Card>>(*dealt, [](const Json& hand) { return readCardTokenList(hand); });
     }
     if (const auto* events = json::findKey(in, "events")) {
         for (const Json& element : json::asArray(*events)) {
@@ -149,34 +130,13 @@ void from_json(const Json& in, ReplayRound& round) {
 
 void to_json(Json& out, const Replay& replay) {
     out = Json::object();
-    out["version"] = replay.version;
-    out["app"] = replay.app;
-    out["id"] = replay.id;
-    out["started"] = iso8601Text(replay.started);
-    out["updated"] = iso8601Text(replay.updated);
-    out["names"] = replay.names;
-    out["humanSeat"] = replay.humanSeat;
+    writeReplayLogHeader(out, replay);
     out["rounds"] = replay.rounds;
 }
 
 void from_json(const Json& in, Replay& replay) {
-    json::asObject(in);
     Replay r;
-    r.version = json::optionalInt64(in, "version").value_or(Replay::kVersion);
-    r.app = json::optionalString(in, "app").value_or("unknown");
-    if (const auto id = json::optionalString(in, "id")) {
-        const auto canonical = canonicalUuidText(*id);
-        if (!canonical) throw json::DecodeError("A replay id must be UUID text.");
-        r.id = *canonical;
-    } else {
-        r.id = newUuidText();
-    }
-    r.started = optionalDate(in, "started").value_or(referenceSecondsFromUnix(0));
-    r.updated = optionalDate(in, "updated").value_or(r.started);
-    if (const auto* names = json::findKey(in, "names")) {
-        r.names = json::readList<std::string>(*names, [](const Json& n) { return json::asString(n); });
-    }
-    r.humanSeat = json::optionalInt64(in, "humanSeat").value_or(0);
+    static_cast<ReplayLogHeader&>(r) = readReplayLogHeader(in, {});
     if (const auto* rounds = json::findKey(in, "rounds")) {
         r.rounds = json::readList<ReplayRound>(*rounds, [](const Json& round) { return round.get<ReplayRound>(); });
     }
@@ -188,12 +148,8 @@ ReplayRecorder::ReplayRecorder(std::vector<std::string> names, std::int64_t huma
 
 ReplayRecorder::ReplayRecorder(std::vector<std::string> names, std::int64_t humanSeat, double now, std::string app,
                                std::string id) {
-    log_.app = std::move(app);
-    log_.id = std::move(id);
-    log_.started = now;
-    log_.updated = now;
-    log_.names = std::move(names);
-    log_.humanSeat = humanSeat;
+    static_cast<ReplayLogHeader&>(log_) =
+        ReplayLogHeader::fresh(std::move(names), humanSeat, now, std::move(app), std::move(id));
 }
 
 void ReplayRecorder::observe(const BigTwoGame& state, std::int64_t roundNumber, double now) {

@@ -23,6 +23,7 @@
 // the state it saw before.
 
 #include "core/Card.h"
+#include "core/ReplayLogHeader.h"
 #include "games/bigtwo/BigTwoGame.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -60,16 +61,9 @@ struct ReplayRound {
     friend bool operator==(const ReplayRound&, const ReplayRound&) = default;
 };
 
-struct Replay {
-    static constexpr std::int64_t kVersion = 1;
-
-    std::int64_t version = kVersion;
-    std::string app;
-    std::string id;        // upper-case UUID text
-    double started = 0;    // seconds since 2001
-    double updated = 0;    // seconds since 2001
-    std::vector<std::string> names;
-    std::int64_t humanSeat = 0;
+// The header (version, app, id, started, updated, names, humanSeat) is the
+// one every replay log shares.
+struct Replay : ReplayLogHeader {
     std::vector<ReplayRound> rounds;
 
     // Some round holds a play (the store keeps only such logs).

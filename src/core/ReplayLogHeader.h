@@ -1,0 +1,59 @@
+#pragma once
+// The header that every game's replay log shares, and the readers of the
+// pieces all logs are made of (card token lists, dates).
+//
+// JSON keys: "version" (1), "app" (the version text of the build that made
+// the log), "id" (upper-case UUID text), "started" and "updated" (whole-second
+// ISO-8601 UTC text), "names" (the seat names) and "humanSeat". On reading, a
+// missing or null key takes its default: version 1, app "unknown", a fresh
+// id, started 1 January 1970, updated the started date, the game's default
+// names, human seat 0. A key of the wrong type, a date in another form, or an
+// id that is not UUID text (ids become file names) throws json::DecodeError.
+
+#include "core/Card.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+
+struct ReplayLogHeader {
+    static constexpr std::int64_t kVersion = 1;
+
+    std::int64_t version = kVersion;
+    std::string app;
+    std::string id;      // upper-case UUID text
+    double started = 0;  // seconds since 2001
+    double updated = 0;  // seconds since 2001
+    std::vector<std::string> names;
+    std::int64_t humanSeat = 0;
+
+    // A new log's header: started and updated at `now`.
+    static ReplayLogHeader fresh(std::vector<std::string> names, std::int64_t humanSeat, double now, std::string app,
+                                 std::string id);
+
+    // Whether the dates can be written (finite).
+    bool isEncodable() const noexcept;
+
+    friend bool operator==(const ReplayLogHeader&, const ReplayLogHeader&) = default;
+};
+
+// Writes the header's keys into the object `out`.
+void writeReplayLogHeader(nlohmann::json& out, const ReplayLogHeader& header);
+
+// Reads the header's keys of the object `in` with the defaults above.
+ReplayLogHeader readReplayLogHeader(const nlohmann::json& in, std::vector<std::string> defaultNames);
+
+// A list of card tokens: the value must be an array of strings (else
+// json::DecodeError); tokens that do not read as cards are left out.
+std::vector<Card> readCardTokenList(const nlohmann::json& value);
+
+// The tokens of the cards as a JSON array.
+nlohmann::json cardTokenList(const std::vector<Card>& cards);
+
+}  // namespace zv

@@ -1,0 +1,68 @@
+#pragma once
+// Playing a Dou Dizhu replay log back: every position rebuilt with the rules.
+//
+// The player trusts nothing but the recorded deal and events. Each round is
+// dealt again from its three hands and bottom with its first bidder, then its
+// bids, plays and passes are applied one by one; every step keeps a full copy
+// of the game, so moving through a replay later is only a change of index.
+//
+// - A round whose `dealt` does not hold three hands is skipped: no frame, no
+//   failure, only a gap in the frames' round positions. So is a round whose
+//   hands and bottom are not the 54 cards once each, or whose first bidder is
+//   not a seat: the rules cannot deal it.
+// - An event that does not fit the position (a bid out of phase, out of turn
+//   or not allowed; a play out of phase, out of turn or refused; a pass out of
+//   phase, out of turn or with nothing to pass on) counts as a failure; its
+//   frame repeats the position before it with the event as `last`, and
+//   replaying goes on from there.
+// - `boundaries` holds each deal's first frame, each frame after a pass (made
+//   or refused) that leaves the game in play with no lead standing, and each
+//   frame whose game is finished; `roundStarts` each deal's first frame.
+//
+// Plain values, no Qt: usable from any thread.
+
+#include "games/doudizhu/DouDizhuGame.h"
+#include "games/doudizhu/DouDizhuReplay.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace zv::doudizhu {
+
+struct ReplayFrame {
+    // The deal's position in the log's `rounds`, from 0 (skipped deals keep
+    // their positions).
+    std::int64_t round = 0;
+    // The game after this step (after the deal for a deal's first frame).
+    DouDizhuGame game;
+    // The event of this step, also when the rules refused it; none on a
+    // deal's first frame.
+    std::optional<ReplayEvent> last;
+    // The deal's recorded outcome, only once `game` is finished.
+    std::optional<Outcome> outcome;
+
+    friend bool operator==(const ReplayFrame&, const ReplayFrame&) = default;
+};
+
+class ReplayPlayer {
+public:
+    ReplayPlayer() = default;
+    explicit ReplayPlayer(Replay replay);
+
+    const Replay& replay() const noexcept { return replay_; }
+    const std::vector<ReplayFrame>& frames() const noexcept { return frames_; }
+    std::int64_t failures() const noexcept { return failures_; }
+    const std::vector<std::size_t>& boundaries() const noexcept { return boundaries_; }
+    const std::vector<std::size_t>& roundStarts() const noexcept { return roundStarts_; }
+
+private:
+    Replay replay_;
+    std::vector<ReplayFrame> frames_;
+    std::int64_t failures_ = 0;
+    std::vector<std::size_t> boundaries_;
+    std::vector<std::size_t> roundStarts_;
+};
+
+}  // namespace zv::doudizhu

@@ -1,0 +1,128 @@
+#include "games/doudizhu/DouDizhuRecords.h"
+
+#include "DouDizhuTestSupport.h"
+#include "records/ReplayStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace {
+
+using doudizhu::Outcome;
+using doudizhu::Replay;
+using doudizhu::ReplayEvent;
+using doudizhu::ReplayRound;
+using doudizhu::testing::cards;
+
+constexpr double kDay0 = 788918400.0;  // 2026-01-01T00:00:00Z
+
+std::string uuid(int n) {
+    char text[40];
+    std::snprintf(text, sizeof text, "00000000-0000-4000-8000-%012X", n);
+    return text;
+}
+
+Replay logWith(int n, double updated, bool withPlay) {
+    Replay log;
+    log.app = "1.0 (3)";
+    log.id = uuid(n);
+    log.started = kDay0;
+    log.updated = updated;
+    log.names = {"You", "West/2", "East"};
+    ReplayRound round;
+    round.dealt = {cards("3c"), cards("4c"), cards("5c")};
+    round.events = {ReplayEvent::makeBid(0, 1)};
+    if (withPlay) round.events.push_back(ReplayEvent::makePlay(0, cards("3c")));
+    log.rounds.push_back(round);
+    return log;
+}
+
+class DouDizhuRecordsTest : public ::testing::Test {
+protected:
+    QTemporaryDir root;
+    QString folder() const { return root.path() + QStringLiteral("/Replays"); }
+    QString fileFor(const std::string& id) const {
+        return folder() + QStringLiteral("/doudizhu-") + QString::fromStdString(id) + QStringLiteral(".json");
+    }
+    void writeFile(const std::string& id, const QByteArray& bytes) const {
+        QFile file(fileFor(id));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+};
+
+TEST_F(DouDizhuRecordsTest, SavedLogsListNewestFirstAndLoadBackEqual) {
+    ReplayStore store(folder());
+    registerDouDizhuRecords(store, nullptr);
+    const Replay older = logWith(1, kDay0 + 10, true);
+    const Replay newer = logWith(2, kDay0 + 20, true);
+    saveDouDizhu(store, older);
+    saveDouDizhu(store, newer);
+    saveDouDizhu(store, logWith(3, kDay0 + 30, false));  // bids only: not kept
+
+    EXPECT_TRUE(QFile::exists(fileFor(older.id)));
+    EXPECT_FALSE(QFile::exists(fileFor(uuid(3))));
+    const auto listed = listDouDizhu(store);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0], newer);
+    EXPECT_EQ(listed[1], older);
+    EXPECT_EQ(loadDouDizhu(store, older.id), older);
+    EXPECT_FALSE(loadDouDizhu(store, uuid(9)));
+
+    QFile file(fileFor(newer.id));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), *newer.exportJson(false));
+}
+
+TEST_F(DouDizhuRecordsTest, UnreadableFilesAreLeftOutAndKept) {
+    ReplayStore store(folder());
+    installDouDizhuReplayReader(store);
+    saveDouDizhu(store, logWith(5, kDay0, true));
+    const QByteArray damaged[] = {
+        "{\"id\": ",
+        "{\"rounds\":[]}",
+        "{\"id\":\"" + QByteArray::fromStdString(uuid(7)) + "\",\"names\":[\"A\",\"B\"]}",
+        "{\"id\":\"" + QByteArray::fromStdString(uuid(8)) + "\",\"rounds\":[{\"outcome\":{\"winner\":0}}]}",
+    };
+    int n = 6;
+    for (const QByteArray& bytes : damaged) writeFile(uuid(n++), bytes);
+
+    const auto listed = listDouDizhu(store);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].id, uuid(5));
+    EXPECT_EQ(store.list(CardGameKind::douDizhu).size(), 1u);
+    for (int i = 6; i < n; ++i) EXPECT_TRUE(QFile::exists(fileFor(uuid(i))));
+}
+
+TEST(DouDizhuHistoryRow, TheHumansNetOverTheFinishedDeals) {
+    Replay log = logWith(1, kDay0, true);
+    log.humanSeat = 1;
+    const auto unfinished = history::douDizhuRow(log);
+    EXPECT_EQ(unfinished.result, history::unfinishedResult());
+    EXPECT_EQ(unfinished.summary, "0 deals");
+
+    ReplayRound won = log.rounds[0];
+    won.outcome = Outcome{1, 1, 2, 0, false, {-2, 4, -2}};
+    ReplayRound lost = won;
+    lost.outcome = Outcome{0, 0, 3, 0, false, {6, -3, -3}};
+    log.rounds = {won, lost, log.rounds[0]};
+    const auto row = history::douDizhuRow(log);
+    EXPECT_EQ(row.id, log.id);
+    EXPECT_EQ(row.result.text, "+1");
+    EXPECT_EQ(row.result.tone, history::ResultTone::good);
+    EXPECT_EQ(row.summary, "2 deals");
+    EXPECT_EQ(row.players, "You · West/2 · East");
+    EXPECT_EQ(row.logText, *log.exportJson(true));
+
+    EXPECT_TRUE(history::douDizhuRowFromJson(nlohmann::json::parse(*log.exportJson(false))));
+    EXPECT_FALSE(history::douDizhuRowFromJson(nlohmann::json{{"humanSeat", 5}}));
+}
+
+}  // namespace
+}  // namespace zv
