@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -64,6 +65,19 @@ Suit decodeSuit(const nlohmann::json& value) {
 }
 
 }  // namespace
+
+bool removeCardsOnce(std::vector<Card>& hand, std::span<const Card> cards) {
+    bool all = true;
+    for (const Card& card : cards) {
+        const auto at = std::find(hand.begin(), hand.end(), card);
+        if (at == hand.end()) {
+            all = false;
+        } else {
+            hand.erase(at);
+        }
+    }
+    return all;
+}
 
 std::optional<Suit> suitFromRaw(std::int64_t raw) {
     if (raw < 0 || raw > 3) return std::nullopt;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,10 @@ struct Card {
 struct Deck {
     std::vector<Card> cards;
 };
+
+// Removes each of `cards` once from `hand`, the first equal card each time;
+// false when some card was not there (every card that was is still removed).
+bool removeCardsOnce(std::vector<Card>& hand, std::span<const Card> cards);
 
 // Reads a decimal integer: an optional leading '+' or '-', then ASCII digits
 // only. Nothing for anything else or for a value outside the 64-bit range.

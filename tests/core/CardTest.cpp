@@ -93,6 +93,17 @@ TEST(CardTest, EqualityNeedsRankAndSuit) {
     EXPECT_EQ(set.size(), 2u);
 }
 
+TEST(CardTest, RemovingCardsTakesEachOnceAndTellsWhetherAllWereThere) {
+    const Card three{3, Suit::clubs};
+    const Card four{4, Suit::clubs};
+    const Card five{5, Suit::hearts};
+    std::vector<Card> hand{three, four, three, five};
+    EXPECT_TRUE(removeCardsOnce(hand, std::vector<Card>{three, five}));
+    EXPECT_EQ(hand, (std::vector<Card>{four, three}));
+    EXPECT_FALSE(removeCardsOnce(hand, std::vector<Card>{three, three, four}));
+    EXPECT_TRUE(hand.empty());
+}
+
 TEST(CardTest, IsPlayingCard) {
     struct Case {
         Card card;

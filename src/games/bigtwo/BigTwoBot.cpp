@@ -124,10 +124,7 @@ std::int64_t playsToGoOut(std::span<const Card> hand) {
 
 std::int64_t playsLeftAfter(const Combo& combo, std::span<const Card> hand) {
     std::vector<Card> rest(hand.begin(), hand.end());
-    for (const Card& card : combo.cards) {
-        const auto at = std::find(rest.begin(), rest.end(), card);
-        if (at != rest.end()) rest.erase(at);
-    }
+    removeCardsOnce(rest, combo.cards);
     return playsToGoOut(rest);
 }
 

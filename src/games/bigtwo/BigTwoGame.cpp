@@ -21,17 +21,6 @@ bool isSeat(std::int64_t seat) noexcept { return seat >= 0 && seat < kSeats; }
 
 std::size_t seatIndex(std::int64_t seat) noexcept { return static_cast<std::size_t>(seat); }
 
-// Removes each card once from `hand` (the first equal card each time); false
-// when some card is not there.
-bool removeCards(std::vector<Card>& hand, std::span<const Card> cards) {
-    for (const Card& card : cards) {
-        const auto at = std::find(hand.begin(), hand.end(), card);
-        if (at == hand.end()) return false;
-        hand.erase(at);
-    }
-    return true;
-}
-
 bool isSubsequence(const std::vector<Card>& part, const std::vector<Card>& whole) {
     std::size_t at = 0;
     for (const Card& card : whole) {
@@ -147,7 +136,7 @@ PlayResult BigTwoGame::comboForSelection(std::span<const Card> cards, std::int64
     if (!made) return Refusal::notACombination;
     if (!isSeat(seat)) return Refusal::notInHand;
     std::vector<Card> copy = hands[seatIndex(seat)];
-    if (!removeCards(copy, cards)) return Refusal::notInHand;
+    if (!removeCardsOnce(copy, cards)) return Refusal::notInHand;
     if (isFirstPlay && !holdsThreeOfClubs(cards)) return Refusal::needsThreeOfClubs;
     if (!lead) return std::move(*made);
     if (made->beats(*lead)) return std::move(*made);
@@ -176,7 +165,7 @@ PlayResult BigTwoGame::play(std::span<const Card> cards) {
     if (std::holds_alternative<Refusal>(checked)) return checked;
     const Combo& made = std::get<Combo>(checked);
     const std::size_t s = seatIndex(turn);
-    removeCards(hands[s], cards);
+    removeCardsOnce(hands[s], cards);
     if (!lead) shown.fill(std::nullopt);
     passed.fill(false);
     lead = made;

@@ -239,10 +239,7 @@ std::vector<Combo> legalPlays(std::span<const Card> hand, const std::optional<Co
 
 std::int64_t playsAfter(std::span<const Card> cards, std::span<const Card> hand) {
     std::vector<Card> rest(hand.begin(), hand.end());
-    for (const Card& card : cards) {
-        const auto found = std::find(rest.begin(), rest.end(), card);
-        if (found != rest.end()) rest.erase(found);
-    }
+    removeCardsOnce(rest, cards);
     return minimumPlays(rest);
 }
 

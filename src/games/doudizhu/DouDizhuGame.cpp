@@ -24,17 +24,6 @@ std::size_t seatIndex(std::int64_t seat) noexcept { return static_cast<std::size
 
 std::int64_t nextSeat(std::int64_t seat) noexcept { return (seat + 1) % kSeats; }
 
-// Removes each card once from `hand` (the first equal card each time); false
-// when some card is not there.
-bool removeCards(std::vector<Card>& hand, std::span<const Card> cards) {
-    for (const Card& card : cards) {
-        const auto at = std::find(hand.begin(), hand.end(), card);
-        if (at == hand.end()) return false;
-        hand.erase(at);
-    }
-    return true;
-}
-
 [[noreturn]] void refuse(const std::string& why) { throw json::DecodeError("Not a Dou Dizhu deal: " + why); }
 
 Card readCard(const Json& value) {
@@ -179,7 +168,7 @@ PlayResult DouDizhuGame::validatePlay(std::span<const Card> cards, std::int64_t 
     if (!made) return PlayError::notACombo;
     if (!isSeat(seat)) return PlayError::notInHand;
     std::vector<Card> copy = hands[seatIndex(seat)];
-    if (!removeCards(copy, cards)) return PlayError::notInHand;
+    if (!removeCardsOnce(copy, cards)) return PlayError::notInHand;
     if (!lead || made->beats(*lead)) return std::move(*made);
     return PlayError::tooWeak;
 }
@@ -189,7 +178,7 @@ PlayResult DouDizhuGame::play(std::span<const Card> cards) {
     if (std::holds_alternative<PlayError>(checked)) return checked;
     const Combo& made = std::get<Combo>(checked);
     const std::size_t s = seatIndex(turn);
-    removeCards(hands[s], cards);
+    removeCardsOnce(hands[s], cards);
     if (!lead) shown.fill(std::nullopt);
     passed.fill(false);
     lead = made;

@@ -2,6 +2,7 @@
 // Card lists written as codes ("3c Td As sj bj", sj and bj the small and big
 // joker) and seeded deals and whole games for the Dou Dizhu tests.
 
+#include "../../core/CardPrinting.h"
 #include "core/Card.h"
 #include "core/Difficulty.h"
 #include "core/SeededGenerator.h"
@@ -10,18 +11,10 @@
 
 #include <cstdlib>
 #include <functional>
-#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace zv {
-
-// Cards in failure messages as their labels ("Q♥", "small joker").
-inline void PrintTo(const Card& card, std::ostream* out) { *out << card.label(); }
-
-}  // namespace zv
 
 namespace zv::doudizhu::testing {
 
