@@ -2,7 +2,8 @@
 // hard) on the hardest hands, 20 cards leading and following; the bid; and
 // whole seeded deals of one hard seat against two easy ones, with the win
 // rate and the net score of the hard seat next to an easy seat in the same
-// place on the same deals, and the slowest decision seen.
+// place on the same deals (three easy seats, so a net of 0 and a win rate near
+// one half), and the slowest decision seen (processor time).
 
 #include "core/Card.h"
 #include "core/SeededGenerator.h"
@@ -21,9 +22,20 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The thread's own processor time: on a busy machine the wall clock would also
+// count the time the decision waited for the processor.
+struct ThreadClock {
+    using duration = std::chrono::nanoseconds;
+    static duration now() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
+    }
+};
 using zv::Card;
 using zv::Difficulty;
 using namespace zv::doudizhu;
@@ -42,19 +54,21 @@ std::vector<Card> cards(const std::string& codes) {
     return out;
 }
 
-// Landlord hands of 20 cards that hold the most runs, planes and wings.
-const std::array<const char*, 4> kHardHands{
-    // Triples in a run with singles: planes with singles and pairs of every length.
-    "3c 3d 3h 4c 4d 4h 5c 5d 5h 6c 6d 6h 7c 7d 7h 8c 9c Tc Jc Qc",
+// Landlord hands of 20 cards with the most to weigh up: the slowest of 20,000
+// random 20-card hands to lead and to count plays for (seed 99, best of three
+// timings each), and hands built for many runs, planes and wings.
+const std::array<const char*, 5> kHardHands{
+    "2d Ac Kd Qh Qs Jd Js Th Ts 9c 9h 8c 8d 7c 7s 6c 6s 5s 4h 3s",
+    "Ad Kd Kh Qc Qh Jc Js Tc Ts 9h 9s 8d 8h 7c 7d 6c 6d 5h 4h 3c",
     // Pairs in a run: every pair straight, every straight.
     "3c 3d 4c 4d 5c 5d 6c 6d 7c 7d 8c 8d 9c 9d Tc Td Jc Jd Qc Kc",
     // Fours and triples in a run: bombs, fours with two, planes.
     "3c 3d 3h 3s 4c 4d 4h 4s 5c 5d 5h 6c 6d 6h 7c 8c 9c Tc sj bj",
-    // A long single run with pairs and a triple.
-    "3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc Ac 9d 9h Td Th Jd Jh Qd Qh",
+    // Triples in a run with singles and a pair: planes with wings of every length.
+    "3c 3d 3h 4c 4d 4h 5c 5d 5h 6c 6d 6h 7c 8c 9c Tc Jc Qd Qh 2s",
 };
 
-const std::array<const char*, 4> kLeads{"", "3s", "3s 3h", "3s 4s 5s 6s 7s"};
+const std::array<const char*, 5> kLeads{"", "3s", "3s 3h", "3s 4s 5s 6s 7s", "3s 3h 4s 4h 5s 5h"};
 
 DouDizhuGame position(const char* hand, const char* lead) {
     DouDizhuGame game;
@@ -80,7 +94,7 @@ void BM_Decision(benchmark::State& state) {
     state.counters["candidates"] = static_cast<double>(candidates);
 }
 BENCHMARK(BM_Decision)
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2, 3}, {0, 2}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {0, 2}})
     ->ArgNames({"hand", "lead", "difficulty"})
     ->Unit(benchmark::kMillisecond);
 
@@ -88,7 +102,7 @@ void BM_MinimumPlays(benchmark::State& state) {
     const std::vector<Card> hand = cards(kHardHands[static_cast<std::size_t>(state.range(0))]);
     for (auto _ : state) benchmark::DoNotOptimize(minimumPlays(hand));
 }
-BENCHMARK(BM_MinimumPlays)->DenseRange(0, 3)->ArgName("hand")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MinimumPlays)->DenseRange(0, 4)->ArgName("hand")->Unit(benchmark::kMicrosecond);
 
 void BM_Bid(benchmark::State& state) {
     DouDizhuGame game = position(kHardHands[0], "");
@@ -105,9 +119,23 @@ struct SeatResult {
     std::int64_t landlord = 0;
 };
 
+// The quickest of three more runs of a decision: a decision that looked the
+// slowest so far is timed again, so that a moment the busy machine took the
+// processor away is not counted.
+ThreadClock::duration retimed(const DouDizhuGame& game, Difficulty level, const zv::SeededGenerator& rng) {
+    ThreadClock::duration quickest = ThreadClock::duration::max();
+    for (int run = 0; run < 3; ++run) {
+        zv::SeededGenerator copy = rng;
+        const auto started = ThreadClock::now();
+        benchmark::DoNotOptimize(suggestPlaySeeded(game, level, copy));
+        quickest = std::min(quickest, ThreadClock::now() - started);
+    }
+    return quickest;
+}
+
 // Plays one deal with `levels` by seat; adds the result of seat `measured`.
 void playDeal(std::uint64_t seed, const std::array<Difficulty, 3>& levels, std::int64_t measured,
-              SeatResult& result, Clock::duration& slowest) {
+              SeatResult& result, ThreadClock::duration& slowest) {
     std::vector<Card> deck = fullDeck();
     zv::SeededGenerator shuffle(seed);
     zv::shuffleSeeded(deck, shuffle);
@@ -119,9 +147,10 @@ void playDeal(std::uint64_t seed, const std::array<Difficulty, 3>& levels, std::
             game.bid(botBidSeeded(game, level, rng));
             continue;
         }
-        const auto started = Clock::now();
+        const auto started = ThreadClock::now();
+        const zv::SeededGenerator before = rng;
         const auto choice = suggestPlaySeeded(game, level, rng);
-        slowest = std::max(slowest, Clock::now() - started);
+        if (ThreadClock::now() - started > slowest) slowest = std::max(slowest, retimed(game, level, before));
         if (choice) game.play(choice->cards);
         else game.pass();
     }
@@ -139,7 +168,7 @@ void BM_HardAgainstEasy(benchmark::State& state) {
     const auto deals = static_cast<std::uint64_t>(state.range(0));
     SeatResult hard;
     SeatResult easy;
-    Clock::duration slowest{};
+    ThreadClock::duration slowest{};
     for (auto _ : state) {
         hard = {};
         easy = {};
@@ -162,6 +191,6 @@ void BM_HardAgainstEasy(benchmark::State& state) {
     state.counters["deals_played"] = static_cast<double>(hard.deals + easy.deals);
     state.counters["slowest_decision_ms"] = std::chrono::duration<double, std::milli>(slowest).count();
 }
-BENCHMARK(BM_HardAgainstEasy)->Arg(2000)->ArgName("deals")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_HardAgainstEasy)->Arg(3000)->ArgName("deals")->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
