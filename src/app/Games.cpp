@@ -2,6 +2,7 @@
 
 #include "games/bigtwo/view/BigTwoReplayGame.h"
 #include "games/bigtwo/view/BigTwoViews.h"
+#include "games/doudizhu/view/DouDizhuReplayGame.h"
 #include "records/ReplayStore.h"
 #include "records/view/ReplayGames.h"
 
@@ -11,6 +12,7 @@ void registerGames() {
     static const bool once = [] {
         ui::registerBigTwo();
         ui::registerReplayGame(ui::bigTwoReplayGame());
+        ui::registerReplayGame(ui::douDizhuReplayGame());
 
         ui::installReplayHeaderReaders(ReplayStore::shared());
         return true;

@@ -192,6 +192,16 @@ std::vector<StoredReplay> ReplayStore::allLocked() {
     return all();
 }
 
+std::vector<StoredReplay> ReplayStore::listLocked(CardGameKind kind) {
+    std::lock_guard guard(lock_);
+    return list(kind);
+}
+
+std::optional<StoredReplay> ReplayStore::loadLocked(CardGameKind kind, std::string_view id) {
+    std::lock_guard guard(lock_);
+    return load(kind, id);
+}
+
 std::vector<StoredReplay> ReplayStore::list(CardGameKind kind) const {
     std::vector<StoredReplay> out;
     for (ListedReplay& entry : newestOfEach(scan(kind))) out.push_back(std::move(entry.replay));

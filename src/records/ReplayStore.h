@@ -25,7 +25,8 @@
 //
 // Thread safety: one non-recursive mutex guards the folder. Saves, deletes and
 // deleteAll take it themselves; `all` and `list` do not, and callers outside
-// the store hold `lock()` around them (or call allLocked). Never call a save
+// the store hold `lock()` around them (or call allLocked, listLocked and
+// loadLocked). Never call a save
 // or a delete while holding the lock.
 
 #include "core/CardGames.h"
@@ -136,6 +137,9 @@ public:
 
     // That game's replay with `id` as `list` gives it, or nothing. Takes no lock.
     std::optional<StoredReplay> load(CardGameKind kind, std::string_view id) const;
+    // `list` and `load` while holding the lock.
+    std::vector<StoredReplay> listLocked(CardGameKind kind);
+    std::optional<StoredReplay> loadLocked(CardGameKind kind, std::string_view id);
 
     // Removes every file of that game that holds the replay with `id`. An id
     // that no readable replay of the game has does nothing. Takes the lock.

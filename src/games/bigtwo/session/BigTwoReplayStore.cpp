@@ -4,8 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <mutex>
-
 namespace zv {
 
 std::optional<ReplayHeader> readBigTwoReplayHeader(const nlohmann::json& log) {
@@ -32,11 +30,7 @@ void saveBigTwo(ReplayStore& store, const bigtwo::Replay& log) {
 }
 
 std::vector<bigtwo::Replay> listBigTwo(ReplayStore& store) {
-    std::vector<StoredReplay> stored;
-    {
-        std::lock_guard guard(store.lock());
-        stored = store.list(CardGameKind::bigTwo);
-    }
+    const std::vector<StoredReplay> stored = store.listLocked(CardGameKind::bigTwo);
     std::vector<bigtwo::Replay> out;
     out.reserve(stored.size());
     for (const StoredReplay& replay : stored) {
@@ -46,11 +40,7 @@ std::vector<bigtwo::Replay> listBigTwo(ReplayStore& store) {
 }
 
 std::optional<bigtwo::Replay> loadBigTwo(ReplayStore& store, std::string_view id) {
-    std::optional<StoredReplay> stored;
-    {
-        std::lock_guard guard(store.lock());
-        stored = store.load(CardGameKind::bigTwo, id);
-    }
+    const auto stored = store.loadLocked(CardGameKind::bigTwo, id);
     if (!stored) return std::nullopt;
     return bigtwo::Replay::fromJson(stored->log);
 }

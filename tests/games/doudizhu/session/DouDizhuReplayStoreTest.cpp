@@ -1,11 +1,7 @@
-#include "games/doudizhu/DouDizhuRecords.h"
+#include "games/doudizhu/session/DouDizhuReplayStore.h"
 
-#include "DouDizhuTestSupport.h"
-#include "records/ReplayStore.h"
+#include "../DouDizhuTestSupport.h"
 
-#include <nlohmann/json.hpp>
-
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -14,7 +10,6 @@
 namespace zv {
 namespace {
 
-using doudizhu::Outcome;
 using doudizhu::Replay;
 using doudizhu::ReplayEvent;
 using doudizhu::ReplayRound;
@@ -43,7 +38,7 @@ Replay logWith(int n, double updated, bool withPlay) {
     return log;
 }
 
-class DouDizhuRecordsTest : public ::testing::Test {
+class DouDizhuReplayStoreTest : public ::testing::Test {
 protected:
     QTemporaryDir root;
     QString folder() const { return root.path() + QStringLiteral("/Replays"); }
@@ -57,9 +52,9 @@ protected:
     }
 };
 
-TEST_F(DouDizhuRecordsTest, SavedLogsListNewestFirstAndLoadBackEqual) {
+TEST_F(DouDizhuReplayStoreTest, SavedLogsListNewestFirstAndLoadBackEqual) {
     ReplayStore store(folder());
-    registerDouDizhuRecords(store, nullptr);
+    store.setHeaderReader(CardGameKind::douDizhu, readDouDizhuReplayHeader);
     const Replay older = logWith(1, kDay0 + 10, true);
     const Replay newer = logWith(2, kDay0 + 20, true);
     saveDouDizhu(store, older);
@@ -80,9 +75,9 @@ TEST_F(DouDizhuRecordsTest, SavedLogsListNewestFirstAndLoadBackEqual) {
     EXPECT_EQ(file.readAll().toStdString(), *newer.exportJson(false));
 }
 
-TEST_F(DouDizhuRecordsTest, UnreadableFilesAreLeftOutAndKept) {
+TEST_F(DouDizhuReplayStoreTest, UnreadableFilesAreLeftOutAndKept) {
     ReplayStore store(folder());
-    installDouDizhuReplayReader(store);
+    store.setHeaderReader(CardGameKind::douDizhu, readDouDizhuReplayHeader);
     saveDouDizhu(store, logWith(5, kDay0, true));
     const QByteArray damaged[] = {
         "{\"id\": ",
@@ -98,30 +93,6 @@ TEST_F(DouDizhuRecordsTest, UnreadableFilesAreLeftOutAndKept) {
     EXPECT_EQ(listed[0].id, uuid(5));
     EXPECT_EQ(store.list(CardGameKind::douDizhu).size(), 1u);
     for (int i = 6; i < n; ++i) EXPECT_TRUE(QFile::exists(fileFor(uuid(i))));
-}
-
-TEST(DouDizhuHistoryRow, TheHumansNetOverTheFinishedDeals) {
-    Replay log = logWith(1, kDay0, true);
-    log.humanSeat = 1;
-    const auto unfinished = history::douDizhuRow(log);
-    EXPECT_EQ(unfinished.result, history::unfinishedResult());
-    EXPECT_EQ(unfinished.summary, "0 deals");
-
-    ReplayRound won = log.rounds[0];
-    won.outcome = Outcome{1, 1, 2, 0, false, {-2, 4, -2}};
-    ReplayRound lost = won;
-    lost.outcome = Outcome{0, 0, 3, 0, false, {6, -3, -3}};
-    log.rounds = {won, lost, log.rounds[0]};
-    const auto row = history::douDizhuRow(log);
-    EXPECT_EQ(row.id, log.id);
-    EXPECT_EQ(row.result.text, "+1");
-    EXPECT_EQ(row.result.tone, history::ResultTone::good);
-    EXPECT_EQ(row.summary, "2 deals");
-    EXPECT_EQ(row.players, "You · West/2 · East");
-    EXPECT_EQ(row.logText, *log.exportJson(true));
-
-    EXPECT_TRUE(history::douDizhuRowFromJson(nlohmann::json::parse(*log.exportJson(false))));
-    EXPECT_FALSE(history::douDizhuRowFromJson(nlohmann::json{{"humanSeat", 5}}));
 }
 
 }  // namespace

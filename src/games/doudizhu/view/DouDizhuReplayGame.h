@@ -1,0 +1,30 @@
+#pragma once
+// Dou Dizhu in the game history: the row of a stored log, and the
+// registration that hands it and the header reader to the records (see
+// records/view/ReplayGames.h). There is no replay screen yet, so the rows
+// have no Watch button, and no sample logs.
+
+#include "games/doudizhu/DouDizhuReplay.h"
+#include "records/view/HistoryRows.h"
+#include "records/view/ReplayGames.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+
+namespace zv::history {
+
+// A Dou Dizhu log's row: the human seat's net over the finished deals (or
+// "Unfinished"), the finished-deal count, the names and the indented log.
+HistoryRow douDizhuRow(const doudizhu::Replay& log);
+// The same from a stored log; nothing when it does not read as a Dou Dizhu log.
+std::optional<HistoryRow> douDizhuRowFromJson(const nlohmann::json& log);
+
+}  // namespace zv::history
+
+namespace zv::ui {
+
+// Dou Dizhu's registration: its header reader and rows.
+ReplayGame douDizhuReplayGame();
+
+}  // namespace zv::ui

@@ -1,0 +1,91 @@
+#include "games/doudizhu/view/DouDizhuReplayGame.h"
+
+#include "../DouDizhuTestSupport.h"
+#include "games/doudizhu/session/DouDizhuReplayStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace {
+
+using doudizhu::Outcome;
+using doudizhu::Replay;
+using doudizhu::ReplayEvent;
+using doudizhu::ReplayRound;
+using doudizhu::testing::cards;
+
+constexpr double kDay0 = 788918400.0;  // 2026-01-01T00:00:00Z
+const std::string kId = "00000000-0000-4000-8000-000000000001";
+
+Replay sampleLog() {
+    Replay log;
+    log.app = "1.0 (3)";
+    log.id = kId;
+    log.started = kDay0;
+    log.updated = kDay0 + 60;
+    log.names = {"You", "West/2", "East"};
+    ReplayRound round;
+    round.dealt = {cards("3c"), cards("4c"), cards("5c")};
+    round.events = {ReplayEvent::makeBid(0, 1), ReplayEvent::makePlay(0, cards("3c"))};
+    log.rounds.push_back(round);
+    return log;
+}
+
+TEST(DouDizhuHistoryRow, TheHumansNetOverTheFinishedDeals) {
+    Replay log = sampleLog();
+    log.humanSeat = 1;
+    const auto unfinished = history::douDizhuRow(log);
+    EXPECT_EQ(unfinished.result, history::unfinishedResult());
+    EXPECT_EQ(unfinished.summary, "0 deals");
+
+    ReplayRound won = log.rounds[0];
+    won.outcome = Outcome{1, 1, 2, 0, false, {-2, 4, -2}};
+    ReplayRound lost = won;
+    lost.outcome = Outcome{0, 0, 3, 0, false, {6, -3, -3}};
+    log.rounds = {won, lost, log.rounds[0]};
+    const auto row = history::douDizhuRow(log);
+    EXPECT_EQ(row.id, log.id);
+    EXPECT_EQ(row.result.text, "+1");
+    EXPECT_EQ(row.result.tone, history::ResultTone::good);
+    EXPECT_EQ(row.summary, "2 deals");
+    EXPECT_EQ(row.players, "You · West/2 · East");
+    EXPECT_EQ(row.logText, *log.exportJson(true));
+
+    EXPECT_TRUE(history::douDizhuRowFromJson(nlohmann::json::parse(*log.exportJson(false))));
+    EXPECT_FALSE(history::douDizhuRowFromJson(nlohmann::json{{"humanSeat", 5}}));
+}
+
+TEST(DouDizhuReplayGame, TheRegistrationReadsHeadersAndRowsButOpensNoScreen) {
+    ui::registerReplayGame(ui::douDizhuReplayGame());
+    const ui::ReplayGame* game = ui::registeredReplayGame(CardGameKind::douDizhu);
+    ASSERT_NE(game, nullptr);
+    EXPECT_FALSE(game->watchable());
+    EXPECT_FALSE(game->sample);
+    const Replay log = sampleLog();
+    const auto stored = storedDouDizhuReplay(log);
+    ASSERT_TRUE(stored);
+    ASSERT_TRUE(game->describeRow);
+    EXPECT_EQ(game->describeRow(stored->log)->id, kId);
+
+    // The header reader goes to a store with the others: a file that is not a
+    // whole Dou Dizhu log is not listed, although the shared header would read it.
+    QTemporaryDir root;
+    ReplayStore store(root.path());
+    ui::installReplayHeaderReaders(store);
+    saveDouDizhu(store, log);
+    QFile damaged(root.path() + QStringLiteral("/doudizhu-00000000-0000-4000-8000-000000000002.json"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(R"({"id":"00000000-0000-4000-8000-000000000002","humanSeat":7})");
+    damaged.close();
+    const auto listed = store.listLocked(CardGameKind::douDizhu);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].id, kId);
+}
+
+}  // namespace
+}  // namespace zv
