@@ -1,0 +1,180 @@
+#include "games/twentyone/BlackjackReplay.h"
+
+#include "core/ReplayNotation.h"
+#include "core/Version.h"
+#include "platform/base/Dates.h"
+#include "platform/base/Json.h"
+#include "platform/base/Uuid.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zv::twentyone {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// A list of card tokens: the value must be an array of strings; tokens that
+// do not read as Twenty-One cards are left out.
+std::vector<Card> readTokens(const Json& value) {
+    const auto texts = json::readList<std::string>(value, [](const Json& t) { return json::asString(t); });
+    std::vector<Card> cards = parseCardTokens(texts);
+    std::erase_if(cards, [](const Card& card) { return !isTwentyOneCard(card); });
+    return cards;
+}
+
+std::vector<std::int64_t> readIntegers(const Json& value) {
+    return json::readList<std::int64_t>(value, [](const Json& v) { return json::asInt64(v); });
+}
+
+std::optional<double> optionalDate(const Json& object, std::string_view key) {
+    const auto text = json::optionalString(object, key);
+    if (!text) return std::nullopt;
+    const auto seconds = parseIso8601(*text);
+    if (!seconds) throw json::DecodeError("Expected date string to be ISO8601-formatted.");
+    return seconds;
+}
+
+}  // namespace
+
+std::vector<std::string> defaultSeatNames() { return {"West", "You", "East"}; }
+
+std::optional<std::string> BJReplay::exportJson(bool pretty) const {
+    if (!std::isfinite(started) || !std::isfinite(updated)) return std::nullopt;
+    return json::dump(Json(*this), pretty);
+}
+
+std::optional<BJReplay> BJReplay::fromJson(const Json& value) {
+    try {
+        return value.get<BJReplay>();
+    } catch (const json::DecodeError&) {
+        return std::nullopt;
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<BJReplay> BJReplay::fromText(std::string_view text) {
+    const auto parsed = json::parse(text);
+    if (!parsed) return std::nullopt;
+    return fromJson(*parsed);
+}
+
+void to_json(Json& out, const BJRoundLog& round) {
+    out = Json::object();
+    out["number"] = round.number;
+    out["wagers"] = round.wagers;
+    out["shoeTop"] = cardTokens(round.shoeTop);
+    out["events"] = round.events;
+    out["nets"] = round.nets;
+}
+
+void from_json(const Json& in, BJRoundLog& round) {
+    json::asObject(in);
+    BJRoundLog r;
+    r.number = json::optionalInt64(in, "number").value_or(1);
+    if (const auto* wagers = json::findKey(in, "wagers")) {
+        r.wagers = readIntegers(*wagers);
+        for (std::int64_t& wager : r.wagers) wager = std::clamp<std::int64_t>(wager, 0, kMaxBet);
+    }
+    if (const auto* shoeTop = json::findKey(in, "shoeTop")) r.shoeTop = readTokens(*shoeTop);
+    if (const auto* events = json::findKey(in, "events")) {
+        for (const Json& element : json::asArray(*events)) {
+            try {
+                r.events.push_back(element.get<BJEvent>());
+            } catch (const json::DecodeError&) {
+                // An unreadable event is dropped; the round keeps the others.
+            }
+        }
+    }
+    if (const auto* nets = json::findKey(in, "nets")) r.nets = readIntegers(*nets);
+    round = std::move(r);
+}
+
+void to_json(Json& out, const BJReplay& replay) {
+    out = Json::object();
+    out["version"] = replay.version;
+    out["app"] = replay.app;
+    out["id"] = replay.id;
+    out["started"] = iso8601Text(replay.started);
+    out["updated"] = iso8601Text(replay.updated);
+    out["names"] = replay.names;
+    out["humanSeat"] = replay.humanSeat;
+    out["rounds"] = replay.rounds;
+}
+
+void from_json(const Json& in, BJReplay& replay) {
+    json::asObject(in);
+    BJReplay r;
+    r.version = json::optionalInt64(in, "version").value_or(BJReplay::kVersion);
+    r.app = json::optionalString(in, "app").value_or("unknown");
+    if (const auto id = json::optionalString(in, "id")) {
+        const auto canonical = canonicalUuidText(*id);
+        if (!canonical) throw json::DecodeError("A replay id must be UUID text.");
+        r.id = *canonical;
+    } else {
+        r.id = newUuidText();
+    }
+    r.started = optionalDate(in, "started").value_or(referenceSecondsFromUnix(0));
+    r.updated = optionalDate(in, "updated").value_or(r.started);
+    if (const auto* names = json::findKey(in, "names")) {
+        r.names = json::readList<std::string>(*names, [](const Json& n) { return json::asString(n); });
+    } else {
+        r.names = defaultSeatNames();
+    }
+    r.humanSeat = json::optionalInt64(in, "humanSeat").value_or(BJReplay::kHumanSeat);
+    if (const auto* rounds = json::findKey(in, "rounds")) {
+        const Json& list = json::asArray(*rounds);
+        // Every round must read, but only the newest are kept.
+        const std::size_t skip = list.size() > BJReplay::kMaxRounds ? list.size() - BJReplay::kMaxRounds : 0;
+        r.rounds.reserve(list.size() - skip);
+        std::size_t index = 0;
+        for (const Json& element : list) {
+            BJRoundLog round = element.get<BJRoundLog>();
+            if (index++ >= skip) r.rounds.push_back(std::move(round));
+        }
+    }
+    replay = std::move(r);
+}
+
+BJRecorder::BJRecorder(std::vector<std::string> names, double now)
+    : BJRecorder(std::move(names), now, appVersionString(), newUuidText()) {}
+
+BJRecorder::BJRecorder(std::vector<std::string> names, double now, std::string app, std::string id) {
+    log_.app = std::move(app);
+    log_.id = std::move(id);
+    log_.started = now;
+    log_.updated = now;
+    log_.names = std::move(names);
+    log_.humanSeat = BJReplay::kHumanSeat;
+}
+
+void BJRecorder::record(const BlackjackRound& round, std::int64_t number, std::vector<std::string> names,
+                        double now) {
+    if (!round.phase.is(BlackjackRound::Phase::Kind::settled)) return;
+    const std::int64_t human = log_.humanSeat;
+    if (human < 0 || human >= static_cast<std::int64_t>(round.wagers.size())) return;
+    if (round.wagers[static_cast<std::size_t>(human)] <= 0) return;
+
+    BJRoundLog entry;
+    entry.number = number;
+    entry.wagers = round.wagers;
+    entry.shoeTop = round.shoeTop;
+    entry.events = round.history;
+    entry.nets.clear();
+    for (std::size_t seat = 0; seat < round.seats.size(); ++seat) {
+        entry.nets.push_back(round.seatNet(static_cast<std::int64_t>(seat)));
+    }
+    log_.rounds.push_back(std::move(entry));
+    if (log_.rounds.size() > BJReplay::kMaxRounds) {
+        log_.rounds.erase(log_.rounds.begin(),
+                          log_.rounds.end() - static_cast<std::ptrdiff_t>(BJReplay::kMaxRounds));
+    }
+    log_.names = std::move(names);
+    log_.updated = now;
+}
+
+}  // namespace zv::twentyone

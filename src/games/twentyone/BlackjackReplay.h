@@ -1,0 +1,100 @@
+#pragma once
+// The Twenty-One replay log and its recorder.
+//
+// A log records, round by round, each seat's stake, the top of the shoe when
+// the round was dealt, every insurance answer and action in the order applied,
+// and each seat's net result. The rules are deterministic, so these facts are
+// enough to deal and play every round again (BJReplayPlayer).
+//
+// JSON (every key written, keys sorted, cards as replay tokens such as "H10",
+// dates as whole-second ISO-8601 UTC text, slashes unescaped):
+//   log    {"app", "humanSeat", "id", "names", "rounds", "started", "updated", "version"}
+//   round  {"events", "nets", "number", "shoeTop", "wagers"}
+//   event  as BJEvent
+// Reading is tolerant where the log can afford it: unknown keys are ignored,
+// a missing or null key takes its default ("unknown" app, a fresh id, names
+// West, You, East, human seat 1, started at the Unix epoch, updated when
+// started, version 1; a round numbered 1 with stakes and nets 0, 0, 0); an
+// unreadable event or card token is dropped, and so is a card that is not a
+// Twenty-One card. A known key with a value of the wrong type, a date in
+// another form, an unreadable round or an id that is not UUID text (ids
+// become file names) makes the whole log unreadable.
+//
+// What is read is kept within what the recorder writes: the 100 newest rounds
+// only, and every stake within 0 … 500 (the table's limit).
+
+#include "games/twentyone/BlackjackRound.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv::twentyone {
+
+struct BJRoundLog {
+    std::int64_t number = 1;
+    std::vector<std::int64_t> wagers{0, 0, 0};
+    std::vector<Card> shoeTop;  // first drawn first
+    std::vector<BJEvent> events;
+    std::vector<std::int64_t> nets{0, 0, 0};
+
+    friend bool operator==(const BJRoundLog&, const BJRoundLog&) = default;
+};
+
+struct BJReplay {
+    static constexpr std::int64_t kVersion = 1;
+    static constexpr std::size_t kMaxRounds = 100;
+    static constexpr std::int64_t kHumanSeat = 1;
+
+    std::int64_t version = kVersion;
+    std::string app;
+    std::string id;        // upper-case UUID text
+    double started = 0;    // seconds since 2001
+    double updated = 0;    // seconds since 2001
+    std::vector<std::string> names;
+    std::int64_t humanSeat = kHumanSeat;
+    std::vector<BJRoundLog> rounds;  // oldest first
+
+    // The document's text, compact or indented; nothing when it cannot be encoded.
+    std::optional<std::string> exportJson(bool pretty) const;
+
+    // The tolerant reader described above; nothing for an unreadable document.
+    static std::optional<BJReplay> fromJson(const nlohmann::json& value);
+    static std::optional<BJReplay> fromText(std::string_view text);
+
+    friend bool operator==(const BJReplay&, const BJReplay&) = default;
+};
+
+// The names a log without names reads as.
+std::vector<std::string> defaultSeatNames();
+
+void to_json(nlohmann::json& out, const BJRoundLog& round);
+void from_json(const nlohmann::json& in, BJRoundLog& round);
+void to_json(nlohmann::json& out, const BJReplay& replay);
+void from_json(const nlohmann::json& in, BJReplay& replay);
+
+class BJRecorder {
+public:
+    // A new log: version 1, this build's version text, a fresh id, started
+    // and updated at `now` (seconds since 2001), the names, human seat 1.
+    BJRecorder(std::vector<std::string> names, double now);
+    // The same with the version text and id given (tests, the demonstration).
+    BJRecorder(std::vector<std::string> names, double now, std::string app, std::string id);
+
+    // Appends a settled round the human played, with each seat's net, keeps
+    // the 100 newest rounds, and takes the names and the date. A round not
+    // yet settled, or one the human sat out, changes nothing.
+    void record(const BlackjackRound& round, std::int64_t number, std::vector<std::string> names, double now);
+
+    const BJReplay& log() const noexcept { return log_; }
+    BJReplay& log() noexcept { return log_; }
+
+private:
+    BJReplay log_;
+};
+
+}  // namespace zv::twentyone

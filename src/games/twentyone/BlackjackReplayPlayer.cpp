@@ -1,0 +1,46 @@
+#include "games/twentyone/BlackjackReplayPlayer.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zv::twentyone {
+
+bool applyRecordedEvent(BlackjackRound& round, const BJEvent& event) {
+    if (event.type == BJEvent::Type::act) {
+        const auto legal = round.legalActions(event.seat, event.hand);
+        if (std::find(legal.begin(), legal.end(), event.action) == legal.end()) return false;
+        round.apply(event.action, event.seat, event.hand);
+        return true;
+    }
+    if (!round.phase.is(BlackjackRound::Phase::Kind::insurance)) return false;
+    if (event.seat < 0 || event.seat >= static_cast<std::int64_t>(round.seats.size())) return false;
+    if (round.seats[static_cast<std::size_t>(event.seat)].insurance.has_value()) return false;
+    round.answerInsurance(event.seat, event.take);
+    return true;
+}
+
+BJReplayPlayer::BJReplayPlayer(BJReplay replay) : replay_(std::move(replay)) {
+    const BJShoe base(kDecks, kShoeSeed);
+    const auto baseCards = base.cards();
+    for (std::size_t position = 0; position < replay_.rounds.size(); ++position) {
+        const BJRoundLog& log = replay_.rounds[position];
+        const auto roundIndex = static_cast<std::int64_t>(position);
+        roundStarts_.push_back(frames_.size());
+
+        // The recorded top goes on the end of the list, last card first, so
+        // that its first card is drawn first.
+        std::vector<Card> cards;
+        cards.reserve(baseCards.size() + log.shoeTop.size());
+        cards.assign(baseCards.begin(), baseCards.end());
+        cards.insert(cards.end(), log.shoeTop.rbegin(), log.shoeTop.rend());
+        BlackjackRound round = BlackjackRound::start(log.wagers, BJShoe(std::move(cards), kDecks, base.rng()));
+        frames_.push_back(BJFrame{roundIndex, round, std::nullopt});
+
+        for (const BJEvent& event : log.events) {
+            if (!applyRecordedEvent(round, event)) ++failures_;
+            frames_.push_back(BJFrame{roundIndex, round, event});
+        }
+    }
+}
+
+}  // namespace zv::twentyone

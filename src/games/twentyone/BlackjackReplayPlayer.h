@@ -1,0 +1,66 @@
+#pragma once
+// Playing a Twenty-One replay log back: every position rebuilt with the rules.
+//
+// Each round log is dealt again from a fresh shoe (six decks shuffled from
+// seed 1) with the recorded shoe top on it, first card drawn first, and its
+// recorded events are applied one by one; each step keeps the round as it
+// then stands, so moving through a replay later is only a change of index.
+// Rounds therefore replay independently: a round that needed more cards than
+// its recorded top gets them from the seed-1 shoe beneath it.
+//
+// - Frames: for each round one deal frame (no event), then exactly one frame
+//   per recorded event. `roundStarts` holds each round's first frame.
+// - An event that does not fit (an action that is not legal for that hand at
+//   that moment; an insurance answer outside the insurance phase, for no seat
+//   of the round or from a seat that answered already) counts as a failure;
+//   its frame repeats the position before it with the event as `last`.
+// - A round logged without stakes deals no seat in and settles at once, so
+//   each of its events is a failure.
+// - The frames share one copy of each round's shoe cards: a frame costs its
+//   hands and lists, not 300-odd cards.
+//
+// Plain values, no Qt: usable from any thread.
+
+#include "games/twentyone/BlackjackReplay.h"
+#include "games/twentyone/BlackjackRound.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace zv::twentyone {
+
+struct BJFrame {
+    std::int64_t round = 0;        // the round's position in the log's `rounds`, from 0
+    BlackjackRound state;          // the round after this step
+    std::optional<BJEvent> last;   // this step's event; none for the deal
+
+    friend bool operator==(const BJFrame&, const BJFrame&) = default;
+};
+
+class BJReplayPlayer {
+public:
+    // The seed of the shoe every replayed round is dealt from.
+    static constexpr std::uint64_t kShoeSeed = 1;
+
+    BJReplayPlayer() = default;
+    explicit BJReplayPlayer(BJReplay replay);
+
+    const BJReplay& replay() const noexcept { return replay_; }
+    const std::vector<BJFrame>& frames() const noexcept { return frames_; }
+    std::int64_t failures() const noexcept { return failures_; }
+    const std::vector<std::size_t>& roundStarts() const noexcept { return roundStarts_; }
+
+private:
+    BJReplay replay_;
+    std::vector<BJFrame> frames_;
+    std::int64_t failures_ = 0;
+    std::vector<std::size_t> roundStarts_;
+};
+
+// Applies one recorded event to the round when it fits; false (the round
+// unchanged) when it does not.
+bool applyRecordedEvent(BlackjackRound& round, const BJEvent& event);
+
+}  // namespace zv::twentyone

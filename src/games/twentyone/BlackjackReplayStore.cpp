@@ -1,0 +1,59 @@
+#include "games/twentyone/BlackjackReplayStore.h"
+
+#include "platform/base/Json.h"
+#include "records/ReplayStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+
+namespace zv::twentyone {
+
+namespace {
+
+std::optional<ReplayHeader> readBlackjackHeader(const nlohmann::json& log) {
+    if (!log.is_object() || !log.contains("id") || log.at("id").is_null()) return std::nullopt;
+    const auto replay = BJReplay::fromJson(log);
+    if (!replay) return std::nullopt;
+    return ReplayHeader{replay->id, replay->updated};
+}
+
+}  // namespace
+
+void installBlackjackReplayReader(ReplayStore& store) {
+    store.setHeaderReader(CardGameKind::blackjack, readBlackjackHeader);
+}
+
+void saveBlackjack(ReplayStore& store, const BJReplay& log) {
+    const auto text = log.exportJson(false);
+    if (!text) return;
+    auto document = json::parse(*text);
+    if (!document) return;
+    store.save(StoredReplay{CardGameKind::blackjack, log.id, log.updated, std::move(*document)}, !log.rounds.empty());
+}
+
+std::vector<BJReplay> listBlackjack(ReplayStore& store) {
+    std::vector<StoredReplay> stored;
+    {
+        std::lock_guard guard(store.lock());
+        stored = store.list(CardGameKind::blackjack);
+    }
+    std::vector<BJReplay> out;
+    out.reserve(stored.size());
+    for (const StoredReplay& replay : stored) {
+        if (auto log = BJReplay::fromJson(replay.log)) out.push_back(std::move(*log));
+    }
+    return out;
+}
+
+std::optional<BJReplay> loadBlackjack(ReplayStore& store, std::string_view id) {
+    std::optional<StoredReplay> stored;
+    {
+        std::lock_guard guard(store.lock());
+        stored = store.load(CardGameKind::blackjack, id);
+    }
+    if (!stored) return std::nullopt;
+    return BJReplay::fromJson(stored->log);
+}
+
+}  // namespace zv::twentyone

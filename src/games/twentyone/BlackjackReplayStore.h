@@ -1,0 +1,33 @@
+#pragma once
+// Twenty-One replay logs in the replay store: files "blackjack-<id>.json",
+// read back with the Twenty-One log reader.
+
+#include "games/twentyone/BlackjackReplay.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+
+class ReplayStore;
+
+namespace twentyone {
+
+// Installs the Twenty-One header reader on the store: a file counts only when
+// it reads as a whole Twenty-One log with its own id (a log without an id
+// would get a fresh one on every read, so it is not listed). Call it once
+// before use.
+void installBlackjackReplayReader(ReplayStore& store);
+
+// Writes the log when it holds a round and encodes; otherwise does nothing.
+void saveBlackjack(ReplayStore& store, const BJReplay& log);
+
+// Every stored Twenty-One log that reads, newest first. Takes the store's lock.
+std::vector<BJReplay> listBlackjack(ReplayStore& store);
+
+// The stored log with that id, or nothing. Takes the store's lock.
+std::optional<BJReplay> loadBlackjack(ReplayStore& store, std::string_view id);
+
+}  // namespace twentyone
+}  // namespace zv
