@@ -6,10 +6,14 @@
 #include "games/twentyone/BlackjackRound.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace zv::twentyone::testing {
+
+inline constexpr double kStart = 788918400.0;  // 2026-01-01T00:00:00Z, in seconds since 2001
+inline const std::string kId = "0A1B2C3D-4E5F-4A6B-8C7D-8E9FA0B1C2D3";
 
 // Cards from codes such as "As Kh 10d 7c" (see Card::parse).
 inline std::vector<Card> cards(std::string_view codes) { return Card::parseList(codes); }
