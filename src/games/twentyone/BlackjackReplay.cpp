@@ -1,15 +1,14 @@
 #include "games/twentyone/BlackjackReplay.h"
 
+#include "core/ReplayLogJson.h"
 #include "core/ReplayNotation.h"
 #include "core/Version.h"
-#include "platform/base/Dates.h"
 #include "platform/base/Json.h"
 #include "platform/base/Uuid.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cmath>
 
 namespace zv::twentyone {
 
@@ -20,8 +19,7 @@ using Json = nlohmann::json;
 // A list of card tokens: the value must be an array of strings; tokens that
 // do not read as Twenty-One cards are left out.
 std::vector<Card> readTokens(const Json& value) {
-    const auto texts = json::readList<std::string>(value, [](const Json& t) { return json::asString(t); });
-    std::vector<Card> cards = parseCardTokens(texts);
+    std::vector<Card> cards = readCardTokenList(value);
     std::erase_if(cards, [](const Card& card) { return !isTwentyOneCard(card); });
     return cards;
 }
@@ -30,38 +28,15 @@ std::vector<std::int64_t> readIntegers(const Json& value) {
     return json::readList<std::int64_t>(value, [](const Json& v) { return json::asInt64(v); });
 }
 
-std::optional<double> optionalDate(const Json& object, std::string_view key) {
-    const auto text = json::optionalString(object, key);
-    if (!text) return std::nullopt;
-    const auto seconds = parseIso8601(*text);
-    if (!seconds) throw json::DecodeError("Expected date string to be ISO8601-formatted.");
-    return seconds;
-}
-
 }  // namespace
 
 std::vector<std::string> defaultSeatNames() { return {"West", "You", "East"}; }
 
-std::optional<std::string> BJReplay::exportJson(bool pretty) const {
-    if (!std::isfinite(started) || !std::isfinite(updated)) return std::nullopt;
-    return json::dump(Json(*this), pretty);
-}
+std::optional<std::string> BJReplay::exportJson(bool pretty) const { return replayLogText(*this, pretty); }
 
-std::optional<BJReplay> BJReplay::fromJson(const Json& value) {
-    try {
-        return value.get<BJReplay>();
-    } catch (const json::DecodeError&) {
-        return std::nullopt;
-    } catch (const Json::exception&) {
-        return std::nullopt;
-    }
-}
+std::optional<BJReplay> BJReplay::fromJson(const Json& value) { return readReplayLog<BJReplay>(value); }
 
-std::optional<BJReplay> BJReplay::fromText(std::string_view text) {
-    const auto parsed = json::parse(text);
-    if (!parsed) return std::nullopt;
-    return fromJson(*parsed);
-}
+std::optional<BJReplay> BJReplay::fromText(std::string_view text) { return readReplayLogText<BJReplay>(text); }
 
 void to_json(Json& out, const BJRoundLog& round) {
     out = Json::object();
@@ -81,51 +56,22 @@ void from_json(const Json& in, BJRoundLog& round) {
         for (std::int64_t& wager : r.wagers) wager = std::clamp<std::int64_t>(wager, 0, kMaxBet);
     }
     if (const auto* shoeTop = json::findKey(in, "shoeTop")) r.shoeTop = readTokens(*shoeTop);
-    if (const auto* events = json::findKey(in, "events")) {
-        for (const Json& element : json::asArray(*events)) {
-            try {
-                r.events.push_back(element.get<BJEvent>());
-            } catch (const json::DecodeError&) {
-                // An unreadable event is dropped; the round keeps the others.
-            }
-        }
-    }
+    // An unreadable event is dropped; the round keeps the others.
+    if (const auto* events = json::findKey(in, "events")) r.events = readReadableElements<BJEvent>(*events);
     if (const auto* nets = json::findKey(in, "nets")) r.nets = readIntegers(*nets);
     round = std::move(r);
 }
 
 void to_json(Json& out, const BJReplay& replay) {
     out = Json::object();
-    out["version"] = replay.version;
-    out["app"] = replay.app;
-    out["id"] = replay.id;
-    out["started"] = iso8601Text(replay.started);
-    out["updated"] = iso8601Text(replay.updated);
-    out["names"] = replay.names;
-    out["humanSeat"] = replay.humanSeat;
+    writeReplayHeader(out, replay);
     out["rounds"] = replay.rounds;
 }
 
 void from_json(const Json& in, BJReplay& replay) {
     json::asObject(in);
     BJReplay r;
-    r.version = json::optionalInt64(in, "version").value_or(BJReplay::kVersion);
-    r.app = json::optionalString(in, "app").value_or("unknown");
-    if (const auto id = json::optionalString(in, "id")) {
-        const auto canonical = canonicalUuidText(*id);
-        if (!canonical) throw json::DecodeError("A replay id must be UUID text.");
-        r.id = *canonical;
-    } else {
-        r.id = newUuidText();
-    }
-    r.started = optionalDate(in, "started").value_or(referenceSecondsFromUnix(0));
-    r.updated = optionalDate(in, "updated").value_or(r.started);
-    if (const auto* names = json::findKey(in, "names")) {
-        r.names = json::readList<std::string>(*names, [](const Json& n) { return json::asString(n); });
-    } else {
-        r.names = defaultSeatNames();
-    }
-    r.humanSeat = json::optionalInt64(in, "humanSeat").value_or(BJReplay::kHumanSeat);
+    readReplayHeader(in, r, defaultSeatNames(), BJReplay::kHumanSeat);
     if (const auto* rounds = json::findKey(in, "rounds")) {
         const Json& list = json::asArray(*rounds);
         // Every round must read, but only the newest are kept.

@@ -1,10 +1,10 @@
 #include "games/twentyone/BlackjackWire.h"
 
+#include "net/wire/PayloadJson.h"
 #include "platform/base/Json.h"
 
 #include <nlohmann/json.hpp>
 
-#include <exception>
 
 namespace zv::twentyone {
 
@@ -41,26 +41,6 @@ void checkShape(const BlackjackSnapshot& s) {
     require(s.dealt >= 0 && s.dealerShown >= 0 && s.roundNumber >= 0, "a negative counter");
     require(s.shoeLeft >= 0 && s.shoeLeft <= kDecks * 52, "shoe count out of range");
     require(s.secondsLeft.value_or(0) >= 0, "negative seconds left");
-}
-
-template <class T>
-std::optional<Bytes> encode(const T& value) {
-    try {
-        return json::dump(Json(value));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-template <class T>
-std::optional<T> decode(std::string_view bytes) {
-    const std::optional<Json> parsed = json::parse(bytes);
-    if (!parsed) return std::nullopt;
-    try {
-        return parsed->get<T>();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
 }
 
 }  // namespace
@@ -175,10 +155,10 @@ void from_json(const Json& in, BlackjackAction& action) {
 
 // ---- Bytes ------------------------------------------------------------------
 
-std::optional<Bytes> encodeSnapshot(const BlackjackSnapshot& snapshot) { return encode(snapshot); }
-std::optional<Bytes> encodeAction(const BlackjackAction& action) { return encode(action); }
+std::optional<Bytes> encodeSnapshot(const BlackjackSnapshot& snapshot) { return encodePayload(snapshot); }
+std::optional<Bytes> encodeAction(const BlackjackAction& action) { return encodePayload(action); }
 
-std::optional<BlackjackSnapshot> decodeSnapshot(std::string_view bytes) { return decode<BlackjackSnapshot>(bytes); }
-std::optional<BlackjackAction> decodeAction(std::string_view bytes) { return decode<BlackjackAction>(bytes); }
+std::optional<BlackjackSnapshot> decodeSnapshot(std::string_view bytes) { return decodePayload<BlackjackSnapshot>(bytes); }
+std::optional<BlackjackAction> decodeAction(std::string_view bytes) { return decodePayload<BlackjackAction>(bytes); }
 
 }  // namespace zv::twentyone

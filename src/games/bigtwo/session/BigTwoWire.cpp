@@ -1,11 +1,11 @@
 #include "games/bigtwo/session/BigTwoWire.h"
 
+#include "net/wire/PayloadJson.h"
 #include "platform/base/Json.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <exception>
 
 namespace zv::bigtwo {
 
@@ -36,26 +36,6 @@ void checkTable(const BigTwoGame& game, const std::vector<std::string>& names,
     if (settlement) {
         require(settlement->size() == kSeatCount, "four score changes expected");
         require(game.winner.has_value(), "a settlement without a winner");
-    }
-}
-
-template <class T>
-std::optional<Bytes> encode(const T& value) {
-    try {
-        return json::dump(nlohmann::json(value));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-template <class T>
-std::optional<T> decode(std::string_view bytes) {
-    const std::optional<nlohmann::json> parsed = json::parse(bytes);
-    if (!parsed) return std::nullopt;
-    try {
-        return parsed->get<T>();
-    } catch (const std::exception&) {
-        return std::nullopt;
     }
 }
 
@@ -165,12 +145,12 @@ void from_json(const nlohmann::json& in, BigTwoSaved& saved) {
 
 // ---- Bytes ------------------------------------------------------------------
 
-std::optional<Bytes> encodeSnapshot(const BigTwoSnapshot& snapshot) { return encode(snapshot); }
-std::optional<Bytes> encodeAction(const BigTwoAction& action) { return encode(action); }
-std::optional<Bytes> encodeSaved(const BigTwoSaved& saved) { return encode(saved); }
+std::optional<Bytes> encodeSnapshot(const BigTwoSnapshot& snapshot) { return encodePayload(snapshot); }
+std::optional<Bytes> encodeAction(const BigTwoAction& action) { return encodePayload(action); }
+std::optional<Bytes> encodeSaved(const BigTwoSaved& saved) { return encodePayload(saved); }
 
-std::optional<BigTwoSnapshot> decodeSnapshot(std::string_view bytes) { return decode<BigTwoSnapshot>(bytes); }
-std::optional<BigTwoAction> decodeAction(std::string_view bytes) { return decode<BigTwoAction>(bytes); }
-std::optional<BigTwoSaved> decodeSaved(std::string_view bytes) { return decode<BigTwoSaved>(bytes); }
+std::optional<BigTwoSnapshot> decodeSnapshot(std::string_view bytes) { return decodePayload<BigTwoSnapshot>(bytes); }
+std::optional<BigTwoAction> decodeAction(std::string_view bytes) { return decodePayload<BigTwoAction>(bytes); }
+std::optional<BigTwoSaved> decodeSaved(std::string_view bytes) { return decodePayload<BigTwoSaved>(bytes); }
 
 }  // namespace zv::bigtwo
