@@ -211,6 +211,20 @@ TEST(BlackjackRoundSplit, AcesTakeOneCardEachAndTwentyOnePaysEvenMoney) {
     EXPECT_EQ(round.results(0), (Results{{Outcome::win, 25}, {Outcome::lose, -25}}));
 }
 
+TEST(BlackjackRoundSplit, AcesAreNeverSplitAgain) {
+    // Each split ace draws another ace: the pairs are done, nothing more is offered.
+    BlackjackRound round = dealRound({25, 10, 0}, "As 9c 9h Ad 9d 7c", "Ac Ah");
+    round.apply(BJAction::split, 0, 0);
+    const auto& hands = round.seats[0].hands;
+    ASSERT_EQ(hands.size(), 2u);
+    EXPECT_EQ(hands[0].cards, cards("As Ac"));
+    EXPECT_EQ(hands[1].cards, cards("Ad Ah"));
+    EXPECT_TRUE(round.legalActions(0, 0).empty());
+    EXPECT_TRUE(round.legalActions(0, 1).empty());
+    EXPECT_EQ(round.phase, Phase::playing(1, 0));
+    EXPECT_TRUE(round.apply(BJAction::split, 0, 1).empty());
+}
+
 TEST(BlackjackRoundSplit, TenValuedCardsSplitOtherPairsDoNot) {
     const BlackjackRound kingTen = dealRound({10, 0, 0}, "Ks 9h 10d 7c");
     EXPECT_EQ(kingTen.legalActions(0, 0).size(), 5u);
