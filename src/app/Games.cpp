@@ -3,6 +3,7 @@
 #include "games/bigtwo/view/BigTwoReplayGame.h"
 #include "games/bigtwo/view/BigTwoViews.h"
 #include "games/doudizhu/view/DouDizhuReplayGame.h"
+#include "games/twentyone/view/BlackjackReplayGame.h"
 #include "records/ReplayStore.h"
 #include "records/view/ReplayGames.h"
 
@@ -13,6 +14,7 @@ void registerGames() {
         ui::registerBigTwo();
         ui::registerReplayGame(ui::bigTwoReplayGame());
         ui::registerReplayGame(ui::douDizhuReplayGame());
+        ui::registerReplayGame(ui::blackjackReplayGame());
 
         ui::installReplayHeaderReaders(ReplayStore::shared());
         return true;

@@ -6,6 +6,7 @@
 #include "games/twentyone/BlackjackRound.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,13 @@ namespace zv::twentyone::testing {
 
 inline constexpr double kStart = 788918400.0;  // 2026-01-01T00:00:00Z, in seconds since 2001
 inline const std::string kId = "0A1B2C3D-4E5F-4A6B-8C7D-8E9FA0B1C2D3";
+
+// Log id number `n`: "00000000-0000-4000-8000-" and `n` in twelve hex digits.
+inline std::string uuid(int n) {
+    char text[40];
+    std::snprintf(text, sizeof text, "00000000-0000-4000-8000-%012X", n);
+    return text;
+}
 
 // Cards from codes such as "As Kh 10d 7c" (see Card::parse).
 inline std::vector<Card> cards(std::string_view codes) { return Card::parseList(codes); }

@@ -1,6 +1,6 @@
-#include "games/twentyone/BlackjackReplayStore.h"
+#include "games/twentyone/session/BlackjackReplayStore.h"
 
-#include "TwentyOneTestSupport.h"
+#include "../TwentyOneTestSupport.h"
 #include "records/ReplayStore.h"
 
 #include <nlohmann/json.hpp>
@@ -11,19 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 namespace zv::twentyone {
 namespace {
 
 using testing::kStart;
-
-std::string uuid(int n) {
-    char text[40];
-    std::snprintf(text, sizeof text, "00000000-0000-4000-8000-%012X", n);
-    return text;
-}
+using testing::uuid;
 
 BJReplay logWith(int n, double updated, bool withRound) {
     BJRecorder recorder({"West", "You/2", "East"}, kStart, "1.0 (3)", uuid(n));

@@ -1,7 +1,6 @@
-#include "games/twentyone/BlackjackReplayStore.h"
+#include "games/twentyone/session/BlackjackReplayStore.h"
 
 #include "platform/base/Json.h"
-#include "records/ReplayStore.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,27 +8,27 @@
 
 namespace zv::twentyone {
 
-namespace {
-
-std::optional<ReplayHeader> readBlackjackHeader(const nlohmann::json& log) {
+std::optional<ReplayHeader> readBlackjackReplayHeader(const nlohmann::json& log) {
     if (!log.is_object() || !log.contains("id") || log.at("id").is_null()) return std::nullopt;
     const auto replay = BJReplay::fromJson(log);
     if (!replay) return std::nullopt;
     return ReplayHeader{replay->id, replay->updated};
 }
 
-}  // namespace
-
 void installBlackjackReplayReader(ReplayStore& store) {
-    store.setHeaderReader(CardGameKind::blackjack, readBlackjackHeader);
+    store.setHeaderReader(CardGameKind::blackjack, readBlackjackReplayHeader);
+}
+
+std::optional<StoredReplay> storedBlackjackReplay(const BJReplay& log) {
+    const auto text = log.exportJson(false);
+    if (!text) return std::nullopt;
+    auto document = json::parse(*text);
+    if (!document) return std::nullopt;
+    return StoredReplay{CardGameKind::blackjack, log.id, log.updated, std::move(*document)};
 }
 
 void saveBlackjack(ReplayStore& store, const BJReplay& log) {
-    const auto text = log.exportJson(false);
-    if (!text) return;
-    auto document = json::parse(*text);
-    if (!document) return;
-    store.save(StoredReplay{CardGameKind::blackjack, log.id, log.updated, std::move(*document)}, !log.rounds.empty());
+    if (auto stored = storedBlackjackReplay(log)) store.save(*stored, !log.rounds.empty());
 }
 
 std::vector<BJReplay> listBlackjack(ReplayStore& store) {

@@ -3,22 +3,26 @@
 // read back with the Twenty-One log reader.
 
 #include "games/twentyone/BlackjackReplay.h"
+#include "records/ReplayStore.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <string_view>
 #include <vector>
 
-namespace zv {
+namespace zv::twentyone {
 
-class ReplayStore;
+// The header of a stored Twenty-One log: a file counts only when it reads as
+// a whole Twenty-One log with its own id (a log without an id would get a
+// fresh one on every read, so it is not listed).
+std::optional<ReplayHeader> readBlackjackReplayHeader(const nlohmann::json& log);
 
-namespace twentyone {
-
-// Installs the Twenty-One header reader on the store: a file counts only when
-// it reads as a whole Twenty-One log with its own id (a log without an id
-// would get a fresh one on every read, so it is not listed). Call it once
-// before use.
+// Installs that header reader on the store. Call it once before use.
 void installBlackjackReplayReader(ReplayStore& store);
+
+// The log as the store keeps it; nothing when it cannot be encoded.
+std::optional<StoredReplay> storedBlackjackReplay(const BJReplay& log);
 
 // Writes the log when it holds a round and encodes; otherwise does nothing.
 void saveBlackjack(ReplayStore& store, const BJReplay& log);
@@ -29,5 +33,4 @@ std::vector<BJReplay> listBlackjack(ReplayStore& store);
 // The stored log with that id, or nothing. Takes the store's lock.
 std::optional<BJReplay> loadBlackjack(ReplayStore& store, std::string_view id);
 
-}  // namespace twentyone
-}  // namespace zv
+}  // namespace zv::twentyone

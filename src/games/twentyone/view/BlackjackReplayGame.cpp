@@ -1,0 +1,105 @@
+#include "games/twentyone/view/BlackjackReplayGame.h"
+
+#include "games/twentyone/BlackjackAdvice.h"
+#include "games/twentyone/session/BlackjackReplayStore.h"
+#include "platform/Scheduler.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+
+namespace zv::history {
+
+HistoryRow blackjackRow(const twentyone::BJReplay& log) {
+    HistoryRow row;
+    row.id = log.id;
+    row.started = log.started;
+    std::int64_t net = 0;
+    for (const twentyone::BJRoundLog& round : log.rounds) net = addSeatAmount(net, round.nets, log.humanSeat);
+    row.result = netResult(net, ResultTone::even);
+    row.summary = roundsText(static_cast<std::int64_t>(log.rounds.size()));
+    row.players = joinedNames(log.names);
+    row.logText = rowLogText(log.exportJson(true));
+    return row;
+}
+
+std::optional<HistoryRow> blackjackRowFromJson(const nlohmann::json& log) {
+    const auto replay = twentyone::BJReplay::fromJson(log);
+    if (!replay) return std::nullopt;
+    return blackjackRow(*replay);
+}
+
+}  // namespace zv::history
+
+namespace zv::ui {
+
+namespace {
+
+using twentyone::BJAction;
+using twentyone::BlackjackRound;
+using Phase = BlackjackRound::Phase;
+
+// Plays a dealt round to its end: nobody takes insurance and every hand
+// follows the basic-strategy advice.
+void playByAdvice(BlackjackRound& round) {
+    while (round.phase.is(Phase::Kind::insurance)) {
+        for (std::size_t seat = 0; seat < round.seats.size(); ++seat) {
+            if (!round.seats[seat].insurance) round.answerInsurance(static_cast<std::int64_t>(seat), false);
+        }
+    }
+    while (round.phase.is(Phase::Kind::playing) && !round.dealer.empty()) {
+        const std::int64_t seat = round.phase.seat;
+        const std::int64_t hand = round.phase.hand;
+        const auto allowed = round.legalActions(seat, hand);
+        if (allowed.empty()) break;
+        const twentyone::BJHand& cards =
+            round.seats[static_cast<std::size_t>(seat)].hands[static_cast<std::size_t>(hand)];
+        round.apply(twentyone::advice(cards, round.dealer.front().rank, allowed), seat, hand);
+    }
+}
+
+std::optional<StoredReplay> storedSample(int index, double hoursAgo) {
+    return twentyone::storedBlackjackReplay(blackjackSampleLog(index, hoursAgo));
+}
+
+}  // namespace
+
+twentyone::BJReplay blackjackSampleLog(int index, double hoursAgo) {
+    static const std::array<std::array<const char*, 3>, 3> kTables{{
+        {"Mei", "You", "Hao"},
+        {"Wei", "You", "Lan"},
+        {"Odette", "You", "Kenji"},
+    }};
+    const int kind = ((index % 3) + 3) % 3;
+    const std::vector<std::string> names(kTables[static_cast<std::size_t>(kind)].begin(),
+                                         kTables[static_cast<std::size_t>(kind)].end());
+    char id[40];
+    std::snprintf(id, sizeof id, "2B7C4D1E-8F3A-4C5B-9D6E-%012X", static_cast<unsigned>(index & 0xFFFF) + 1);
+    // Whole seconds, as stored logs hold them.
+    double now = static_cast<double>(static_cast<std::int64_t>(Scheduler::shared().now() - hoursAgo * 3600.0));
+    twentyone::BJRecorder recorder(names, now, "sample", id);
+
+    twentyone::BJShoe shoe(twentyone::kDecks, static_cast<std::uint64_t>(31 + index));
+    const std::int64_t rounds = 3 + 2 * kind;
+    for (std::int64_t number = 1; number <= rounds; ++number) {
+        if (shoe.needsRefill()) shoe.refill();
+        BlackjackRound round = BlackjackRound::start({25, 10 + 5 * (number % 3), 50}, shoe);
+        playByAdvice(round);
+        now += 45;
+        recorder.record(round, number, names, now);
+        shoe = round.shoe;
+    }
+    return recorder.log();
+}
+
+ReplayGame blackjackReplayGame() {
+    ReplayGame game;
+    game.kind = CardGameKind::blackjack;
+    game.readHeader = twentyone::readBlackjackReplayHeader;
+    game.describeRow = history::blackjackRowFromJson;
+    game.sample = storedSample;
+    return game;
+}
+
+}  // namespace zv::ui

@@ -1,0 +1,21 @@
+#include "games/twentyone/view/BlackjackReplayGame.h"
+#include "platform/Preferences.h"
+#include "records/view/ReplayGames.h"
+
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    // Every store of this test run keeps its preferences in a temporary file.
+    auto preferences = zv::Preferences::temporary();
+    zv::Preferences::setStandardForTesting(preferences.get());
+    // The history knows Twenty-One as the application registers it.
+    zv::ui::registerReplayGame(zv::ui::blackjackReplayGame());
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
