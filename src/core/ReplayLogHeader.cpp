@@ -49,7 +49,8 @@ void writeReplayLogHeader(Json& out, const ReplayLogHeader& header) {
     out["humanSeat"] = header.humanSeat;
 }
 
-ReplayLogHeader readReplayLogHeader(const Json& in, std::vector<std::string> defaultNames) {
+ReplayLogHeader readReplayLogHeader(const Json& in, std::vector<std::string> defaultNames,
+                                    std::int64_t defaultHumanSeat) {
     json::asObject(in);
     ReplayLogHeader h;
     h.version = json::optionalInt64(in, "version").value_or(ReplayLogHeader::kVersion);
@@ -68,7 +69,7 @@ ReplayLogHeader readReplayLogHeader(const Json& in, std::vector<std::string> def
     } else {
         h.names = std::move(defaultNames);
     }
-    h.humanSeat = json::optionalInt64(in, "humanSeat").value_or(0);
+    h.humanSeat = json::optionalInt64(in, "humanSeat").value_or(defaultHumanSeat);
     return h;
 }
 

@@ -7,7 +7,7 @@
 // ISO-8601 UTC text), "names" (the seat names) and "humanSeat". On reading, a
 // missing or null key takes its default: version 1, app "unknown", a fresh
 // id, started 1 January 1970, updated the started date, the game's default
-// names, human seat 0. A key of the wrong type, a date in another form, or an
+// names and human seat (0 unless the game says otherwise). A key of the wrong type, a date in another form, or an
 // id that is not UUID text (ids become file names) throws json::DecodeError.
 
 #include "core/Card.h"
@@ -47,7 +47,8 @@ struct ReplayLogHeader {
 void writeReplayLogHeader(nlohmann::json& out, const ReplayLogHeader& header);
 
 // Reads the header's keys of the object `in` with the defaults above.
-ReplayLogHeader readReplayLogHeader(const nlohmann::json& in, std::vector<std::string> defaultNames);
+ReplayLogHeader readReplayLogHeader(const nlohmann::json& in, std::vector<std::string> defaultNames,
+                                    std::int64_t defaultHumanSeat = 0);
 
 // A list of card tokens: the value must be an array of strings (else
 // json::DecodeError); tokens that do not read as cards are left out.

@@ -1,11 +1,5 @@
 #include "core/ReplayNotation.h"
 
-#include "platform/base/Dates.h"
-#include "platform/base/Json.h"
-#include "platform/base/Uuid.h"
-
-#include <nlohmann/json.hpp>
-
 #include <array>
 
 namespace zv {
@@ -17,14 +11,6 @@ constexpr std::string_view kBigJokerToken = "JK2";
 
 // The one table of suit letters, used both ways.
 constexpr std::array<char, 4> kSuitLetters{'C', 'D', 'H', 'S'};
-
-std::optional<double> optionalDate(const nlohmann::json& object, std::string_view key) {
-    const auto text = json::optionalString(object, key);
-    if (!text) return std::nullopt;
-    const auto seconds = parseIso8601(*text);
-    if (!seconds) throw json::DecodeError("Expected date string to be ISO8601-formatted.");
-    return seconds;
-}
 
 }  // namespace
 
@@ -80,19 +66,6 @@ std::vector<Card> parseCardTokens(std::span<const std::string> tokens) {
         if (auto card = parseCardToken(token)) cards.push_back(*card);
     }
     return cards;
-}
-
-std::string readReplayId(const nlohmann::json& log) {
-    const auto id = json::optionalString(log, "id");
-    if (!id) return newUuidText();
-    auto canonical = canonicalUuidText(*id);
-    if (!canonical) throw json::DecodeError("A replay id must be UUID text.");
-    return std::move(*canonical);
-}
-
-std::pair<double, double> readReplayDates(const nlohmann::json& log) {
-    const double started = optionalDate(log, "started").value_or(referenceSecondsFromUnix(0));
-    return {started, optionalDate(log, "updated").value_or(started)};
 }
 
 }  // namespace zv

@@ -1,17 +1,13 @@
 #pragma once
 // Card tokens of the replay logs: "HQ" for the queen of hearts, "S10" for the
-// ten of spades, "JK1" and "JK2" for the small and big joker; and the readers
-// of the header fields that every game's replay log shares.
+// ten of spades, "JK1" and "JK2" for the small and big joker.
 
 #include "core/Card.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace zv {
@@ -30,16 +26,5 @@ std::optional<Card> parseCardToken(std::string_view token);
 
 // Reads every token, dropping unreadable ones.
 std::vector<Card> parseCardTokens(std::span<const std::string> tokens);
-
-// The shared header of a replay log, read tolerantly. Each throws
-// json::DecodeError for a value of the wrong type.
-//
-// The log's "id" as upper-case UUID text; a fresh id when it is missing or
-// null. Any other text is refused, as ids become file names.
-std::string readReplayId(const nlohmann::json& log);
-// "started" and "updated" as seconds since 2001, from whole-second ISO-8601
-// UTC text: a missing or null "started" is the Unix epoch and a missing or
-// null "updated" takes "started". Text in any other form is refused.
-std::pair<double, double> readReplayDates(const nlohmann::json& log);
 
 }  // namespace zv

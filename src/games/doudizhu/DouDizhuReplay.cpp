@@ -1,5 +1,6 @@
 #include "games/doudizhu/DouDizhuReplay.h"
 
+#include "core/ReplayLogJson.h"
 #include "core/Version.h"
 #include "platform/base/Json.h"
 #include "platform/base/Uuid.h"
@@ -49,26 +50,11 @@ std::int64_t Replay::completedRounds() const {
     return std::count_if(rounds.begin(), rounds.end(), [](const ReplayRound& round) { return round.outcome.has_value(); });
 }
 
-std::optional<std::string> Replay::exportJson(bool pretty) const {
-    if (!isEncodable()) return std::nullopt;
-    return json::dump(Json(*this), pretty);
-}
+std::optional<std::string> Replay::exportJson(bool pretty) const { return replayLogText(*this, pretty); }
 
-std::optional<Replay> Replay::fromJson(const Json& value) {
-    try {
-        return value.get<Replay>();
-    } catch (const json::DecodeError&) {
-        return std::nullopt;
-    } catch (const Json::exception&) {
-        return std::nullopt;
-    }
-}
+std::optional<Replay> Replay::fromJson(const Json& value) { return readReplayLog<Replay>(value); }
 
-std::optional<Replay> Replay::fromText(std::string_view text) {
-    const auto parsed = json::parse(text);
-    if (!parsed) return std::nullopt;
-    return fromJson(*parsed);
-}
+std::optional<Replay> Replay::fromText(std::string_view text) { return readReplayLogText<Replay>(text); }
 
 void to_json(Json& out, const ReplayEvent& event) {
     out = Json::object();
@@ -147,15 +133,8 @@ void from_json(const Json& in, ReplayRound& round) {
         r.dealt = json::readList<std::vector<Card>>(*dealt, [](const Json& hand) { return readCardTokenList(hand); });
     }
     if (const auto* bottom = json::findKey(in, "bottom")) r.bottom = readCardTokenList(*bottom);
-    if (const auto* events = json::findKey(in, "events")) {
-        for (const Json& element : json::asArray(*events)) {
-            try {
-                r.events.push_back(element.get<ReplayEvent>());
-            } catch (const json::DecodeError&) {
-                // An unreadable event is dropped; the round keeps the others.
-            }
-        }
-    }
+    // An unreadable event is dropped; the round keeps the others.
+    if (const auto* events = json::findKey(in, "events")) r.events = readReadableElements<ReplayEvent>(*events);
     r.redeal = json::optionalBool(in, "redeal").value_or(false);
     if (const auto* outcome = json::findKey(in, "outcome")) r.outcome = outcome->get<Outcome>();
     round = std::move(r);

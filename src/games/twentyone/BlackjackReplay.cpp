@@ -1,7 +1,6 @@
 #include "games/twentyone/BlackjackReplay.h"
 
 #include "core/ReplayLogJson.h"
-#include "core/ReplayNotation.h"
 #include "core/Version.h"
 #include "platform/base/Json.h"
 #include "platform/base/Uuid.h"
@@ -42,7 +41,7 @@ void to_json(Json& out, const BJRoundLog& round) {
     out = Json::object();
     out["number"] = round.number;
     out["wagers"] = round.wagers;
-    out["shoeTop"] = cardTokens(round.shoeTop);
+    out["shoeTop"] = cardTokenList(round.shoeTop);
     out["events"] = round.events;
     out["nets"] = round.nets;
 }
@@ -64,14 +63,13 @@ void from_json(const Json& in, BJRoundLog& round) {
 
 void to_json(Json& out, const BJReplay& replay) {
     out = Json::object();
-    writeReplayHeader(out, replay);
+    writeReplayLogHeader(out, replay);
     out["rounds"] = replay.rounds;
 }
 
 void from_json(const Json& in, BJReplay& replay) {
-    json::asObject(in);
     BJReplay r;
-    readReplayHeader(in, r, defaultSeatNames(), BJReplay::kHumanSeat);
+    static_cast<ReplayLogHeader&>(r) = readReplayLogHeader(in, defaultSeatNames(), BJReplay::kHumanSeat);
     if (const auto* rounds = json::findKey(in, "rounds")) {
         const Json& list = json::asArray(*rounds);
         // Every round must read, but only the newest are kept.
@@ -90,12 +88,8 @@ BJRecorder::BJRecorder(std::vector<std::string> names, double now)
     : BJRecorder(std::move(names), now, appVersionString(), newUuidText()) {}
 
 BJRecorder::BJRecorder(std::vector<std::string> names, double now, std::string app, std::string id) {
-    log_.app = std::move(app);
-    log_.id = std::move(id);
-    log_.started = now;
-    log_.updated = now;
-    log_.names = std::move(names);
-    log_.humanSeat = BJReplay::kHumanSeat;
+    static_cast<ReplayLogHeader&>(log_) =
+        ReplayLogHeader::fresh(std::move(names), BJReplay::kHumanSeat, now, std::move(app), std::move(id));
 }
 
 void BJRecorder::record(const BlackjackRound& round, std::int64_t number, std::vector<std::string> names,

@@ -23,6 +23,7 @@
 // What is read is kept within what the recorder writes: the 100 newest rounds
 // only, and every stake within 0 … 500 (the table's limit).
 
+#include "core/ReplayLogHeader.h"
 #include "games/twentyone/BlackjackRound.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -45,18 +46,14 @@ struct BJRoundLog {
     friend bool operator==(const BJRoundLog&, const BJRoundLog&) = default;
 };
 
-struct BJReplay {
-    static constexpr std::int64_t kVersion = 1;
+// The header (version, app, id, started, updated, names, humanSeat) is the
+// one every replay log shares; a Twenty-One log's human sits in seat 1.
+struct BJReplay : ReplayLogHeader {
     static constexpr std::size_t kMaxRounds = 100;
     static constexpr std::int64_t kHumanSeat = 1;
 
-    std::int64_t version = kVersion;
-    std::string app;
-    std::string id;        // upper-case UUID text
-    double started = 0;    // seconds since 2001
-    double updated = 0;    // seconds since 2001
-    std::vector<std::string> names;
-    std::int64_t humanSeat = kHumanSeat;
+    BJReplay() { humanSeat = kHumanSeat; }
+
     std::vector<BJRoundLog> rounds;  // oldest first
 
     // The document's text, compact or indented; nothing when it cannot be encoded.

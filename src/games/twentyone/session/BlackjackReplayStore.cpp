@@ -4,8 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <mutex>
-
 namespace zv::twentyone {
 
 std::optional<ReplayHeader> readBlackjackReplayHeader(const nlohmann::json& log) {
@@ -32,25 +30,15 @@ void saveBlackjack(ReplayStore& store, const BJReplay& log) {
 }
 
 std::vector<BJReplay> listBlackjack(ReplayStore& store) {
-    std::vector<StoredReplay> stored;
-    {
-        std::lock_guard guard(store.lock());
-        stored = store.list(CardGameKind::blackjack);
-    }
     std::vector<BJReplay> out;
-    out.reserve(stored.size());
-    for (const StoredReplay& replay : stored) {
+    for (const StoredReplay& replay : store.listLocked(CardGameKind::blackjack)) {
         if (auto log = BJReplay::fromJson(replay.log)) out.push_back(std::move(*log));
     }
     return out;
 }
 
 std::optional<BJReplay> loadBlackjack(ReplayStore& store, std::string_view id) {
-    std::optional<StoredReplay> stored;
-    {
-        std::lock_guard guard(store.lock());
-        stored = store.load(CardGameKind::blackjack, id);
-    }
+    const auto stored = store.loadLocked(CardGameKind::blackjack, id);
     if (!stored) return std::nullopt;
     return BJReplay::fromJson(stored->log);
 }
