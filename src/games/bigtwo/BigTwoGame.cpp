@@ -1,6 +1,6 @@
 #include "games/bigtwo/BigTwoGame.h"
 
-#include "games/bigtwo/SeatRotation.h"
+#include "core/SeatRotation.h"
 #include "net/wire/CardLobby.h"
 #include "platform/base/Json.h"
 

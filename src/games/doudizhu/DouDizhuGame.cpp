@@ -1,6 +1,6 @@
 #include "games/doudizhu/DouDizhuGame.h"
 
-#include "games/bigtwo/SeatRotation.h"
+#include "core/SeatRotation.h"
 #include "net/wire/CardLobby.h"
 #include "platform/base/Json.h"
 #include "platform/base/Saturating.h"

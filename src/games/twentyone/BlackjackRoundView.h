@@ -22,7 +22,7 @@
 // two dealer cards while the hole card is hidden, and a shoe count within a
 // full six-deck shoe.
 
-#include "games/bigtwo/SeatRotation.h"
+#include "core/SeatRotation.h"
 #include "games/twentyone/BlackjackRound.h"
 
 #include <nlohmann/json_fwd.hpp>

@@ -1,7 +1,7 @@
 #include "games/bigtwo/BigTwoGame.h"
 
 #include "BigTwoTestSupport.h"
-#include "games/bigtwo/SeatRotation.h"
+#include "core/SeatRotation.h"
 #include "platform/base/Json.h"
 
 #include <nlohmann/json.hpp>

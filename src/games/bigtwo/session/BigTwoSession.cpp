@@ -5,7 +5,7 @@
 #include "core/Palette.h"
 #include "core/SeededGenerator.h"
 #include "games/bigtwo/BigTwoBot.h"
-#include "games/bigtwo/SeatRotation.h"
+#include "core/SeatRotation.h"
 #include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "platform/base/Saturating.h"
 #include "platform/base/Text.h"

@@ -10,7 +10,7 @@
 #include "BigTwoFixture.h"
 
 #include "games/bigtwo/BigTwoBot.h"
-#include "games/bigtwo/SeatRotation.h"
+#include "core/SeatRotation.h"
 #include "net/LoopbackHub.h"
 
 #include <map>
