@@ -1,0 +1,109 @@
+#include "games/solitaire/FreeCellSolver.h"
+
+#include "games/solitaire/SearchHeap.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace zv::FreeCellSolver {
+
+namespace {
+
+using Move = FreeCell::Move;
+
+struct Node {
+    FreeCell game;       // after its safe moves
+    std::int32_t parent;  // −1 for the root
+    std::int32_t g;       // searched moves from the root
+    Move move;            // the searched move from the parent; unused for the root
+};
+
+// The line from the start to node `last`: the start's safe moves, then for
+// every node on the way its move and the safe moves that followed it.
+std::vector<Move> lineTo(const FreeCell& start, const solitaire::ChunkedList<Node>& nodes, std::int64_t last) {
+    std::vector<std::int64_t> path;
+    for (std::int64_t i = last; i > 0; i = nodes[static_cast<std::size_t>(i)].parent) path.push_back(i);
+    std::vector<Move> line;
+    auto record = [&line](const Move& move) { line.push_back(move); };
+    start.autoPlaySafe(record);
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+        const Node& node = nodes[static_cast<std::size_t>(*it)];
+        FreeCell game = nodes[static_cast<std::size_t>(node.parent)].game;
+        game.apply(node.move);
+        line.push_back(node.move);
+        game.autoPlaySafe(record);
+    }
+    return line;
+}
+
+}  // namespace
+
+std::int64_t heuristic(const FreeCell& game) noexcept {
+    std::int64_t home = 0;
+    for (Suit suit : kAllSuits) home += game.found(suit);
+    std::int64_t outOfOrder = 0;
+    for (std::size_t k = 0; k < FreeCell::kColumns; ++k) {
+        int lowest = 99;
+        for (std::uint8_t code : game.column(k)) {
+            const int rank = code % 13;
+            if (rank > lowest) ++outOfOrder;
+            lowest = std::min(lowest, rank);
+        }
+    }
+    const std::int64_t cellsUsed = static_cast<std::int64_t>(FreeCell::kCells) - game.emptyCellCount();
+    return 6 * (52 - home) + 3 * outOfOrder + 2 * cellsUsed - 2 * game.emptyColumnCount();
+}
+
+SolveResult<Move> solve(const FreeCell& game, std::int64_t budget, std::int64_t weight, const SolverStop* stop) {
+    SolveResult<Move> result;
+    solitaire::ChunkedList<Node> nodes;
+    solitaire::KeySet visited;
+    SearchHeap heap;
+
+    const FreeCell root = game.autoPlaySafe([](const Move&) {});
+    nodes.push_back(Node{root, -1, 0, Move{}});
+    visited.insert(root.stateHash());
+    if (root.isWon()) {
+        result.line = lineTo(game, nodes, 0);
+        result.nodes = 1;
+        return result;
+    }
+    heap.push(weight * heuristic(root), 0);
+    FreeCell::MoveList moves;
+    while (const std::optional<std::int64_t> popped = heap.pop()) {
+        if (stopRequested(stop)) {
+            result.stopped = true;
+            return result;
+        }
+        ++result.nodes;
+        if (result.nodes > budget) return result;
+        const auto index = static_cast<std::size_t>(*popped);
+        const FreeCell& position = nodes[index].game;
+        if (position.canAutoFinish()) {
+            std::vector<Move> line = lineTo(game, nodes, *popped);
+            const std::vector<Move> rest = position.finishMoves();
+            line.insert(line.end(), rest.begin(), rest.end());
+            result.line = std::move(line);
+            return result;
+        }
+        const std::int32_t g = nodes[index].g + 1;
+        moves = {};
+        position.legalMoves(moves);
+        for (const Move& move : moves) {
+            FreeCell child = nodes[index].game;
+            child.apply(move);
+            child = child.autoPlaySafe([](const Move&) {});
+            if (!visited.insert(child.stateHash())) continue;
+            const auto childIndex = static_cast<std::int64_t>(nodes.size());
+            nodes.push_back(Node{child, static_cast<std::int32_t>(index), g, move});
+            if (child.isWon()) {
+                result.line = lineTo(game, nodes, childIndex);
+                return result;
+            }
+            heap.push(weight * heuristic(child) + g, childIndex);
+        }
+    }
+    return result;
+}
+
+}  // namespace zv::FreeCellSolver
