@@ -63,12 +63,6 @@ struct Card {
         return (rank == kSmallJokerRank || rank == kBigJokerRank) && suit == Suit::clubs;
     }
 
-    // The card of a solitaire value 1…13 (the ace counted as 1) in a suit:
-    // value 1 gives rank 14, any other value is the rank.
-    static constexpr Card solitaireCard(std::int64_t value, Suit suit) noexcept {
-        return Card{value == 1 ? 14 : value, suit};
-    }
-
     friend constexpr bool operator==(const Card&, const Card&) = default;
 
     // The 52 ordinary cards: clubs, diamonds, hearts, spades, each 2…14.

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <bit>
 
 namespace zv {
 
@@ -21,10 +22,31 @@ constexpr bool isRedCode(std::uint8_t code) noexcept { return code >= 13 && code
 constexpr bool validColumn(std::int64_t k) noexcept { return k >= 0 && k < 8; }
 constexpr bool validCell(std::int64_t c) noexcept { return c >= 0 && c < 4; }
 
-// `above` may lie on `below` in a column.
-constexpr bool fitsOn(std::uint8_t above, std::uint8_t below) noexcept {
-    return isRedCode(above) != isRedCode(below) && rankIndex(below) == rankIndex(above) + 1;
-}
+// For each card, the cards it may lie on in a column (the other colour, one
+// rank higher), as bits by card code.
+constexpr auto kLiesOn = [] {
+    std::array<std::uint64_t, 52> masks{};
+    for (std::uint8_t above = 0; above < 52; ++above)
+        for (std::uint8_t below = 0; below < 52; ++below)
+            if (isRedCode(above) != isRedCode(below) && rankIndex(below) == rankIndex(above) + 1)
+                masks[above] |= std::uint64_t{1} << below;
+    return masks;
+}();
+
+// `above` may lie on `below` in a column; both are cards (below 52).
+constexpr bool fitsOn(std::uint8_t above, std::uint8_t below) noexcept { return (kLiesOn[above] >> below) & 1u; }
+
+// The two cards each card may lie on (255 for the Kings, which lie on none).
+constexpr auto kLandings = [] {
+    std::array<std::array<std::uint8_t, 2>, 52> landings{};
+    for (std::uint8_t card = 0; card < 52; ++card) {
+        std::size_t n = 0;
+        landings[card] = {255, 255};
+        for (std::uint8_t below = 0; below < 52; ++below)
+            if ((kLiesOn[card] >> below) & 1u) landings[card][n++] = below;
+    }
+    return landings;
+}();
 
 constexpr std::array<std::uint16_t, 12> kUnsolvedDeals{139, 159, 175, 266, 657, 739, 857, 1218, 1240, 1299, 1329, 1464};
 
@@ -76,7 +98,7 @@ std::optional<std::vector<FreeCell::Move>> FreeCell::solve(const FreeCell& game,
 }
 
 Card FreeCell::cardOf(std::uint8_t code) noexcept {
-    return Card::solitaireCard(rankIndex(code) + 1, static_cast<Suit>(suitIndex(code) & 3));
+    return solitaire::solitaireCard(rankIndex(code) + 1, static_cast<Suit>(suitIndex(code) & 3));
 }
 
 // ---------------------------------------------------------------------------
@@ -91,7 +113,9 @@ std::int64_t FreeCell::emptyCellCount() const noexcept {
 }
 
 std::int64_t FreeCell::emptyColumnCount() const noexcept {
-    return std::count(piles_.sizes.begin(), piles_.sizes.end(), std::uint8_t{0});
+    std::int64_t count = 0;
+    for (std::size_t k = 0; k < kColumns; ++k) count += piles_.empty(k) ? 1 : 0;
+    return count;
 }
 
 // ---------------------------------------------------------------------------
@@ -114,9 +138,10 @@ bool FreeCell::isRun(std::int64_t column, std::int64_t count) const noexcept {
     return true;
 }
 
-std::int64_t FreeCell::moveLimit(std::size_t target) const noexcept {
+std::int64_t FreeCell::moveLimit(std::int64_t target) const noexcept {
+    if (!validColumn(target)) return 0;
     std::int64_t emptyColumns = emptyColumnCount();
-    if (piles_.empty(target)) --emptyColumns;
+    if (piles_.empty(static_cast<std::size_t>(target))) --emptyColumns;
     return (emptyCellCount() + 1) << emptyColumns;
 }
 
@@ -131,7 +156,7 @@ bool FreeCell::isLegal(const Move& move) const noexcept {
             if (move.count < 1 || move.from == move.to || !validColumn(move.to) || !isRun(move.from, move.count))
                 return false;
             const auto from = static_cast<std::size_t>(move.from);
-            if (move.count > moveLimit(static_cast<std::size_t>(move.to))) return false;
+            if (move.count > moveLimit(move.to)) return false;
             return canStack(piles_.fromTop(from, static_cast<std::size_t>(move.count - 1)), move.to);
         }
         case Move::Kind::columnToFoundation:
@@ -183,33 +208,48 @@ void FreeCell::legalMoves(MoveList& out) const noexcept {
     for (std::size_t k = 0; k < kColumns; ++k)
         if (!piles_.empty(k) && goesHome(piles_.top(k)))
             out.push_back(Move::columnToFoundation(static_cast<std::int32_t>(k)));
+    // Targets as bits by column: the column whose top card is a given card, and the empty columns.
+    std::array<std::int8_t, 52> columnWithTop;
+    columnWithTop.fill(-1);
+    unsigned emptyColumns = 0;
+    for (std::size_t k = 0; k < kColumns; ++k) {
+        if (piles_.empty(k))
+            emptyColumns |= 1u << k;
+        else
+            columnWithTop[piles_.top(k)] = static_cast<std::int8_t>(k);
+    }
+    auto onto = [&](std::uint8_t card) {
+        unsigned mask = 0;
+        for (std::uint8_t below : kLandings[card])
+            if (below != 255 && columnWithTop[below] >= 0) mask |= 1u << columnWithTop[below];
+        return mask;
+    };
     const std::int64_t emptyCells = emptyCellCount();
-    const std::int64_t emptyColumns = emptyColumnCount();
+    const auto emptyColumnCount = static_cast<std::int64_t>(std::popcount(emptyColumns));
+    const std::int64_t limitOnCards = (emptyCells + 1) << emptyColumnCount;
+    const std::int64_t limitOnEmpty = emptyColumnCount > 0 ? (emptyCells + 1) << (emptyColumnCount - 1) : 0;
+    auto addEach = [&](unsigned mask, auto&& move) {
+        for (; mask != 0; mask &= mask - 1) out.push_back(move(static_cast<std::int32_t>(std::countr_zero(mask))));
+    };
     for (std::size_t from = 0; from < kColumns; ++from) {
         const std::size_t size = piles_.size(from);
         for (std::size_t count = 1; count <= size; ++count) {
-            if (count > 1 && !fitsOn(piles_.fromTop(from, count - 2), piles_.fromTop(from, count - 1))) break;
             const std::uint8_t base = piles_.fromTop(from, count - 1);
-            for (std::size_t to = 0; to < kColumns; ++to) {
-                if (to == from) continue;
-                const bool empty = piles_.empty(to);
-                if (empty ? count == size : !fitsOn(base, piles_.top(to))) continue;
-                const std::int64_t limit = (emptyCells + 1) << (emptyColumns - (empty ? 1 : 0));
-                if (static_cast<std::int64_t>(count) > limit) continue;
-                out.push_back(Move::columnToColumn(static_cast<std::int32_t>(from), static_cast<std::int32_t>(count),
-                                                   static_cast<std::int32_t>(to)));
-            }
+            if (count > 1 && !fitsOn(piles_.fromTop(from, count - 2), base)) break;
+            const auto n = static_cast<std::int64_t>(count);
+            unsigned targets = n <= limitOnCards ? onto(base) : 0;
+            if (count < size && n <= limitOnEmpty) targets |= emptyColumns;
+            targets &= ~(1u << from);
+            addEach(targets, [&](std::int32_t to) {
+                return Move::columnToColumn(static_cast<std::int32_t>(from), static_cast<std::int32_t>(count), to);
+            });
         }
     }
-    for (std::size_t c = 0; c < kCells; ++c) {
-        if (cells_[c] == kEmptyCell) continue;
-        for (std::size_t to = 0; to < kColumns; ++to)
-            if (piles_.empty(to) || fitsOn(cells_[c], piles_.top(to)))
-                out.push_back(Move::cellToColumn(static_cast<std::int32_t>(c), static_cast<std::int32_t>(to)));
-    }
-    if (emptyCells > 0)
-        for (std::size_t k = 0; k < kColumns; ++k)
-            if (!piles_.empty(k)) out.push_back(Move::toCell(static_cast<std::int32_t>(k)));
+    for (std::size_t c = 0; c < kCells; ++c)
+        if (cells_[c] != kEmptyCell)
+            addEach(onto(cells_[c]) | emptyColumns,
+                    [&](std::int32_t to) { return Move::cellToColumn(static_cast<std::int32_t>(c), to); });
+    if (emptyCells > 0) addEach(~emptyColumns & 0xFFu, [](std::int32_t k) { return Move::toCell(k); });
 }
 
 std::vector<FreeCell::Move> FreeCell::legalMoves() const {
@@ -247,7 +287,7 @@ std::optional<FreeCell::Move> FreeCell::tapMove(const Source& source) const noex
             if (t == pile) continue;
             const bool empty = piles_.empty(t);
             if (empty ? static_cast<std::size_t>(source.count) == size : !fitsOn(base, piles_.top(t))) continue;
-            if (source.count > moveLimit(t)) continue;
+            if (source.count > moveLimit(static_cast<std::int64_t>(t))) continue;
             if (!empty) return Move::columnToColumn(source.pile, source.count, static_cast<std::int32_t>(t));
             if (!firstCandidate) firstCandidate = static_cast<std::int32_t>(t);
         }
@@ -363,28 +403,36 @@ std::vector<std::int64_t> FreeCell::cardIDs(const Move& move) const {
     return ids;
 }
 
-std::uint64_t FreeCell::stateHash() const noexcept {
+std::uint64_t FreeCell::columnHash(std::size_t k) const noexcept {
+    std::uint64_t h = solitaire::kFnvBasis;
+    for (std::uint8_t code : piles_.pile(k)) h = solitaire::fnvMix(h, code + 1u);
+    return h;
+}
+
+FreeCell::ColumnHashes FreeCell::columnHashes() const noexcept {
+    ColumnHashes hashes;
+    for (std::size_t k = 0; k < kColumns; ++k) hashes[k] = columnHash(k);
+    return hashes;
+}
+
+std::uint64_t FreeCell::stateHash(ColumnHashes columns) const noexcept {
     using solitaire::fnvMix;
-    std::array<std::uint64_t, kColumns> columns;
-    for (std::size_t k = 0; k < kColumns; ++k) {
-        std::uint64_t h = solitaire::kFnvBasis;
-        for (std::uint8_t code : piles_.pile(k)) h = fnvMix(h, code + 1u);
-        columns[k] = h;
-    }
-    std::sort(columns.begin(), columns.end());
+    solitaire::sortSmall(columns);
     std::uint64_t hash = solitaire::kFnvBasis;
     for (std::uint64_t h : columns) hash = fnvMix(hash, h);
     std::array<std::uint8_t, kCells> cells = cells_;
-    std::sort(cells.begin(), cells.end());
+    solitaire::sortSmall(cells);
     for (std::uint8_t cell : cells) hash = fnvMix(hash, cell + 1001u);
     for (std::uint8_t n : found_) hash = fnvMix(hash, n + 2001u);
     return hash;
 }
 
+std::uint64_t FreeCell::stateHash() const noexcept { return stateHash(columnHashes()); }
+
 std::size_t FreeCell::hashValue() const noexcept {
     std::uint64_t hash = solitaire::kFnvBasis;
     for (std::uint8_t byte : piles_.cards) hash = solitaire::fnvMix(hash, byte);
-    for (std::uint8_t byte : piles_.sizes) hash = solitaire::fnvMix(hash, byte);
+    for (std::uint8_t byte : piles_.bounds) hash = solitaire::fnvMix(hash, byte);
     for (std::uint8_t byte : cells_) hash = solitaire::fnvMix(hash, byte);
     for (std::uint8_t byte : found_) hash = solitaire::fnvMix(hash, byte);
     return static_cast<std::size_t>(solitaire::fnvMix(hash, static_cast<std::uint64_t>(moveCount_)));

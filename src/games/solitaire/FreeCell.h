@@ -151,8 +151,10 @@ public:
 
     bool canStack(std::uint8_t card, std::int64_t column) const noexcept;
     bool isRun(std::int64_t column, std::int64_t count) const noexcept;
-    // The largest run that may move onto `target` now.
-    std::int64_t moveLimit(std::size_t target) const noexcept;
+    // The longest run that may move onto column `target` now: (E + 1) × 2^C, E the
+    // empty free cells and C the empty columns other than the target; 0 for a
+    // column number outside 0…7.
+    std::int64_t moveLimit(std::int64_t target) const noexcept;
     bool isLegal(const Move& move) const noexcept;
     bool apply(const Move& move) noexcept;
 
@@ -191,6 +193,12 @@ public:
     // the sorted free cells (+ 1001) and the foundation counts (+ 2001); the
     // order of columns and cells and the move count do not enter it.
     std::uint64_t stateHash() const noexcept;
+    // The same hash in parts, for the solver: each column's own hash, and the
+    // position hash given the hashes of its columns.
+    using ColumnHashes = std::array<std::uint64_t, kColumns>;
+    std::uint64_t columnHash(std::size_t k) const noexcept;
+    ColumnHashes columnHashes() const noexcept;
+    std::uint64_t stateHash(ColumnHashes columns) const noexcept;
 
     std::size_t hashValue() const noexcept;
     friend bool operator==(const FreeCell&, const FreeCell&) = default;

@@ -11,15 +11,45 @@ namespace {
 
 using Move = FreeCell::Move;
 
+// A move in five bytes: every field of a legal move fits one.
+struct PackedMove {
+    std::uint8_t kind = 0;
+    std::uint8_t cell = 0;
+    std::uint8_t from = 0;
+    std::uint8_t count = 0;
+    std::uint8_t to = 0;
+
+    static PackedMove of(const Move& move) noexcept {
+        return {static_cast<std::uint8_t>(move.kind), static_cast<std::uint8_t>(move.cell),
+                static_cast<std::uint8_t>(move.from), static_cast<std::uint8_t>(move.count),
+                static_cast<std::uint8_t>(move.to)};
+    }
+    Move unpacked() const noexcept { return Move{static_cast<Move::Kind>(kind), cell, from, count, to}; }
+};
+
 struct Node {
-    FreeCell game;       // after its safe moves
+    FreeCell game;        // after its safe moves
     std::int32_t parent;  // −1 for the root
     std::int32_t g;       // searched moves from the root
-    Move move;            // the searched move from the parent; unused for the root
+    PackedMove move;      // the searched move from the parent; unused for the root
+};
+
+struct Workspace {
+    solitaire::ChunkedList<Node> nodes;
+    solitaire::KeySet visited;
+    SearchHeap heap;
+
+    void clear() noexcept {
+        nodes.clear();
+        visited.clear();
+        heap.clear();
+    }
+    std::size_t bytes() const noexcept { return nodes.bytes() + visited.bytes() + heap.bytes(); }
 };
 
 // The line from the start to node `last`: the start's safe moves, then for
-// every node on the way its move and the safe moves that followed it.
+// every node on the way its move and the safe moves that followed it (played
+// again from the parent's position: a node keeps only the move it was reached by).
 std::vector<Move> lineTo(const FreeCell& start, const solitaire::ChunkedList<Node>& nodes, std::int64_t last) {
     std::vector<std::int64_t> path;
     for (std::int64_t i = last; i > 0; i = nodes[static_cast<std::size_t>(i)].parent) path.push_back(i);
@@ -29,8 +59,9 @@ std::vector<Move> lineTo(const FreeCell& start, const solitaire::ChunkedList<Nod
     for (auto it = path.rbegin(); it != path.rend(); ++it) {
         const Node& node = nodes[static_cast<std::size_t>(*it)];
         FreeCell game = nodes[static_cast<std::size_t>(node.parent)].game;
-        game.apply(node.move);
-        line.push_back(node.move);
+        const Move move = node.move.unpacked();
+        game.apply(move);
+        line.push_back(move);
         game.autoPlaySafe(record);
     }
     return line;
@@ -56,12 +87,13 @@ std::int64_t heuristic(const FreeCell& game) noexcept {
 
 SolveResult<Move> solve(const FreeCell& game, std::int64_t budget, std::int64_t weight, const SolverStop* stop) {
     SolveResult<Move> result;
-    solitaire::ChunkedList<Node> nodes;
-    solitaire::KeySet visited;
-    SearchHeap heap;
+    const solitaire::ThreadWorkspace<Workspace> workspace;
+    solitaire::ChunkedList<Node>& nodes = workspace->nodes;
+    solitaire::KeySet& visited = workspace->visited;
+    SearchHeap& heap = workspace->heap;
 
     const FreeCell root = game.autoPlaySafe([](const Move&) {});
-    nodes.push_back(Node{root, -1, 0, Move{}});
+    nodes.push_back(Node{root, -1, 0, PackedMove{}});
     visited.insert(root.stateHash());
     if (root.isWon()) {
         result.line = lineTo(game, nodes, 0);
@@ -87,15 +119,22 @@ SolveResult<Move> solve(const FreeCell& game, std::int64_t budget, std::int64_t 
             return result;
         }
         const std::int32_t g = nodes[index].g + 1;
-        moves = {};
+        // A move and the safe moves after it only take cards off the tops of
+        // columns or put them there, so a column whose size is unchanged holds
+        // the same cards and keeps its hash.
+        const FreeCell::ColumnHashes columnHashes = position.columnHashes();
+        moves.clear();
         position.legalMoves(moves);
         for (const Move& move : moves) {
-            FreeCell child = nodes[index].game;
+            FreeCell child = position;
             child.apply(move);
             child = child.autoPlaySafe([](const Move&) {});
-            if (!visited.insert(child.stateHash())) continue;
+            FreeCell::ColumnHashes childHashes = columnHashes;
+            for (std::size_t k = 0; k < FreeCell::kColumns; ++k)
+                if (child.column(k).size() != position.column(k).size()) childHashes[k] = child.columnHash(k);
+            if (!visited.insert(child.stateHash(childHashes))) continue;
             const auto childIndex = static_cast<std::int64_t>(nodes.size());
-            nodes.push_back(Node{child, static_cast<std::int32_t>(index), g, move});
+            nodes.push_back(Node{child, static_cast<std::int32_t>(index), g, PackedMove::of(move)});
             if (child.isWon()) {
                 result.line = lineTo(game, nodes, childIndex);
                 return result;

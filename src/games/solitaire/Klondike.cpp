@@ -32,7 +32,7 @@ constexpr bool validColumn(std::int64_t column) noexcept { return column >= 0 &&
 // Cards
 
 Card Klondike::cardOf(std::uint8_t code) noexcept {
-    return Card::solitaireCard(rankOf(code), static_cast<Suit>(suitIndex(code)));
+    return solitaire::solitaireCard(rankOf(code), static_cast<Suit>(suitIndex(code)));
 }
 
 std::optional<std::uint8_t> Klondike::codeOf(const Card& card) noexcept {
@@ -60,18 +60,21 @@ Klondike Klondike::deal(std::span<const Card> cards, Draw draw) {
     std::array<bool, 52> seen{};
     Klondike game;
     game.draw_ = draw;
-    std::size_t next = 0;
-    auto take = [&](std::size_t pile) {
-        const std::optional<std::uint8_t> code = codeOf(cards[next++]);
+    auto lay = [&](const Card& card, std::size_t pile) {
+        const std::optional<std::uint8_t> code = codeOf(card);
         requireOrAbort(code.has_value() && !seen[*code]);
         seen[*code] = true;
         game.piles_.push(pile, *code);
     };
+    std::size_t next = 0;
     for (std::size_t column = 0; column < kColumns; ++column) {
-        for (std::size_t i = 0; i <= column; ++i) take(column);
+        for (std::size_t i = 0; i <= column; ++i) lay(cards[next++], column);
         game.faceUp_[column] = 1;
     }
-    while (next < cards.size()) take(kStock);
+    // The stock is laid from the last card back to the 29th, so the 29th card
+    // is its top and is turned first. Every seeded deal, the winnable lists
+    // among them, depends on this order.
+    for (std::size_t i = cards.size(); i > next; --i) lay(cards[i - 1], kStock);
     return game;
 }
 
@@ -163,10 +166,9 @@ bool Klondike::apply(const Move& move) noexcept {
                 for (std::size_t i = 0; i < n; ++i) piles_.push(kWaste, piles_.pop(kStock));
             } else {
                 // The stock and the waste lie side by side: reversing the waste
-                // in place and handing its cards to the stock turns it over.
+                // in place and handing its cards to the empty stock turns it over.
                 piles_.reverse(kWaste);
-                piles_.sizes[kStock] = piles_.sizes[kWaste];
-                piles_.sizes[kWaste] = 0;
+                piles_.mergeIntoPrevious(kWaste);
                 recycles_ = saturatingAdd(recycles_, 1);
                 score_ = std::max<std::int64_t>(0, saturatingSub(score_, draw_ == Draw::one ? 100 : 20));
             }
@@ -433,6 +435,7 @@ std::uint64_t Klondike::stateKey() const noexcept {
 }
 
 int Klondike::movePriority(const Move& move) const noexcept {
+    if (!validColumn(move.from) || !validColumn(move.to)) return 9;
     switch (move.kind) {
         case Move::Kind::tableauToFoundation: {
             const auto i = static_cast<std::size_t>(move.from);
@@ -480,7 +483,7 @@ std::vector<Klondike::Move> Klondike::orderedMoves() const {
 std::size_t Klondike::hashValue() const noexcept {
     std::uint64_t hash = solitaire::kFnvBasis;
     for (std::uint8_t byte : piles_.cards) hash = solitaire::fnvMix(hash, byte);
-    for (std::uint8_t byte : piles_.sizes) hash = solitaire::fnvMix(hash, byte);
+    for (std::uint8_t byte : piles_.bounds) hash = solitaire::fnvMix(hash, byte);
     for (std::uint8_t byte : faceUp_) hash = solitaire::fnvMix(hash, byte);
     for (std::uint8_t byte : found_) hash = solitaire::fnvMix(hash, byte);
     hash = solitaire::fnvMix(hash, static_cast<std::uint64_t>(draw_));

@@ -138,8 +138,8 @@ public:
     static Klondike deal(std::uint64_t seed, Draw draw);
     static Klondike dealSeeded(std::uint64_t seed, Draw draw) { return deal(seed, draw); }
     // Column c takes the next c + 1 cards, its last face up; the other 24 form the
-    // stock in list order (the last card on top). Anything but 52 distinct
-    // ordinary cards stops the program.
+    // stock, the 29th card on top (turned first) and the 52nd at the bottom.
+    // Anything but 52 distinct ordinary cards stops the program.
     static Klondike deal(std::span<const Card> cards, Draw draw);
     // Entry n mod 1000 (taken non-negative) of the built-in list of winnable seeds.
     static std::uint64_t winnableSeed(Draw draw, std::int64_t n) noexcept;
@@ -164,7 +164,7 @@ public:
     bool isWon() const noexcept;
 
     // The top card of a foundation holding n cards (1…13) of a suit.
-    static Card foundationCard(std::int64_t n, Suit suit) noexcept { return Card::solitaireCard(n, suit); }
+    static Card foundationCard(std::int64_t n, Suit suit) noexcept { return solitaire::solitaireCard(n, suit); }
 
     // --- Rules -------------------------------------------------------------
 

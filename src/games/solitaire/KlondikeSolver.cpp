@@ -33,6 +33,21 @@ void pushFrame(std::vector<Frame>& stack, std::vector<Move>& moves, const Klondi
                           static_cast<std::uint32_t>(base)});
 }
 
+struct Workspace {
+    std::vector<Frame> stack;
+    std::vector<Move> moves;  // the moves of every frame on the stack, end to end
+    solitaire::KeySet visited;
+
+    void clear() noexcept {
+        stack.clear();
+        moves.clear();
+        visited.clear();
+    }
+    std::size_t bytes() const noexcept {
+        return stack.capacity() * sizeof(Frame) + moves.capacity() * sizeof(Move) + visited.bytes();
+    }
+};
+
 std::vector<Move> finished(std::vector<Move> line, const Klondike& game) {
     const std::vector<Move> rest = game.finishMoves();
     line.insert(line.end(), rest.begin(), rest.end());
@@ -51,9 +66,10 @@ SolveResult<Move> solve(const Klondike& game, std::int64_t budget, const SolverS
         result.line = std::move(line);
         return result;
     }
-    std::vector<Frame> stack;
-    std::vector<Move> moves;
-    solitaire::KeySet visited;
+    const solitaire::ThreadWorkspace<Workspace> workspace;
+    std::vector<Frame>& stack = workspace->stack;
+    std::vector<Move>& moves = workspace->moves;
+    solitaire::KeySet& visited = workspace->visited;
     if (budget >= 1) {
         visited.insert(start.stateKey());
         if (start.canAutoFinish()) {

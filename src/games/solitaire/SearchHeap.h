@@ -56,6 +56,12 @@ public:
         return node;
     }
 
+    // Empties the heap and starts the sequence numbers again; the storage is kept.
+    void clear() noexcept {
+        entries_.clear();
+        counter_ = 0;
+    }
+
     bool empty() const noexcept { return entries_.empty(); }
     std::size_t size() const noexcept { return entries_.size(); }
     std::int64_t counter() const noexcept { return counter_; }

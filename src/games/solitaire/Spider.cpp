@@ -26,6 +26,8 @@ constexpr std::size_t variantIndex(Spider::Suits suits) noexcept {
 struct DeckTable {
     std::array<std::array<std::uint8_t, Spider::kCards>, 3> suit{};
     std::array<std::uint8_t, Spider::kCards> value{};
+    // suit × 13 + value + 1: what the position key mixes in for a card.
+    std::array<std::array<std::uint8_t, Spider::kCards>, 3> keyValue{};
 };
 
 constexpr DeckTable kDecks = [] {
@@ -34,7 +36,10 @@ constexpr DeckTable kDecks = [] {
     constexpr std::array<std::size_t, 3> kSuitCounts{1, 2, 4};
     for (std::size_t uid = 0; uid < Spider::kCards; ++uid) {
         table.value[uid] = static_cast<std::uint8_t>(uid % 13 + 1);
-        for (std::size_t v = 0; v < 3; ++v) table.suit[v][uid] = kSuitLists[v][(uid / 13) % kSuitCounts[v]];
+        for (std::size_t v = 0; v < 3; ++v) {
+            table.suit[v][uid] = kSuitLists[v][(uid / 13) % kSuitCounts[v]];
+            table.keyValue[v][uid] = static_cast<std::uint8_t>(table.suit[v][uid] * 13 + table.value[uid] + 1);
+        }
     }
     return table;
 }();
@@ -340,20 +345,29 @@ std::vector<Spider::Move> Spider::searchMoves() const {
     return {list.begin(), list.end()};
 }
 
-std::uint64_t Spider::stateKey() const noexcept {
+std::uint64_t Spider::columnKey(std::size_t i) const noexcept {
+    const std::array<std::uint8_t, kCards>& values = kDecks.keyValue[variantIndex(suits_)];
+    std::uint64_t h = solitaire::fnvMix(solitaire::kFnvBasis, faceUp_[i] + 501u);
+    for (std::uint8_t uid : piles_.pile(i)) h = solitaire::fnvMix(h, values[uid]);
+    return h;
+}
+
+Spider::ColumnKeys Spider::columnKeys() const noexcept {
+    ColumnKeys keys;
+    for (std::size_t i = 0; i < kColumns; ++i) keys[i] = columnKey(i);
+    return keys;
+}
+
+std::uint64_t Spider::stateKey(ColumnKeys columns) const noexcept {
     using solitaire::fnvMix;
-    std::array<std::uint64_t, kColumns> columns;
-    for (std::size_t i = 0; i < kColumns; ++i) {
-        std::uint64_t h = fnvMix(solitaire::kFnvBasis, faceUp_[i] + 501u);
-        for (std::uint8_t uid : piles_.pile(i)) h = fnvMix(h, suitOf(uid) * 13u + valueOf(uid) + 1u);
-        columns[i] = h;
-    }
-    std::sort(columns.begin(), columns.end());
+    solitaire::sortSmall(columns);
     std::uint64_t key = solitaire::kFnvBasis;
     for (std::uint64_t h : columns) key = fnvMix(key, h);
     key = fnvMix(key, piles_.size(kStock) + 901u);
     return fnvMix(key, static_cast<std::uint64_t>(completedRuns()) + 1001u);
 }
+
+std::uint64_t Spider::stateKey() const noexcept { return stateKey(columnKeys()); }
 
 std::int64_t Spider::heuristic() const noexcept {
     std::int64_t estimate = 0;
@@ -377,7 +391,7 @@ std::int64_t Spider::heuristic() const noexcept {
 std::size_t Spider::hashValue() const noexcept {
     std::uint64_t hash = solitaire::kFnvBasis;
     for (std::uint8_t byte : piles_.cards) hash = solitaire::fnvMix(hash, byte);
-    for (std::uint8_t byte : piles_.sizes) hash = solitaire::fnvMix(hash, byte);
+    for (std::uint8_t byte : piles_.bounds) hash = solitaire::fnvMix(hash, byte);
     for (std::uint8_t byte : faceUp_) hash = solitaire::fnvMix(hash, byte);
     hash = solitaire::fnvMix(hash, static_cast<std::uint64_t>(suits_));
     return static_cast<std::size_t>(solitaire::fnvMix(hash, static_cast<std::uint64_t>(moveCount_)));

@@ -166,6 +166,12 @@ public:
     // card as suit × 13 + value + 1), the stock's size + 901 and the completed
     // runs + 1001. Column order, uids, the variant and the move count do not enter it.
     std::uint64_t stateKey() const noexcept;
+    // The same key in parts, for the solver: each column's own hash, and the
+    // position key given the hashes of its columns.
+    using ColumnKeys = std::array<std::uint64_t, kColumns>;
+    std::uint64_t columnKey(std::size_t i) const noexcept;
+    ColumnKeys columnKeys() const noexcept;
+    std::uint64_t stateKey(ColumnKeys columns) const noexcept;
     // 6 per face-down card − 8 per empty column + 3 per neighbouring pair that is
     // not same suit and one lower + 10 per row in the stock − 40 per completed run.
     std::int64_t heuristic() const noexcept;
