@@ -417,9 +417,7 @@ FreeCell::ColumnHashes FreeCell::columnHashes() const noexcept {
 
 std::uint64_t FreeCell::stateHash(ColumnHashes columns) const noexcept {
     using solitaire::fnvMix;
-    solitaire::sortSmall(columns);
-    std::uint64_t hash = solitaire::kFnvBasis;
-    for (std::uint64_t h : columns) hash = fnvMix(hash, h);
+    std::uint64_t hash = solitaire::foldSorted(columns);
     std::array<std::uint8_t, kCells> cells = cells_;
     solitaire::sortSmall(cells);
     for (std::uint8_t cell : cells) hash = fnvMix(hash, cell + 1001u);

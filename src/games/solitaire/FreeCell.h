@@ -56,6 +56,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zv {
@@ -171,11 +172,16 @@ public:
     template <class MoveSink>
     FreeCell autoPlaySafe(MoveSink&& moves) const {
         FreeCell copy = *this;
-        while (const auto move = copy.nextSafeAutoMove()) {
-            copy.apply(*move);
+        copy.playSafeMoves(moves);
+        return copy;
+    }
+    // The same on this position itself.
+    template <class MoveSink>
+    void playSafeMoves(MoveSink&& moves) {
+        while (const auto move = nextSafeAutoMove()) {
+            apply(*move);
             moves(*move);
         }
-        return copy;
     }
     struct Advanced;
     Advanced autoPlaySafe() const;

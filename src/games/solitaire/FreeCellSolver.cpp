@@ -3,6 +3,7 @@
 #include "games/solitaire/SearchHeap.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace zv::FreeCellSolver {
@@ -34,18 +35,7 @@ struct Node {
     PackedMove move;      // the searched move from the parent; unused for the root
 };
 
-struct Workspace {
-    solitaire::ChunkedList<Node> nodes;
-    solitaire::KeySet visited;
-    SearchHeap heap;
-
-    void clear() noexcept {
-        nodes.clear();
-        visited.clear();
-        heap.clear();
-    }
-    std::size_t bytes() const noexcept { return nodes.bytes() + visited.bytes() + heap.bytes(); }
-};
+using Workspace = BestFirstLists<Node>;
 
 // The line from the start to node `last`: the start's safe moves, then for
 // every node on the way its move and the safe moves that followed it (played
@@ -69,20 +59,34 @@ std::vector<Move> lineTo(const FreeCell& start, const solitaire::ChunkedList<Nod
 
 }  // namespace
 
-std::int64_t heuristic(const FreeCell& game) noexcept {
+namespace {
+
+// The cards of column k that lie above a card of lower rank.
+std::int64_t outOfOrder(const FreeCell& game, std::size_t k) noexcept {
+    std::int64_t count = 0;
+    int lowest = 99;
+    for (std::uint8_t code : game.column(k)) {
+        const int rank = code % 13;
+        if (rank > lowest) ++count;
+        lowest = std::min(lowest, rank);
+    }
+    return count;
+}
+
+// The estimate given the out-of-order cards of all columns.
+std::int64_t estimate(const FreeCell& game, std::int64_t outOfOrderCards) noexcept {
     std::int64_t home = 0;
     for (Suit suit : kAllSuits) home += game.found(suit);
-    std::int64_t outOfOrder = 0;
-    for (std::size_t k = 0; k < FreeCell::kColumns; ++k) {
-        int lowest = 99;
-        for (std::uint8_t code : game.column(k)) {
-            const int rank = code % 13;
-            if (rank > lowest) ++outOfOrder;
-            lowest = std::min(lowest, rank);
-        }
-    }
     const std::int64_t cellsUsed = static_cast<std::int64_t>(FreeCell::kCells) - game.emptyCellCount();
-    return 6 * (52 - home) + 3 * outOfOrder + 2 * cellsUsed - 2 * game.emptyColumnCount();
+    return 6 * (52 - home) + 3 * outOfOrderCards + 2 * cellsUsed - 2 * game.emptyColumnCount();
+}
+
+}  // namespace
+
+std::int64_t heuristic(const FreeCell& game) noexcept {
+    std::int64_t cards = 0;
+    for (std::size_t k = 0; k < FreeCell::kColumns; ++k) cards += outOfOrder(game, k);
+    return estimate(game, cards);
 }
 
 SolveResult<Move> solve(const FreeCell& game, std::int64_t budget, std::int64_t weight, const SolverStop* stop) {
@@ -122,16 +126,23 @@ SolveResult<Move> solve(const FreeCell& game, std::int64_t budget, std::int64_t 
         // A move and the safe moves after it only take cards off the tops of
         // columns or put them there, so a column whose size is unchanged holds
         // the same cards and keeps its hash.
+        // The same holds for each column's share of the estimate.
         const FreeCell::ColumnHashes columnHashes = position.columnHashes();
+        std::array<std::int64_t, FreeCell::kColumns> columnDisorder;
+        for (std::size_t k = 0; k < FreeCell::kColumns; ++k) columnDisorder[k] = outOfOrder(position, k);
         moves.clear();
         position.legalMoves(moves);
         for (const Move& move : moves) {
             FreeCell child = position;
             child.apply(move);
-            child = child.autoPlaySafe([](const Move&) {});
+            child.playSafeMoves([](const Move&) {});
             FreeCell::ColumnHashes childHashes = columnHashes;
-            for (std::size_t k = 0; k < FreeCell::kColumns; ++k)
-                if (child.column(k).size() != position.column(k).size()) childHashes[k] = child.columnHash(k);
+            std::int64_t childDisorder = 0;
+            for (std::size_t k = 0; k < FreeCell::kColumns; ++k) {
+                const bool changed = child.column(k).size() != position.column(k).size();
+                if (changed) childHashes[k] = child.columnHash(k);
+                childDisorder += changed ? outOfOrder(child, k) : columnDisorder[k];
+            }
             if (!visited.insert(child.stateHash(childHashes))) continue;
             const auto childIndex = static_cast<std::int64_t>(nodes.size());
             nodes.push_back(Node{child, static_cast<std::int32_t>(index), g, PackedMove::of(move)});
@@ -139,7 +150,7 @@ SolveResult<Move> solve(const FreeCell& game, std::int64_t budget, std::int64_t 
                 result.line = lineTo(game, nodes, childIndex);
                 return result;
             }
-            heap.push(weight * heuristic(child) + g, childIndex);
+            heap.push(weight * estimate(child, childDisorder) + g, childIndex);
         }
     }
     return result;

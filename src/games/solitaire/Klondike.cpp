@@ -194,11 +194,8 @@ bool Klondike::apply(const Move& move) noexcept {
         }
         case Move::Kind::tableauToTableau: {
             const auto from = static_cast<std::size_t>(move.from);
-            const auto to = static_cast<std::size_t>(move.to);
-            const auto count = static_cast<std::uint8_t>(move.count);
-            piles_.moveTop(from, count, to);
-            faceUp_[from] = static_cast<std::uint8_t>(faceUp_[from] - count);
-            faceUp_[to] = static_cast<std::uint8_t>(faceUp_[to] + count);
+            solitaire::moveFaceUpRun(piles_, faceUp_, from, static_cast<std::size_t>(move.count),
+                                     static_cast<std::size_t>(move.to));
             turnOverTop(from);
             break;
         }

@@ -6,6 +6,8 @@
 // equal priorities the entry pushed first comes out first. A heap belongs to
 // one search and is never shared.
 
+#include "games/solitaire/SolitaireSupport.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -74,6 +76,22 @@ public:
 private:
     std::vector<Entry> entries_;
     std::int64_t counter_ = 0;
+};
+
+// The lists of one best-first search over nodes of type Node: every node
+// created, the keys of the positions reached and the open list.
+template <class Node>
+struct BestFirstLists {
+    solitaire::ChunkedList<Node> nodes;
+    solitaire::KeySet visited;
+    SearchHeap heap;
+
+    void clear() noexcept {
+        nodes.clear();
+        visited.clear();
+        heap.clear();
+    }
+    std::size_t bytes() const noexcept { return nodes.bytes() + visited.bytes() + heap.bytes(); }
 };
 
 }  // namespace zv

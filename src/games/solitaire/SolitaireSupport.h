@@ -83,6 +83,16 @@ constexpr void sortSmall(std::array<T, N>& values) noexcept {
     }
 }
 
+// The FNV-1a fold, from the basis, of column hashes taken in ascending order:
+// the part of a position hash that does not depend on the order of the columns.
+template <std::size_t N>
+constexpr std::uint64_t foldSorted(std::array<std::uint64_t, N> hashes) noexcept {
+    sortSmall(hashes);
+    std::uint64_t hash = kFnvBasis;
+    for (std::uint64_t h : hashes) hash = fnvMix(hash, h);
+    return hash;
+}
+
 // The cards of a position that are not on a foundation, as K piles of one-byte
 // cards laid end to end in one array of N bytes: pile 0 first, then pile 1, and
 // so on; in each pile the first byte is the bottom card and the last the top.
@@ -166,6 +176,16 @@ struct Piles {
 
     friend bool operator==(const Piles&, const Piles&) = default;
 };
+
+// Moves the top `count` cards of column `from`, all face up, onto column `to`,
+// where they lie face up too: the piles and both face-up counts change.
+template <std::size_t N, std::size_t K, std::size_t C>
+void moveFaceUpRun(Piles<N, K>& piles, std::array<std::uint8_t, C>& faceUp, std::size_t from, std::size_t count,
+                   std::size_t to) noexcept {
+    piles.moveTop(from, count, to);
+    faceUp[from] = static_cast<std::uint8_t>(faceUp[from] - count);
+    faceUp[to] = static_cast<std::uint8_t>(faceUp[to] + count);
+}
 
 // A list of at most N values kept inline; going past N stops the program (the
 // callers size N from a proven bound on the moves of a position).

@@ -186,10 +186,7 @@ bool Spider::apply(const Move& move) noexcept {
     } else {
         const auto from = static_cast<std::size_t>(move.from);
         const auto to = static_cast<std::size_t>(move.to);
-        const auto count = static_cast<std::uint8_t>(move.count);
-        piles_.moveTop(from, count, to);
-        faceUp_[from] = static_cast<std::uint8_t>(faceUp_[from] - count);
-        faceUp_[to] = static_cast<std::uint8_t>(faceUp_[to] + count);
+        solitaire::moveFaceUpRun(piles_, faceUp_, from, static_cast<std::size_t>(move.count), to);
         turnUpTop(from);
         collectCompletedRuns(to);
         turnUpTop(to);
@@ -359,12 +356,8 @@ Spider::ColumnKeys Spider::columnKeys() const noexcept {
 }
 
 std::uint64_t Spider::stateKey(ColumnKeys columns) const noexcept {
-    using solitaire::fnvMix;
-    solitaire::sortSmall(columns);
-    std::uint64_t key = solitaire::kFnvBasis;
-    for (std::uint64_t h : columns) key = fnvMix(key, h);
-    key = fnvMix(key, piles_.size(kStock) + 901u);
-    return fnvMix(key, static_cast<std::uint64_t>(completedRuns()) + 1001u);
+    const std::uint64_t key = solitaire::fnvMix(solitaire::foldSorted(columns), piles_.size(kStock) + 901u);
+    return solitaire::fnvMix(key, static_cast<std::uint64_t>(completedRuns()) + 1001u);
 }
 
 std::uint64_t Spider::stateKey() const noexcept { return stateKey(columnKeys()); }

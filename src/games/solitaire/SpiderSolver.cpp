@@ -32,18 +32,7 @@ struct Node {
     PackedMove move;      // the move from the parent; unused for the start
 };
 
-struct Workspace {
-    solitaire::ChunkedList<Node> nodes;
-    solitaire::KeySet visited;
-    SearchHeap heap;
-
-    void clear() noexcept {
-        nodes.clear();
-        visited.clear();
-        heap.clear();
-    }
-    std::size_t bytes() const noexcept { return nodes.bytes() + visited.bytes() + heap.bytes(); }
-};
+using Workspace = BestFirstLists<Node>;
 
 }  // namespace
 

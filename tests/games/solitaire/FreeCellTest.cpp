@@ -218,14 +218,15 @@ TEST(FreeCellMoves, LegalMovesComeInTheirFixedOrder) {
 // ---------------------------------------------------------------------------
 // Taps
 
+struct TapCase {
+    const char* what;
+    FreeCellPiles piles;
+    Source source;
+    std::optional<Move> move;
+};
+
 TEST(FreeCellTap, AFreeCellCardGoesHomeElseToAColumnWithCardsElseToAnEmptyOne) {
-    struct Case {
-        const char* what;
-        FreeCellPiles piles;
-        Source source;
-        std::optional<Move> move;
-    };
-    const Case cases[] = {
+    const TapCase cases[] = {
         {"onto the column that holds cards", {.columns = {"", "", "", "", "", "Ts", "", ""}, .cells = "9h", .restIn = 7},
          Source::freeCell(0), Move::cellToColumn(0, 5)},
         {"else the lowest empty column", {.columns = {"", "", "", "", "", "Th", "", ""}, .cells = "9h", .restIn = 7},
@@ -238,19 +239,13 @@ TEST(FreeCellTap, AFreeCellCardGoesHomeElseToAColumnWithCardsElseToAnEmptyOne) {
         {"no column takes it", {.columns = {"Kd", "Kh", "Ks", "Kc", "Qd", "Qh", "Qs"}, .cells = "9h", .restIn = 7},
          Source::freeCell(0), std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(freeCell(c.piles).tapMove(c.source), c.move) << c.what;
+    for (const TapCase& c : cases) EXPECT_EQ(freeCell(c.piles).tapMove(c.source), c.move) << c.what;
 }
 
 TEST(FreeCellTap, AColumnRunGoesHomeOrToAColumnOrASingleCardToAFreeCell) {
     // Every column holds cards; no red Ten lies on top for the 9♣.
     const FreeCellPiles noRoom{.columns = {"5h 9c", "Kd", "Kh", "Ks", "Kc", "Qd", "Qh", "Ah"}, .restIn = 7};
-    struct Case {
-        const char* what;
-        FreeCellPiles piles;
-        Source source;
-        std::optional<Move> move;
-    };
-    const Case cases[] = {
+    const TapCase cases[] = {
         {"a single card no column takes goes to a free cell", noRoom, Source::column(0, 1), Move::toCell(0)},
         {"two cards that are not a run", noRoom, Source::column(0, 2), std::nullopt},
         {"a card going home", noRoom, Source::column(7, 1), Move::columnToFoundation(7)},
@@ -270,7 +265,7 @@ TEST(FreeCellTap, AColumnRunGoesHomeOrToAColumnOrASingleCardToAFreeCell) {
          {.columns = {"5h Jc Th 9c 8h", "Kd", "Qd", "Kh", "Kc", "Qh", "Qs", "Ah"}, .cells = "2c 3c 4c", .restIn = 7},
          Source::column(0, 3), std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(freeCell(c.piles).tapMove(c.source), c.move) << c.what;
+    for (const TapCase& c : cases) EXPECT_EQ(freeCell(c.piles).tapMove(c.source), c.move) << c.what;
 }
 
 // ---------------------------------------------------------------------------

@@ -21,6 +21,18 @@ bool winsWith(Game game, const std::vector<Move>& line) {
     return game.isWon();
 }
 
+// The budget is exact: the search that wins with B positions wins with a
+// budget of B and gives up with B − 1; the game's own solve gives its line.
+template <class Game, class Search>
+void expectExactBudget(const Game& game, Search&& search) {
+    const auto full = search(game, SolitaireGame::solveBudget);
+    ASSERT_TRUE(full.line.has_value());
+    EXPECT_TRUE(winsWith(game, *full.line));
+    EXPECT_EQ(search(game, full.nodes).line, full.line);
+    EXPECT_EQ(search(game, full.nodes - 1).line, std::nullopt);
+    EXPECT_EQ(Game::solve(game, SolitaireGame::solveBudget), full.line);
+}
+
 TEST(SolitaireGameInterface, EveryGameSharesTheBudgetOfItsSearches) {
     static_assert(SolitaireRules<Klondike> && SolitaireRules<FreeCell> && SolitaireRules<Spider>);
     EXPECT_EQ(SolitaireGame::solveBudget, 60000);
@@ -91,13 +103,7 @@ TEST(KlondikeSolver, GivesUpOnceItHasReachedMorePositionsThanItsBudget) {
     const Klondike game = Klondike::deal(Klondike::winnableSeed(Klondike::Draw::one, 0), Klondike::Draw::one);
     EXPECT_EQ(KlondikeSolver::solve(game, 0).line, std::nullopt);
     EXPECT_EQ(KlondikeSolver::solve(game, -1).line, std::nullopt);
-    const auto full = KlondikeSolver::solve(game, SolitaireGame::solveBudget);
-    ASSERT_TRUE(full.line.has_value());
-    EXPECT_TRUE(winsWith(game, *full.line));
-    // The same search with exactly the positions it needed wins; with one fewer it gives up.
-    EXPECT_EQ(KlondikeSolver::solve(game, full.nodes).line, full.line);
-    EXPECT_EQ(KlondikeSolver::solve(game, full.nodes - 1).line, std::nullopt);
-    EXPECT_EQ(Klondike::solve(game, SolitaireGame::solveBudget), full.line);
+    expectExactBudget(game, [](const Klondike& g, std::int64_t budget) { return KlondikeSolver::solve(g, budget); });
 }
 
 TEST(KlondikeSolver, WinsListedDealsWithLinesThatPlayThrough) {
@@ -149,13 +155,8 @@ TEST(FreeCellSolver, ABudgetOfOneExpandsOnlyTheStart) {
 }
 
 TEST(FreeCellSolver, GivesUpOnceItHasExpandedMorePositionsThanItsBudget) {
-    const FreeCell game = FreeCell::deal(1u);
-    const auto full = FreeCellSolver::solve(game, SolitaireGame::solveBudget, 3);
-    ASSERT_TRUE(full.line.has_value());
-    EXPECT_TRUE(winsWith(game, *full.line));
-    EXPECT_EQ(FreeCellSolver::solve(game, full.nodes, 3).line, full.line);
-    EXPECT_EQ(FreeCellSolver::solve(game, full.nodes - 1, 3).line, std::nullopt);
-    EXPECT_EQ(FreeCell::solve(game, SolitaireGame::solveBudget), full.line);
+    expectExactBudget(FreeCell::deal(1u),
+                      [](const FreeCell& g, std::int64_t budget) { return FreeCellSolver::solve(g, budget, 3); });
 }
 
 TEST(FreeCellSolver, EstimatesTheDistanceToAWin) {
@@ -214,12 +215,7 @@ TEST(SpiderSolver, GivesUpOnceItHasExpandedMorePositionsThanItsBudget) {
     const auto none = SpiderSolver::solve(game, 0, 2);
     EXPECT_EQ(none.line, std::nullopt);
     EXPECT_EQ(none.nodes, 1);
-    const auto full = SpiderSolver::solve(game, SolitaireGame::solveBudget, 2);
-    ASSERT_TRUE(full.line.has_value());
-    EXPECT_TRUE(winsWith(game, *full.line));
-    EXPECT_EQ(SpiderSolver::solve(game, full.nodes, 2).line, full.line);
-    EXPECT_EQ(SpiderSolver::solve(game, full.nodes - 1, 2).line, std::nullopt);
-    EXPECT_EQ(Spider::solve(game, SolitaireGame::solveBudget), full.line);
+    expectExactBudget(game, [](const Spider& g, std::int64_t budget) { return SpiderSolver::solve(g, budget, 2); });
 }
 
 TEST(SpiderSolver, WinsListedDealsOfEachVariant) {
