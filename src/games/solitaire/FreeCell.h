@@ -168,7 +168,7 @@ public:
     std::optional<Move> tapMove(const Source& source) const noexcept;
 
     std::optional<Move> nextSafeAutoMove() const noexcept;
-    // A copy advanced by safe moves until none is left; the moves are appended to `moves`.
+    // A copy advanced by safe moves until none is left; each move is handed to `moves` as it is made.
     template <class MoveSink>
     FreeCell autoPlaySafe(MoveSink&& moves) const {
         FreeCell copy = *this;

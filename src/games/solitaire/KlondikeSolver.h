@@ -12,7 +12,7 @@
 //
 // The stack keeps one fixed-size frame per position on the current path and
 // the moves of all those frames in one shared list, so the search allocates
-// only when its lists grow.
+// only when its lists grow; the lists are kept between searches on a thread.
 
 #include "games/solitaire/Klondike.h"
 

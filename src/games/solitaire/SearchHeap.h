@@ -4,7 +4,8 @@
 // priority is lower, or the priorities are equal and a's sequence is lower.
 // Every push takes the next sequence number (the first push gets 1), so among
 // equal priorities the entry pushed first comes out first. A heap belongs to
-// one search and is never shared.
+// one search and is never shared. BestFirstLists gathers a best-first search's
+// node list, visited keys and heap.
 
 #include "games/solitaire/SolitaireSupport.h"
 
