@@ -48,13 +48,18 @@ constexpr auto kLandings = [] {
     return landings;
 }();
 
-constexpr std::array<std::uint16_t, 12> kUnsolvedDeals{139, 159, 175, 266, 657, 739, 857, 1218, 1240, 1299, 1329, 1464};
+// The deal numbers 1…1512 left out of the winnable list: twelve deals that are
+// not won, and seven that are but whose search needs more than the session's
+// budget of expanded positions (65,811 to 88,292), so a hint or self-play
+// could not finish them.
+constexpr std::array<std::uint16_t, 19> kLeftOutDeals{139, 159, 175, 266,  299,  380,  657,  718,  739, 771,
+                                                      857, 944, 991, 1218, 1240, 1299, 1329, 1464, 1486};
 
 constexpr auto kWinnableDeals = [] {
-    std::array<std::uint16_t, 1500> deals{};
+    std::array<std::uint16_t, 1512 - kLeftOutDeals.size()> deals{};
     std::size_t next = 0;
     for (std::uint16_t n = 1; n <= 1512; ++n)
-        if (std::find(kUnsolvedDeals.begin(), kUnsolvedDeals.end(), n) == kUnsolvedDeals.end()) deals[next++] = n;
+        if (std::find(kLeftOutDeals.begin(), kLeftOutDeals.end(), n) == kLeftOutDeals.end()) deals[next++] = n;
     return deals;
 }();
 

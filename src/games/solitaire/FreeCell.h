@@ -124,8 +124,10 @@ public:
     // seed mod 1,000,000 (0 counting as 1) as a deal number; the variant is not used.
     static FreeCell deal(std::uint64_t seed, Variant variant);
     static FreeCell dealSeeded(std::uint64_t seed, Variant variant) { return deal(seed, variant); }
-    // Entry n mod 1500 (taken non-negative) of the winnable deal numbers: every
-    // number 1…1512 but 139, 159, 175, 266, 657, 739, 857, 1218, 1240, 1299, 1329, 1464.
+    // Entry n mod 1493 (taken non-negative) of the winnable deal numbers: every
+    // number 1…1512 but the twelve deals that are not won (139, 159, 175, 266,
+    // 657, 739, 857, 1218, 1240, 1299, 1329, 1464) and the seven that the solver
+    // wins only beyond SolitaireGame::solveBudget (299, 380, 718, 771, 944, 991, 1486).
     static std::uint64_t winnableSeed(Variant variant, std::int64_t n) noexcept;
     static std::span<const std::uint16_t> winnableDeals() noexcept;
     // FreeCellSolver::solve with weight 3, its line only.

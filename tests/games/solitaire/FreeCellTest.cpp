@@ -77,20 +77,24 @@ TEST(FreeCellDeal, ASeedNamesTheDealOfItsRemainderByAMillion) {
     EXPECT_NE(FreeCell::deal(1u), FreeCell::deal(2u));
 }
 
-TEST(FreeCellDeal, WinnableSeedsAreTheDealsOneToFifteenTwelveButTwelve) {
+TEST(FreeCellDeal, WinnableSeedsAreTheDealsOneToFifteenTwelveButThoseTheSolverCannotWinInItsBudget) {
     using Variant = FreeCell::Variant;
     EXPECT_EQ(FreeCell::winnableSeed(Variant::standard, 0), 1u);
     EXPECT_EQ(FreeCell::winnableSeed(Variant::standard, 138), 140u);
-    EXPECT_EQ(FreeCell::winnableSeed(Variant::standard, 1499), 1512u);
-    EXPECT_EQ(FreeCell::winnableSeed(Variant::standard, 1500), 1u);
+    EXPECT_EQ(FreeCell::winnableSeed(Variant::standard, 294), 300u);
+    EXPECT_EQ(FreeCell::winnableSeed(Variant::standard, 1492), 1512u);
+    EXPECT_EQ(FreeCell::winnableSeed(Variant::standard, 1493), 1u);
     EXPECT_EQ(FreeCell::winnableSeed(Variant::standard, -1), 1512u);
-    EXPECT_EQ(FreeCell::winnableSeed(Variant::standard, INT64_MIN), FreeCell::winnableSeed(Variant::standard, 1192));
+    EXPECT_EQ(FreeCell::winnableSeed(Variant::standard, INT64_MIN), FreeCell::winnableSeed(Variant::standard, 1172));
     const std::span<const std::uint16_t> deals = FreeCell::winnableDeals();
-    ASSERT_EQ(deals.size(), 1500u);
+    ASSERT_EQ(deals.size(), 1493u);
     std::set<std::uint16_t> missing;
     for (std::uint16_t n = 1; n <= 1512; ++n)
         if (std::find(deals.begin(), deals.end(), n) == deals.end()) missing.insert(n);
-    EXPECT_EQ(missing, (std::set<std::uint16_t>{139, 159, 175, 266, 657, 739, 857, 1218, 1240, 1299, 1329, 1464}));
+    // Twelve deals that are not won, and seven that the search wins only with
+    // more expanded positions than the session's budget.
+    EXPECT_EQ(missing, (std::set<std::uint16_t>{139, 159, 175, 266, 299, 380, 657, 718, 739, 771, 857, 944, 991, 1218,
+                                                1240, 1299, 1329, 1464, 1486}));
     EXPECT_TRUE(std::is_sorted(deals.begin(), deals.end()));
 }
 

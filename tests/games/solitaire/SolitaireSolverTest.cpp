@@ -180,8 +180,9 @@ TEST(FreeCellSolver, EstimatesTheDistanceToAWin) {
               6 * 6 + 3 * 1 + 2 * 3 - 2 * 6);
 }
 
-TEST(FreeCellSolver, WinsListedDealsWithLinesThatPlayThrough) {
-    for (std::int64_t index : {0, 138, 777, 1499}) {
+// A sample of the list (its whole is solved by tools/make-solitaire-deals --check).
+TEST(FreeCellSolver, WinsListedDealsWithinTheBudgetWithLinesThatPlayThrough) {
+    for (std::int64_t index : {0, 138, 294, 777, -1}) {
         const FreeCell game = FreeCell::dealSeeded(FreeCell::winnableSeed(FreeCell::Variant::standard, index),
                                                    FreeCell::Variant::standard);
         const auto line = FreeCell::solve(game, SolitaireGame::solveBudget);
