@@ -120,6 +120,18 @@
         <translation>Es gibt keinen Computerspieler, dessen Platz du übernehmen kannst.</translation>
     </message>
     <message>
+        <source>Could not connect to the table. Keep Wi‑Fi switched on (you do not need a network) and Bluetooth on, stay close to the host, and try again.</source>
+        <translation>Verbindung zum Tisch nicht möglich. Lass WLAN eingeschaltet (ein Netzwerk brauchst du nicht) und Bluetooth an, bleib in der Nähe des Gastgebers und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The connection to the host was lost.</source>
+        <translation>Die Verbindung zum Gastgeber ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The host did not answer. Try joining again.</source>
+        <translation>Der Gastgeber hat nicht geantwortet. Versuche noch einmal beizutreten.</translation>
+    </message>
+    <message>
         <source>The game has already started, and there is no empty seat for &quot;%1&quot;.</source>
         <translation>Das Spiel hat schon begonnen, und für „%1“ ist kein Platz mehr frei.</translation>
     </message>

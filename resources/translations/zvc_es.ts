@@ -120,6 +120,18 @@
         <translation>No hay ningún jugador de la computadora cuyo asiento puedas ocupar.</translation>
     </message>
     <message>
+        <source>Could not connect to the table. Keep Wi‑Fi switched on (you do not need a network) and Bluetooth on, stay close to the host, and try again.</source>
+        <translation>No se pudo conectar con la mesa. Mantén el wifi activado (no necesitas una red) y el Bluetooth encendido, quédate cerca del anfitrión y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The connection to the host was lost.</source>
+        <translation>Se perdió la conexión con el anfitrión.</translation>
+    </message>
+    <message>
+        <source>The host did not answer. Try joining again.</source>
+        <translation>El anfitrión no respondió. Intenta unirte de nuevo.</translation>
+    </message>
+    <message>
         <source>The game has already started, and there is no empty seat for &quot;%1&quot;.</source>
         <translation>La partida ya ha empezado y no queda ningún asiento libre para «%1».</translation>
     </message>

@@ -120,6 +120,18 @@
         <translation>Aucun joueur ordinateur ne peut vous céder sa place.</translation>
     </message>
     <message>
+        <source>Could not connect to the table. Keep Wi‑Fi switched on (you do not need a network) and Bluetooth on, stay close to the host, and try again.</source>
+        <translation>Impossible de se connecter à la table. Garde le Wi-Fi activé (aucun réseau n’est nécessaire) ainsi que le Bluetooth, reste près de l’hôte et réessaie.</translation>
+    </message>
+    <message>
+        <source>The connection to the host was lost.</source>
+        <translation>La connexion avec l’hôte a été perdue.</translation>
+    </message>
+    <message>
+        <source>The host did not answer. Try joining again.</source>
+        <translation>L’hôte n’a pas répondu. Essaie de rejoindre à nouveau.</translation>
+    </message>
+    <message>
         <source>The game has already started, and there is no empty seat for &quot;%1&quot;.</source>
         <translation>La partie a déjà commencé et il n'y a plus de place libre pour « %1 ».</translation>
     </message>

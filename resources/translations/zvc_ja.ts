@@ -120,6 +120,18 @@
         <translation>席を譲ってもらえるコンピューターのプレイヤーがいません。</translation>
     </message>
     <message>
+        <source>Could not connect to the table. Keep Wi‑Fi switched on (you do not need a network) and Bluetooth on, stay close to the host, and try again.</source>
+        <translation>テーブルに接続できませんでした。Wi-Fi（ネットワークは不要）とBluetoothをオンにしたまま、ホストの近くで、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The connection to the host was lost.</source>
+        <translation>ホストとの接続が切れました。</translation>
+    </message>
+    <message>
+        <source>The host did not answer. Try joining again.</source>
+        <translation>ホストから応答がありませんでした。もう一度参加してみてください。</translation>
+    </message>
+    <message>
         <source>The game has already started, and there is no empty seat for &quot;%1&quot;.</source>
         <translation>ゲームはすでに始まっていて、「%1」の空席がありません。</translation>
     </message>

@@ -120,6 +120,18 @@
         <translation>자리를 넘겨받을 컴퓨터 플레이어가 없습니다.</translation>
     </message>
     <message>
+        <source>Could not connect to the table. Keep Wi‑Fi switched on (you do not need a network) and Bluetooth on, stay close to the host, and try again.</source>
+        <translation>테이블에 연결할 수 없습니다. Wi-Fi(네트워크는 필요 없음)와 블루투스를 켜 두고 호스트 가까이에서 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The connection to the host was lost.</source>
+        <translation>호스트와의 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>The host did not answer. Try joining again.</source>
+        <translation>호스트가 응답하지 않았습니다. 다시 참가해 보세요.</translation>
+    </message>
+    <message>
         <source>The game has already started, and there is no empty seat for &quot;%1&quot;.</source>
         <translation>게임이 이미 시작되어 “%1”을(를) 위한 빈자리가 없습니다.</translation>
     </message>

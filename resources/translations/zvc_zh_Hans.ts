@@ -120,6 +120,18 @@
         <translation>没有可让出座位的电脑玩家。</translation>
     </message>
     <message>
+        <source>Could not connect to the table. Keep Wi‑Fi switched on (you do not need a network) and Bluetooth on, stay close to the host, and try again.</source>
+        <translation>无法连接到牌桌。请保持无线局域网开启（无需连接网络）并打开蓝牙，靠近主持人后再试一次。</translation>
+    </message>
+    <message>
+        <source>The connection to the host was lost.</source>
+        <translation>与主持人的连接已断开。</translation>
+    </message>
+    <message>
+        <source>The host did not answer. Try joining again.</source>
+        <translation>主持人没有回应。请再次尝试加入。</translation>
+    </message>
+    <message>
         <source>The game has already started, and there is no empty seat for &quot;%1&quot;.</source>
         <translation>游戏已经开始，没有留给“%1”的空座位。</translation>
     </message>

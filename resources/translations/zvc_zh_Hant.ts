@@ -120,6 +120,18 @@
         <translation>沒有可讓出座位的電腦玩家。</translation>
     </message>
     <message>
+        <source>Could not connect to the table. Keep Wi‑Fi switched on (you do not need a network) and Bluetooth on, stay close to the host, and try again.</source>
+        <translation>無法連線到牌桌。請保持 Wi-Fi 開啟（不需要連上網路）並開啟藍牙，靠近主持人後再試一次。</translation>
+    </message>
+    <message>
+        <source>The connection to the host was lost.</source>
+        <translation>與主持人的連線已中斷。</translation>
+    </message>
+    <message>
+        <source>The host did not answer. Try joining again.</source>
+        <translation>主持人沒有回應。請再次嘗試加入。</translation>
+    </message>
+    <message>
         <source>The game has already started, and there is no empty seat for &quot;%1&quot;.</source>
         <translation>遊戲已經開始，沒有留給「%1」的空座位。</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "app/Games.h"
 
+#include "games/bigtwo/session/BigTwoTableGame.h"
 #include "games/bigtwo/view/BigTwoReplayGame.h"
 #include "games/bigtwo/view/BigTwoViews.h"
 #include "games/doudizhu/view/DouDizhuReplayGame.h"
@@ -15,6 +16,7 @@ void registerGames() {
         ui::registerReplayGame(ui::bigTwoReplayGame());
         ui::registerReplayGame(ui::douDizhuReplayGame());
         ui::registerReplayGame(ui::blackjackReplayGame());
+        registerCardTableGame(bigTwoTableGame());
 
         ui::installReplayHeaderReaders(ReplayStore::shared());
         return true;

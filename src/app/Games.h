@@ -1,7 +1,9 @@
 #pragma once
 // The games the application has, registered in one place: each game's QML
-// module and its replay registration (its logs in the replay store and the
-// game history, and its replay screen). A new game adds its lines here.
+// module, its replay registration (its logs in the replay store and the
+// game history, and its replay screen) and, for a game that can be hosted,
+// how the card-table host and guest make its sessions. A new game adds its
+// lines here.
 
 namespace zv {
 

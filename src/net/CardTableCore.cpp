@@ -2,8 +2,6 @@
 
 #include "stores/SettingsStore.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <utility>
 
@@ -17,8 +15,6 @@ std::optional<std::size_t> slot(std::int64_t seat, std::size_t size) {
     if (seat < 0 || static_cast<std::uint64_t>(seat) >= size) return std::nullopt;
     return static_cast<std::size_t>(seat);
 }
-
-QString folded(const std::string& text) { return QString::fromStdString(text).toLower(); }
 
 }  // namespace
 
@@ -119,6 +115,20 @@ std::map<std::int64_t, std::string> CardTableCore::remoteSeatNames() const {
     return names;
 }
 
+std::map<std::int64_t, std::string> CardTableCore::remoteSeatPeers() const {
+    std::map<std::int64_t, std::string> peers;
+    if (!table_) return peers;
+    const auto& kinds = table_->kinds;
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        if (const std::string* peer = kinds[i].peer()) peers[static_cast<std::int64_t>(i)] = *peer;
+    for (const auto& [seat, entry] : vacated_) {
+        const auto index = slot(seat, kinds.size());
+        if (!index || kinds[*index].isRemote() || entry.peer.empty()) continue;
+        peers[seat] = entry.peer;
+    }
+    return peers;
+}
+
 // MARK: operations
 
 void CardTableCore::seatGuest(std::int64_t seat, const std::string& peer) {
@@ -173,21 +183,19 @@ std::optional<std::int64_t> CardTableCore::peerLeft(const std::string& peer) {
     if (!seat) return std::nullopt;
     const auto index = static_cast<std::size_t>(*seat);
     const std::string name = index < table_->names.size() ? table_->names[index] : std::string();
-    vacated_[*seat] = VacatedSeat{name, scheduler_.now()};
+    vacated_[*seat] = VacatedSeat{name, scheduler_.now(), peer};
     table_->kinds[index] = CardSeatKind::bot();
     viewerBanners_.erase(*seat);
     changed();
     return seat;
 }
 
-std::optional<std::int64_t> CardTableCore::reclaimSeat(const std::string& name) const {
-    if (!table_) return std::nullopt;
-    // QString::trimmed takes Unicode white space and line breaks off both ends.
-    const QString wanted = QString::fromStdString(name).trimmed().toLower();
+std::optional<std::int64_t> CardTableCore::reclaimSeat(const std::string& peer) const {
+    if (!table_ || peer.empty()) return std::nullopt;
     for (const auto& [seat, entry] : vacated_) {
         const auto index = slot(seat, table_->kinds.size());
         if (!index || !table_->kinds[*index].isBot()) continue;
-        if (folded(entry.name) == wanted) return seat;
+        if (entry.peer == peer) return seat;
     }
     return std::nullopt;
 }

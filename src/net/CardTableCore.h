@@ -38,10 +38,13 @@ struct CardGuestPort {
     std::function<void()> leave;                          // `leave`, then disconnect
 };
 
-// A seat a remote player left: who, and when (scheduler seconds).
+// A seat a remote player left: who (the seat's name and the peer identity of
+// the connection that played it; empty when not known), and when (scheduler
+// seconds).
 struct VacatedSeat {
     std::string name;
     double at = 0;
+    std::string peer;
     friend bool operator==(const VacatedSeat&, const VacatedSeat&) = default;
 };
 
@@ -80,6 +83,10 @@ public:
     std::vector<std::int64_t> freeSeats() const;
     // Seat -> the name of whoever plays (or last played) each remote seat.
     std::map<std::int64_t, std::string> remoteSeatNames() const;
+    // Seat -> the peer identity of whoever plays (or last played) each remote
+    // seat, where it is known; saved with the names so that a resumed table
+    // gives each seat back to the very guest who played it.
+    std::map<std::int64_t, std::string> remoteSeatPeers() const;
 
     // Operations. An empty peer string names nobody: every operation that
     // takes one does nothing for it.
@@ -90,9 +97,10 @@ public:
     // The seat the peer held, now a computer player's; nothing for a watcher
     // or a stranger.
     std::optional<std::int64_t> peerLeft(const std::string& peer);
-    // A computer-held seat left by someone of this name (case and surrounding
-    // space ignored), however long ago.
-    std::optional<std::int64_t> reclaimSeat(const std::string& name) const;
+    // A computer-held seat left by this very peer, however long ago. Seats go
+    // back by peer identity only: a namesake on another device gets nothing,
+    // and a seat left by an unknown peer goes back to no one.
+    std::optional<std::int64_t> reclaimSeat(const std::string& peer) const;
     // Stores (or, with no banner, clears) the banner for these seats; no seats
     // means every seat of the table.
     void setViewerBanner(const std::optional<BannerInfo>& banner,
@@ -125,8 +133,16 @@ public:
     virtual void receiveAction(const std::string& peer, const Bytes& bytes) = 0;
     virtual void peerLeft(const std::string& peer) = 0;
     virtual bool seatNewcomer(const std::string& peer, const std::string& name) = 0;
+    // Seats a peer that left a seat of this table (found by its peer identity,
+    // never by the name alone) back in it.
     virtual bool seatReturningPeer(const std::string& peer, const std::string& name) = 0;
     virtual void addWatcher(const std::string& peer) = 0;
+    // Loads the payload of a game the session saved, before start; false
+    // (and nothing changed) when it does not restore or the game keeps no
+    // saved games.
+    virtual bool restore(const Bytes&) { return false; }
+    // The table and host names the session's saved game keeps.
+    virtual void setSaveIdentity(std::string /*tableName*/, std::string /*hostName*/) {}
     std::function<void()> tableChanged;
 };
 

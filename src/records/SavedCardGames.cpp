@@ -109,6 +109,8 @@ bool SavedCardGame::isWellFormed() const noexcept {
     if (!std::isfinite(savedAt)) return false;
     for (const auto& [seat, name] : humanSeats)
         if (seat < 0 || static_cast<std::size_t>(seat) >= seatNames.size()) return false;
+    for (const auto& [seat, peer] : humanPeers)
+        if (seat < 0 || static_cast<std::size_t>(seat) >= seatNames.size()) return false;
     return true;
 }
 
@@ -127,6 +129,11 @@ void to_json(nlohmann::json& out, const SavedCardGame& game) {
         {"summary", game.summary},
         {"savedAt", game.savedAt},
     };
+    if (!game.humanPeers.empty()) {
+        nlohmann::json peers = nlohmann::json::object();
+        for (const auto& [seat, peer] : game.humanPeers) peers[std::to_string(seat)] = peer;
+        out["humanPeers"] = std::move(peers);
+    }
 }
 
 void from_json(const nlohmann::json& in, SavedCardGame& game) {
@@ -146,6 +153,13 @@ void from_json(const nlohmann::json& in, SavedCardGame& game) {
         const auto seat = seatFromKey(key, read.seatNames.size());
         if (!seat) throw json::DecodeError("Seat key \"" + key + "\" names no seat.");
         read.humanSeats[*seat] = json::asString(value);
+    }
+    if (const nlohmann::json* peers = json::findKey(in, "humanPeers")) {
+        for (const auto& [key, value] : json::asObject(*peers).items()) {
+            const auto seat = seatFromKey(key, read.seatNames.size());
+            if (!seat) throw json::DecodeError("Seat key \"" + key + "\" names no seat.");
+            read.humanPeers[*seat] = json::asString(value);
+        }
     }
     auto payload = fromBase64(json::requireString(in, "payload"));
     if (!payload) throw json::DecodeError("Payload is not valid base64.");

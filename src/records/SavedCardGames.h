@@ -46,6 +46,7 @@ struct SavedCardGame {
     std::string hostName;   // empty when the session has none
     std::vector<std::string> seatNames;      // in seat order
     std::map<int, std::string> humanSeats;   // seats held by people on other devices → their names
+    std::map<int, std::string> humanPeers;   // the same seats → the peer identity each person joined with
     std::string payload;                     // the session's own saved state (bytes)
     std::string summary;                     // one line for the room screen
     double savedAt = 0;                      // seconds since 2001
@@ -53,14 +54,15 @@ struct SavedCardGame {
     // A record's identity: its kind's raw value.
     std::string id() const { return std::string(rawValue(kind)); }
 
-    // 3 or 4 seat names, every human seat inside them, a finite date.
+    // 3 or 4 seat names, every human seat and peer inside them, a finite date.
     bool isWellFormed() const noexcept;
 
     friend bool operator==(const SavedCardGame&, const SavedCardGame&) = default;
 };
 
-// JSON: an object of the ten fields; "humanSeats" an object keyed by seat
-// numbers in decimal, "payload" standard base64 with padding (reading refuses
+// JSON: an object of the ten fields, and "humanPeers" when any seat has a
+// peer (files from before seats kept their peer have none); "humanSeats" and
+// "humanPeers" objects keyed by seat numbers in decimal, "payload" standard base64 with padding (reading refuses
 // missing or misplaced padding, other characters and stray low bits),
 // "savedAt" a number. Reading requires every key, ignores others, and throws
 // json::DecodeError for a wrong type, an unknown kind, bad base64, a seat key

@@ -90,9 +90,9 @@ TEST_F(CardTableCoreTest, SoloAndGuestCoresDoNothing) {
         net.setSeatName("Ann", 0);
         net.setViewerBanner(kGold);
         net.setViewerBanner(kGold, std::vector<std::int64_t>{0, 1});
-        net.setVacated(0, {"Ann", manual.now()});
+        net.setVacated(0, {"Ann", manual.now(), "pa"});
         EXPECT_EQ(net.peerLeft("pa"), std::nullopt);
-        EXPECT_EQ(net.reclaimSeat("Ann"), std::nullopt);
+        EXPECT_EQ(net.reclaimSeat("pa"), std::nullopt);
         net.desk().request("pw", "Wes", 0);
 
         EXPECT_EQ(net.isGuest(), c.port != nullptr);
@@ -125,7 +125,7 @@ TEST_F(CardTableCoreTest, LeftSeatStaysReservedForNinetySecondsInclusive) {
         CardTableCore& net = host();
         const double leftAt = manual.now();
         ASSERT_EQ(net.peerLeft("pb"), 2);
-        EXPECT_EQ(net.vacated().at(2), (VacatedSeat{"Bo", leftAt}));
+        EXPECT_EQ(net.vacated().at(2), (VacatedSeat{"Bo", leftAt, "pb"}));
 
         manual.advance(c.after);
 
@@ -142,7 +142,7 @@ TEST_F(CardTableCoreTest, PeerLeavingHandsTheSeatToAComputer) {
     EXPECT_EQ(net.peerLeft("pa"), 1);
 
     EXPECT_TRUE(kinds()[1].isBot());
-    EXPECT_EQ(net.vacated(), (std::map<std::int64_t, VacatedSeat>{{1, {"Ann", manual.now()}}}));
+    EXPECT_EQ(net.vacated(), (std::map<std::int64_t, VacatedSeat>{{1, {"Ann", manual.now(), "pa"}}}));
     EXPECT_FALSE(net.viewerBanners().contains(1));
     EXPECT_TRUE(net.viewerBanners().contains(2));
     EXPECT_EQ(changes, 1);
@@ -182,40 +182,38 @@ TEST_F(CardTableCoreTest, StrangerLeavingStillDropsItsSeatRequests) {
     EXPECT_EQ(messages, (std::vector<Sent>{{"pa", NetMessage{net::SeatAsk{"Xan"}}}}));
 }
 
-TEST_F(CardTableCoreTest, ReclaimIgnoresCaseAndSurroundingSpaceForAsLongAsAComputerHoldsTheSeat) {
-    struct Case {
-        const char* name;
-        std::optional<std::int64_t> seat;
-    };
-    const std::vector<Case> cases = {
-        {"Ann", 2},       {"ANN", 2},         {"  ann  ", 2},     {"\n\tAnN\r\n", 2}, {"\u2003Ann\u00a0", 2},
-        {"An n", std::nullopt}, {"Anne", std::nullopt}, {"", std::nullopt},  {"Bo", std::nullopt},
-    };
+TEST_F(CardTableCoreTest, SeatGoesBackOnlyToThePeerWhoLeftItForAsLongAsAComputerHoldsIt) {
     CardTableCore& net = host();
     net.setSeatName("Ann", 2);
     ASSERT_EQ(net.peerLeft("pb"), 2);
     manual.advance(5 * 3600);  // hours later
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(net.reclaimSeat(c.name), c.seat);
+
+    // The seat's name is no key: a namesake on another device gets nothing.
+    for (const char* other : {"Ann", "ann", "pa", "", "pb "}) {
+        SCOPED_TRACE(other);
+        EXPECT_EQ(net.reclaimSeat(other), std::nullopt);
     }
+    EXPECT_EQ(net.reclaimSeat("pb"), 2);
 
     net.seatGuest(2, "pn");  // a newcomer took the seat
-    EXPECT_EQ(net.reclaimSeat("Ann"), std::nullopt);
+    EXPECT_EQ(net.reclaimSeat("pb"), std::nullopt);
 }
 
-TEST_F(CardTableCoreTest, ReclaimFindsOnlyComputerSeatsInsideTheTable) {
+TEST_F(CardTableCoreTest, ReclaimFindsOnlyComputerSeatsInsideTheTableLeftByAKnownPeer) {
     CardTableCore& net = host();
-    net.setVacated(1, {"Ann", 0});   // Ann's seat is held by a guest now
-    net.setVacated(3, {"Cyd", 0});   // a computer seat: reclaimable
-    net.setVacated(9, {"Dee", 0});   // outside the table: ignored
-    net.setVacated(-1, {"Eve", 0});  // outside the table: ignored
+    net.setVacated(1, {"Ann", 0, "qa"});   // Ann's seat is held by a guest now
+    net.setVacated(3, {"Cyd", 0, "qc"});   // a computer seat: reclaimable
+    net.setVacated(4, {"Fay", 0, ""});     // a computer seat left by an unknown peer: nobody's
+    net.setVacated(9, {"Dee", 0, "qd"});   // outside the table: ignored
+    net.setVacated(-1, {"Eve", 0, "qe"});  // outside the table: ignored
 
-    EXPECT_EQ(net.reclaimSeat("ann"), std::nullopt);
-    EXPECT_EQ(net.reclaimSeat("cyd"), 3);
-    EXPECT_EQ(net.reclaimSeat("dee"), std::nullopt);
-    EXPECT_EQ(net.reclaimSeat("eve"), std::nullopt);
-    EXPECT_EQ(net.vacated().size(), 2u);
+    EXPECT_EQ(net.reclaimSeat("qa"), std::nullopt);
+    EXPECT_EQ(net.reclaimSeat("qc"), 3);
+    EXPECT_EQ(net.reclaimSeat(""), std::nullopt);
+    EXPECT_EQ(net.reclaimSeat("qd"), std::nullopt);
+    EXPECT_EQ(net.reclaimSeat("qe"), std::nullopt);
+    EXPECT_EQ(net.vacated().size(), 3u);
+    EXPECT_EQ(net.remoteSeatPeers(), (std::map<std::int64_t, std::string>{{1, "pa"}, {2, "pb"}, {3, "qc"}}));
 }
 
 TEST_F(CardTableCoreTest, SeatGuestTakesAComputerSeatAndLeavesWatching) {
@@ -344,10 +342,11 @@ TEST_F(CardTableCoreTest, RemoteSeatNamesFollowWhoPlaysOrLastLeft) {
 
     net.peerLeft("pc");  // Bo leaves too: the latest leaver is named
     EXPECT_EQ(net.remoteSeatNames(), (Names{{1, "Ann"}, {2, "Bo"}}));
+    EXPECT_EQ(net.remoteSeatPeers(), (Names{{1, "pa"}, {2, "pc"}}));
 
     // A resumed game's record: a computer seat left by Cyd, and one outside the table.
-    net.setVacated(4, {"Cyd", 0});
-    net.setVacated(7, {"Dee", 0});
+    net.setVacated(4, {"Cyd", 0, ""});
+    net.setVacated(7, {"Dee", 0, ""});
     EXPECT_EQ(net.remoteSeatNames(), (Names{{1, "Ann"}, {2, "Bo"}, {4, "Cyd"}}));
 }
 

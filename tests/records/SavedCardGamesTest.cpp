@@ -87,6 +87,20 @@ TEST(SavedCardGameJson, WritesTheTenKeysAndReadsThemBack) {
     }
 }
 
+TEST(SavedCardGameJson, ThePeersOfHumanSeatsTravelOnlyWhenKnown) {
+    SavedCardGame game = sampleGame(CardGameKind::bigTwo, 10);
+    game.humanPeers = {{1, "Bo's phone ~1a2b"}, {2, "p2"}};
+    const Json json = game;
+    EXPECT_EQ(json.size(), 11u);
+    EXPECT_EQ(json.at("humanPeers"), (Json{{"1", "Bo's phone ~1a2b"}, {"2", "p2"}}));
+    const auto decoded = decodeSavedCardGames(Json::array({json}));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->front(), game);
+
+    game.humanPeers.clear();
+    EXPECT_FALSE(Json(game).contains("humanPeers"));
+}
+
 TEST(SavedCardGameJson, OneBadRecordMakesTheWholeListUnreadable) {
     const Json good = sampleGame(CardGameKind::bigTwo, 10);
     struct Case {
@@ -112,6 +126,11 @@ TEST(SavedCardGameJson, OneBadRecordMakesTheWholeListUnreadable) {
         {"human seat huge", [](Json& j) { j["humanSeats"] = Json{{"99999999999", "X"}}; }, false},
         {"human seats as a list", [](Json& j) { j["humanSeats"] = Json::array({"X"}); }, false},
         {"human seat name not a string", [](Json& j) { j["humanSeats"] = Json{{"1", 5}}; }, false},
+        {"no human peers (an older file)", [](Json& j) { j.erase("humanPeers"); }, true},
+        {"human peers null", [](Json& j) { j["humanPeers"] = nullptr; }, true},
+        {"human peer past the seats", [](Json& j) { j["humanPeers"] = Json{{"4", "p"}}; }, false},
+        {"human peers as a list", [](Json& j) { j["humanPeers"] = Json::array({"p"}); }, false},
+        {"human peer not a string", [](Json& j) { j["humanPeers"] = Json{{"1", 5}}; }, false},
         {"payload without padding", [](Json& j) { j["payload"] = "QQ"; }, false},
         {"payload with a foreign character", [](Json& j) { j["payload"] = "QQ=!"; }, false},
         {"payload with url-safe characters", [](Json& j) { j["payload"] = "-_-_"; }, false},

@@ -41,16 +41,17 @@ bool isWhiteSpace(const icu::UnicodeString& text, std::int32_t index) {
     return u_isUWhiteSpace(text.char32At(index)) != 0;
 }
 
-// The name without white space and line breaks at either end, cut after its
-// first 20 user-perceived characters (extended grapheme clusters), as valid
-// UTF-8: every malformed byte sequence becomes U+FFFD.
-std::string seatNameBase(std::string_view name) {
-    // A name from a packet is far below 2 GiB; the cap only keeps the length
-    // inside ICU's 32-bit indices.
+// The text as UTF-16 (every malformed byte sequence becomes U+FFFD). A name
+// from a packet is far below 2 GiB; the cap only keeps the length inside
+// ICU's 32-bit indices.
+icu::UnicodeString unicodeText(std::string_view name) {
     const auto size = static_cast<std::int32_t>(
         std::min<std::size_t>(name.size(), static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())));
-    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), size));
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), size));
+}
 
+// The text without white space and line breaks at either end.
+icu::UnicodeString trimmedText(const icu::UnicodeString& text) {
     std::int32_t first = 0;
     std::int32_t last = text.length();
     while (first < last && isWhiteSpace(text, first)) first = text.moveIndex32(first, 1);
@@ -59,14 +60,18 @@ std::string seatNameBase(std::string_view name) {
         if (!isWhiteSpace(text, previous)) break;
         last = previous;
     }
-    const icu::UnicodeString trimmed = text.tempSubStringBetween(first, last);
+    return text.tempSubStringBetween(first, last);
+}
 
+// The text cut after its first 20 user-perceived characters (extended
+// grapheme clusters), as UTF-8.
+std::string firstCharacters(const icu::UnicodeString& text) {
     std::int32_t end = 0;
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::BreakIterator> characters(
         icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     if (U_SUCCESS(status) && characters) {
-        characters->setText(trimmed);
+        characters->setText(text);
         for (std::size_t count = 0; count < kMaxSeatNameCharacters; ++count) {
             const std::int32_t next = characters->next();
             if (next == icu::BreakIterator::DONE) break;
@@ -74,12 +79,11 @@ std::string seatNameBase(std::string_view name) {
         }
     } else {
         // Without ICU's data, code points are the closest count there is.
-        end = trimmed.moveIndex32(0, static_cast<std::int32_t>(kMaxSeatNameCharacters));
+        end = text.moveIndex32(0, static_cast<std::int32_t>(kMaxSeatNameCharacters));
     }
-
     std::string out;
-    trimmed.tempSubString(0, end).toUTF8String(out);
-    return out.empty() ? std::string(kDefaultSeatName) : out;
+    text.tempSubString(0, end).toUTF8String(out);
+    return out;
 }
 
 }  // namespace
@@ -211,8 +215,15 @@ void from_json(const nlohmann::json& in, CardLobbyInfo& value) {
 // ---------------------------------------------------------------------------
 // Seating
 
+std::string cleanSeatName(std::string_view name) {
+    std::string out = firstCharacters(trimmedText(unicodeText(name)));
+    return out.empty() ? std::string(kDefaultSeatName) : out;
+}
+
+std::string cutSeatName(std::string_view name) { return firstCharacters(unicodeText(name)); }
+
 std::string uniqueSeatName(std::string_view name, const std::vector<std::string>& taken) {
-    const std::string base = seatNameBase(name);
+    const std::string base = cleanSeatName(name);
     auto isTaken = [&taken](const std::string& candidate) {
         return std::find(taken.begin(), taken.end(), candidate) != taken.end();
     };

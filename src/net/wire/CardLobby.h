@@ -101,9 +101,16 @@ void from_json(const nlohmann::json& in, CardLobbySeat& value);
 void to_json(nlohmann::json& out, const CardLobbyInfo& value);
 void from_json(const nlohmann::json& in, CardLobbyInfo& value);
 
-// The name a joining person is seated under: trimmed, cut to 20 characters
-// (grapheme clusters), "Player" when empty, then numbered " 2", " 3", … until
-// it differs from every name in `taken` (exact comparison).
+// A name from a person: white space and line breaks taken off both ends, cut
+// to its first 20 user-perceived characters (grapheme clusters), "Player"
+// when nothing is left. Malformed UTF-8 becomes U+FFFD.
+std::string cleanSeatName(std::string_view name);
+// The name cut to its first 20 user-perceived characters, nothing else.
+std::string cutSeatName(std::string_view name);
+
+// The name a joining person is seated under: cleanSeatName, then numbered
+// " 2", " 3", … until it differs from every name in `taken` (exact
+// comparison).
 std::string uniqueSeatName(std::string_view name, const std::vector<std::string>& taken);
 
 // A seat as `viewer` sees it, the viewer sitting at 0. `count` must be at

@@ -281,6 +281,13 @@ std::optional<std::string> base64Decode(std::string_view text) {
     return out;
 }
 
+std::string noEmptySeatReason(std::string_view name) {
+    std::string text = "The game has already started, and there is no empty seat for \"";
+    text += name;
+    text += "\".";
+    return text;
+}
+
 std::string localizedNetReason(std::string_view english) {
     static constexpr std::array<std::string_view, 11> kKnown = {
         "The host removed you from the table.",

@@ -31,6 +31,22 @@ inline constexpr int kProtocolVersion = 2;
 // The refusal sent to a peer whose announced version is missing or not 2.
 inline constexpr std::string_view kVersionsDifferReason =
     "The versions of Zanvik Cards differ. Update the app on every device to play together.";
+// The other sentences hosts send (refusals, closing, removal), in English;
+// the receiving guest shows them in its own language (localizedNetReason).
+inline constexpr std::string_view kTableFullReason = "The table is full.";
+inline constexpr std::string_view kNotStartedReason = "The game has not started yet. Join as a player instead.";
+inline constexpr std::string_view kHostClosedReason = "The host closed the table.";
+inline constexpr std::string_view kHostRemovedReason = "The host removed you from the table.";
+inline constexpr std::string_view kNoComputerSeatReason = "There is no computer player to take the seat from.";
+// What a guest's own device says when a join ends without a word from the
+// host (the hyphen in "Wi‑Fi" is U+2011, a non-breaking hyphen).
+inline constexpr std::string_view kCouldNotConnectReason =
+    "Could not connect to the table. Keep Wi\u2011Fi switched on (you do not need a network) and Bluetooth on, "
+    "stay close to the host, and try again.";
+inline constexpr std::string_view kConnectionLostReason = "The connection to the host was lost.";
+inline constexpr std::string_view kNoAnswerReason = "The host did not answer. Try joining again.";
+// "The game has already started, and there is no empty seat for "<name>"."
+std::string noEmptySeatReason(std::string_view name);
 
 using Bytes = std::string;  // raw payload bytes (cardState, cardAction)
 

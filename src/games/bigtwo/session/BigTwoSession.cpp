@@ -707,6 +707,7 @@ void BigTwoSession::autosave() {
     }
     entry.seatNames = isHost() ? net_->table()->names : names_;
     for (const auto& [seat, name] : net_->remoteSeatNames()) entry.humanSeats[static_cast<int>(seat)] = name;
+    for (const auto& [seat, peer] : net_->remoteSeatPeers()) entry.humanPeers[static_cast<int>(seat)] = peer;
     entry.payload = std::move(*payload);
     entry.summary = savedSummary().toStdString();
     entry.savedAt = scheduler().now();
@@ -820,7 +821,7 @@ bool BigTwoSession::seatNewcomer(const std::string& peer, const std::string& nam
 
 bool BigTwoSession::seatReturningPeer(const std::string& peer, const std::string& name) {
     if (net_->seatOf(peer)) return false;
-    const std::optional<std::int64_t> seat = net_->reclaimSeat(name);
+    const std::optional<std::int64_t> seat = net_->reclaimSeat(peer);
     if (!seat) return false;
     seatGuest(*seat, peer, name);
     return true;

@@ -188,10 +188,10 @@ public:
     // ---- Saved game -----------------------------------------------------------
     // Called once, right after creation and before start(). False (and the
     // session unchanged) for a guest or a payload that is not a saved table.
-    bool restore(const Bytes& payload);
+    bool restore(const Bytes& payload) override;
     std::optional<Bytes> savedPayload() const;
     QString savedSummary() const;
-    void setSaveIdentity(std::string tableName, std::string hostName);
+    void setSaveIdentity(std::string tableName, std::string hostName) override;
 
     // ---- State ------------------------------------------------------------------
     const bigtwo::BigTwoGame& game() const { return game_; }

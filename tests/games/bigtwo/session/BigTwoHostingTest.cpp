@@ -77,6 +77,7 @@ struct BigTwoHostingTest : BigTwoFixture {
 
     Guest& join(const std::string& id, const std::string& name) {
         Guest& guest = guests[id];
+        guest.session.reset();  // a guest coming back starts afresh
         guest.name = name;
         guest.link = hub->addGuest(id);
         std::weak_ptr<LoopbackHub::Link> weak = guest.link;
@@ -156,6 +157,7 @@ TEST_F(BigTwoHostingTest, TwoGuestsPlayARoundEachOnlyForItsOwnSeat) {
     EXPECT_EQ(entry->hostName, "Ann");
     EXPECT_EQ(entry->seatNames, host->names());
     EXPECT_EQ(entry->humanSeats, (std::map<int, std::string>{{1, "Bo"}, {2, "Bo 2"}}));
+    EXPECT_EQ(entry->humanPeers, (std::map<int, std::string>{{1, "p1"}, {2, "p2"}}));
 
     // Every accepted action came from the seat that was to act.
     ASSERT_FALSE(accepted.empty());
@@ -344,17 +346,19 @@ TEST_F(BigTwoHostingTest, LeavingGuestIsReplacedByAComputerPlayerAndCanReclaimIt
     clock.advance(0.02);
     EXPECT_NE(host->game(), before);
 
-    // The seat stays reserved for Bo, who comes back under the same name.
-    Guest& back = join("p1b", "  BO ");
+    // The seat stays reserved for Bo: a namesake on another device does not get it.
+    join("p3", "Bo");
+    EXPECT_EQ(seatOf("p3"), 2);
+    EXPECT_EQ(host->names()[2], "Bo 2");
+
+    // Bo comes back on the same device, under whatever name, and has the seat again.
+    Guest& back = join("p1", "  Bob ");
     clock.runDue();
-    EXPECT_EQ(seatOf("p1b"), 1);
+    EXPECT_EQ(seatOf("p1"), 1);
+    EXPECT_EQ(host->names()[1], "Bob");
     EXPECT_FALSE(host->net().seatIsBotFlags()[1]);
     ASSERT_TRUE(back.session);
     EXPECT_EQ(back.session->game().hands[0], host->game().hands[1]);
-
-    // A newcomer under another name does not get it.
-    join("p3", "Dee");
-    EXPECT_NE(seatOf("p3"), 1);
 }
 
 TEST_F(BigTwoHostingTest, WatcherGetsEveryHandHiddenInTheHostsOrder) {

@@ -1,0 +1,187 @@
+#pragma once
+// Hosted Big Two tables over the loopback hub: a CardTableHost on the hub's
+// host end (behind a link that also writes down what the host announces),
+// guest lobbies on guest ends, and raw peers that speak the wire protocol by
+// hand and write down everything the host sends them.
+
+#include "BigTwoFixture.h"
+
+#include "games/bigtwo/BigTwoBot.h"
+#include "games/bigtwo/session/BigTwoTableGame.h"
+#include "net/CardGuestLobby.h"
+#include "net/CardTableHost.h"
+#include "net/LoopbackHub.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zv::testing {
+
+// A host link over a loopback end that keeps every announcement.
+class RecordingHostLink : public HostLink {
+public:
+    explicit RecordingHostLink(std::shared_ptr<LoopbackHub::Link> end) : end_(std::move(end)) {
+        end_->onMessage = [this](const std::string& peer, const NetMessage& message) {
+            const auto handler = onMessage;
+            if (handler) handler(peer, message);
+        };
+        end_->onPeerDisconnected = [this](const std::string& peer) {
+            const auto handler = onPeerDisconnected;
+            if (handler) handler(peer);
+        };
+    }
+    ~RecordingHostLink() override {
+        end_->onMessage = nullptr;
+        end_->onPeerDisconnected = nullptr;
+    }
+
+    void send(const NetMessage& message, const std::string& peer) override { end_->send(message, peer); }
+    void disconnect() override {
+        ++disconnects;
+        end_->disconnect();
+    }
+    void setOpen(bool open, const std::map<std::string, std::string>& info) override {
+        announced.emplace_back(open, info);
+    }
+    void refreshAdvertising() override { ++refreshes; }
+
+    LoopbackHub::Link& end() { return *end_; }
+
+    std::vector<std::pair<bool, std::map<std::string, std::string>>> announced;
+    int refreshes = 0;
+    int disconnects = 0;
+
+private:
+    std::shared_ptr<LoopbackHub::Link> end_;
+};
+
+// A peer that speaks the protocol by hand.
+struct RawPeer {
+    std::shared_ptr<LoopbackHub::Link> link;
+    std::vector<NetMessage> heard;
+
+    void say(const NetMessage& message) const { link->send(message, "host"); }
+    void join(const std::string& name) const {
+        say(NetMessage{net::Version{kProtocolVersion}});
+        say(NetMessage{net::Hello{name}});
+    }
+    void watch(const std::string& name) const {
+        say(NetMessage{net::Version{kProtocolVersion}});
+        say(NetMessage{net::Spectate{name}});
+    }
+    template <class Case>
+    std::vector<Case> heardOf() const {
+        std::vector<Case> found;
+        for (const NetMessage& message : heard)
+            if (const auto* c = message.as<Case>()) found.push_back(*c);
+        return found;
+    }
+    std::vector<std::string> reasons() const {
+        std::vector<std::string> found;
+        for (const NetMessage& message : heard) {
+            if (const auto* r = message.as<net::Rejected>()) found.push_back(r->reason);
+            if (const auto* c = message.as<net::HostClosed>()) found.push_back(c->reason);
+            if (const auto* d = message.as<net::SeatDeclined>()) found.push_back(d->reason);
+        }
+        return found;
+    }
+};
+
+struct CardTableHarness : BigTwoFixture {
+    std::shared_ptr<LoopbackHub> hub = LoopbackHub::make(clock);
+    std::shared_ptr<RecordingHostLink> hostLink = std::make_shared<RecordingHostLink>(hub->addHost("host"));
+    CardTableGame bigTwo = bigTwoTableGame(services());
+    std::unique_ptr<CardTableHost> host;
+    std::map<std::string, std::unique_ptr<CardGuestLobby>> lobbies;
+    std::map<std::string, RawPeer> raws;
+
+    CardTableHostServices hostServices() {
+        CardTableHostServices s;
+        s.games = [this](CardGameKind kind) -> const CardTableGame* {
+            return kind == CardGameKind::bigTwo ? &bigTwo : nullptr;
+        };
+        s.scheduler = &clock;
+        s.random = [this] { return generator.next(); };
+        return s;
+    }
+
+    CardTableHost& open(const std::string& hostName = "Ann", CardGameKind kind = CardGameKind::bigTwo) {
+        host = std::make_unique<CardTableHost>(kind, "quick", hostLink, hostName, hostServices());
+        return *host;
+    }
+
+    // A guest lobby on a new end `id`, announced to the host at once. The
+    // hint is what a browser found the table as.
+    CardGuestLobby& guest(const std::string& id, const std::string& name, bool spectate = false,
+                          std::optional<CardTableHint> hint = CardTableHint{CardGameKind::bigTwo, "quick"}) {
+        auto& made = lobbies[id];
+        made.reset();
+        auto end = hub->addGuest(id);
+        EXPECT_TRUE(end) << id;
+        CardGuestServices s;
+        s.games = hostServices().games;
+        s.scheduler = &clock;
+        made = std::make_unique<CardGuestLobby>(end, "host", name, spectate, hint, s);
+        made->sendJoin();
+        clock.runDue();
+        return *made;
+    }
+
+    RawPeer& raw(const std::string& id) {
+        RawPeer& peer = raws[id];
+        peer.link = hub->addGuest(id);
+        EXPECT_TRUE(peer.link) << id;
+        peer.heard.clear();
+        peer.link->onMessage = [&peer](const std::string&, const NetMessage& message) {
+            peer.heard.push_back(message);
+        };
+        return peer;
+    }
+
+    BigTwoSession& hostTable() { return *dynamic_cast<BigTwoSession*>(host->session()); }
+    BigTwoSession* guestTable(const std::string& id) {
+        auto found = lobbies.find(id);
+        if (found == lobbies.end() || !found->second) return nullptr;
+        return dynamic_cast<BigTwoSession*>(found->second->session());
+    }
+    std::int64_t seatOf(const std::string& id) { return hostTable().net().seatOf(id).value_or(-1); }
+
+    // One step of the table: a seated guest whose turn it is plays its first
+    // legal play (passing when it has none), otherwise the next step runs.
+    bool step() {
+        if (host && host->session() && hostTable().isHumanTurn()) {
+            playFirst(hostTable(), "host");
+            return true;
+        }
+        for (auto& [id, lobby] : lobbies) {
+            BigTwoSession* mine = guestTable(id);
+            if (!mine || mine->isStopped() || !mine->isHumanTurn()) continue;
+            playFirst(*mine, id);
+            return true;
+        }
+        return clock.runNext();
+    }
+
+    static void playFirst(BigTwoSession& session, const std::string& who) {
+        const auto plays = session.game().legalPlays();
+        if (plays.empty()) {
+            session.passTurn();
+        } else {
+            EXPECT_FALSE(session.playSelected(plays.front().cards).has_value()) << who;
+        }
+    }
+
+    template <class Done>
+    bool driveUntil(Done&& done, int limit = 200000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            if (!step()) return done();
+        }
+        return done();
+    }
+};
+
+}  // namespace zv::testing
