@@ -17,8 +17,12 @@ CardGuestLobby::CardGuestLobby(std::shared_ptr<PeerLink> link, std::string hostI
       spectate_(spectate),
       hint_(std::move(hint)),
       services_(std::move(services)),
-      scheduler_(services_.scheduler ? *services_.scheduler : Scheduler::shared()) {
+      scheduler_(services_.scheduler ? *services_.scheduler : Scheduler::shared()),
+      retry_(scheduler_) {
     if (!services_.games) services_.games = registeredCardTableGame;
+    retry_.resend = [this] { sendJoinPair(); };
+    retry_.over = [this] { return joinOver(); };
+    retry_.fail = [this](std::string_view reason) { setClosedReason(zv::tr(reason)); };
     if (!link_) return;
     QPointer<CardGuestLobby> self(this);
     link_->onPeerConnected = [self](const std::string& peer) {
@@ -58,10 +62,7 @@ void CardGuestLobby::sendJoin() {
         emit connectionChanged();
     }
     sendJoinPair();
-    if (retry_.isPending()) return;
-    retries_ = 0;
-    undecodableBaseline_ = undecodableMessageCount();
-    scheduleRetry();
+    retry_.begin();
 }
 
 void CardGuestLobby::sendJoinPair() {
@@ -73,29 +74,8 @@ void CardGuestLobby::sendJoinPair() {
     }
 }
 
-bool CardGuestLobby::joinAnswered() const { return lobby_.has_value() || session_ || closedReason_.has_value(); }
-
-void CardGuestLobby::scheduleRetry() {
-    QPointer<CardGuestLobby> self(this);
-    retry_ = scheduler_.after(kRetrySeconds, [self] {
-        if (self) self->retry();
-    });
-}
-
-void CardGuestLobby::retry() {
-    if (!connected_ || joinAnswered()) return;
-    if (undecodableMessageCount() > undecodableBaseline_) {
-        setClosedReason(zv::tr(kVersionsDifferReason));
-        return;
-    }
-    if (retries_ >= kRetries) {
-        // Every repeat went unanswered: the join is over, and says so.
-        setClosedReason(zv::tr(kNoAnswerReason));
-        return;
-    }
-    ++retries_;
-    sendJoinPair();
-    scheduleRetry();
+bool CardGuestLobby::joinOver() const {
+    return !connected_ || lobby_.has_value() || session_ || closedReason_.has_value();
 }
 
 // ---- The host's messages ----------------------------------------------------

@@ -17,6 +17,7 @@
 #include "core/CardGames.h"
 #include "net/CardTableCore.h"
 #include "net/CardTableGames.h"
+#include "net/JoinRetry.h"
 #include "net/Links.h"
 #include "net/wire/CardLobby.h"
 #include "platform/Scheduler.h"
@@ -53,9 +54,6 @@ class CardGuestLobby : public QObject {
     Q_PROPERTY(QString seatNotice READ seatNoticeText NOTIFY seatNoticeChanged)
 
 public:
-    static constexpr double kRetrySeconds = 1.5;
-    static constexpr int kRetries = 20;
-
     CardGuestLobby(std::shared_ptr<PeerLink> link, std::string hostID, std::string name, bool spectate,
                    std::optional<CardTableHint> hint = std::nullopt, CardGuestServices services = {},
                    QObject* parent = nullptr);
@@ -73,7 +71,7 @@ public:
     const std::string& name() const { return name_; }
     bool spectating() const { return spectate_; }
     bool heard() const { return heard_; }
-    bool retrying() const { return retry_.isPending(); }
+    bool retrying() const { return retry_.running(); }
     // The table's goal text: the lobby's, else the hint's, else "".
     std::string gameInfo() const;
 
@@ -106,9 +104,7 @@ private:
     void peerDisconnected(const std::string& peer);
     void messageReceived(const std::string& peer, const NetMessage& message);
     void sendJoinPair();
-    void scheduleRetry();
-    void retry();
-    bool joinAnswered() const;
+    bool joinOver() const;
     void makeSession(CardGameKind game, const std::string& goal);
     void stopSession();
     void setClosedReason(std::string reason);
@@ -132,9 +128,7 @@ private:
     std::optional<std::string> seatPrompt_;
     std::optional<std::string> seatNotice_;
     bool heard_ = false;
-    Task retry_;
-    int retries_ = 0;
-    std::int64_t undecodableBaseline_ = 0;
+    JoinRetry retry_;
 };
 
 }  // namespace zv

@@ -1,0 +1,521 @@
+#include "holdem/session/TableHost.h"
+
+#include "core/BotProfile.h"
+#include "core/SeededGenerator.h"
+#include "net/SeatDesk.h"
+#include "net/wire/CardLobby.h"
+#include "platform/AppEvents.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+
+namespace zv {
+
+namespace {
+
+// A peer string that names a guest: not empty (nobody) and not the host's
+// own user's requester id.
+bool isGuestPeer(const std::string& peer) { return !peer.empty() && peer != kLocalRequester; }
+
+// Whole seconds, halves away from zero.
+std::int64_t roundedSeconds(double seconds) { return static_cast<std::int64_t>(std::llround(seconds)); }
+
+std::int64_t startingStack(bool tournament, TournamentStructure structure) {
+    if (!tournament) return 1000;
+    switch (structure) {
+        case TournamentStructure::standard: return 1500;
+        case TournamentStructure::turbo: return 1000;
+        case TournamentStructure::deep: return 3000;
+        case TournamentStructure::jackpot: return 500;
+    }
+    return 1500;
+}
+
+}  // namespace
+
+// ---- Creation ---------------------------------------------------------------
+
+TableHost::TableHost(std::shared_ptr<HostLink> link, const std::string& hostName,
+                     std::optional<std::string> tableName, TableHostServices services, QObject* parent)
+    : QObject(parent), services_(std::move(services)), link_(std::move(link)) {
+    if (!services_.table.systemRandom) services_.table.systemRandom = systemRandomSource();
+    hostName_ = cutSeatName(hostName);
+    tableNameCustom_ = tableName.has_value();
+    tableName_ = tableName ? std::move(*tableName) : hostName_ + "'s table";
+
+    QPointer<TableHost> self(this);
+    if (link_) {
+        link_->onProblem = [self](const std::string& text) {
+            if (!self) return;
+            self->warning_ = text;
+            emit self->warningChanged();
+        };
+        link_->onMessage = [self](const std::string& peer, const NetMessage& message) {
+            if (self) self->receive(peer, message);
+        };
+        link_->onPeerDisconnected = [self](const std::string& peer) {
+            if (self) self->peerGone(peer);
+        };
+    }
+    connect(&AppEvents::shared(), &AppEvents::appBecameActive, this, [self] {
+        if (!self) return;
+        self->scheduler().detach(0, [self] {
+            if (self && self->link_) self->link_->refreshAdvertising();
+        });
+    });
+}
+
+TableHost::~TableHost() {
+    ticker_.cancel();
+    // The session's hooks reach the link; nothing of the host runs after it.
+    if (session_) {
+        session_->onState = nullptr;
+        session_->onMessage = nullptr;
+        session_->onVacatedChange = nullptr;
+    }
+}
+
+Scheduler& TableHost::scheduler() const {
+    return services_.table.scheduler ? *services_.table.scheduler : Scheduler::shared();
+}
+
+void TableHost::send(const NetMessage& message, const std::string& peer) {
+    if (link_) link_->send(message, peer);
+}
+
+// ---- The lobby, arranged by the host ----------------------------------------
+
+void TableHost::lobbyEdited() {
+    emit lobbyChanged();
+    updateAdvertising();
+    broadcastLobby();
+}
+
+void TableHost::setTableName(std::string name) {
+    tableNameCustom_ = true;
+    if (name == tableName_) return;
+    tableName_ = std::move(name);
+    lobbyEdited();
+}
+
+void TableHost::setHostName(const std::string& name) {
+    hostName_ = cleanSeatName(name);
+    if (!tableNameCustom_) tableName_ = hostName_ + "'s table";
+    lobbyEdited();
+}
+
+void TableHost::setTournament(bool tournament) {
+    if (tournament == tournament_) return;
+    tournament_ = tournament;
+    lobbyEdited();
+}
+
+void TableHost::setStructure(TournamentStructure structure) {
+    if (structure == structure_) return;
+    structure_ = structure;
+    lobbyEdited();
+}
+
+void TableHost::setVariant(PokerVariant variant) {
+    if (variant == variant_) return;
+    variant_ = variant;
+    lobbyEdited();
+}
+
+void TableHost::setSeatCount(int seats) {
+    if (session_) return;
+    seatCount_ = std::clamp(std::max(seats, seatedCount()), kMinPlayers, kMaxPlayers);
+    lobbyEdited();
+}
+
+void TableHost::setWaitMinutes(int minutes) {
+    if (minutes == waitMinutes_) return;
+    waitMinutes_ = minutes;
+    emit lobbyChanged();
+    applyWaitMinutes();
+}
+
+void TableHost::applyWaitMinutes() {
+    const double now = scheduler().now();
+    if (waitMinutes_ < 1) {
+        deadline_.reset();
+        setSecondsLeft(std::nullopt);
+    } else {
+        deadline_ = now + waitMinutes_ * 60.0;
+        setSecondsLeft(std::max<std::int64_t>(roundedSeconds(*deadline_ - now), 0));
+    }
+    broadcastLobby();
+}
+
+void TableHost::setSecondsLeft(std::optional<std::int64_t> seconds) {
+    if (seconds == secondsLeft_) return;
+    secondsLeft_ = seconds;
+    emit secondsLeftChanged();
+}
+
+void TableHost::addBot() {
+    if (session_ || closed_ || seatedCount() >= seatCount_) return;
+    ++botCount_;
+    lobbyEdited();
+}
+
+void TableHost::removeBot() {
+    if (session_ || closed_ || botCount_ < 1) return;
+    --botCount_;
+    lobbyEdited();
+}
+
+void TableHost::removeGuest(const std::string& peer) {
+    send(NetMessage{net::HostClosed{std::string(kHostRemovedReason)}}, peer);
+    const auto before = guests_.size();
+    std::erase_if(guests_, [&peer](const Guest& guest) { return guest.id == peer; });
+    if (guests_.size() == before) return;
+    lobbyEdited();
+}
+
+GameMode TableHost::lobbyMode(int players) const {
+    return tournament_ ? GameMode::sitAndGo(players, structure_, variant_) : GameMode::cash(players, variant_);
+}
+
+LobbyInfo TableHost::makeLobbyInfo() const {
+    LobbyInfo info;
+    info.tableName = tableName_;
+    info.hostName = hostName_;
+    info.mode = lobbyMode(seatCount_);
+    info.seatCount = seatCount_;
+    std::vector<std::string> names;
+    for (const Guest& guest : guests_) names.push_back(guest.name);
+    info.players = lobbyPlayers(hostName_, names, botCount_);
+    info.secondsLeft = secondsLeft_;
+    return info;
+}
+
+void TableHost::broadcastLobby() {
+    if (session_) return;
+    const NetMessage lobby{net::Lobby{makeLobbyInfo()}};
+    for (const Guest& guest : guests_) send(lobby, guest.id);
+}
+
+std::string TableHost::uniqueGuestName(const std::string& name) const {
+    std::vector<std::string> taken{hostName_};
+    for (const Guest& guest : guests_) taken.push_back(guest.name);
+    return uniqueSeatName(name, taken);
+}
+
+void TableHost::announce(std::map<std::string, std::string> info) {
+    if (info == lastInfo_) return;
+    lastInfo_ = std::move(info);
+    if (link_) link_->setOpen(true, lastInfo_);
+}
+
+void TableHost::updateAdvertising() {
+    if (session_ || closed_ || isOnline_) return;
+    announce({{"table", tableName_},
+              {"host", hostName_},
+              {"mode", tournament_ ? "sng" : "cash"},
+              {"struct", std::string(rawValue(structure_))},
+              {"variant", std::string(rawValue(variant_))},
+              {"seats", std::to_string(seatCount_)},
+              {"joined", std::to_string(seatedCount())}});
+}
+
+void TableHost::discoveryInfo() {
+    if (!session_ || closed_ || isOnline_) return;
+    const auto& players = session_->players();
+    const auto people = std::count_if(players.begin(), players.end(),
+                                      [](const TableSession::Player& p) { return !p.kind.isBot(); });
+    const auto held = static_cast<std::int64_t>(session_->vacated().size());
+    announce({{"table", tableName_},
+              {"host", hostName_},
+              {"mode", tournament_ ? "sng" : "cash"},
+              {"struct", std::string(rawValue(structure_))},
+              {"variant", std::string(rawValue(variant_))},
+              {"seats", std::to_string(players.size())},
+              {"joined", std::to_string(std::max<std::int64_t>(people - held, 0))},
+              {"live", "1"},
+              {"vacant", held > 0 ? "1" : "0"},
+              {"bots", std::to_string(session_->freeSeats().size())}});
+}
+
+// ---- The countdown ------------------------------------------------------------
+
+void TableHost::startTicker() {
+    ticks_ = 0;
+    QPointer<TableHost> self(this);
+    ticker_ = scheduler().after(1, [self] {
+        if (self) self->tick();
+    });
+}
+
+void TableHost::tick() {
+    if (session_ || closed_) return;
+    ++ticks_;
+    if (!deadline_) {
+        setSecondsLeft(std::nullopt);
+    } else {
+        const std::int64_t s = roundedSeconds(*deadline_ - scheduler().now());
+        setSecondsLeft(std::max<std::int64_t>(s, 0));
+        if (s <= 0) {
+            start(true);
+            return;
+        }
+    }
+    if (ticks_ % kLobbyResendTicks == 0) broadcastLobby();
+    QPointer<TableHost> self(this);
+    ticker_ = scheduler().after(1, [self] {
+        if (self) self->tick();
+    });
+}
+
+// ---- Messages ---------------------------------------------------------------
+
+void TableHost::receive(const std::string& peer, const NetMessage& message) {
+    if (closed_ || !isGuestPeer(peer)) return;
+    if (session_) {
+        handleGameMessage(peer, message);
+    } else {
+        handleLobbyMessage(peer, message);
+    }
+}
+
+void TableHost::peerGone(const std::string& peer) {
+    if (closed_ || !isGuestPeer(peer)) return;
+    if (session_) {
+        session_->peerLeft(peer);
+    } else {
+        guestLeft(peer);
+    }
+}
+
+void TableHost::handleLobbyMessage(const std::string& peer, const NetMessage& message) {
+    if (const auto* version = message.as<net::Version>()) {
+        peerVersions_.record(peer, version->version);
+    } else if (const auto* hello = message.as<net::Hello>()) {
+        lobbyHello(peer, hello->name);
+    } else if (message.is<net::Spectate>()) {
+        const bool current = peerVersions_.isCurrent(peer);
+        send(NetMessage{net::Rejected{std::string(current ? kNotStartedReason : kVersionsDifferReason)}}, peer);
+    } else if (message.is<net::Leave>()) {
+        guestLeft(peer);
+    }
+}
+
+void TableHost::lobbyHello(const std::string& peer, const std::string& name) {
+    if (!peerVersions_.isCurrent(peer)) {
+        send(NetMessage{net::Rejected{std::string(kVersionsDifferReason)}}, peer);
+        return;
+    }
+    const bool known = std::any_of(guests_.begin(), guests_.end(), [&peer](const Guest& g) { return g.id == peer; });
+    if (known) return;  // a repeated join
+    if (static_cast<int>(guests_.size()) >= kMaxGuests) {
+        send(NetMessage{net::Rejected{std::string(kTableFullReason)}}, peer);
+        return;
+    }
+    if (seatedCount() >= seatCount_) {
+        if (botCount_ < 1) {
+            send(NetMessage{net::Rejected{std::string(kTableFullReason)}}, peer);
+            return;
+        }
+        --botCount_;  // the newcomer takes a computer player's place
+    }
+    guests_.push_back(Guest{peer, uniqueGuestName(name)});
+    lobbyEdited();
+}
+
+void TableHost::guestLeft(const std::string& peer) {
+    if (session_) return;
+    const auto before = guests_.size();
+    std::erase_if(guests_, [&peer](const Guest& guest) { return guest.id == peer; });
+    if (guests_.size() == before) return;
+    lobbyEdited();
+}
+
+void TableHost::handleGameMessage(const std::string& peer, const NetMessage& message) {
+    TableSession& table = *session_;
+    if (const auto* version = message.as<net::Version>()) {
+        peerVersions_.record(peer, version->version);
+        return;
+    }
+    if (const auto* hello = message.as<net::Hello>()) {
+        gameHello(peer, hello->name);
+        return;
+    }
+    if (message.is<net::Spectate>()) {
+        gameSpectate(peer);
+        return;
+    }
+    if (const auto* ask = message.as<net::AskSeat>()) {
+        table.desk().request(peer, cutSeatName(ask->name), ask->seat);
+        return;
+    }
+    if (const auto* reply = message.as<net::SeatReply>()) {
+        table.desk().holderAnswered(peer, reply->accept);
+        return;
+    }
+    if (message.is<net::Leave>()) {
+        table.peerLeft(peer);
+        return;
+    }
+    // The rest needs a seat of the sender's own.
+    const std::optional<int> seat = table.remoteSeat(peer);
+    if (!seat) return;
+    if (const auto* action = message.as<net::Action>()) {
+        // Only for the sender's seat, only while its turn runs.
+        if (table.isSeatsTurn(*seat)) table.applyAction(action->action);
+    } else if (const auto* emote = message.as<net::Emote>()) {
+        table.sendEmote(*seat, emote->code);
+    } else if (message.is<net::Tip>()) {
+        table.sendTip(*seat);
+    } else if (message.is<net::Rebuy>()) {
+        table.rebuy(*seat);
+    } else if (message.is<net::TimeBank>()) {
+        table.useTimeBank(*seat);
+    }
+}
+
+void TableHost::gameHello(const std::string& peer, const std::string& name) {
+    if (!peerVersions_.isCurrent(peer)) {
+        send(NetMessage{net::Rejected{std::string(kVersionsDifferReason)}}, peer);
+        return;
+    }
+    TableSession& table = *session_;
+    // The very peer that left a seat gets it back while a computer player
+    // holds it, whatever name it gives now; a namesake does not.
+    for (const auto& [held, vacancy] : table.vacated()) {
+        if (vacancy.peer != peer) continue;
+        const std::string name = vacancy.name;
+        if (table.peerReturned(name, peer)) {
+            send(NetMessage{net::Started{}}, peer);
+            return;
+        }
+        break;
+    }
+    if (table.remoteSeat(peer)) return;  // a repeated join
+    const std::string cleaned = cleanSeatName(name);
+    const std::optional<int> seat = table.seatForSitIn();
+    if (!seat) {
+        send(NetMessage{net::Rejected{noEmptySeatReason(cleaned)}}, peer);
+        return;
+    }
+    // The session numbers the name against every name at the table.
+    table.performSeatRequest(*seat, peer, cleaned);
+    if (table.remoteSeat(peer)) send(NetMessage{net::Started{}}, peer);
+}
+
+void TableHost::gameSpectate(const std::string& peer) {
+    if (!peerVersions_.isCurrent(peer)) {
+        send(NetMessage{net::Rejected{std::string(kVersionsDifferReason)}}, peer);
+        return;
+    }
+    TableSession& table = *session_;
+    const auto& watchers = table.spectators();
+    if (table.remoteSeat(peer) || std::find(watchers.begin(), watchers.end(), peer) != watchers.end()) return;
+    const auto& players = table.players();
+    const auto people = std::count_if(players.begin(), players.end(),
+                                      [](const TableSession::Player& p) { return !p.kind.isBot(); });
+    if (people + static_cast<std::int64_t>(watchers.size()) >= kMaxPeople) {
+        send(NetMessage{net::Rejected{std::string(kTableFullReason)}}, peer);
+        return;
+    }
+    // The watcher hears that the game runs before its first state.
+    send(NetMessage{net::Started{}}, peer);
+    table.addSpectator(peer);
+}
+
+// ---- The game -----------------------------------------------------------------
+
+void TableHost::start(bool fill) {
+    if (session_ || closed_) return;
+    ticker_.cancel();
+    if (link_) link_->setOpen(false, {});
+    lastInfo_.clear();
+
+    const int guests = static_cast<int>(guests_.size());
+    int bots = fill ? std::max(seatCount_ - (guests + 1), 0) : botCount_;
+    if (guests + bots + 1 <= 1) bots = 1;
+    if (tournament_ && structure_ == TournamentStructure::jackpot) bots = guests < 3 ? 2 - guests : 0;
+    const std::int64_t stack = startingStack(tournament_, structure_);
+
+    std::vector<TableSession::Player> players;
+    players.push_back(TableSession::Player{hostName_, TableSession::Kind::local(), stack, std::nullopt});
+    for (const Guest& guest : guests_)
+        players.push_back(TableSession::Player{guest.name, TableSession::Kind::remote(guest.id), stack, std::nullopt});
+    std::vector<std::string> taken;
+    for (const auto& player : players) taken.push_back(player.name);
+    for (BotSeat& bot : BotProfile::pick(bots, taken, stack, services_.table.systemRandom))
+        players.push_back(TableSession::Player{bot.name, TableSession::Kind::bot(bot.profile), bot.stack, std::nullopt});
+    // Seat order, the host's own seat included, is random.
+    shuffleSystem(players, services_.table.systemRandom);
+
+    const int count = static_cast<int>(players.size());
+    auto session = std::make_unique<TableSession>(lobbyMode(count), std::move(players), true, std::nullopt,
+                                                  services_.table);
+    beginSession(std::move(session));
+}
+
+bool TableHost::resume(const SavedPokerGame& saved) {
+    if (session_ || closed_) return false;
+    std::unique_ptr<TableSession> session = TableSession::resume(saved, services_.table);
+    if (!session) return false;
+    ticker_.cancel();
+    if (link_) link_->setOpen(false, {});
+    lastInfo_.clear();
+    tournament_ = saved.mode.isSitAndGo();
+    structure_ = saved.mode.structure().value_or(TournamentStructure::standard);
+    variant_ = saved.mode.variant();
+    seatCount_ = static_cast<int>(saved.seats.size());
+    emit lobbyChanged();
+    beginSession(std::move(session));
+    return true;
+}
+
+void TableHost::beginSession(std::unique_ptr<TableSession> session) {
+    session_ = std::move(session);
+    if (!isOnline_) {
+        session_->setAutosaveStore(services_.savedPoker ? services_.savedPoker : &SavedPokerStore::shared());
+        session_->setSaveIdentity(TableSession::SaveIdentity{tableName_, hostName_});
+    }
+    std::weak_ptr<HostLink> link = link_;
+    session_->onState = [link](const std::string& peer, const TableState& state) {
+        if (auto live = link.lock()) live->send(NetMessage{net::State{state}}, peer);
+    };
+    session_->onMessage = [link](const std::string& peer, const NetMessage& message) {
+        if (auto live = link.lock()) live->send(message, peer);
+    };
+    QPointer<TableHost> self(this);
+    session_->onVacatedChange = [self] {
+        if (self) self->discoveryInfo();
+    };
+    emit sessionChanged();
+    for (const Guest& guest : guests_) send(NetMessage{net::Started{}}, guest.id);
+    session_->start();
+    discoveryInfo();
+}
+
+void TableHost::close() {
+    if (closed_) return;
+    closed_ = true;
+    ticker_.cancel();
+    emit closedChanged();
+
+    std::set<std::string> told;
+    for (const Guest& guest : guests_) told.insert(guest.id);
+    if (session_) {
+        for (const auto& player : session_->players())
+            if (player.kind.isRemote() && !player.kind.peer.empty()) told.insert(player.kind.peer);
+        for (const std::string& watcher : session_->spectators()) told.insert(watcher);
+    }
+    for (const std::string& peer : told) send(NetMessage{net::HostClosed{std::string(kHostClosedReason)}}, peer);
+
+    if (session_) session_->stop();
+    if (!link_) return;
+    link_->setOpen(false, {});
+    std::shared_ptr<HostLink> link = link_;
+    scheduler().detach(kCloseDelaySeconds, [link] { link->disconnect(); });
+}
+
+}  // namespace zv
