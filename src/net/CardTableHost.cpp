@@ -318,6 +318,10 @@ void CardTableHost::handleGameMessage(const std::string& peer, const NetMessage&
     } else if (const auto* action = message.as<net::CardAction>()) {
         session_->receiveAction(peer, action->bytes);
     } else if (const auto* ask = message.as<net::AskSeat>()) {
+        // Only a watcher asks for a seat: a player has one, and a stranger
+        // has not been admitted.
+        const auto& watchers = net.watchers();
+        if (std::find(watchers.begin(), watchers.end(), peer) == watchers.end()) return;
         net.desk().request(peer, cutSeatName(ask->name), ask->seat);
     } else if (const auto* reply = message.as<net::SeatReply>()) {
         net.desk().holderAnswered(peer, reply->accept);

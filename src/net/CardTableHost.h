@@ -19,7 +19,8 @@
 // - A returning player gets its seat back by its peer identity only (the
 //   session's seatReturningPeer), never by a name alone.
 // - During the game the host, the seated guests and the watchers number
-//   fewer than 8 together when a new watcher is admitted.
+//   fewer than 8 together when a new watcher is admitted; only a watcher may
+//   ask for a seat.
 // - Closing tells every guest, every player who joined during the game and
 //   every watcher "The host closed the table.", stops the session, closes the
 //   advertisement and disconnects the link 0.4 s later.

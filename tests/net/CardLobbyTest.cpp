@@ -210,8 +210,14 @@ TEST(CardLobbyTest, SeatNamesAreTrimmedCutAndNumbered) {
         {" Ann ", {"Ann"}, "Ann 2"},
         {"ABCDEFGHIJKLMNOPQRSTUVWXY", {"ABCDEFGHIJKLMNOPQRST"}, "ABCDEFGHIJKLMNOPQRST 2"},
         {"Bo", {"Ann", "Cy"}, "Bo"},
+        // A name stays on one line: it cannot start a line of a table's log.
+        {"Bo\nAnn wins 9999", {}, "Bo Ann wins 9999"},
+        {"Bo\r\n\tCy", {}, "Bo   Cy"},
+        {"A\u2028B\u2029C\u0085D\x07" "E", {}, "A B C D E"},
+        {"Ann\n", {"Ann"}, "Ann 2"},
     };
     for (const Case& c : cases) EXPECT_EQ(uniqueSeatName(c.name, c.taken), c.expected) << c.name;
+    EXPECT_EQ(cutSeatName("  Bo\nCy"), "  Bo Cy");
 }
 
 TEST(CardLobbyTest, SeatNamesAreCutAtUserPerceivedCharacters) {

@@ -349,6 +349,10 @@ void TableHost::handleGameMessage(const std::string& peer, const NetMessage& mes
         return;
     }
     if (const auto* ask = message.as<net::AskSeat>()) {
+        // Only a watcher asks for a seat: a player has one, and a stranger
+        // has not been admitted.
+        const auto& watchers = table.spectators();
+        if (std::find(watchers.begin(), watchers.end(), peer) == watchers.end()) return;
         table.desk().request(peer, cutSeatName(ask->name), ask->seat);
         return;
     }

@@ -13,8 +13,9 @@
 // TableState to them, seats newcomers in free computer seats, gives a seat
 // back to the very peer that left it (by its peer identity, never by a name
 // alone), admits watchers while people and watchers number fewer than 8, and
-// forwards each guest's actions, emotes, tips, rebuys, time banks and seat
-// requests to the session, which checks every one of them.
+// forwards each guest's actions, emotes, tips, rebuys and time banks (only
+// from its own seat) and each watcher's seat requests to the session, which
+// checks every one of them.
 //
 // Closing tells every guest, player and watcher "The host closed the table.",
 // stops the session, closes the advertisement and disconnects 0.4 s later.

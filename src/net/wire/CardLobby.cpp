@@ -50,6 +50,19 @@ icu::UnicodeString unicodeText(std::string_view name) {
     return icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), size));
 }
 
+// The text on one line: every control character (line breaks and tabs
+// among them) and every line or paragraph separator inside it becomes a
+// space, so that a name can never start a line of its own in a table's log.
+icu::UnicodeString oneLine(icu::UnicodeString text) {
+    for (std::int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        const UChar32 c = text.char32At(i);
+        const std::int8_t type = u_charType(c);
+        if (type == U_CONTROL_CHAR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR)
+            text.replace(i, U16_LENGTH(c), UChar(0x20));
+    }
+    return text;
+}
+
 // The text without white space and line breaks at either end.
 icu::UnicodeString trimmedText(const icu::UnicodeString& text) {
     std::int32_t first = 0;
@@ -216,11 +229,11 @@ void from_json(const nlohmann::json& in, CardLobbyInfo& value) {
 // Seating
 
 std::string cleanSeatName(std::string_view name) {
-    std::string out = firstCharacters(trimmedText(unicodeText(name)));
+    std::string out = firstCharacters(trimmedText(oneLine(unicodeText(name))));
     return out.empty() ? std::string(kDefaultSeatName) : out;
 }
 
-std::string cutSeatName(std::string_view name) { return firstCharacters(unicodeText(name)); }
+std::string cutSeatName(std::string_view name) { return firstCharacters(oneLine(unicodeText(name))); }
 
 std::string uniqueSeatName(std::string_view name, const std::vector<std::string>& taken) {
     const std::string base = cleanSeatName(name);

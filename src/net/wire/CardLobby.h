@@ -101,11 +101,13 @@ void from_json(const nlohmann::json& in, CardLobbySeat& value);
 void to_json(nlohmann::json& out, const CardLobbyInfo& value);
 void from_json(const nlohmann::json& in, CardLobbyInfo& value);
 
-// A name from a person: white space and line breaks taken off both ends, cut
-// to its first 20 user-perceived characters (grapheme clusters), "Player"
-// when nothing is left. Malformed UTF-8 becomes U+FFFD.
+// A name from a person: on one line (control characters, line breaks and
+// line or paragraph separators inside it become spaces), white space taken
+// off both ends, cut to its first 20 user-perceived characters (grapheme
+// clusters), "Player" when nothing is left. Malformed UTF-8 becomes U+FFFD.
 std::string cleanSeatName(std::string_view name);
-// The name cut to its first 20 user-perceived characters, nothing else.
+// The name on one line and cut to its first 20 user-perceived characters,
+// nothing else.
 std::string cutSeatName(std::string_view name);
 
 // The name a joining person is seated under: cleanSeatName, then numbered

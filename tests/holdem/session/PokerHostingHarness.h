@@ -3,7 +3,7 @@
 // end, guest devices (each a GuestLobby with statistics and progress stores
 // of its own) on guest ends, and raw peers that speak the wire protocol by
 // hand. Everyone plays a plain strategy when it is their turn: check or call,
-// and every third decision all in, so that sit-and-goes come to an end.
+// and every third decision (allInEvery) all in, so that sit-and-goes end.
 
 #include "SessionFixture.h"
 #include "../../net/HostingPeers.h"
@@ -84,11 +84,14 @@ struct PokerHostingHarness : SessionFixture {
     TableSession& session() { return *host->session(); }
     std::optional<int> seatOf(const std::string& id) { return session().remoteSeat(id); }
 
+    // How often a player goes all in: every this many of its decisions.
+    int allInEvery = 3;
+
     // The plain strategy for a state whose turn is the viewer's.
-    static PokerAction decide(const TableState& state, int& decisions) {
+    PokerAction decide(const TableState& state, int& decisions) const {
         ++decisions;
         const OptionsInfo options = state.options.value_or(OptionsInfo{});
-        if (options.canRaise && decisions % 3 == 0) return PokerAction::raise(options.maxRaiseTo);
+        if (options.canRaise && decisions % allInEvery == 0) return PokerAction::raise(options.maxRaiseTo);
         return options.canCheck ? PokerAction::check() : PokerAction::call();
     }
 

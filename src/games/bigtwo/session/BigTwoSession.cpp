@@ -782,8 +782,9 @@ void BigTwoSession::receiveAction(const std::string& peer, const Bytes& bytes) {
             remote.extend(kMoreTimeSeconds);
             return;
         }
+        // A move that is refused leaves the turn, and its clock, running:
+        // the seat still has to move, or is moved for when time runs out.
         case BigTwoAction::Type::pass: {
-            net_->remoteClock().stop(false);
             BigTwoGame next = game_;
             if (game_.lead && next.pass()) {
                 setGame(std::move(next));
@@ -795,7 +796,6 @@ void BigTwoSession::receiveAction(const std::string& peer, const Bytes& bytes) {
             return;
         }
         case BigTwoAction::Type::play:
-            net_->remoteClock().stop(false);
             if (!apply(action->cards)) publish();
             return;
     }

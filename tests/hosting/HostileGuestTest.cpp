@@ -1,0 +1,498 @@
+// A scripted guest that speaks the wire protocol by hand at a hosted poker
+// table and a hosted Big Two table and tries to cheat or to break the host.
+// Every try is refused with a reason or ignored; the host keeps running, the
+// honest guest's game goes on, and no chips (no points) appear or vanish.
+#include "../games/bigtwo/session/CardTableHarness.h"
+#include "../holdem/session/PokerHostingHarness.h"
+
+#include "games/bigtwo/SeatRotation.h"
+#include "net/wire/Emotes.h"
+
+#include <limits>
+
+namespace zv::testing {
+namespace {
+
+constexpr std::int64_t kHuge = std::numeric_limits<std::int64_t>::max();
+
+// Packets that are not one well-formed message: each is counted by the link
+// and dropped before anyone sees it.
+const std::vector<std::string>& brokenPackets() {
+    static const std::vector<std::string> packets = {
+        "",
+        "{",
+        "[]",
+        "null",
+        "\"hello\"",
+        "{}",
+        "{\"hello\":{}}",
+        "{\"hello\":{\"name\":5}}",
+        "{\"hello\":{\"name\":\"Ann\"},\"leave\":{}}",
+        "{\"leave\":true}",
+        "{\"version\":{\"_0\":\"2\"}}",
+        "{\"emote\":{\"_0\":1.5}}",
+        "{\"askSeat\":{\"seat\":\"1\",\"name\":\"x\"}}",
+        "{\"seatReply\":{\"accept\":1}}",
+        "{\"action\":{\"_0\":{\"raise\":{\"to\":\"lots\"}}}}",
+        "{\"action\":{\"_0\":{\"fold\":{},\"call\":{}}}}",
+        "{\"cardAction\":{\"_0\":\"not base64!\"}}",
+        "{\"cardAction\":{\"_0\":12}}",
+        "{\"hello\":{\"name\":\"Ann\"}",  // truncated
+        "{\"hello\":{\"name\":\"\xff\xfe\"}}",
+        "{\"hello\":{\"name\":\"" + std::string(3 << 20, 'A'),  // oversized and never closed
+    };
+    return packets;
+}
+
+// ---- Poker -----------------------------------------------------------------
+
+// Ann hosts a turbo sit-and-go; Bo plays honestly; "evil" sits as Cy; one
+// computer player.
+struct PokerHostileTest : PokerHostingHarness {
+    RawPeer* evil = nullptr;
+    std::int64_t chips = 0;
+
+    void SetUp() override {
+        TableHost& table = open("Ann");
+        table.setStructure(TournamentStructure::turbo);
+        guest("bo", "Bo");
+        evil = &raw("evil");
+        evil->join("Cy");
+        clock.runDue();
+        table.addBot();
+        table.start();
+        clock.runDue();
+        ASSERT_TRUE(seatOf("evil").has_value());
+        chips = chipsInPlay();
+        ASSERT_EQ(chips, 4000);
+    }
+
+    PokerGuest& bo() { return guests["bo"]; }
+    int boSeat() { return *seatOf("bo"); }
+
+    bool turnOf(std::optional<int> seat) {
+        const auto& hand = session().hand();
+        return seat && hand && !hand->result && hand->toAct == seat;
+    }
+
+    // The table plays on: two more hands (or the end of the game) for
+    // everyone, with every chip still there and Bo seeing what the host sees.
+    void expectTheTablePlaysOn() {
+        ASSERT_NE(host->session(), nullptr);
+        EXPECT_FALSE(host->closed());
+        const int start = session().handNumber();
+        ASSERT_TRUE(driveUntil([&] {
+            return session().handNumber() >= start + 2 || session().phase().kind == PhaseKind::gameOver;
+        }));
+        clock.runDue();
+        EXPECT_EQ(chipsInPlay(), chips);
+        ASSERT_NE(bo().table(), nullptr);
+        EXPECT_EQ(bo().table()->state().handNumber, session().handNumber());
+        EXPECT_EQ(bo().table()->state().mySeat, std::optional<std::int64_t>(boSeat()));
+        EXPECT_FALSE(bo().lobby->closedReason().has_value());
+        for (std::size_t i = 0; i < session().players().size(); ++i)
+            EXPECT_EQ(bo().table()->state().seats[i].stack, session().state().seats[i].stack) << i;
+    }
+};
+
+TEST_F(PokerHostileTest, ActingForAnotherSeatOrOutOfTurnChangesNothing) {
+    ASSERT_TRUE(driveUntil([&] { return turnOf(boSeat()); }));
+    clock.runDue();
+    const auto seats = session().hand()->seats;
+    for (const PokerAction& action : {PokerAction::fold(), PokerAction::call(), PokerAction::raise(kHuge)})
+        evil->say(NetMessage{net::Action{action}});
+    clock.runDue();
+    EXPECT_EQ(session().hand()->seats, seats);
+    EXPECT_TRUE(turnOf(boSeat()));
+    expectTheTablePlaysOn();
+}
+
+TEST_F(PokerHostileTest, APeerWithoutASeatCanDoNothingAtTheTable) {
+    RawPeer& stranger = raw("stranger");
+    stranger.say(NetMessage{net::Version{2}});
+    ASSERT_TRUE(driveUntil([&] { return session().hand() && !session().hand()->result; }));
+    clock.runDue();
+    const auto players = session().players();
+    const auto seats = session().hand()->seats;
+    const int bot = session().botSeats().front();
+    for (const NetMessage& message :
+         {NetMessage{net::Action{PokerAction::fold()}}, NetMessage{net::Emote{0}}, NetMessage{net::Tip{}},
+          NetMessage{net::Rebuy{}}, NetMessage{net::TimeBank{}}, NetMessage{net::SeatReply{true}},
+          NetMessage{net::AskSeat{bot, "Xan"}}, NetMessage{net::Leave{}}})
+        stranger.say(message);
+    clock.runDue();
+    EXPECT_EQ(session().players(), players);
+    EXPECT_EQ(session().hand()->seats, seats);
+    EXPECT_FALSE(session().state().emote.has_value());
+    EXPECT_TRUE(session().desk().open().empty());
+    EXPECT_TRUE(stranger.heard.empty());
+    expectTheTablePlaysOn();
+}
+
+TEST_F(PokerHostileTest, CopiedNamesTheHostsNameAndTheLocalIdTakeNoSeatOfAnother) {
+    const auto players = session().players();
+    RawPeer& copy = raw("copy");
+    copy.join("Bo");
+    clock.runDue();
+    ASSERT_TRUE(seatOf("copy").has_value());
+    EXPECT_NE(*seatOf("copy"), boSeat());
+    EXPECT_EQ(session().players()[static_cast<std::size_t>(*seatOf("copy"))].name, "Bo 2");
+
+    RawPeer& host2 = raw("host2");
+    host2.join("Ann");
+    clock.runDue();
+    EXPECT_EQ(host2.reasons(), (std::vector<std::string>{noEmptySeatReason("Ann")}));
+
+    RawPeer& local = raw("local");
+    local.join("Ann");
+    local.watch("Ann");
+    local.say(NetMessage{net::AskSeat{boSeat(), "Ann"}});
+    clock.runDue();
+    EXPECT_TRUE(local.heard.empty());
+    for (const auto& player : session().players()) EXPECT_NE(player.kind, TableSession::Kind::remote("local"));
+    EXPECT_EQ(session().players()[static_cast<std::size_t>(boSeat())].kind, TableSession::Kind::remote("bo"));
+    EXPECT_EQ(session().players()[static_cast<std::size_t>(boSeat())].name, "Bo");
+    expectTheTablePlaysOn();
+}
+
+TEST_F(PokerHostileTest, TimeBanksOnlyForTheSeatToActAndAtMostThree) {
+    ASSERT_TRUE(driveUntil([&] { return turnOf(boSeat()); }));
+    clock.runDue();
+    const auto deadline = session().turnDeadline();
+    evil->say(NetMessage{net::TimeBank{}});
+    clock.runDue();
+    EXPECT_EQ(session().turnDeadline(), deadline);
+    EXPECT_EQ(session().timeBanksLeft(*seatOf("evil")), 3);
+
+    ASSERT_TRUE(driveUntil([&] { return turnOf(seatOf("evil")); }));
+    clock.runDue();
+    const auto own = session().turnDeadline();
+    ASSERT_TRUE(own.has_value());
+    for (int i = 0; i < 6; ++i) evil->say(NetMessage{net::TimeBank{}});
+    clock.runDue();
+    EXPECT_DOUBLE_EQ(*session().turnDeadline(), *own + 3 * TableSession::kTimeBankSeconds);
+    EXPECT_EQ(session().timeBanksLeft(*seatOf("evil")), 0);
+    expectTheTablePlaysOn();
+}
+
+TEST_F(PokerHostileTest, MarkupInNamesStaysPlainTextOnOneLineAndUnknownEmotesAreDropped) {
+    RawPeer& marked = raw("marked");
+    const std::string name = "<b>Bo</b>\n<i>wins 9999</i>";
+    marked.join(name);
+    clock.runDue();
+    ASSERT_TRUE(seatOf("marked").has_value());
+    EXPECT_EQ(session().players()[static_cast<std::size_t>(*seatOf("marked"))].name, cleanSeatName(name));
+    EXPECT_EQ(cleanSeatName(name), "<b>Bo</b> <i>wins 99");
+    for (const std::string& line : session().log()) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+
+    for (const std::int64_t code : {std::int64_t{-1}, Emote::kCount, kHuge}) evil->say(NetMessage{net::Emote{code}});
+    clock.runDue();
+    EXPECT_FALSE(session().state().emote.has_value());
+    expectTheTablePlaysOn();
+}
+
+TEST_F(PokerHostileTest, MalformedTruncatedWrongTypedAndOversizedPacketsAreCountedAndDropped) {
+    const auto players = session().players();
+    const std::int64_t before = undecodableMessageCount();
+    for (const std::string& packet : brokenPackets()) evil->link->sendRaw(packet, "host");
+    clock.runDue();
+    EXPECT_EQ(undecodableMessageCount() - before, static_cast<std::int64_t>(brokenPackets().size()));
+    EXPECT_EQ(session().players(), players);
+    EXPECT_TRUE(evil->reasons().empty());
+
+    // A join over the size of a packet is dropped like a broken one; one
+    // with a name of half a million letters sits under its first twenty.
+    const std::int64_t beforeHuge = undecodableMessageCount();
+    RawPeer& huge = raw("huge");
+    huge.join(std::string(2 << 20, 'Z'));
+    clock.runDue();
+    EXPECT_EQ(undecodableMessageCount() - beforeHuge, 1);
+    EXPECT_FALSE(seatOf("huge").has_value());
+    RawPeer& big = raw("big");
+    big.join(std::string(500'000, 'Z'));
+    clock.runDue();
+    ASSERT_TRUE(seatOf("big").has_value());
+    EXPECT_EQ(session().players()[static_cast<std::size_t>(*seatOf("big"))].name, std::string(20, 'Z'));
+    expectTheTablePlaysOn();
+}
+
+TEST_F(PokerHostileTest, AFloodOfMessagesLeavesOneEmoteASecondAndOneSeat) {
+    for (int i = 0; i < 300; ++i) {
+        evil->say(NetMessage{net::Emote{1}});
+        evil->say(NetMessage{net::Hello{"Cy"}});
+        evil->say(NetMessage{net::Spectate{"Cy"}});
+        evil->say(NetMessage{net::TimeBank{}});
+        evil->say(NetMessage{net::Action{PokerAction::raise(kHuge)}});
+    }
+    clock.runDue();
+    ASSERT_TRUE(session().state().emote.has_value());
+    EXPECT_EQ(session().state().emote->seq, 1);
+    int evilSeats = 0;
+    for (const auto& player : session().players()) evilSeats += player.kind == TableSession::Kind::remote("evil");
+    EXPECT_EQ(evilSeats, 1);
+    EXPECT_TRUE(session().spectators().empty());
+    EXPECT_TRUE(evil->reasons().empty());
+    expectTheTablePlaysOn();
+}
+
+TEST_F(PokerHostileTest, TheSameActionTwiceCountsOnce) {
+    ASSERT_TRUE(driveUntil([&] { return turnOf(boSeat()); }));
+    clock.runDue();
+    const std::size_t seat = static_cast<std::size_t>(boSeat());
+    const std::int64_t committed = session().hand()->seats[seat].committed;
+    const std::int64_t toCall = session().hand()->currentBet - session().hand()->seats[seat].bet;
+    auto link = hub->link("bo");
+    link->send(NetMessage{net::Action{PokerAction::call()}}, "host");
+    link->send(NetMessage{net::Action{PokerAction::call()}}, "host");
+    clock.runDue();
+    EXPECT_LE(session().hand()->seats[seat].committed, committed + std::max<std::int64_t>(toCall, 0));
+    expectTheTablePlaysOn();
+}
+
+TEST_F(PokerHostileTest, StartingTwiceOrMessagesOnlyAHostSendsChangeNothing) {
+    TableSession* running = host->session();
+    host->start();
+    host->start(true);
+    EXPECT_EQ(host->session(), running);
+    EXPECT_FALSE(host->resume(SavedPokerGame{}));
+    for (const NetMessage& message :
+         {NetMessage{net::Started{}}, NetMessage{net::Lobby{host->makeLobbyInfo()}},
+          NetMessage{net::State{session().state()}}, NetMessage{net::HostClosed{"The host closed the table."}},
+          NetMessage{net::Rejected{"The table is full."}}, NetMessage{net::SeatAsk{"Ann"}},
+          NetMessage{net::CardState{"{}"}}})
+        evil->say(message);
+    clock.runDue();
+    EXPECT_EQ(host->session(), running);
+    EXPECT_TRUE(evil->reasons().empty());
+    expectTheTablePlaysOn();
+}
+
+// ---- Big Two ----------------------------------------------------------------
+
+// Ann hosts; Bo plays honestly; "evil" sits as Cy; one computer player. The
+// turn clock runs, so a seat whose player does nothing is played for.
+struct BigTwoHostileTest : CardTableHarness {
+    RawPeer* evil = nullptr;
+
+    void SetUp() override {
+        settings.setSoloClock(20);
+        CardTableHost& table = open("Ann");
+        guest("bo", "Bo");
+        evil = &raw("evil");
+        evil->join("Cy");
+        clock.runDue();
+        table.start();
+        clock.runDue();
+        ASSERT_EQ(seatOf("evil"), 2);
+    }
+
+    BigTwoSession& bo() { return *guestTable("bo"); }
+    Bytes action(const bigtwo::BigTwoAction& a) { return *bigtwo::encodeAction(a); }
+    void act(RawPeer& peer, const Bytes& bytes) { peer.say(NetMessage{net::CardAction{bytes}}); }
+    bool turnOf(std::int64_t seat) { return !hostTable().game().winner && hostTable().game().turn == seat; }
+
+    // The round plays on to its end for everyone, its points adding up to
+    // nothing, and Bo seeing what the host sees.
+    void expectTheRoundPlaysOn() {
+        ASSERT_NE(host->session(), nullptr);
+        EXPECT_FALSE(host->closed());
+        ASSERT_TRUE(driveUntil([&] { return hostTable().settlement().has_value(); }));
+        clock.runDue();
+        std::int64_t sum = 0;
+        for (std::int64_t change : *hostTable().settlement()) sum += change;
+        EXPECT_EQ(sum, 0);
+        const auto seat = static_cast<std::size_t>(seatOf("bo"));
+        EXPECT_EQ(bo().scores(), rotated(hostTable().scores(), seat));
+        EXPECT_EQ(bo().game().hands[0], hostTable().game().hands[seat]);
+        EXPECT_FALSE(lobbies["bo"]->closedReason().has_value());
+    }
+};
+
+TEST_F(BigTwoHostileTest, PlayingForAnotherSeatOutOfTurnOrWithCardsNotHeldChangesNothing) {
+    ASSERT_TRUE(driveUntil([&] { return turnOf(1); }));
+    clock.runDue();
+    const bigtwo::BigTwoGame before = hostTable().game();
+    std::vector<Card> bos{before.hands[1].front()};
+    if (const auto plays = before.legalPlays(); !plays.empty()) bos = plays.front().cards;
+    act(*evil, action(bigtwo::BigTwoAction::play(bos)));
+    act(*evil, action(bigtwo::BigTwoAction::pass()));
+    clock.runDue();
+    EXPECT_EQ(hostTable().game(), before);
+
+    ASSERT_TRUE(driveUntil([&] { return turnOf(2); }));
+    clock.runDue();
+    const bigtwo::BigTwoGame mine = hostTable().game();
+    const std::vector<Card> notHeld{hostTable().game().hands[1].front()};
+    act(*evil, action(bigtwo::BigTwoAction::play(notHeld)));
+    std::vector<Card> twice{mine.hands[2].front(), mine.hands[2].front()};
+    act(*evil, action(bigtwo::BigTwoAction::play(twice)));
+    act(*evil, action(bigtwo::BigTwoAction::play(mine.hands[2])));  // thirteen cards
+    clock.runDue();
+    EXPECT_EQ(hostTable().game(), mine);
+    expectTheRoundPlaysOn();
+}
+
+TEST_F(BigTwoHostileTest, APeerWithoutASeatCanDoNothingAtTheTable) {
+    RawPeer& stranger = raw("stranger");
+    stranger.say(NetMessage{net::Version{2}});
+    ASSERT_TRUE(driveUntil([&] { return hostTable().game().plays >= 1; }));
+    clock.runDue();
+    const bigtwo::BigTwoGame before = hostTable().game();
+    const auto kinds = hostTable().net().table()->kinds;
+    act(stranger, action(bigtwo::BigTwoAction::pass()));
+    act(stranger, action(bigtwo::BigTwoAction::moreTime()));
+    stranger.say(NetMessage{net::AskSeat{3, "Xan"}});
+    stranger.say(NetMessage{net::SeatReply{true}});
+    stranger.say(NetMessage{net::Leave{}});
+    clock.runDue();
+    EXPECT_EQ(hostTable().game(), before);
+    EXPECT_EQ(hostTable().net().table()->kinds, kinds);
+    EXPECT_TRUE(stranger.heard.empty());
+    expectTheRoundPlaysOn();
+}
+
+TEST_F(BigTwoHostileTest, CopiedNamesTheHostsNameAndTheLocalIdTakeNoSeatOfAnother) {
+    // In a fresh lobby: names are numbered, "local" is nobody.
+    host.reset();
+    hub = LoopbackHub::make(clock);
+    hostLink = std::make_shared<RecordingHostLink>(hub->addHost("host"));
+    CardTableHost& table = open("Ann");
+    guest("bo", "Bo");
+    raw("copy").join("Bo");
+    raw("ann").join("ann");
+    raw("host2").join("Ann");
+    RawPeer& local = raw("local");
+    local.join("Zed");
+    clock.runDue();
+    EXPECT_EQ(table.lobbySlots(), (std::vector<CardSlot>{CardSlot::host(), CardSlot::guest("bo", "Bo"),
+                                                         CardSlot::guest("copy", "Bo 2"),
+                                                         CardSlot::guest("ann", "ann")}));
+    EXPECT_EQ(raws["host2"].reasons(), (std::vector<std::string>{std::string(kTableFullReason)}));
+    EXPECT_TRUE(local.heard.empty());
+    table.start();
+    clock.runDue();
+    // A copied name at the running table gets nobody's seat.
+    raw("copy2").join("Bo");
+    clock.runDue();
+    EXPECT_EQ(raws["copy2"].reasons(), (std::vector<std::string>{std::string(kTableFullReason)}));
+    EXPECT_EQ(seatOf("bo"), 1);
+}
+
+TEST_F(BigTwoHostileTest, MoreTimeOnlyFromTheTimedSeatAndOncePerTurn) {
+    ASSERT_TRUE(driveUntil([&] { return turnOf(1); }));
+    clock.runDue();
+    TurnClock& remote = hostTable().net().remoteClock();
+    ASSERT_TRUE(remote.isRunning());
+    const double deadline = *remote.deadline();
+    for (int i = 0; i < 5; ++i) act(*evil, action(bigtwo::BigTwoAction::moreTime()));
+    clock.runDue();
+    EXPECT_DOUBLE_EQ(*remote.deadline(), deadline);
+
+    ASSERT_TRUE(driveUntil([&] { return turnOf(2); }));
+    clock.runDue();
+    const double own = *remote.deadline();
+    for (int i = 0; i < 5; ++i) act(*evil, action(bigtwo::BigTwoAction::moreTime()));
+    clock.runDue();
+    EXPECT_DOUBLE_EQ(*remote.deadline(), own + BigTwoSession::kMoreTimeSeconds);
+    expectTheRoundPlaysOn();
+}
+
+TEST_F(BigTwoHostileTest, MarkupInNamesStaysPlainTextOnOneLine) {
+    host.reset();
+    hub = LoopbackHub::make(clock);
+    hostLink = std::make_shared<RecordingHostLink>(hub->addHost("host"));
+    CardTableHost& table = open("Ann");
+    const std::string name = "<font size=90>Bo\n</font>";
+    raw("marked").join(name);
+    clock.runDue();
+    ASSERT_EQ(table.lobbySlots()[1].kind, CardSlot::Kind::guest);
+    EXPECT_EQ(table.lobbySlots()[1].name, "<font size=90>Bo </f");
+    EXPECT_EQ(table.makeLobbyInfo().seats[1].name, "<font size=90>Bo </f");
+}
+
+TEST_F(BigTwoHostileTest, MalformedTruncatedWrongTypedAndOversizedPayloadsAreDropped) {
+    ASSERT_TRUE(driveUntil([&] { return turnOf(2); }));
+    clock.runDue();
+    const bigtwo::BigTwoGame before = hostTable().game();
+    const std::int64_t undecodable = undecodableMessageCount();
+    for (const std::string& packet : brokenPackets()) evil->link->sendRaw(packet, "host");
+    // Well-formed messages whose game payload is not a Big Two action.
+    for (const std::string& payload :
+         {std::string(), std::string("{"), std::string("[]"), std::string("{\"play\":{\"_0\":\"3c\"}}"),
+          std::string("{\"play\":{\"_0\":[{\"rank\":99,\"suit\":0}]}}"), std::string("{\"pass\":{},\"play\":{\"_0\":[]}}"),
+          std::string("{\"moreTime\":[]}"), std::string(600'000, '{'),
+          "{\"play\":{\"_0\":" + std::string(300'000, '[') + std::string(300'000, ']') + "}}",
+          std::string("\0\xff\x01", 3)})
+        act(*evil, payload);
+    clock.runDue();
+    EXPECT_EQ(undecodableMessageCount() - undecodable, static_cast<std::int64_t>(brokenPackets().size()));
+    EXPECT_EQ(hostTable().game(), before);
+    expectTheRoundPlaysOn();
+}
+
+TEST_F(BigTwoHostileTest, AFloodOfMessagesChangesNothingButTheOneLegalMove) {
+    ASSERT_TRUE(driveUntil([&] { return turnOf(1); }));
+    clock.runDue();
+    const bigtwo::BigTwoGame before = hostTable().game();
+    for (int i = 0; i < 300; ++i) {
+        act(*evil, action(bigtwo::BigTwoAction::pass()));
+        act(*evil, action(bigtwo::BigTwoAction::moreTime()));
+        evil->say(NetMessage{net::Hello{"Cy"}});
+        evil->say(NetMessage{net::Spectate{"Cy"}});
+        evil->say(NetMessage{net::AskSeat{0, "Cy"}});
+    }
+    clock.runDue();
+    EXPECT_EQ(hostTable().game(), before);
+    EXPECT_EQ(seatOf("evil"), 2);
+    EXPECT_TRUE(hostTable().net().watchers().empty());
+    EXPECT_TRUE(evil->reasons().empty());
+    expectTheRoundPlaysOn();
+}
+
+TEST_F(BigTwoHostileTest, TheSamePlayTwiceCountsOnce) {
+    ASSERT_TRUE(driveUntil([&] { return turnOf(1) && !hostTable().game().legalPlays().empty(); }));
+    clock.runDue();
+    const bigtwo::BigTwoGame before = hostTable().game();
+    const auto plays = before.legalPlays();
+    ASSERT_FALSE(plays.empty());
+    auto link = hub->link("bo");
+    const Bytes play = action(bigtwo::BigTwoAction::play(plays.front().cards));
+    link->send(NetMessage{net::CardAction{play}}, "host");
+    link->send(NetMessage{net::CardAction{play}}, "host");
+    clock.runDue();
+    EXPECT_EQ(hostTable().game().plays, before.plays + 1);
+    expectTheRoundPlaysOn();
+}
+
+TEST_F(BigTwoHostileTest, SeatRequestsForTheHostsOrNoSeatAreRefusedEachWithAReason) {
+    RawPeer& watcher = raw("watcher");
+    watcher.watch("Wes");
+    clock.runDue();
+    ASSERT_EQ(hostTable().net().watchers(), std::vector<std::string>{"watcher"});
+    for (const std::int64_t seat : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{4}, kHuge})
+        watcher.say(NetMessage{net::AskSeat{seat, "Wes"}});
+    watcher.say(NetMessage{net::SeatReply{true}});  // answers nothing it was asked
+    clock.runDue();
+    EXPECT_EQ(watcher.reasons(), std::vector<std::string>(4, std::string(kSeatNotAvailable)));
+    EXPECT_EQ(hostTable().net().seatOf("watcher"), std::nullopt);
+    expectTheRoundPlaysOn();
+}
+
+TEST_F(BigTwoHostileTest, StartingTwiceOrMessagesOnlyAHostSendsChangeNothing) {
+    CardHostable* running = host->session();
+    host->start();
+    EXPECT_EQ(host->session(), running);
+    EXPECT_FALSE(host->resumeSaved(SavedCardTable{}));
+    for (const NetMessage& message :
+         {NetMessage{net::Started{}}, NetMessage{net::CardLobby{host->makeLobbyInfo()}},
+          NetMessage{net::CardState{"{}"}}, NetMessage{net::HostClosed{"The host closed the table."}},
+          NetMessage{net::SeatDeclined{"x"}}, NetMessage{net::State{TableState::initial(GameMode::cash(4))}}})
+        evil->say(message);
+    clock.runDue();
+    EXPECT_EQ(host->session(), running);
+    EXPECT_TRUE(evil->reasons().empty());
+    expectTheRoundPlaysOn();
+}
+
+}  // namespace
+}  // namespace zv::testing
