@@ -1,7 +1,5 @@
 #include "net/CardGuestLobby.h"
 
-#include "platform/base/Text.h"
-
 #include <QPointer>
 
 #include <utility>
@@ -10,30 +8,11 @@ namespace zv {
 
 CardGuestLobby::CardGuestLobby(std::shared_ptr<PeerLink> link, std::string hostID, std::string name, bool spectate,
                                std::optional<CardTableHint> hint, CardGuestServices services, QObject* parent)
-    : QObject(parent),
-      link_(std::move(link)),
-      hostID_(std::move(hostID)),
-      name_(std::move(name)),
-      spectate_(spectate),
+    : GuestDoor(std::move(link), std::move(hostID), std::move(name), spectate,
+                services.scheduler ? *services.scheduler : Scheduler::shared(), parent),
       hint_(std::move(hint)),
-      services_(std::move(services)),
-      scheduler_(services_.scheduler ? *services_.scheduler : Scheduler::shared()),
-      retry_(scheduler_) {
+      services_(std::move(services)) {
     if (!services_.games) services_.games = registeredCardTableGame;
-    retry_.resend = [this] { sendJoinPair(); };
-    retry_.over = [this] { return joinOver(); };
-    retry_.fail = [this](std::string_view reason) { setClosedReason(zv::tr(reason)); };
-    if (!link_) return;
-    QPointer<CardGuestLobby> self(this);
-    link_->onPeerConnected = [self](const std::string& peer) {
-        if (self) self->peerConnected(peer);
-    };
-    link_->onPeerDisconnected = [self](const std::string& peer) {
-        if (self) self->peerDisconnected(peer);
-    };
-    link_->onMessage = [self](const std::string& peer, const NetMessage& message) {
-        if (self) self->messageReceived(peer, message);
-    };
 }
 
 CardGuestLobby::~CardGuestLobby() = default;
@@ -46,50 +25,14 @@ std::string CardGuestLobby::gameInfo() const {
     return {};
 }
 
-void CardGuestLobby::send(const NetMessage& message) {
-    if (link_) link_->send(message, hostID_);
-}
-
-// ---- Joining ----------------------------------------------------------------
-
-void CardGuestLobby::peerConnected(const std::string& peer) {
-    if (peer == hostID_) sendJoin();
-}
-
-void CardGuestLobby::sendJoin() {
-    if (!connected_) {
-        connected_ = true;
-        emit connectionChanged();
-    }
-    sendJoinPair();
-    retry_.begin();
-}
-
-void CardGuestLobby::sendJoinPair() {
-    send(NetMessage{net::Version{kProtocolVersion}});
-    if (spectate_) {
-        send(NetMessage{net::Spectate{name_}});
-    } else {
-        send(NetMessage{net::Hello{name_}});
-    }
-}
-
-bool CardGuestLobby::joinOver() const {
-    return !connected_ || lobby_.has_value() || session_ || closedReason_.has_value();
-}
-
-// ---- The host's messages ----------------------------------------------------
-
-void CardGuestLobby::messageReceived(const std::string& peer, const NetMessage& message) {
-    if (peer != hostID_) return;
-    heard_ = true;
+void CardGuestLobby::hostMessage(const NetMessage& message) {
     if (const auto* rejected = message.as<net::Rejected>()) {
         setClosedReason(localizedNetReason(rejected->reason));
     } else if (const auto* closed = message.as<net::HostClosed>()) {
         setClosedReason(localizedNetReason(closed->reason));
         stopSession();
     } else if (const auto* lobby = message.as<net::CardLobby>()) {
-        retry_.cancel();  // answered
+        stopRetrying();  // answered
         if (lobby_ == lobby->info) return;
         lobby_ = lobby->info;
         emit lobbyChanged();
@@ -119,13 +62,11 @@ void CardGuestLobby::makeSession(CardGameKind game, const std::string& goal) {
         if (self) self->send(NetMessage{net::CardAction{bytes}});
     };
     port->leave = [self] {
-        if (!self) return;
-        self->send(NetMessage{net::Leave{}});
-        if (self->link_) self->link_->disconnect();
+        if (self) self->leaveAndDisconnect();
     };
     session_ = made->makeGuest(std::move(port), cardTableGoal(goal));
     if (!session_) return;
-    retry_.cancel();  // answered
+    stopRetrying();  // answered
     emit sessionChanged();
 }
 
@@ -133,34 +74,13 @@ void CardGuestLobby::stopSession() {
     if (session_) session_->stop();
 }
 
-void CardGuestLobby::peerDisconnected(const std::string& peer) {
-    if (peer != hostID_) return;
-    if (connected_) {
-        connected_ = false;
-        emit connectionChanged();
-    }
-    retry_.cancel();
-    if (closedReason_) return;
-    if (!heard_) {
-        setClosedReason(zv::tr(kCouldNotConnectReason));
-        return;
-    }
-    lostConnection_ = true;
-    emit connectionChanged();
-    setClosedReason(zv::tr(kConnectionLostReason));
-    stopSession();
-}
-
-// ---- The guest's own steps ----------------------------------------------------
-
 void CardGuestLobby::leave() {
-    retry_.cancel();
     if (session_) {
+        stopRetrying();
         session_->stop();  // ends with the port's leave
         return;
     }
-    send(NetMessage{net::Leave{}});
-    if (link_) link_->disconnect();
+    leaveAndDisconnect();
 }
 
 void CardGuestLobby::answerSeatAsk(bool accept) {
@@ -170,16 +90,7 @@ void CardGuestLobby::answerSeatAsk(bool accept) {
 
 void CardGuestLobby::askForSeat(int tableSeat) {
     setSeatNotice(std::nullopt);
-    send(NetMessage{net::AskSeat{tableSeat, name_}});
-}
-
-// ---- Published fields -------------------------------------------------------
-
-void CardGuestLobby::setClosedReason(std::string reason) {
-    retry_.cancel();
-    if (closedReason_ == reason) return;
-    closedReason_ = std::move(reason);
-    emit closedReasonChanged();
+    send(NetMessage{net::AskSeat{tableSeat, name()}});
 }
 
 void CardGuestLobby::setSeatPrompt(std::optional<std::string> prompt) {

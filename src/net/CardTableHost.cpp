@@ -2,7 +2,6 @@
 
 #include "core/SeededGenerator.h"
 #include "net/SeatDesk.h"
-#include "platform/AppEvents.h"
 
 #include <QPointer>
 
@@ -11,14 +10,6 @@
 #include <utility>
 
 namespace zv {
-
-namespace {
-
-// A peer string that names a guest: not empty (nobody) and not the host's
-// own user's requester id.
-bool isGuestPeer(const std::string& peer) { return !peer.empty() && peer != kLocalRequester; }
-
-}  // namespace
 
 const std::array<const char*, 12>& CardTableHost::botNamePool() {
     static const std::array<const char*, 12> pool{"Mei",  "Hao",   "Lin", "Jun",  "Tao",  "Yuki",
@@ -52,33 +43,14 @@ CardTableHost::CardTableHost(CardGameKind kind, std::string goal, std::shared_pt
     tableName_ = hostName_ + "'s table";
     slots_.push_back(CardSlot::host());
     for (int seat = 1; seat < seatCount(kind_); ++seat) slots_.push_back(CardSlot::open());
-    installLinkCallbacks();
-
-    QPointer<CardTableHost> self(this);
-    connect(&AppEvents::shared(), &AppEvents::appBecameActive, this, [self] {
-        if (!self) return;
-        self->scheduler_.detach(0, [self] {
-            if (self && self->link_) self->link_->refreshAdvertising();
-        });
-    });
+    if (link_) listen(*link_, *this, scheduler_);
 }
 
 CardTableHost::~CardTableHost() = default;
 
-void CardTableHost::installLinkCallbacks() {
-    if (!link_) return;
-    QPointer<CardTableHost> self(this);
-    link_->onProblem = [self](const std::string& text) {
-        if (!self) return;
-        self->warning_ = text;
-        emit self->warningChanged();
-    };
-    link_->onMessage = [self](const std::string& peer, const NetMessage& message) {
-        if (self) self->receive(peer, message);
-    };
-    link_->onPeerDisconnected = [self](const std::string& peer) {
-        if (self) self->peerGone(peer);
-    };
+void CardTableHost::linkProblem(const std::string& text) {
+    warning_ = text;
+    emit warningChanged();
 }
 
 const CardTableGame* CardTableHost::game() const { return services_.games ? services_.games(kind_) : nullptr; }
@@ -109,21 +81,17 @@ void CardTableHost::lobbyChanged() {
     sendLobby();
 }
 
-void CardTableHost::fillSeatWithBot(int slot) {
-    if (session_ || !validSlot(slot) || slots_[static_cast<std::size_t>(slot)].kind != CardSlot::Kind::open) return;
+void CardTableHost::turnSlot(int slot, CardSlot::Kind from, CardSlot to) {
+    if (session_ || !validSlot(slot) || slots_[static_cast<std::size_t>(slot)].kind != from) return;
     auto next = slots_;
-    next[static_cast<std::size_t>(slot)] = CardSlot::bot();
+    next[static_cast<std::size_t>(slot)] = std::move(to);
     setSlots(std::move(next));
     lobbyChanged();
 }
 
-void CardTableHost::openBotSeat(int slot) {
-    if (session_ || !validSlot(slot) || slots_[static_cast<std::size_t>(slot)].kind != CardSlot::Kind::bot) return;
-    auto next = slots_;
-    next[static_cast<std::size_t>(slot)] = CardSlot::open();
-    setSlots(std::move(next));
-    lobbyChanged();
-}
+void CardTableHost::fillSeatWithBot(int slot) { turnSlot(slot, CardSlot::Kind::open, CardSlot::bot()); }
+
+void CardTableHost::openBotSeat(int slot) { turnSlot(slot, CardSlot::Kind::bot, CardSlot::open()); }
 
 void CardTableHost::fillOpenSeatsWithBots() {
     if (session_) return;
@@ -194,17 +162,20 @@ CardLobbyInfo CardTableHost::makeLobbyInfo() const {
     return info;
 }
 
+std::map<std::string, std::string> CardTableHost::tableInfo(std::int64_t joined) const {
+    return {{"table", tableName_},
+            {"host", hostName_},
+            {"mode", "card"},
+            {"game", std::string(rawValue(kind_))},
+            {"goal", goal_},
+            {"seats", std::to_string(slots_.size())},
+            {"joined", std::to_string(joined)}};
+}
+
 void CardTableHost::advertiseLobby() {
     if (session_ || closed_) return;
-    const auto joined = std::count_if(slots_.begin(), slots_.end(),
-                                      [](const CardSlot& s) { return s.kind != CardSlot::Kind::open; });
-    announce({{"table", tableName_},
-              {"host", hostName_},
-              {"mode", "card"},
-              {"game", std::string(rawValue(kind_))},
-              {"goal", goal_},
-              {"seats", std::to_string(slots_.size())},
-              {"joined", std::to_string(joined)}});
+    announce(tableInfo(std::count_if(slots_.begin(), slots_.end(),
+                                     [](const CardSlot& s) { return s.kind != CardSlot::Kind::open; })));
 }
 
 void CardTableHost::sendLobby() {
@@ -228,42 +199,7 @@ std::string CardTableHost::uniqueGuestName(const std::string& name) const {
 
 // ---- Messages ---------------------------------------------------------------
 
-void CardTableHost::receive(const std::string& peer, const NetMessage& message) {
-    if (closed_ || !isGuestPeer(peer)) return;
-    if (session_) {
-        handleGameMessage(peer, message);
-    } else {
-        handleLobbyMessage(peer, message);
-    }
-}
-
-void CardTableHost::peerGone(const std::string& peer) {
-    if (closed_ || !isGuestPeer(peer)) return;
-    if (session_) {
-        session_->peerLeft(peer);
-    } else {
-        guestLeft(peer);
-    }
-}
-
-void CardTableHost::handleLobbyMessage(const std::string& peer, const NetMessage& message) {
-    if (const auto* version = message.as<net::Version>()) {
-        peerVersions_.record(peer, version->version);
-    } else if (const auto* hello = message.as<net::Hello>()) {
-        lobbyHello(peer, hello->name);
-    } else if (message.is<net::Spectate>()) {
-        const bool current = peerVersions_.isCurrent(peer);
-        send(NetMessage{net::Rejected{std::string(current ? kNotStartedReason : kVersionsDifferReason)}}, peer);
-    } else if (message.is<net::Leave>()) {
-        guestLeft(peer);
-    }
-}
-
 void CardTableHost::lobbyHello(const std::string& peer, const std::string& name) {
-    if (!peerVersions_.isCurrent(peer)) {
-        send(NetMessage{net::Rejected{std::string(kVersionsDifferReason)}}, peer);
-        return;
-    }
     const bool seated = std::any_of(slots_.begin(), slots_.end(), [&](const CardSlot& slot) {
         return slot.kind == CardSlot::Kind::guest && slot.id == peer;
     });
@@ -273,7 +209,7 @@ void CardTableHost::lobbyHello(const std::string& peer, const std::string& name)
     if (free == slots_.end())
         free = std::find_if(slots_.begin(), slots_.end(), [](const CardSlot& s) { return s.kind == CardSlot::Kind::bot; });
     if (free == slots_.end()) {
-        send(NetMessage{net::Rejected{std::string(kTableFullReason)}}, peer);
+        refuse(peer, kTableFullReason);
         return;
     }
     auto next = slots_;
@@ -297,24 +233,14 @@ void CardTableHost::guestLeft(const std::string& peer) {
     lobbyChanged();
 }
 
-void CardTableHost::handleGameMessage(const std::string& peer, const NetMessage& message) {
+void CardTableHost::gamePeerLeft(const std::string& peer) { session_->peerLeft(peer); }
+
+void CardTableHost::gameMessage(const std::string& peer, const NetMessage& message) {
     CardTableCore& net = session_->net();
-    if (const auto* version = message.as<net::Version>()) {
-        peerVersions_.record(peer, version->version);
-    } else if (const auto* hello = message.as<net::Hello>()) {
+    if (const auto* hello = message.as<net::Hello>()) {
         gameHello(peer, hello->name);
     } else if (message.is<net::Spectate>()) {
-        if (!peerVersions_.isCurrent(peer)) {
-            send(NetMessage{net::Rejected{std::string(kVersionsDifferReason)}}, peer);
-            return;
-        }
-        const auto& watchers = net.watchers();
-        const bool known = net.seatOf(peer) || std::find(watchers.begin(), watchers.end(), peer) != watchers.end();
-        if (!known && net.humanSeatCount() + static_cast<int>(watchers.size()) >= kMaxPeople) {
-            send(NetMessage{net::Rejected{std::string(kTableFullReason)}}, peer);
-            return;
-        }
-        session_->addWatcher(peer);
+        gameSpectate(peer);
     } else if (const auto* action = message.as<net::CardAction>()) {
         session_->receiveAction(peer, action->bytes);
     } else if (const auto* ask = message.as<net::AskSeat>()) {
@@ -330,11 +256,18 @@ void CardTableHost::handleGameMessage(const std::string& peer, const NetMessage&
     }
 }
 
-void CardTableHost::gameHello(const std::string& peer, const std::string& name) {
-    if (!peerVersions_.isCurrent(peer)) {
-        send(NetMessage{net::Rejected{std::string(kVersionsDifferReason)}}, peer);
+void CardTableHost::gameSpectate(const std::string& peer) {
+    CardTableCore& net = session_->net();
+    const auto& watchers = net.watchers();
+    const bool known = net.seatOf(peer) || std::find(watchers.begin(), watchers.end(), peer) != watchers.end();
+    if (!known && net.humanSeatCount() + static_cast<int>(watchers.size()) >= kMaxPeople) {
+        refuse(peer, kTableFullReason);
         return;
     }
+    session_->addWatcher(peer);
+}
+
+void CardTableHost::gameHello(const std::string& peer, const std::string& name) {
     CardTableCore& net = session_->net();
     if (net.seatOf(peer)) return;  // a repeated join
     const std::string cut = cutSeatName(name);
@@ -343,7 +276,7 @@ void CardTableHost::gameHello(const std::string& peer, const std::string& name) 
     if (std::find(watchers.begin(), watchers.end(), peer) != watchers.end()) {
         send(NetMessage{net::SeatDeclined{std::string(kNoComputerSeatReason)}}, peer);
     } else {
-        send(NetMessage{net::Rejected{std::string(kTableFullReason)}}, peer);
+        refuse(peer, kTableFullReason);
     }
 }
 
@@ -430,16 +363,11 @@ void CardTableHost::advertisePlaying() {
     const bool vacant = std::any_of(net.vacated().begin(), net.vacated().end(), [&bots](const auto& entry) {
         return std::find(bots.begin(), bots.end(), entry.first) != bots.end();
     });
-    announce({{"table", tableName_},
-              {"host", hostName_},
-              {"mode", "card"},
-              {"game", std::string(rawValue(kind_))},
-              {"goal", goal_},
-              {"seats", std::to_string(slots_.size())},
-              {"joined", std::to_string(net.humanSeatCount())},
-              {"live", "1"},
-              {"bots", std::to_string(net.freeSeats().size())},
-              {"vacant", vacant ? "1" : "0"}});
+    std::map<std::string, std::string> info = tableInfo(net.humanSeatCount());
+    info["live"] = "1";
+    info["bots"] = std::to_string(net.freeSeats().size());
+    info["vacant"] = vacant ? "1" : "0";
+    announce(std::move(info));
 }
 
 bool CardTableHost::resumeSaved(const SavedCardTable& saved) {

@@ -9,11 +9,7 @@
 // session (CardHostable). It can also reopen a game saved while it was
 // hosted, and it closes the table.
 //
-// Who may do what:
-// - Joining needs protocol version 2, announced first; a peer without it is
-//   refused with the versions sentence at every stage.
-// - A peer string that names nobody (empty) or the host's own user ("local")
-//   is never admitted: everything it sends is ignored.
+// Who may do what (the door's rules, HostDoor.h, and these):
 // - Names are trimmed, cut to 20 characters and numbered against the names
 //   at the table ("Ann", "Ann 2"); guests' names are plain text.
 // - A returning player gets its seat back by its peer identity only (the
@@ -31,6 +27,7 @@
 #include "core/CardGames.h"
 #include "net/CardTableCore.h"
 #include "net/CardTableGames.h"
+#include "net/HostDoor.h"
 #include "net/Links.h"
 #include "net/wire/CardLobby.h"
 #include "net/wire/NetMessage.h"
@@ -82,7 +79,7 @@ struct CardTableHostServices {
     RandomSource random;  // the order of the computer players' names
 };
 
-class CardTableHost : public QObject {
+class CardTableHost : public QObject, public HostDoor {
     Q_OBJECT
     Q_PROPERTY(QString tableName READ tableNameText WRITE setTableNameText NOTIFY tableNameChanged)
     Q_PROPERTY(QString hostName READ hostNameText CONSTANT)
@@ -118,7 +115,6 @@ public:
     CardHostable* session() const { return session_.get(); }
     QObject* sessionObject() const;
     bool closed() const { return closed_; }
-    const PeerVersions& peerVersions() const { return peerVersions_; }
     const std::map<std::string, std::string>& lastInfo() const { return lastInfo_; }
 
     // ---- The lobby, arranged by the host (nothing once the game runs) ----------
@@ -161,24 +157,30 @@ signals:
     void slotsChanged();
 
 private:
-    void installLinkCallbacks();
-    void receive(const std::string& peer, const NetMessage& message);
-    void peerGone(const std::string& peer);
-    void handleLobbyMessage(const std::string& peer, const NetMessage& message);
-    void handleGameMessage(const std::string& peer, const NetMessage& message);
-    void lobbyHello(const std::string& peer, const std::string& name);
+    void linkProblem(const std::string& text) override;
+    bool doorClosed() const override { return closed_; }
+    bool gameRunning() const override { return session_ != nullptr; }
+    void sendTo(const NetMessage& message, const std::string& peer) override { send(message, peer); }
+    void lobbyHello(const std::string& peer, const std::string& name) override;
+    void guestLeft(const std::string& peer) override;
+    void gameMessage(const std::string& peer, const NetMessage& message) override;
+    void gamePeerLeft(const std::string& peer) override;
     void gameHello(const std::string& peer, const std::string& name);
-    void guestLeft(const std::string& peer);
+    void gameSpectate(const std::string& peer);
     void lobbyChanged();
     void advertiseLobby();
     void sendLobby();
     void advertisePlaying();
+    // What both stages announce: the table, its game and its seats.
+    std::map<std::string, std::string> tableInfo(std::int64_t joined) const;
     void announce(std::map<std::string, std::string> info);
     std::string uniqueGuestName(const std::string& name) const;
     std::unique_ptr<CardHostable> makeSession(std::vector<std::string> names, std::vector<CardSeatKind> kinds);
     void installSession(std::unique_ptr<CardHostable> session);
     void send(const NetMessage& message, const std::string& peer);
     void setSlots(std::vector<CardSlot> next);
+    // Before the game: a slot of kind `from` becomes `to`.
+    void turnSlot(int slot, CardSlot::Kind from, CardSlot to);
     bool validSlot(int slot) const { return slot >= 0 && static_cast<std::size_t>(slot) < slots_.size(); }
     const CardTableGame* game() const;
 
@@ -193,7 +195,6 @@ private:
     std::optional<std::string> warning_;
     std::unique_ptr<CardHostable> session_;
     bool closed_ = false;
-    PeerVersions peerVersions_;
     std::map<std::string, std::string> lastInfo_;
 };
 

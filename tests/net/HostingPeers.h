@@ -84,4 +84,17 @@ struct RawPeer {
     }
 };
 
+// A raw peer on a new end `id` of the hub, kept in `peers` under its id.
+inline RawPeer& addRawPeer(std::map<std::string, RawPeer>& peers, LoopbackHub& hub, const std::string& id) {
+    RawPeer& peer = peers[id];
+    peer.link = hub.addGuest(id);
+    peer.heard.clear();
+    if (peer.link) {
+        peer.link->onMessage = [&peer](const std::string&, const NetMessage& message) {
+            peer.heard.push_back(message);
+        };
+    }
+    return peer;
+}
+
 }  // namespace zv::testing

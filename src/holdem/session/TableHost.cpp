@@ -4,7 +4,6 @@
 #include "core/SeededGenerator.h"
 #include "net/SeatDesk.h"
 #include "net/wire/CardLobby.h"
-#include "platform/AppEvents.h"
 
 #include <QPointer>
 
@@ -17,23 +16,8 @@ namespace zv {
 
 namespace {
 
-// A peer string that names a guest: not empty (nobody) and not the host's
-// own user's requester id.
-bool isGuestPeer(const std::string& peer) { return !peer.empty() && peer != kLocalRequester; }
-
 // Whole seconds, halves away from zero.
 std::int64_t roundedSeconds(double seconds) { return static_cast<std::int64_t>(std::llround(seconds)); }
-
-std::int64_t startingStack(bool tournament, TournamentStructure structure) {
-    if (!tournament) return 1000;
-    switch (structure) {
-        case TournamentStructure::standard: return 1500;
-        case TournamentStructure::turbo: return 1000;
-        case TournamentStructure::deep: return 3000;
-        case TournamentStructure::jackpot: return 500;
-    }
-    return 1500;
-}
 
 }  // namespace
 
@@ -47,26 +31,12 @@ TableHost::TableHost(std::shared_ptr<HostLink> link, const std::string& hostName
     tableNameCustom_ = tableName.has_value();
     tableName_ = tableName ? std::move(*tableName) : hostName_ + "'s table";
 
-    QPointer<TableHost> self(this);
-    if (link_) {
-        link_->onProblem = [self](const std::string& text) {
-            if (!self) return;
-            self->warning_ = text;
-            emit self->warningChanged();
-        };
-        link_->onMessage = [self](const std::string& peer, const NetMessage& message) {
-            if (self) self->receive(peer, message);
-        };
-        link_->onPeerDisconnected = [self](const std::string& peer) {
-            if (self) self->peerGone(peer);
-        };
-    }
-    connect(&AppEvents::shared(), &AppEvents::appBecameActive, this, [self] {
-        if (!self) return;
-        self->scheduler().detach(0, [self] {
-            if (self && self->link_) self->link_->refreshAdvertising();
-        });
-    });
+    if (link_) listen(*link_, *this, scheduler());
+}
+
+void TableHost::linkProblem(const std::string& text) {
+    warning_ = text;
+    emit warningChanged();
 }
 
 TableHost::~TableHost() {
@@ -212,15 +182,19 @@ void TableHost::announce(std::map<std::string, std::string> info) {
     if (link_) link_->setOpen(true, lastInfo_);
 }
 
+std::map<std::string, std::string> TableHost::tableInfo(std::int64_t seats, std::int64_t joined) const {
+    return {{"table", tableName_},
+            {"host", hostName_},
+            {"mode", tournament_ ? "sng" : "cash"},
+            {"struct", std::string(rawValue(structure_))},
+            {"variant", std::string(rawValue(variant_))},
+            {"seats", std::to_string(seats)},
+            {"joined", std::to_string(joined)}};
+}
+
 void TableHost::updateAdvertising() {
     if (session_ || closed_ || isOnline_) return;
-    announce({{"table", tableName_},
-              {"host", hostName_},
-              {"mode", tournament_ ? "sng" : "cash"},
-              {"struct", std::string(rawValue(structure_))},
-              {"variant", std::string(rawValue(variant_))},
-              {"seats", std::to_string(seatCount_)},
-              {"joined", std::to_string(seatedCount())}});
+    announce(tableInfo(seatCount_, seatedCount()));
 }
 
 void TableHost::discoveryInfo() {
@@ -229,16 +203,12 @@ void TableHost::discoveryInfo() {
     const auto people = std::count_if(players.begin(), players.end(),
                                       [](const TableSession::Player& p) { return !p.kind.isBot(); });
     const auto held = static_cast<std::int64_t>(session_->vacated().size());
-    announce({{"table", tableName_},
-              {"host", hostName_},
-              {"mode", tournament_ ? "sng" : "cash"},
-              {"struct", std::string(rawValue(structure_))},
-              {"variant", std::string(rawValue(variant_))},
-              {"seats", std::to_string(players.size())},
-              {"joined", std::to_string(std::max<std::int64_t>(people - held, 0))},
-              {"live", "1"},
-              {"vacant", held > 0 ? "1" : "0"},
-              {"bots", std::to_string(session_->freeSeats().size())}});
+    std::map<std::string, std::string> info =
+        tableInfo(static_cast<std::int64_t>(players.size()), std::max<std::int64_t>(people - held, 0));
+    info["live"] = "1";
+    info["vacant"] = held > 0 ? "1" : "0";
+    info["bots"] = std::to_string(session_->freeSeats().size());
+    announce(std::move(info));
 }
 
 // ---- The countdown ------------------------------------------------------------
@@ -273,51 +243,16 @@ void TableHost::tick() {
 
 // ---- Messages ---------------------------------------------------------------
 
-void TableHost::receive(const std::string& peer, const NetMessage& message) {
-    if (closed_ || !isGuestPeer(peer)) return;
-    if (session_) {
-        handleGameMessage(peer, message);
-    } else {
-        handleLobbyMessage(peer, message);
-    }
-}
-
-void TableHost::peerGone(const std::string& peer) {
-    if (closed_ || !isGuestPeer(peer)) return;
-    if (session_) {
-        session_->peerLeft(peer);
-    } else {
-        guestLeft(peer);
-    }
-}
-
-void TableHost::handleLobbyMessage(const std::string& peer, const NetMessage& message) {
-    if (const auto* version = message.as<net::Version>()) {
-        peerVersions_.record(peer, version->version);
-    } else if (const auto* hello = message.as<net::Hello>()) {
-        lobbyHello(peer, hello->name);
-    } else if (message.is<net::Spectate>()) {
-        const bool current = peerVersions_.isCurrent(peer);
-        send(NetMessage{net::Rejected{std::string(current ? kNotStartedReason : kVersionsDifferReason)}}, peer);
-    } else if (message.is<net::Leave>()) {
-        guestLeft(peer);
-    }
-}
-
 void TableHost::lobbyHello(const std::string& peer, const std::string& name) {
-    if (!peerVersions_.isCurrent(peer)) {
-        send(NetMessage{net::Rejected{std::string(kVersionsDifferReason)}}, peer);
-        return;
-    }
     const bool known = std::any_of(guests_.begin(), guests_.end(), [&peer](const Guest& g) { return g.id == peer; });
     if (known) return;  // a repeated join
     if (static_cast<int>(guests_.size()) >= kMaxGuests) {
-        send(NetMessage{net::Rejected{std::string(kTableFullReason)}}, peer);
+        refuse(peer, kTableFullReason);
         return;
     }
     if (seatedCount() >= seatCount_) {
         if (botCount_ < 1) {
-            send(NetMessage{net::Rejected{std::string(kTableFullReason)}}, peer);
+            refuse(peer, kTableFullReason);
             return;
         }
         --botCount_;  // the newcomer takes a computer player's place
@@ -334,12 +269,10 @@ void TableHost::guestLeft(const std::string& peer) {
     lobbyEdited();
 }
 
-void TableHost::handleGameMessage(const std::string& peer, const NetMessage& message) {
+void TableHost::gamePeerLeft(const std::string& peer) { session_->peerLeft(peer); }
+
+void TableHost::gameMessage(const std::string& peer, const NetMessage& message) {
     TableSession& table = *session_;
-    if (const auto* version = message.as<net::Version>()) {
-        peerVersions_.record(peer, version->version);
-        return;
-    }
     if (const auto* hello = message.as<net::Hello>()) {
         gameHello(peer, hello->name);
         return;
@@ -382,10 +315,6 @@ void TableHost::handleGameMessage(const std::string& peer, const NetMessage& mes
 }
 
 void TableHost::gameHello(const std::string& peer, const std::string& name) {
-    if (!peerVersions_.isCurrent(peer)) {
-        send(NetMessage{net::Rejected{std::string(kVersionsDifferReason)}}, peer);
-        return;
-    }
     TableSession& table = *session_;
     // The very peer that left a seat gets it back while a computer player
     // holds it, whatever name it gives now; a namesake does not.
@@ -402,7 +331,7 @@ void TableHost::gameHello(const std::string& peer, const std::string& name) {
     const std::string cleaned = cleanSeatName(name);
     const std::optional<int> seat = table.seatForSitIn();
     if (!seat) {
-        send(NetMessage{net::Rejected{noEmptySeatReason(cleaned)}}, peer);
+        refuse(peer, noEmptySeatReason(cleaned));
         return;
     }
     // The session numbers the name against every name at the table.
@@ -411,10 +340,6 @@ void TableHost::gameHello(const std::string& peer, const std::string& name) {
 }
 
 void TableHost::gameSpectate(const std::string& peer) {
-    if (!peerVersions_.isCurrent(peer)) {
-        send(NetMessage{net::Rejected{std::string(kVersionsDifferReason)}}, peer);
-        return;
-    }
     TableSession& table = *session_;
     const auto& watchers = table.spectators();
     if (table.remoteSeat(peer) || std::find(watchers.begin(), watchers.end(), peer) != watchers.end()) return;
@@ -422,7 +347,7 @@ void TableHost::gameSpectate(const std::string& peer) {
     const auto people = std::count_if(players.begin(), players.end(),
                                       [](const TableSession::Player& p) { return !p.kind.isBot(); });
     if (people + static_cast<std::int64_t>(watchers.size()) >= kMaxPeople) {
-        send(NetMessage{net::Rejected{std::string(kTableFullReason)}}, peer);
+        refuse(peer, kTableFullReason);
         return;
     }
     // The watcher hears that the game runs before its first state.
@@ -442,7 +367,7 @@ void TableHost::start(bool fill) {
     int bots = fill ? std::max(seatCount_ - (guests + 1), 0) : botCount_;
     if (guests + bots + 1 <= 1) bots = 1;
     if (tournament_ && structure_ == TournamentStructure::jackpot) bots = guests < 3 ? 2 - guests : 0;
-    const std::int64_t stack = startingStack(tournament_, structure_);
+    const std::int64_t stack = lobbyMode(kMaxPlayers).startingChips();
 
     std::vector<TableSession::Player> players;
     players.push_back(TableSession::Player{hostName_, TableSession::Kind::local(), stack, std::nullopt});

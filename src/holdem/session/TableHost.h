@@ -20,14 +20,14 @@
 // Closing tells every guest, player and watcher "The host closed the table.",
 // stops the session, closes the advertisement and disconnects 0.4 s later.
 //
-// A peer string that names nobody (empty) or the host's own user ("local") is
-// never admitted: everything it sends is ignored. Main thread only; the link
-// callbacks, the ticker, the session hooks and the application's notices hold
-// the host weakly.
+// Who may speak at all, the version check and the joins before the game are
+// the door's (HostDoor.h). Main thread only; the link callbacks, the ticker,
+// the session hooks and the application's notices hold the host weakly.
 
 #include "holdem/GameMode.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "holdem/session/TableSession.h"
+#include "net/HostDoor.h"
 #include "net/Links.h"
 #include "net/wire/LobbyInfo.h"
 #include "net/wire/NetMessage.h"
@@ -51,7 +51,7 @@ struct TableHostServices {
     SavedPokerStore* savedPoker = nullptr;
 };
 
-class TableHost : public QObject {
+class TableHost : public QObject, public HostDoor {
     Q_OBJECT
     Q_PROPERTY(QString tableName READ tableNameText WRITE setTableNameText NOTIFY lobbyChanged)
     Q_PROPERTY(QString hostName READ hostNameText NOTIFY lobbyChanged)
@@ -86,7 +86,6 @@ public:
     ~TableHost() override;
 
     // ---- Published fields ---------------------------------------------------------
-    const PeerVersions& peerVersions() const { return peerVersions_; }
     const std::string& tableName() const { return tableName_; }
     // The user's own table name: it no longer follows the host name.
     void setTableName(std::string name);
@@ -154,17 +153,21 @@ signals:
     void closedChanged();
 
 private:
-    void receive(const std::string& peer, const NetMessage& message);
-    void peerGone(const std::string& peer);
-    void handleLobbyMessage(const std::string& peer, const NetMessage& message);
-    void handleGameMessage(const std::string& peer, const NetMessage& message);
-    void lobbyHello(const std::string& peer, const std::string& name);
+    void linkProblem(const std::string& text) override;
+    bool doorClosed() const override { return closed_; }
+    bool gameRunning() const override { return session_ != nullptr; }
+    void sendTo(const NetMessage& message, const std::string& peer) override { send(message, peer); }
+    void lobbyHello(const std::string& peer, const std::string& name) override;
+    void guestLeft(const std::string& peer) override;
+    void gameMessage(const std::string& peer, const NetMessage& message) override;
+    void gamePeerLeft(const std::string& peer) override;
     void gameHello(const std::string& peer, const std::string& name);
     void gameSpectate(const std::string& peer);
-    void guestLeft(const std::string& peer);
     void tick();
     void setSecondsLeft(std::optional<std::int64_t> seconds);
     void announce(std::map<std::string, std::string> info);
+    // What both stages announce: the table, its mode and its seats.
+    std::map<std::string, std::string> tableInfo(std::int64_t seats, std::int64_t joined) const;
     void lobbyEdited();
     void beginSession(std::unique_ptr<TableSession> session);
     void send(const NetMessage& message, const std::string& peer);
@@ -173,7 +176,6 @@ private:
 
     TableHostServices services_;
     std::shared_ptr<HostLink> link_;
-    PeerVersions peerVersions_;
     std::string tableName_;
     bool tournament_ = true;
     TournamentStructure structure_ = TournamentStructure::standard;

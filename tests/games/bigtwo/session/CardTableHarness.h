@@ -62,13 +62,8 @@ struct CardTableHarness : BigTwoFixture {
     }
 
     RawPeer& raw(const std::string& id) {
-        RawPeer& peer = raws[id];
-        peer.link = hub->addGuest(id);
+        RawPeer& peer = addRawPeer(raws, *hub, id);
         EXPECT_TRUE(peer.link) << id;
-        peer.heard.clear();
-        peer.link->onMessage = [&peer](const std::string&, const NetMessage& message) {
-            peer.heard.push_back(message);
-        };
         return peer;
     }
 

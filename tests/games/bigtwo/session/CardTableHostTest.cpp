@@ -5,6 +5,7 @@
 #include "CardTableHarness.h"
 
 #include "games/bigtwo/SeatRotation.h"
+#include "platform/AppEvents.h"
 #include "platform/base/Text.h"
 
 namespace zv::testing {
@@ -68,6 +69,23 @@ TEST_F(CardTableHostTest, LobbySeatsGuestsUnderUniqueNamesAndAnnouncesOnlyChange
                                       {"goal", "quick"},
                                       {"seats", "4"},
                                       {"joined", "4"}}}));
+}
+
+TEST_F(CardTableHostTest, LinkProblemsBecomeTheWarningAndActivationAnnouncesAgainWhileTheHostLives) {
+    CardTableHost& table = open();
+    hostLink->onProblem("Advertising could not start.");
+    EXPECT_EQ(table.warning(), std::optional<std::string>("Advertising could not start."));
+    AppEvents::shared().postAppBecameActive();
+    EXPECT_EQ(hostLink->refreshes, 0);  // a task on the main thread
+    clock.runDue();
+    EXPECT_EQ(hostLink->refreshes, 1);
+
+    host.reset();
+    AppEvents::shared().postAppBecameActive();
+    clock.runDue();
+    EXPECT_EQ(hostLink->refreshes, 1);
+    hostLink->onMessage("p1", NetMessage{net::Version{2}});  // nobody listens any more
+    hostLink->onProblem("gone");
 }
 
 TEST_F(CardTableHostTest, StartFillsEmptySeatsWithPoolNamesAndEveryGuestGetsItsSession) {
