@@ -322,7 +322,7 @@ void RootView::confirmReplacingSavedGame(CardGameKind kind, std::function<void()
 }
 
 bool RootView::setUpTable(const TableChoice& choice, bool wait) {
-    // Tables that wait for players nearby open once the nearby hosts exist.
+    // Tables that wait for players nearby open once there is a nearby link to host them over.
     if (wait) return false;
     if (const auto* cards = choice.asCards()) {
         const CardGameKind kind = cards->kind;

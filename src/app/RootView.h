@@ -150,8 +150,9 @@ public:
     void startCardGame(CardGameKind kind, ShengjiGoal goal);
     void showCardGame(CardGameKind kind, ShengjiGoal goal);
     void confirmReplacingSavedGame(CardGameKind kind, std::function<void()> action);
-    // Playing the computer now. Waiting for players nearby needs the nearby
-    // hosts; until they exist a waiting set-up changes nothing and gives false.
+    // Playing the computer now. Waiting for players nearby needs a nearby
+    // link for the table hosts; until one exists a waiting set-up changes
+    // nothing and gives false.
     bool setUpTable(const TableChoice& choice, bool wait);
     void resumeCardGame(const SavedCardGame& saved);
     // Resumes the saved poker table of the store (not a hosted one).

@@ -3,12 +3,14 @@
 // actions, the demonstration replay, activation and the start-up task.
 
 #include "app/Application.h"
+#include "app/Games.h"
 #include "app/RootView.h"
 #include "games/bigtwo/BigTwoReplay.h"
 #include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "games/bigtwo/session/BigTwoSession.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "holdem/session/TableSession.h"
+#include "net/CardTableGames.h"
 #include "platform/AppData.h"
 #include "platform/AppEvents.h"
 #include "platform/ManualScheduler.h"
@@ -508,6 +510,14 @@ TEST_F(RootViewTest, StartUpPreparesTheCuesOnceAndSetsTheMusicFromTheSettings) {
     startupTask(sound, music, settings);
     EXPECT_TRUE(music.wanted());
     EXPECT_EQ(renders, rendered);
+}
+
+TEST(GamesTest, BigTwoIsRegisteredForHostedTables) {
+    registerGames();
+    const CardTableGame* bigTwo = registeredCardTableGame(CardGameKind::bigTwo);
+    ASSERT_NE(bigTwo, nullptr);
+    EXPECT_EQ(bigTwo->seats, 4);
+    EXPECT_TRUE(bigTwo->makeHost && bigTwo->makeGuest);
 }
 
 }  // namespace
