@@ -123,7 +123,6 @@ public:
     Q_INVOKABLE void applyWaitMinutes();
     Q_INVOKABLE void startTicker();
     Q_INVOKABLE void addBot();
-    Q_INVOKABLE void removeBot();
     void removeGuest(const std::string& peer);
     int seatedCount() const { return static_cast<int>(guests_.size()) + botCount_ + 1; }
     // The Start button passes false, the countdown true (it fills every free seat).

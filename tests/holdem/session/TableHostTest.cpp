@@ -62,6 +62,12 @@ TEST_F(TableHostTest, LobbyAdmitsVersionTwoGuestsUnderUniqueNamesAndGivesThemCom
     clock.runDue();
     EXPECT_EQ(table.guests().size(), 6u);
     EXPECT_EQ(hostLink->announced.back().second.at("joined"), "7");
+
+    // The host removes a guest, who hears why.
+    table.removeGuest("p6");
+    clock.runDue();
+    EXPECT_EQ(table.guests().size(), 5u);
+    EXPECT_EQ(guests["p6"].lobby->closedReason(), localizedNetReason(kHostRemovedReason));
 }
 
 TEST_F(TableHostTest, TheTableNameFollowsTheHostUntilTheUserNamesItAndNoAnnouncementRepeats) {
