@@ -5,7 +5,7 @@
 #include "../games/bigtwo/session/CardTableHarness.h"
 #include "../holdem/session/PokerHostingHarness.h"
 
-#include "games/bigtwo/SeatRotation.h"
+#include "core/SeatRotation.h"
 #include "net/wire/Emotes.h"
 
 #include <limits>

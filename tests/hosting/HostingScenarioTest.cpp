@@ -7,7 +7,7 @@
 #include "../games/bigtwo/session/CardTableHarness.h"
 #include "../holdem/session/PokerHostingHarness.h"
 
-#include "games/bigtwo/SeatRotation.h"
+#include "core/SeatRotation.h"
 
 namespace zv::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "CardTableHarness.h"
 
-#include "games/bigtwo/SeatRotation.h"
+#include "core/SeatRotation.h"
 #include "platform/AppEvents.h"
 #include "platform/base/Text.h"
 
