@@ -1,5 +1,7 @@
 // The poker hand evaluator: every seven-card hand of the standard deck, random
-// seven- and five-card hands, and the best Omaha hand.
+// seven- and five-card hands, and the best Omaha hand. Also, run once by hand,
+// the check that the evaluator agrees with the counting algorithm on every
+// seven-card hand of both decks.
 
 #include "core/Card.h"
 #include "core/SeededGenerator.h"
@@ -109,6 +111,24 @@ void BM_RandomSevenCardHands(benchmark::State& state) {
 }
 BENCHMARK(BM_RandomSevenCardHands)->Unit(benchmark::kMillisecond);
 
+// The same number of evaluations drawn from 4,096 random hands that stay in the
+// processor's caches: ten million hands as cards take more than a gigabyte,
+// and reading them from memory costs most of the time above.
+void BM_RandomSevenCardHandsCached(benchmark::State& state) {
+    constexpr std::size_t kPool = 4096;
+    const std::vector<Card> hands = drawHands(kPool, 7, 27);
+    HandValue::evaluate(std::span<const Card>(hands.data(), 7));
+    for (auto _ : state) {
+        std::uint64_t sum = 0;
+        for (std::size_t h = 0; h < kRandomHands; ++h) {
+            sum += HandValue::evaluate(std::span<const Card>(hands.data() + 7 * (h % kPool), 7)).score;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["hands/s"] = perSecond(kRandomHands, state);
+}
+BENCHMARK(BM_RandomSevenCardHandsCached)->Unit(benchmark::kMillisecond);
+
 // Random five-card hands.
 void BM_RandomFiveCardHands(benchmark::State& state) {
     constexpr std::size_t kHands = 1'000'000;
@@ -155,5 +175,51 @@ void BM_OmahaBest(benchmark::State& state) {
     state.counters["deals/s"] = perSecond(kDeals, state);
 }
 BENCHMARK(BM_OmahaBest)->Unit(benchmark::kMillisecond);
+
+// The agreement check: every seven-card hand of the standard deck (argument 0,
+// standard rules) or of the 36-card short deck (argument 1, short-deck rules),
+// scored from its cards and from running sums, against the counting
+// algorithm. Takes seconds; the time is that of the counting algorithm.
+void BM_EverySevenCardHandAgreesWithTheReference(benchmark::State& state) {
+    const bool shortDeck = state.range(0) != 0;
+    std::vector<Card> deck;
+    for (const Card& card : Card::standardDeck()) {
+        if (!shortDeck || card.rank >= 6) deck.push_back(card);
+    }
+    const std::size_t n = deck.size();
+    std::vector<HandValue::Sums> single(n);
+    for (std::size_t i = 0; i < n; ++i) single[i] = HandValue::Sums::of(deck[i]);
+
+    std::uint64_t hands = 0;
+    std::uint64_t mismatches = 0;
+    for (auto _ : state) {
+        hands = 0;
+        mismatches = 0;
+        std::array<Card, 7> hand{};
+        std::array<HandValue::Sums, 7> sums{};
+        // One level of the walk: cards from `from` on at place `depth`.
+        const auto walk = [&](auto&& self, std::size_t depth, std::size_t from) -> void {
+            for (std::size_t i = from; i + (6 - depth) < n; ++i) {
+                hand[depth] = deck[i];
+                sums[depth] = depth == 0 ? single[i] : sums[depth - 1] + single[i];
+                if (depth < 6) {
+                    self(self, depth + 1, i + 1);
+                    continue;
+                }
+                const HandValue reference = HandValue::evaluateReference(hand, shortDeck);
+                if (HandValue::evaluate(hand, shortDeck) != reference ||
+                    HandValue::evaluateSums(sums[6], shortDeck) != reference)
+                    ++mismatches;
+                ++hands;
+            }
+        };
+        walk(walk, 0, 0);
+    }
+    state.counters["hands"] = static_cast<double>(hands);
+    state.counters["mismatches"] = static_cast<double>(mismatches);
+    if (hands != (shortDeck ? 8'347'680u : kAllSevenCardHands)) state.SkipWithError("wrong number of hands");
+    if (mismatches != 0) state.SkipWithError("the evaluator disagrees with the counting algorithm");
+}
+BENCHMARK(BM_EverySevenCardHandAgreesWithTheReference)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
