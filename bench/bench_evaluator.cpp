@@ -57,9 +57,11 @@ void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
     for (std::size_t i = 0; i < 52; ++i) single[i] = HandValue::Sums::of(deck[i]);
     HandValue::evaluateSums(single[0] + single[1] + single[2] + single[3] + single[4]);  // build the tables
 
-    std::array<std::uint64_t, 16> counts{};
+    // Four sets of category counters, used in turn: with one set, hands of
+    // one category in a row would each wait for the previous increment.
+    std::array<std::array<std::uint64_t, 16>, 4> counts{};
     for (auto _ : state) {
-        counts.fill(0);
+        counts = {};
         for (std::size_t a = 0; a < 52; ++a) {
             const auto sa = single[a];
             for (std::size_t b = a + 1; b < 52; ++b) {
@@ -74,7 +76,7 @@ void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
                                 const auto sf = se + single[f];
                                 for (std::size_t g = f + 1; g < 52; ++g) {
                                     const HandValue value = HandValue::evaluateSums(sf + single[g]);
-                                    ++counts[(value.score >> 20) & 0xF];
+                                    ++counts[g & 3][(value.score >> 20) & 0xF];
                                 }
                             }
                         }
@@ -86,10 +88,11 @@ void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
     }
     std::uint64_t total = 0;
     for (std::size_t k = 0; k < kSevenCardCategoryCounts.size(); ++k) {
-        total += counts[k];
+        const std::uint64_t count = counts[0][k] + counts[1][k] + counts[2][k] + counts[3][k];
+        total += count;
         state.counters[std::string(zv::handCategoryEnglishName(zv::kAllHandCategories[k]))] =
-            static_cast<double>(counts[k]);
-        if (counts[k] != kSevenCardCategoryCounts[k]) state.SkipWithError("wrong category count");
+            static_cast<double>(count);
+        if (count != kSevenCardCategoryCounts[k]) state.SkipWithError("wrong category count");
     }
     if (total != kAllSevenCardHands) state.SkipWithError("wrong number of hands");
     state.counters["hands/s"] = perSecond(kAllSevenCardHands, state);
