@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -131,6 +132,32 @@ void BM_RandomSevenCardHandsCached(benchmark::State& state) {
     state.counters["hands/s"] = perSecond(kRandomHands, state);
 }
 BENCHMARK(BM_RandomSevenCardHandsCached)->Unit(benchmark::kMillisecond);
+
+// Ten million random seven-card hands given as positions in the deck, each
+// added up from its cards' sums and scored from them: the evaluator itself,
+// without reading Card values.
+void BM_RandomSevenCardHandsFromSums(benchmark::State& state) {
+    const std::vector<Card>& deck = Card::standardDeck();
+    std::array<HandValue::Sums, 52> single{};
+    for (std::size_t i = 0; i < single.size(); ++i) single[i] = HandValue::Sums::of(deck[i]);
+    std::vector<std::uint8_t> hands;
+    hands.reserve(7 * kRandomHands);
+    for (const Card& card : drawHands(kRandomHands, 7, 37))
+        hands.push_back(static_cast<std::uint8_t>(std::find(deck.begin(), deck.end(), card) - deck.begin()));
+    HandValue::evaluateSums(single[0] + single[1] + single[2] + single[3] + single[4]);  // build the tables
+    for (auto _ : state) {
+        std::uint64_t sum = 0;
+        for (std::size_t h = 0; h < kRandomHands; ++h) {
+            const std::uint8_t* c = hands.data() + 7 * h;
+            sum += HandValue::evaluateSums(single[c[0]] + single[c[1]] + single[c[2]] + single[c[3]] + single[c[4]] +
+                                           single[c[5]] + single[c[6]])
+                       .score;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["hands/s"] = perSecond(kRandomHands, state);
+}
+BENCHMARK(BM_RandomSevenCardHandsFromSums)->Unit(benchmark::kMillisecond);
 
 // Random five-card hands.
 void BM_RandomFiveCardHands(benchmark::State& state) {
