@@ -76,7 +76,7 @@ void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
                             for (std::size_t f = e + 1; f < 52; ++f) {
                                 const auto sf = se + single[f];
                                 for (std::size_t g = f + 1; g < 52; ++g) {
-                                    const HandValue value = HandValue::evaluateSums(sf + single[g]);
+                                    const HandValue value = HandValue::evaluateSumsOf<7>(sf + single[g]);
                                     ++counts[g & 3][(value.score >> 20) & 0xF];
                                 }
                             }
@@ -205,6 +205,13 @@ void BM_OmahaBest(benchmark::State& state) {
     state.counters["deals/s"] = perSecond(kDeals, state);
 }
 BENCHMARK(BM_OmahaBest)->Unit(benchmark::kMillisecond);
+
+// Filling the evaluator's tables again, as its first use does (which also
+// pays for touching their memory for the first time).
+void BM_FillTables(benchmark::State& state) {
+    for (auto _ : state) zv::detail::fillHandTables();
+}
+BENCHMARK(BM_FillTables)->Unit(benchmark::kMillisecond);
 
 // The agreement check: every seven-card hand of the standard deck (argument 0,
 // standard rules) or of the 36-card short deck (argument 1, short-deck rules),

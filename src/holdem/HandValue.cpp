@@ -56,202 +56,241 @@ struct RankList {
     void sortDescending() noexcept { std::sort(items, items + size, std::greater<>()); }
 };
 
-// ---- Fast evaluator tables ------------------------------------------------
+// ---- Evaluator tables -------------------------------------------------------
+//
+// A hand is read from its sums (HandValue::Sums): a 4-bit card count per
+// suit, the card count, the rank mask of each suit and the sum of the rank
+// weights, which names the multiset of ranks. The tables hold standard
+// scores; detail::shortDeckScore turns them into short-deck ones.
 //
 // Flush path: among at most seven cards, a suit holding five or more leaves
 // at most two other cards, so neither four of a kind nor a full house is
 // possible and the flush (or straight flush) decides, in both decks. Its
 // score depends only on the 13-bit rank mask of that suit: one table entry
-// per mask and deck.
+// per mask.
 //
-// Other hands: the score depends only on the multiset of ranks. Each card
-// adds its rank weight plus one count unit (see HandValue::Sums), so the sum
-// names the multiset and its size uniquely. The sums of all multisets of
-// five to seven cards are placed in a table by hash and displacement: a
-// multiplicative hash gives a bucket and a home slot; every bucket carries a
-// displacement, chosen while building (largest buckets first), that moves
-// all its keys on to free slots. The table is 90% full and small enough to
-// stay in the processor's caches; a lookup is two dependent loads.
+// Other hands: the score depends only on the multiset of ranks. For each
+// hand size the weight sums of all its multisets (6,175, 18,395 and 49,205)
+// are placed in one table by row displacement: the low 13 bits of the sum
+// choose a row, the bits above them a column, and each row carries an offset
+// such that offset + column is a slot of its own. Rows are placed fullest
+// first, each at the first offset where all its columns meet free slots,
+// searching round the table from a scattered starting offset so that it
+// fills evenly (searching every row from offset 0 packs a little tighter
+// but takes ten times as long). The multisets take 7,796, 19,054 and 52,949
+// slots. Any sum has a column below 1024 and every offset leaves room for
+// 1024 columns, so even the sums of repeated cards stay inside their table.
+// All tables together take 396 KiB.
+//
+// Five-card multisets and flush masks of five ranks are scored by the
+// counting algorithm; a larger hand's score is the best among the hands one
+// card smaller, which is what "the best five-card hand among them" means.
 
-constexpr int kFlushMaskBits = 13;
-constexpr std::size_t kFlushTableSize = std::size_t{1} << kFlushMaskBits;
-constexpr std::uint32_t kSlotCount = 81920;  // 73,775 multisets of five to seven ranks
-constexpr int kBucketBits = 14;
-constexpr std::size_t kBucketCount = std::size_t{1} << kBucketBits;
-constexpr std::uint64_t kSuitCountCarry = 0x3333;  // +3 per 4-bit suit counter
-constexpr std::uint64_t kSuitCountHigh = 0x8888;   // set when a counter reached 5
-constexpr std::uint64_t kRankMask13 = (std::uint64_t{1} << kFlushMaskBits) - 1;
+using detail::HandTables;
 
-constexpr std::uint64_t kHashMultiplier = 0x9E3779B97F4A7C15ull;
+constexpr std::size_t kHandSizes = 3;  // five, six and seven cards
+constexpr std::size_t kRankCount = HandValue::Sums::kRankWeights.size();
+constexpr std::array<std::size_t, kHandSizes> kMultisetCounts{6175, 18395, 49205};
+constexpr std::uint32_t kColumnRoom = std::uint32_t{1} << (64 - HandTables::kColumnShift);  // 1024
 
-// The bucket is the top bits of the hashed key; the home slot scales the
-// next 32 bits to the table size.
-constexpr std::uint32_t bucketOf(std::uint64_t rankKey) noexcept {
-    return static_cast<std::uint32_t>((rankKey * kHashMultiplier) >> (64 - kBucketBits));
-}
-constexpr std::uint32_t homeSlot(std::uint64_t rankKey) noexcept {
-    const auto hashed = static_cast<std::uint32_t>((rankKey * kHashMultiplier) >> (32 - kBucketBits));
-    return static_cast<std::uint32_t>((std::uint64_t{hashed} * kSlotCount) >> 32);
-}
-// The home slot moved on by a displacement, wrapping round the table.
-constexpr std::uint32_t displaced(std::uint32_t home, std::uint32_t displacement) noexcept {
-    const std::uint32_t slot = home + displacement;
-    return slot >= kSlotCount ? slot - kSlotCount : slot;
+constexpr int countOf(std::uint64_t counts, std::size_t rank) noexcept {
+    return static_cast<int>((counts >> (4 * rank)) & 0xF);
 }
 
-struct Tables {
-    std::uint32_t flush[2][kFlushTableSize];        // [shortDeck][suit rank mask] → score
-    std::uint32_t slots[2][kSlotCount];             // [shortDeck][slot] → score
-    std::uint16_t displacement[kBucketCount];       // [bucket] → slots to move on from the home slot
-
-    std::uint32_t slotOf(std::uint64_t rankKey) const noexcept {
-        return displaced(homeSlot(rankKey), displacement[bucketOf(rankKey)]);
-    }
-};
-
-struct MultisetEntry {
-    std::uint64_t rankKey;
-    std::uint32_t standard;
-    std::uint32_t shortDeck;
-};
-
-// Up to seven cards with the given rank counts and no five of one suit:
-// each copy takes the least-used suit that this rank does not hold yet.
-struct SampleHand {
-    std::array<Card, 7> cards{};
-    std::size_t size = 0;
-};
-
-SampleHand cardsWithoutFlush(const std::array<int, 13>& counts) {
-    SampleHand hand;
-    int perSuit[4] = {};
-    for (std::size_t r = 0; r < counts.size(); ++r) {
-        bool used[4] = {};
-        for (int copy = 0; copy < counts[r] && hand.size < hand.cards.size(); ++copy) {
-            int best = -1;
-            for (int s = 0; s < 4; ++s) {
-                if (!used[s] && (best < 0 || perSuit[s] < perSuit[best])) best = s;
-            }
-            used[best] = true;
-            ++perSuit[best];
-            hand.cards[hand.size++] = Card{static_cast<std::int64_t>(r) + kMinRank, static_cast<Suit>(best)};
-        }
-    }
-    return hand;
-}
-
-void collectMultisets(int rank, int left, std::array<int, 13>& counts, std::vector<MultisetEntry>& out) {
-    if (rank == 13) {
-        if (left != 0) return;
-        const SampleHand hand = cardsWithoutFlush(counts);
-        const std::span<const Card> cards(hand.cards.data(), hand.size);
-        HandValue::Sums sums;
-        for (const Card& card : cards) sums.add(card);
-        out.push_back({sums.key >> 16, HandValue::evaluateReference(cards, false).score,
-                       HandValue::evaluateReference(cards, true).score});
+// Calls visit(weight sum, rank counts) for every multiset of `left` more
+// ranks, each at most four times, added in ascending order from `from` on.
+// The counts take four bits per rank, two first.
+template <typename Visit>
+void visitMultisets(std::size_t from, std::size_t left, std::uint32_t weight, std::uint64_t counts, Visit& visit) {
+    if (left == 0) {
+        visit(weight, counts);
         return;
     }
-    for (int c = 0; c <= 4 && c <= left; ++c) {
-        counts[static_cast<std::size_t>(rank)] = c;
-        collectMultisets(rank + 1, left - c, counts, out);
+    for (std::size_t r = from; r < kRankCount; ++r) {
+        if (countOf(counts, r) == 4) continue;
+        visitMultisets(r, left - 1, weight + static_cast<std::uint32_t>(HandValue::Sums::kRankWeights[r]),
+                       counts + (std::uint64_t{1} << (4 * r)), visit);
     }
-    counts[static_cast<std::size_t>(rank)] = 0;
 }
 
-// Places every key; false when some bucket finds no displacement.
-bool placeAll(const std::vector<MultisetEntry>& entries, Tables& tables) {
-    std::vector<std::vector<std::uint32_t>> buckets(kBucketCount);
-    for (std::uint32_t i = 0; i < entries.size(); ++i) buckets[bucketOf(entries[i].rankKey)].push_back(i);
-    std::vector<std::uint32_t> order(kBucketCount);
-    for (std::uint32_t b = 0; b < kBucketCount; ++b) order[b] = b;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return buckets[a].size() > buckets[b].size(); });
+// The standard score of a five-card multiset: its ranks in suits taken in
+// turn, so never a flush.
+std::uint32_t fiveCardScore(std::uint64_t counts) {
+    std::array<Card, 5> cards{};
+    std::size_t n = 0;
+    for (std::size_t r = 0; r < kRankCount; ++r) {
+        for (int copy = 0; copy < countOf(counts, r) && n < cards.size(); ++copy, ++n)
+            cards[n] = Card{static_cast<std::int64_t>(r) + kMinRank, static_cast<Suit>(n % 4)};
+    }
+    return HandValue::evaluateReference(cards, false).score;
+}
 
-    std::vector<bool> taken(kSlotCount, false);
-    std::vector<std::uint32_t> trial;
-    for (const std::uint32_t b : order) {
-        const auto& members = buckets[b];
-        if (members.empty()) break;
-        bool placed = false;
-        for (std::uint32_t d = 0; d <= std::numeric_limits<std::uint16_t>::max() && !placed; ++d) {
-            trial.clear();
-            bool fits = true;
-            for (const std::uint32_t i : members) {
-                const std::uint32_t slot = displaced(homeSlot(entries[i].rankKey), d);
-                if (taken[slot] || std::find(trial.begin(), trial.end(), slot) != trial.end()) {
-                    fits = false;
-                    break;
-                }
-                trial.push_back(slot);
-            }
-            if (!fits) continue;
-            tables.displacement[b] = static_cast<std::uint16_t>(d);
-            for (std::size_t k = 0; k < members.size(); ++k) {
-                taken[trial[k]] = true;
-                tables.slots[0][trial[k]] = entries[members[k]].standard;
-                tables.slots[1][trial[k]] = entries[members[k]].shortDeck;
-            }
-            placed = true;
+// The slots taken so far, one bit each.
+class TakenSlots {
+public:
+    explicit TakenSlots(std::size_t count) : words_(count / 64 + 2, 0) {}
+    // Which of the 64 slots from `at` on are taken.
+    std::uint64_t window(std::size_t at) const noexcept {
+        const std::size_t word = at / 64;
+        const unsigned bit = at % 64;
+        if (bit == 0) return words_[word];
+        return (words_[word] >> bit) | (words_[word + 1] << (64 - bit));
+    }
+    void take(std::size_t at) noexcept { words_[at / 64] |= std::uint64_t{1} << (at % 64); }
+
+private:
+    std::vector<std::uint64_t> words_;
+};
+
+// Sets the row offsets of one hand size (0-2 for five to seven cards) from
+// the weight sums of its multisets; false when they do not fit.
+bool placeRows(const std::vector<std::uint32_t>& weights, std::size_t size, HandTables& tables) {
+    const std::uint32_t lastOffset = HandTables::kSlotStart[size + 1] - HandTables::kSlotStart[size] - kColumnRoom;
+    const auto rowOf = [](std::uint32_t weight) { return weight & HandTables::kRowMask; };
+
+    // The columns of each row, row after row, and the rows fullest first
+    // (both by counting).
+    std::vector<std::uint32_t> rowStart(HandTables::kRows + 1, 0);
+    for (const std::uint32_t w : weights) ++rowStart[rowOf(w) + 1];
+    std::uint32_t fullest = 0;
+    for (std::size_t r = 0; r < HandTables::kRows; ++r) {
+        fullest = std::max(fullest, rowStart[r + 1]);
+        rowStart[r + 1] += rowStart[r];
+    }
+    std::vector<std::uint32_t> columns(weights.size());
+    {
+        std::vector<std::uint32_t> next(rowStart.begin(), rowStart.end() - 1);
+        for (const std::uint32_t w : weights) columns[next[rowOf(w)]++] = w >> HandTables::kRowBits;
+    }
+    std::vector<std::uint32_t> order;
+    order.reserve(HandTables::kRows);
+    for (std::uint32_t n = fullest; n >= 1; --n) {
+        for (std::uint32_t r = 0; r < HandTables::kRows; ++r) {
+            if (rowStart[r + 1] - rowStart[r] == n) order.push_back(r);
         }
-        if (!placed) return false;
+    }
+
+    TakenSlots taken(lastOffset + kColumnRoom);
+    for (const std::uint32_t r : order) {
+        const auto begin = columns.begin() + rowStart[r];
+        const auto end = columns.begin() + rowStart[r + 1];
+        // 64 offsets at a time, round the offsets from a scattered start: the
+        // first offset where no column meets a taken slot.
+        std::uint32_t offset = static_cast<std::uint32_t>((std::uint64_t{r} * 0x9E3779B1u) % (lastOffset + 1));
+        for (std::uint32_t searched = 0;; searched += 64, offset += 64) {
+            if (searched > lastOffset + 64) return false;
+            if (offset > lastOffset) offset -= lastOffset + 1;
+            std::uint64_t clash = 0;
+            for (auto c = begin; c != end; ++c) clash |= taken.window(offset + *c);
+            if (lastOffset - offset < 63) clash |= ~std::uint64_t{0} << (lastOffset - offset + 1);
+            if (~clash != 0) {
+                offset += static_cast<std::uint32_t>(std::countr_zero(~clash));
+                break;
+            }
+        }
+        tables.offset[size][r] = static_cast<std::uint16_t>(offset);
+        for (auto c = begin; c != end; ++c) taken.take(offset + *c);
     }
     return true;
 }
 
-// Fills the tables from the counting algorithm; false if some bucket found
-// no displacement (which the fixed hash above never causes).
-bool fillTables(Tables& tables) {
-    for (int deck = 0; deck < 2; ++deck) {
-        for (std::uint32_t mask = 0; mask < kFlushTableSize; ++mask) {
-            if (std::popcount(mask) < 5) continue;
-            std::array<int, 13> ranks{};
-            std::size_t n = 0;
-            for (int r = 12; r >= 0; --r) {
-                if (mask & (1u << r)) ranks[n++] = r + kMinRank;
+// Where the multisets of one hand size (0-2) find their slots, once placed.
+struct SizeSlots {
+    std::uint32_t start;
+    const std::uint16_t* offset;
+
+    SizeSlots(const HandTables& tables, std::size_t size)
+        : start(HandTables::kSlotStart[size]), offset(tables.offset[size]) {}
+    std::uint32_t of(std::uint32_t weight) const noexcept {
+        return start + offset[weight & HandTables::kRowMask] + (weight >> HandTables::kRowBits);
+    }
+};
+
+// Fills the tables; false if the multisets did not fit (which the fixed
+// weights and sizes above never cause).
+bool fillTables(HandTables& tables) {
+    std::vector<std::uint32_t> weights;
+    weights.reserve(kMultisetCounts.back());
+    for (std::size_t size = 0; size < kHandSizes; ++size) {
+        weights.clear();
+        auto collect = [&](std::uint32_t weight, std::uint64_t) { weights.push_back(weight); };
+        visitMultisets(0, size + 5, 0, 0, collect);
+        if (!placeRows(weights, size, tables)) return false;
+        // Scores, from the hands one card smaller once past five cards.
+        const SizeSlots slots(tables, size);
+        const SizeSlots smaller(tables, size == 0 ? 0 : size - 1);
+        auto score = [&](std::uint32_t weight, std::uint64_t counts) {
+            std::uint32_t best = 0;
+            if (size == 0) {
+                best = fiveCardScore(counts);
+            } else {
+                for (std::size_t r = 0; r < kRankCount; ++r) {
+                    if (countOf(counts, r) == 0) continue;
+                    const auto less = weight - static_cast<std::uint32_t>(HandValue::Sums::kRankWeights[r]);
+                    best = std::max(best, tables.slot[smaller.of(less)]);
+                }
             }
-            // Masks of more than seven ranks never occur (at most seven
-            // cards); they are filled from their top seven ranks so that every
-            // entry is a valid score.
-            std::array<Card, 7> cards{};
-            const std::size_t used = std::min<std::size_t>(n, cards.size());
-            for (std::size_t k = 0; k < used; ++k) cards[k] = Card{ranks[k], Suit::spades};
-            tables.flush[deck][mask] =
-                HandValue::evaluateReference(std::span<const Card>(cards.data(), used), deck == 1).score;
+            tables.slot[slots.of(weight)] = best;
+        };
+        visitMultisets(0, size + 5, 0, 0, score);
+    }
+
+    // Flush masks. More than seven ranks never occur, but are filled alike.
+    for (std::uint32_t mask = 0; mask <= HandTables::kFlushMask; ++mask) {
+        const int ranks = std::popcount(mask);
+        if (ranks < 5) continue;
+        if (ranks == 5) {
+            std::array<Card, 5> cards{};
+            std::size_t n = 0;
+            for (std::size_t r = 0; r < kRankCount; ++r) {
+                if (mask & (1u << r)) cards[n++] = Card{static_cast<std::int64_t>(r) + kMinRank, Suit::spades};
+            }
+            tables.flush[mask] = HandValue::evaluateReference(cards, false).score;
+            continue;
         }
+        std::uint32_t best = 0;
+        for (std::uint32_t rest = mask; rest != 0; rest &= rest - 1)
+            best = std::max(best, tables.flush[mask & ~(rest & (~rest + 1))]);
+        tables.flush[mask] = best;
     }
-
-    std::vector<MultisetEntry> entries;
-    entries.reserve(kSlotCount);
-    std::array<int, 13> counts{};
-    for (int n = 5; n <= 7; ++n) collectMultisets(0, n, counts, entries);
-
-    return placeAll(entries, tables);
+    return true;
 }
 
-// Filled once, on first use, under the thread-safe initialisation of a
-// function-local static; only read afterwards. The tables are fixed by this
-// file alone, so a hash that failed to place them would fail on every run:
-// stop at once rather than answer wrongly.
-Tables gTables;
+}  // namespace
 
-const Tables& tables() noexcept {
-    static const bool filled = [] {
-        if (!fillTables(gTables)) std::abort();
-        return true;
-    }();
-    (void)filled;
-    return gTables;
+namespace detail {
+
+// Filled once, under the thread-safe initialisation in handTables(), and only
+// read afterwards. The tables are fixed by this file alone, so tables that
+// did not fit would not fit on any run: stop at once rather than answer
+// wrongly.
+HandTables gHandTables;
+
+void fillHandTables() noexcept {
+    if (!fillTables(gHandTables)) std::abort();
 }
 
-HandValue lookup(const Tables& t, std::uint64_t key, std::uint64_t masks, bool shortDeck) noexcept {
-    const std::uint64_t flushSuits = (key + kSuitCountCarry) & kSuitCountHigh;
-    const int deck = shortDeck ? 1 : 0;
-    if (flushSuits != 0) {
-        const int suit = std::countr_zero(flushSuits) >> 2;
-        return HandValue{t.flush[deck][(masks >> (16 * suit)) & kRankMask13]};
+HandValue refuseSums() noexcept {
+    assert(false && "evaluateSums takes the sums of 5 to 7 playing cards");
+    return HandValue{};
+}
+
+// The cards are read back from their rank masks.
+HandValue shortDeckByCounting(std::uint64_t suits) noexcept {
+    std::array<Card, 7> cards{};
+    std::size_t n = 0;
+    for (std::uint64_t rest = suits; rest != 0 && n < cards.size(); rest &= rest - 1) {
+        const int bit = std::countr_zero(rest);
+        if (bit % 16 <= kMaxRank - kMinRank) cards[n++] = Card{bit % 16 + kMinRank, static_cast<Suit>(bit / 16)};
     }
-    return HandValue{t.slots[deck][t.slotOf(key >> 16)]};
+    // Fewer than five cards: some card was repeated; there is no real hand.
+    if (n < 5) return HandValue{};
+    return HandValue::evaluateReference(std::span<const Card>(cards.data(), n), true);
 }
+
+}  // namespace detail
+
+namespace {
 
 // ---- Descriptions -----------------------------------------------------------
 
@@ -522,36 +561,26 @@ HandValue HandValue::evaluateReference(std::span<const Card> cards, bool shortDe
 
 namespace {
 
-// What one card adds to the running key and to the rank masks, by
-// 16 × suit + rank. The rows of ranks 0 and 1 add nothing, so that a hand
-// holding such a card fails the bit count below and is refused by the
-// counting algorithm; ranks above 14 never reach a row.
-struct CardTables {
-    std::array<std::uint64_t, 64> keys{};
-    std::array<std::uint64_t, 64> bits{};
+// What one card adds to the sums, by 16 × suit + rank. The rows of ranks 0
+// and 1 add nothing, so that a hand holding such a card falls short in the
+// card count below and is refused by the counting algorithm; ranks above 14
+// never reach a row.
+struct CardCodes {
+    std::array<std::uint64_t, 64> ranks{};
+    std::array<std::uint64_t, 64> suits{};
 };
 
-constexpr CardTables kCardTables = [] {
-    CardTables t;
+constexpr CardCodes kCardCodes = [] {
+    CardCodes t;
     for (std::size_t s = 0; s < 4; ++s) {
-        for (std::size_t r = 0; r < 13; ++r) {
-            t.keys[16 * s + r + kMinRank] = HandValue::Sums::kRankKeys[r] + (std::uint64_t{1} << (4 * s));
-            t.bits[16 * s + r + kMinRank] = std::uint64_t{1} << (16 * s + r);
+        for (int rank = kMinRank; rank <= kMaxRank; ++rank) {
+            const auto sums = HandValue::Sums::of(Card{rank, static_cast<Suit>(s)});
+            t.ranks[16 * s + static_cast<std::size_t>(rank)] = sums.ranks;
+            t.suits[16 * s + static_cast<std::size_t>(rank)] = sums.suits;
         }
     }
     return t;
 }();
-
-// Bits set in a word. Written out because the baseline instruction set has
-// no popcount instruction (and choosing one at run time costs what it saves).
-constexpr int bitCount(std::uint64_t x) noexcept {
-    x = x - ((x >> 1) & 0x5555555555555555ull);
-    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
-}
-static_assert(bitCount(0) == 0 && bitCount(~std::uint64_t{0}) == 64 && bitCount(0x8000000000000001ull) == 2 &&
-              bitCount(0x1234567ull) == 12);
 
 // The slow ends of evaluateFixed, kept out of its hot path.
 [[gnu::noinline, gnu::cold]] HandValue refuseUnplayable() noexcept {
@@ -563,27 +592,29 @@ static_assert(bitCount(0) == 0 && bitCount(~std::uint64_t{0}) == 64 && bitCount(
     return HandValue::evaluateReference(std::span<const Card>(cards, n), shortDeck);
 }
 
-// The fast evaluation of exactly N cards. The rank masks are summed rather
-// than or-ed: distinct playing cards set distinct bits, so the sum holds N
-// bits exactly when no card is repeated (a repeat carries into another bit)
-// and none has rank 0 or 1. Such hands go to the counting algorithm, which
-// refuses the unplayable ones and scores the repeated ones.
+// The evaluation of exactly N cards. Distinct playing cards set distinct
+// mask bits, so the sum of the masks equals their union; a repeated card
+// breaks that, and a card of rank 0 or 1 leaves the card count short. Such
+// hands go to the counting algorithm, which refuses the unplayable ones and
+// scores the repeated ones.
 template <std::size_t N>
 HandValue evaluateFixed(const Card* cards, bool shortDeck) noexcept {
-    std::uint64_t key = 0;
-    std::uint64_t masks = 0;
+    std::uint64_t ranks = 0;
+    std::uint64_t suits = 0;
+    std::uint64_t seen = 0;
     for (std::size_t i = 0; i < N; ++i) {
         const std::uint64_t rank = static_cast<std::uint64_t>(cards[i].rank);
         const std::uint64_t s = suitRaw(cards[i].suit);
         if (rank > kMaxRank || s > 3) [[unlikely]]
             return refuseUnplayable();
         const std::uint64_t row = (s << 4) + rank;
-        key += kCardTables.keys[row];
-        masks += kCardTables.bits[row];
+        ranks += kCardCodes.ranks[row];
+        suits += kCardCodes.suits[row];
+        seen |= kCardCodes.suits[row];
     }
-    if (bitCount(masks) != static_cast<int>(N)) [[unlikely]]
+    if (((ranks >> 16) & 0xFF) != N || suits != seen) [[unlikely]]
         return evaluateByCounting(cards, N, shortDeck);
-    return lookup(tables(), key, masks, shortDeck);
+    return HandValue::evaluateSumsOf<static_cast<int>(N)>(HandValue::Sums{ranks, suits}, shortDeck);
 }
 
 }  // namespace
@@ -597,13 +628,6 @@ HandValue HandValue::evaluate(std::span<const Card> cards, bool shortDeck) noexc
     }
     assert(false && "evaluate takes 5 to 7 cards");
     return HandValue{};
-}
-
-HandValue HandValue::evaluateSums(const Sums& sums, bool shortDeck) noexcept {
-    const bool ok = sums.valid && sums.count >= 5 && sums.count <= 7;
-    assert(ok && "evaluateSums takes the sums of 5 to 7 distinct playing cards");
-    if (!ok) return HandValue{};
-    return lookup(tables(), sums.key, sums.masks, shortDeck);
 }
 
 HandValue HandValue::evaluateThree(std::span<const Card> cards) noexcept {

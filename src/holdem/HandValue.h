@@ -34,8 +34,8 @@
 // Short-deck rules: the ace plays low only in A-6-7-8-9 (A-2-3-4-5 is no
 // straight) and a flush beats a full house.
 //
-// Everything here is pure and callable from any thread. The lookup tables of
-// the fast evaluator and the description map are built once, on first use.
+// Everything here is pure and callable from any thread. The evaluator's
+// lookup tables and the description map are built once, on first use.
 //
 // Callers keep the preconditions (5 to 7 cards for evaluate, exactly 3 for
 // evaluateThree, ranks 2-14, suits 0-3). A broken precondition asserts in
@@ -46,6 +46,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <array>
+#include <bit>
+#include <cassert>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -110,7 +112,8 @@ struct HandValue {
     static HandValue evaluate(std::span<const Card> cards, bool shortDeck = false) noexcept;
 
     // The same result by the plain counting algorithm, written for clarity
-    // rather than speed; the fast evaluator's tables are built from it.
+    // rather than speed; it scores the five-card hands the evaluator's
+    // tables start from, and checks the evaluator in the tests.
     static HandValue evaluateReference(std::span<const Card> cards, bool shortDeck = false) noexcept;
 
     // Exactly three cards (a Chinese-poker front row): high card, one pair or
@@ -131,62 +134,53 @@ struct HandValue {
     static void bestFiveSearch(std::size_t start, std::vector<Card>& chosen, bool shortDeck, BestFive& best,
                                std::span<const Card> cards);
 
-    // Running sums of a hand built card by card, for enumerations that share
-    // the first cards between many hands. Adding the same cards in any order
-    // gives the same sums; evaluateSums then equals evaluate of those cards.
+    // Running sums of a hand built card by card: what evaluate works from.
+    // Every card adds two fixed words, so a hand is the sum of its cards and
+    // a card more is two additions; enumerations and equity loops add the
+    // shared cards once. Adding the same cards in any order gives the same
+    // sums; evaluateSums then equals evaluate of those cards, provided they
+    // are distinct (sums with a repeated card give some score, not a
+    // meaningful one, and read nothing outside the tables).
     struct Sums {
-        // Per rank weight plus a count unit (kCountUnit) above bit 16, and a
-        // 4-bit card count per suit below it.
-        std::uint64_t key = 0;
-        std::uint64_t masks = 0;  // one 13-bit rank mask per suit (bit rank-2), 16 bits apart
-        std::uint32_t count = 0;
-        bool valid = true;        // false once an unplayable or repeated card was added
+        // Bits 0-15: a 4-bit card count per suit. Bits 16-19: the number of
+        // cards; bits 20-23: the number of unplayable ones. Bits 41-63: the
+        // sum of the rank weights, which names the multiset of ranks.
+        std::uint64_t ranks = 0;
+        // One 13-bit rank mask per suit (bit rank-2), 16 bits apart.
+        std::uint64_t suits = 0;
 
-        // Adds one card; an unplayable or repeated card marks the sums invalid.
-        constexpr void add(const Card& card) noexcept {
+        // The sums of one card (an unplayable card is counted as one, which
+        // evaluateSums refuses).
+        static constexpr Sums of(const Card& card) noexcept {
             const std::uint64_t r = static_cast<std::uint64_t>(card.rank) - 2;
             const std::uint32_t s = suitRaw(card.suit);
-            ++count;
-            if (r > 12 || s > 3) {
-                valid = false;
-                return;
-            }
-            const std::uint64_t bit = std::uint64_t{1} << (16 * s + r);
-            if (masks & bit) valid = false;
-            masks |= bit;
-            key += kRankKeys[r] + (std::uint64_t{1} << (4 * s));
+            if (r > 12 || s > 3) return Sums{kCardUnit | kUnplayableUnit, 0};
+            return Sums{(kRankWeights[r] << kWeightShift) + kCardUnit + (std::uint64_t{1} << (4 * s)),
+                        std::uint64_t{1} << (16 * s + r)};
         }
-        // The sums of one card.
-        static constexpr Sums of(const Card& card) noexcept {
-            Sums out;
-            out.add(card);
-            return out;
-        }
-        // The sums of two card sets (invalid when they share a card).
+        constexpr void add(const Card& card) noexcept { *this = *this + of(card); }
         friend constexpr Sums operator+(const Sums& a, const Sums& b) noexcept {
-            Sums out;
-            out.key = a.key + b.key;
-            out.masks = a.masks | b.masks;
-            out.count = a.count + b.count;
-            out.valid = a.valid && b.valid && (a.masks & b.masks) == 0;
-            return out;
+            return Sums{a.ranks + b.ranks, a.suits + b.suits};
         }
 
-        // Rank weights whose sums are distinct for every multiset of at most
-        // seven ranks (at most four of each) of one size; all sums of seven
-        // stay below kCountUnit, so adding kCountUnit per card separates sizes.
+        // Rank weights (two first) whose sums are distinct for all multisets
+        // of seven ranks held at most four times each, and hence for five and
+        // six; seven of them stay below 2^23.
         static constexpr std::array<std::uint64_t, 13> kRankWeights{
             0, 1, 5, 22, 98, 453, 2031, 8698, 22854, 83661, 262349, 636345, 1479181};
-        static constexpr std::uint64_t kCountUnit = std::uint64_t{1} << 23;
-        static constexpr std::array<std::uint64_t, 13> kRankKeys = [] {
-            std::array<std::uint64_t, 13> keys{};
-            for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = (kRankWeights[i] + kCountUnit) << 16;
-            return keys;
-        }();
+        static constexpr int kWeightShift = 41;
+        static constexpr std::uint64_t kCardUnit = std::uint64_t{1} << 16;
+        static constexpr std::uint64_t kUnplayableUnit = std::uint64_t{1} << 20;
     };
-    // The score of 5 to 7 cards from their sums (the zero HandValue, after a
-    // debug assertion, for invalid sums or another card count).
-    static HandValue evaluateSums(const Sums& sums, bool shortDeck = false) noexcept;
+    // The score of 5 to 7 distinct cards from their sums (the zero
+    // HandValue, after a debug assertion, for another card count or an
+    // unplayable card).
+    static HandValue evaluateSums(Sums sums, bool shortDeck = false) noexcept;
+    // The same for sums known to hold exactly `Cards` (5, 6 or 7) distinct
+    // playing cards, for inner loops: the count is checked in debug builds
+    // only, and other sums give some score without reading out of bounds.
+    template <int Cards>
+    static HandValue evaluateSumsOf(Sums sums, bool shortDeck = false) noexcept;
 
     // ---- Building and reading scores ------------------------------------
 
@@ -240,6 +234,91 @@ struct HandValue {
     // names; any other text comes back unchanged.
     static std::string localizedFromPlain(std::string_view plain);
 };
+
+namespace detail {
+
+// The evaluator's lookup tables, filled once on first use (HandValue.cpp
+// describes them). Only evaluateSumsOf reads them.
+struct HandTables {
+    static constexpr int kRowBits = 13;
+    static constexpr std::uint64_t kRowMask = (std::uint64_t{1} << kRowBits) - 1;
+    static constexpr int kColumnShift = HandValue::Sums::kWeightShift + kRowBits;
+    static constexpr std::size_t kRows = std::size_t{1} << kRowBits;
+    // Where the slots of five, six and seven cards start, and their end.
+    static constexpr std::array<std::uint32_t, 4> kSlotStart{0, 8192, 27648, 80896};
+    static constexpr std::uint64_t kFlushMask = 0x1FFF;
+
+    std::uint16_t offset[3][kRows];      // [cards - 5][row] → slot of column 0
+    std::uint32_t slot[kSlotStart[3]];   // → standard score
+    std::uint32_t flush[kFlushMask + 1];  // [flush suit's rank mask] → standard score
+};
+
+extern HandTables gHandTables;
+void fillHandTables() noexcept;
+
+inline const HandTables& handTables() noexcept {
+    static const bool filled = (fillHandTables(), true);
+    (void)filled;
+    return gHandTables;
+}
+
+HandValue refuseSums() noexcept;
+HandValue shortDeckByCounting(std::uint64_t suits) noexcept;
+
+// The short-deck score of a hand from its standard score. With no card of
+// rank 2 to 5 the decks differ only in A-6-7-8-9: with no ten (which makes a
+// higher straight) it is the lowest short-deck straight, or straight flush
+// in the flush suit, and that beats anything else five to seven such cards
+// can make (a full house would need eight). Otherwise the score takes the
+// short-deck flag and the exchanged flush and full-house categories. Hands
+// with a low card go to the counting algorithm. `flushRanks` is the flush
+// suit's rank mask, 0 without a flush.
+inline HandValue shortDeckScore(std::uint32_t standard, std::uint64_t flushRanks, std::uint64_t suits) noexcept {
+    constexpr std::uint64_t kLowRanks = 0xF;                       // 2 to 5 (bit rank-2)
+    constexpr std::uint64_t kAceToNine = (1u << 12) | (0xFu << 4);  // A, 9, 8, 7, 6
+    constexpr std::uint64_t kTen = 1u << 8;
+    const std::uint64_t present = (suits | suits >> 16 | suits >> 32 | suits >> 48) & HandTables::kFlushMask;
+    if (present & kLowRanks) [[unlikely]]
+        return shortDeckByCounting(suits);
+    if (((flushRanks != 0 ? flushRanks : present) & (kAceToNine | kTen)) == kAceToNine)
+        return HandValue::pack(flushRanks != 0 ? HandCategory::straightFlush : HandCategory::straight, {9}, true);
+    const std::uint32_t category = standard >> 20;
+    const std::uint32_t exchanged = category - 5 < 2 ? standard ^ (std::uint32_t{3} << 20) : standard;
+    return HandValue{exchanged | HandValue::kShortDeckFlag};
+}
+
+}  // namespace detail
+
+template <int Cards>
+inline HandValue HandValue::evaluateSumsOf(Sums sums, bool shortDeck) noexcept {
+    static_assert(Cards >= 5 && Cards <= 7);
+    using detail::HandTables;
+    constexpr std::size_t size = Cards - 5;
+    assert(((sums.ranks >> 16) & 0xFF) == Cards && "evaluateSumsOf takes the sums of exactly Cards playing cards");
+    const HandTables& t = detail::handTables();
+    // A suit counter that reached five: the flush suit's ranks decide.
+    const std::uint64_t flushSuits = (sums.ranks + 0x3333) & 0x8888;
+    std::uint64_t flushRanks = 0;
+    std::uint32_t score;
+    if (flushSuits != 0) [[unlikely]] {
+        flushRanks = (sums.suits >> (16 * (std::countr_zero(flushSuits) >> 2))) & HandTables::kFlushMask;
+        score = t.flush[flushRanks];
+    } else {
+        const std::uint64_t row = (sums.ranks >> Sums::kWeightShift) & HandTables::kRowMask;
+        score = t.slot[HandTables::kSlotStart[size] + t.offset[size][row] + (sums.ranks >> HandTables::kColumnShift)];
+    }
+    if (shortDeck) return detail::shortDeckScore(score, flushRanks, sums.suits);
+    return HandValue{score};
+}
+
+inline HandValue HandValue::evaluateSums(Sums sums, bool shortDeck) noexcept {
+    switch ((sums.ranks >> 16) & 0xFF) {
+        case 7: return evaluateSumsOf<7>(sums, shortDeck);
+        case 6: return evaluateSumsOf<6>(sums, shortDeck);
+        case 5: return evaluateSumsOf<5>(sums, shortDeck);
+        default: return detail::refuseSums();
+    }
+}
 
 // The best-so-far record of bestFiveSearch.
 struct BestFive {

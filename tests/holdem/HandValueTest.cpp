@@ -13,6 +13,7 @@
 #include <array>
 #include <limits>
 #include <map>
+#include <utility>
 #include <set>
 #include <unordered_set>
 #include <vector>
@@ -108,6 +109,15 @@ const ScoreCase kScoreCases[] = {
     {"Qc Qd 4h 4s 9c 2d 3h", false, 0x2C4900},
     // Royal flush in the short deck.
     {"Ts Js Qs Ks As 6d 6h", true, 0x18E0000},
+    // A-6-7-8-9: a short-deck straight flush in one suit, a plain flush in the
+    // standard deck; a short-deck straight over three of a kind; a flush in
+    // another suit still beats it.
+    {"As 6s 7s 8s 9s Kd Kh", true, 0x1890000},
+    {"As 6s 7s 8s 9s Kd Kh", false, 0x5E9876},
+    {"Ac Ad Ah 6s 7c 8d 9h", true, 0x1490000},
+    {"Ac Ad Ah 6s 7c 8d 9h", false, 0x3E9800},
+    {"As 6s 7s 8s Ks 9d Qs", true, 0x16EDC87},
+    {"As 6s 7s 8s Ks 9d Qs", false, 0x5EDC87},
 };
 
 TEST(HandValueTest, WorkedScoresAndEdgeCasesMatchBothEvaluators) {
@@ -227,25 +237,62 @@ TEST(HandValueTest, EveryFiveCardHandOfTheShortDeck) {
     EXPECT_EQ(census.categories, expected);
 }
 
+// The score of `hand` from its sums, by evaluateSums and by evaluateSumsOf
+// for its size (0 when the size has none).
+std::pair<HandValue, HandValue> scoresFromSums(const std::vector<Card>& hand, bool shortDeck) {
+    HandValue::Sums sums;
+    for (const Card& card : hand) sums.add(card);
+    HandValue sized{};
+    if (hand.size() == 5) sized = HandValue::evaluateSumsOf<5>(sums, shortDeck);
+    if (hand.size() == 6) sized = HandValue::evaluateSumsOf<6>(sums, shortDeck);
+    if (hand.size() == 7) sized = HandValue::evaluateSumsOf<7>(sums, shortDeck);
+    return {HandValue::evaluateSums(sums, shortDeck), sized};
+}
+
 TEST(HandValueTest, SixAndSevenCardHandsAgreeWithTheReference) {
     SeededGenerator rng(0x5EEDC0DEull);
     const std::vector<Card> shortDeck = shortDeckCards();
-    for (const bool isShort : {false, true}) {
-        const std::vector<Card>& deck = isShort ? shortDeck : Card::standardDeck();
-        for (const std::size_t size : {std::size_t{6}, std::size_t{7}}) {
+    // Each deck with its rules, and the standard deck with short-deck rules,
+    // whose low cards take another path.
+    const struct {
+        const std::vector<Card>* deck;
+        bool shortRules;
+    } decks[] = {{&Card::standardDeck(), false}, {&shortDeck, true}, {&Card::standardDeck(), true}};
+    for (const auto& d : decks) {
+        for (const std::size_t size : {std::size_t{5}, std::size_t{6}, std::size_t{7}}) {
             std::uint64_t mismatches = 0;
             for (int trial = 0; trial < 20000; ++trial) {
-                const auto hand = draw(deck, size, rng);
-                HandValue::Sums sums;
-                for (const Card& card : hand) sums.add(card);
-                const HandValue reference = HandValue::evaluateReference(hand, isShort);
-                if (HandValue::evaluate(hand, isShort) != reference ||
-                    HandValue::evaluateSums(sums, isShort) != reference)
+                const auto hand = draw(*d.deck, size, rng);
+                const HandValue reference = HandValue::evaluateReference(hand, d.shortRules);
+                const auto [summed, sized] = scoresFromSums(hand, d.shortRules);
+                if (HandValue::evaluate(hand, d.shortRules) != reference || summed != reference || sized != reference)
                     ++mismatches;
             }
-            EXPECT_EQ(mismatches, 0u) << "short deck " << isShort << ", " << size << " cards";
+            EXPECT_EQ(mismatches, 0u) << "deck of " << d.deck->size() << ", short rules " << d.shortRules << ", "
+                                      << size << " cards";
         }
     }
+}
+
+// Sums are plain additions: a repeated card is not caught there, but its
+// sums still read inside the tables (which the sanitizers check) and give
+// some score, in either deck, without an assertion.
+TEST(HandValueTest, SumsWithARepeatedCardStayInsideTheTables) {
+    SeededGenerator rng(0xD0B1Eull);
+    for (int trial = 0; trial < 20000; ++trial) {
+        std::vector<Card> hand = draw(Card::standardDeck(), 6, rng);
+        hand.push_back(hand[static_cast<std::size_t>(rng.nextBelow(6))]);
+        HandValue::Sums sums;
+        for (const Card& card : hand) sums.add(card);
+        for (const bool isShort : {false, true}) {
+            const HandValue value = HandValue::evaluateSums(sums, isShort);
+            EXPECT_LE(value.score, 0x18E0000u);
+        }
+    }
+    // Four aces and three more of them: weights past the top of the sums.
+    HandValue::Sums aces;
+    for (int i = 0; i < 7; ++i) aces.add(Card{14, static_cast<Suit>(i % 4)});
+    EXPECT_LE(HandValue::evaluateSums(aces).score, 0x8E0000u);
 }
 
 TEST(HandValueTest, SevenCardScoreIsTheBestOfItsFiveCardSubsets) {
