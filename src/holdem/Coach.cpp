@@ -19,30 +19,34 @@ constexpr std::size_t kMaxBoard = 5;
 
 bool sameCard(const Card& a, const Card& b) { return a.rank == b.rank && a.suit == b.suit; }
 
-// The best Omaha score: exactly two of the hole cards with exactly three of
-// the board. Only the score is needed here, so nothing is allocated.
-std::uint32_t omahaScore(std::span<const Card> hole, std::span<const Card> board) {
+using Sums = HandValue::Sums;
+
+// The best Omaha score from the sums of each pair of hole cards and of each
+// three board cards: exactly two of the one with exactly three of the other.
+std::uint32_t omahaScore(std::span<const Sums> holePairs, std::span<const Sums> boardThrees) {
     std::uint32_t best = 0;
-    std::array<Card, 5> five{};
-    for (std::size_t a = 0; a < hole.size(); ++a)
-        for (std::size_t b = a + 1; b < hole.size(); ++b)
-            for (std::size_t x = 0; x < board.size(); ++x)
-                for (std::size_t y = x + 1; y < board.size(); ++y)
-                    for (std::size_t z = y + 1; z < board.size(); ++z) {
-                        five = {hole[a], hole[b], board[x], board[y], board[z]};
-                        best = std::max(best, HandValue::evaluate(five, false).score);
-                    }
+    for (const Sums& pair : holePairs)
+        for (const Sums& three : boardThrees) best = std::max(best, HandValue::evaluateSumsOf<5>(pair + three).score);
     return best;
 }
 
-// One player's score with a full five-card board.
-std::uint32_t scoreOf(std::span<const Card> hole, std::span<const Card> board, PokerVariant variant) {
-    if (variant == PokerVariant::omaha) return omahaScore(hole, board);
-    std::array<Card, 9> cards{};
+// The sums of each two of the (four) hole cards, and of each three of the
+// five board cards.
+std::array<Sums, 6> pairSums(std::span<const Sums> hole) {
+    std::array<Sums, 6> out{};
     std::size_t n = 0;
-    for (const Card& c : hole) cards[n++] = c;
-    for (const Card& c : board) cards[n++] = c;
-    return HandValue::evaluate(std::span<const Card>(cards.data(), n), variant == PokerVariant::shortDeck).score;
+    for (std::size_t a = 0; a < hole.size(); ++a)
+        for (std::size_t b = a + 1; b < hole.size() && n < out.size(); ++b) out[n++] = hole[a] + hole[b];
+    return out;
+}
+
+std::array<Sums, 10> threeSums(const std::array<Sums, kMaxBoard>& board) {
+    std::array<Sums, 10> out{};
+    std::size_t n = 0;
+    for (std::size_t a = 0; a < board.size(); ++a)
+        for (std::size_t b = a + 1; b < board.size(); ++b)
+            for (std::size_t c = b + 1; c < board.size(); ++c) out[n++] = board[a] + board[b] + board[c];
+    return out;
 }
 
 std::string rankText(std::int64_t rank) {
@@ -77,13 +81,17 @@ double estimateEquity(std::span<const Card> hole, std::span<const Card> board, i
     // nothing sensible to estimate.
     if (board.size() > kMaxBoard) return 0.5;
 
-    std::vector<Card> remaining;
+    // The cards left to draw, as the evaluator's sums, in deck order. A
+    // hand is scored from the sums of its cards, so the board is added up
+    // once per trial and each player adds only the hole cards; the shuffle
+    // moves the sums exactly as it would move the cards.
+    std::vector<Sums> remaining;
     remaining.reserve(52);
     for (const Card& card : variantDeck(variant)) {
         const auto inHand = [&](const Card& c) { return sameCard(c, card); };
         if (std::any_of(hole.begin(), hole.end(), inHand) || std::any_of(board.begin(), board.end(), inHand))
             continue;
-        remaining.push_back(card);
+        remaining.push_back(Sums::of(card));
     }
 
     const std::size_t boardNeeded = kMaxBoard - board.size();
@@ -92,12 +100,20 @@ double estimateEquity(std::span<const Card> hole, std::span<const Card> board, i
     if (static_cast<long long>(remaining.size()) < needed) return 0.5;
     const auto need = static_cast<std::size_t>(needed);
     const int count = equityTrialCount(trials, variant);
+    const bool omaha = variant == PokerVariant::omaha;
+    const bool shortDeck = variant == PokerVariant::shortDeck;
 
-    std::array<Card, kMaxBoard> fullBoard{};
-    std::copy(board.begin(), board.end(), fullBoard.begin());
-    const std::span<const Card> boardView(fullBoard.data(), kMaxBoard);
+    std::array<Sums, 4> holeSums{};
+    for (std::size_t i = 0; i < hole.size() && i < holeSums.size(); ++i) holeSums[i] = Sums::of(hole[i]);
+    Sums knownBoard;
+    std::array<Sums, kMaxBoard> fullBoard{};
+    for (std::size_t i = 0; i < board.size(); ++i) {
+        fullBoard[i] = Sums::of(board[i]);
+        knownBoard = knownBoard + fullBoard[i];
+    }
+
     const std::size_t n = remaining.size();
-
+    std::array<Sums, 10> boardThrees{};
     double total = 0;
     for (int trial = 0; trial < count; ++trial) {
         // Partial Fisher–Yates over the list as the previous trial left it.
@@ -105,21 +121,34 @@ double estimateEquity(std::span<const Card> hole, std::span<const Card> board, i
             const auto d = static_cast<std::size_t>(rng.nextBelow(n - i));
             if (d != 0) std::swap(remaining[i], remaining[i + d]);
         }
-        std::copy_n(remaining.begin(), boardNeeded, fullBoard.begin() + static_cast<std::ptrdiff_t>(board.size()));
-        const std::uint32_t mine = scoreOf(hole, boardView, variant);
+        // The board: its sums (Hold'em, Short Deck) or the sums of each three
+        // of its cards (Omaha). Then each player adds only the hole cards.
+        const Sums* drawn = remaining.data();
+        Sums boardSums = knownBoard;
+        if (omaha) {
+            std::copy_n(drawn, boardNeeded, fullBoard.begin() + static_cast<std::ptrdiff_t>(board.size()));
+            boardThrees = threeSums(fullBoard);
+        } else {
+            for (std::size_t i = 0; i < boardNeeded; ++i) boardSums = boardSums + drawn[i];
+        }
+        const auto scoreOf = [&](const Sums* cards) {
+            if (omaha) return omahaScore(pairSums(std::span<const Sums>(cards, holeCount)), boardThrees);
+            return HandValue::evaluateSumsOf<7>(boardSums + cards[0] + cards[1], shortDeck).score;
+        };
+        const std::uint32_t myScore = scoreOf(holeSums.data());
+        // A trial adds 1 / (1 + ties) unless some opponent scores higher.
+        // Hold'em hands score in a few steps, so every opponent is scored and
+        // the outcome added without a branch (it is a coin toss to the
+        // processor); an Omaha hand takes 60 lookups, so scoring stops at
+        // the first opponent ahead.
         int ties = 0;
         bool beaten = false;
-        for (int k = 0; k < opponents; ++k) {
-            const std::span<const Card> theirs(remaining.data() + boardNeeded + static_cast<std::size_t>(k) * holeCount,
-                                               holeCount);
-            const std::uint32_t score = scoreOf(theirs, boardView, variant);
-            if (score > mine) {
-                beaten = true;
-                break;
-            }
-            if (score == mine) ++ties;
+        for (int k = 0; k < opponents && !(omaha && beaten); ++k) {
+            const std::uint32_t score = scoreOf(drawn + boardNeeded + static_cast<std::size_t>(k) * holeCount);
+            beaten |= score > myScore;
+            ties += score == myScore ? 1 : 0;
         }
-        if (!beaten) total += 1.0 / (1.0 + ties);
+        total += static_cast<double>(!beaten) / (1.0 + ties);
     }
     return total / count;
 }

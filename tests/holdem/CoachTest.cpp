@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 namespace zv {
 namespace {
@@ -61,6 +64,96 @@ TEST(CoachTest, DegenerateSpotsAnswerWithoutDrawing) {
     EXPECT_EQ(estimateEquity(hole, {}, 30, 100, rng, PokerVariant::holdem), 0.5);  // the deck runs out
     EXPECT_EQ(estimateEquity(hole, cards("2c 3c 4c 5c 6c 7c"), 1, 100, rng, PokerVariant::holdem), 0.5);
     EXPECT_EQ(rng.state, before);
+}
+
+// The estimate exactly as it is defined, card by card, every hand scored by
+// the counting algorithm (Omaha: the best of two hole cards with three of the
+// board). The estimate itself works from running sums; it must draw the same
+// numbers and arrive at exactly the same figure.
+double equityCardByCard(std::span<const Card> hole, std::span<const Card> board, int opponents, int trials,
+                        SeededGenerator& rng, PokerVariant variant) {
+    const auto holeCount = static_cast<std::size_t>(holeCardCount(variant));
+    std::vector<Card> remaining;
+    for (const Card& card : variantDeck(variant)) {
+        if (std::find(hole.begin(), hole.end(), card) == hole.end() &&
+            std::find(board.begin(), board.end(), card) == board.end())
+            remaining.push_back(card);
+    }
+    const std::size_t boardNeeded = 5 - board.size();
+    const std::size_t need = static_cast<std::size_t>(opponents) * holeCount + boardNeeded;
+    const int count = equityTrialCount(trials, variant);
+    const auto score = [&](std::span<const Card> cards, const std::vector<Card>& full) {
+        std::uint32_t best = 0;
+        if (variant == PokerVariant::omaha) {
+            for (std::size_t a = 0; a < 4; ++a)
+                for (std::size_t b = a + 1; b < 4; ++b)
+                    for (std::size_t x = 0; x < 5; ++x)
+                        for (std::size_t y = x + 1; y < 5; ++y)
+                            for (std::size_t z = y + 1; z < 5; ++z) {
+                                const std::vector<Card> five{cards[a], cards[b], full[x], full[y], full[z]};
+                                best = std::max(best, HandValue::evaluateReference(five).score);
+                            }
+            return best;
+        }
+        std::vector<Card> all(cards.begin(), cards.end());
+        all.insert(all.end(), full.begin(), full.end());
+        return HandValue::evaluateReference(all, variant == PokerVariant::shortDeck).score;
+    };
+    double total = 0;
+    for (int trial = 0; trial < count; ++trial) {
+        for (std::size_t i = 0; i < need; ++i) {
+            const auto d = static_cast<std::size_t>(rng.nextBelow(remaining.size() - i));
+            if (d != 0) std::swap(remaining[i], remaining[i + d]);
+        }
+        std::vector<Card> full(board.begin(), board.end());
+        full.insert(full.end(), remaining.begin(), remaining.begin() + static_cast<std::ptrdiff_t>(boardNeeded));
+        const std::uint32_t mine = score(hole, full);
+        int ties = 0;
+        bool beaten = false;
+        for (int k = 0; k < opponents && !beaten; ++k) {
+            const std::uint32_t theirs =
+                score(std::span<const Card>(remaining).subspan(boardNeeded + static_cast<std::size_t>(k) * holeCount,
+                                                                holeCount),
+                      full);
+            beaten = theirs > mine;
+            if (theirs == mine) ++ties;
+        }
+        if (!beaten) total += 1.0 / (1.0 + ties);
+    }
+    return total / count;
+}
+
+TEST(CoachTest, EstimateMatchesTheCardByCardDefinitionExactly) {
+    const struct {
+        const char* hole;
+        const char* board;
+        int opponents;
+        int trials;
+        PokerVariant variant;
+    } spots[] = {
+        {"As Kd", "", 1, 300, PokerVariant::holdem},
+        {"7c 7d", "", 3, 300, PokerVariant::holdem},
+        {"Qh Jh", "Th 4c 2h", 2, 300, PokerVariant::holdem},
+        {"9s 8s", "7s 6d 2c Ks", 8, 200, PokerVariant::holdem},
+        {"2c 3d", "Ts Js Qs Ks As", 4, 200, PokerVariant::holdem},
+        {"Ah 9h", "", 2, 300, PokerVariant::shortDeck},
+        {"Ac 6d", "7h 8s Kd", 3, 300, PokerVariant::shortDeck},
+        {"Td 9c", "6s 7h 8c", 1, 300, PokerVariant::shortDeck},
+        {"As Ks Qh Jh", "", 2, 200, PokerVariant::omaha},
+        {"6c 7c 8d 9d", "Tc Jc 2h", 3, 200, PokerVariant::omaha},
+    };
+    for (const auto& spot : spots) {
+        SCOPED_TRACE(spot.hole);
+        const auto hole = cards(spot.hole);
+        const auto board = std::string_view(spot.board).empty() ? std::vector<Card>{} : cards(spot.board);
+        for (const std::uint64_t seed : {1ull, 0xC0FFEEull}) {
+            SeededGenerator fast(seed);
+            SeededGenerator plain(seed);
+            EXPECT_EQ(estimateEquity(hole, board, spot.opponents, spot.trials, fast, spot.variant),
+                      equityCardByCard(hole, board, spot.opponents, spot.trials, plain, spot.variant));
+            EXPECT_EQ(fast.state, plain.state);
+        }
+    }
 }
 
 TEST(CoachTest, OmahaRunsThirtyPercentOfTheTrials) {
