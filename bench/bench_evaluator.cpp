@@ -56,7 +56,7 @@ void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
     const std::vector<Card>& deck = Card::standardDeck();
     std::array<HandValue::Sums, 52> single{};
     for (std::size_t i = 0; i < 52; ++i) single[i] = HandValue::Sums::of(deck[i]);
-    HandValue::evaluateSums(single[0] + single[1] + single[2] + single[3] + single[4]);  // build the tables
+    const HandValue::Tables& tables = HandValue::tables();
 
     // Four sets of category counters, used in turn: with one set, hands of
     // one category in a row would each wait for the previous increment.
@@ -76,7 +76,7 @@ void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
                             for (std::size_t f = e + 1; f < 52; ++f) {
                                 const auto sf = se + single[f];
                                 for (std::size_t g = f + 1; g < 52; ++g) {
-                                    const HandValue value = HandValue::evaluateSumsOf<7>(sf + single[g]);
+                                    const HandValue value = HandValue::evaluateSumsOf<7>(tables, sf + single[g]);
                                     ++counts[g & 3][(value.score >> 20) & 0xF];
                                 }
                             }

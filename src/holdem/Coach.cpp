@@ -23,10 +23,12 @@ using Sums = HandValue::Sums;
 
 // The best Omaha score from the sums of each pair of hole cards and of each
 // three board cards: exactly two of the one with exactly three of the other.
-std::uint32_t omahaScore(std::span<const Sums> holePairs, std::span<const Sums> boardThrees) {
+std::uint32_t omahaScore(const HandValue::Tables& tables, std::span<const Sums> holePairs,
+                         std::span<const Sums> boardThrees) {
     std::uint32_t best = 0;
     for (const Sums& pair : holePairs)
-        for (const Sums& three : boardThrees) best = std::max(best, HandValue::evaluateSumsOf<5>(pair + three).score);
+        for (const Sums& three : boardThrees)
+            best = std::max(best, HandValue::evaluateSumsOf<5>(tables, pair + three).score);
     return best;
 }
 
@@ -47,6 +49,70 @@ std::array<Sums, 10> threeSums(const std::array<Sums, kMaxBoard>& board) {
         for (std::size_t b = a + 1; b < board.size(); ++b)
             for (std::size_t c = b + 1; c < board.size(); ++c) out[n++] = board[a] + board[b] + board[c];
     return out;
+}
+
+// The player's cards and the known board, for the trials.
+struct Spot {
+    std::array<Sums, 4> hole{};
+    std::array<Sums, kMaxBoard> board{};  // the known cards first; the trials fill the rest
+    std::size_t knownBoard = 0;
+    int opponents = 0;
+};
+
+// The trials of estimateEquity, for one variant: `remaining` holds the cards
+// left to draw as the evaluator's sums, `need` cards are drawn per trial.
+// A hand is scored from the sums of its cards, so the board is added up once
+// per trial and each player adds only the hole cards; the shuffle moves the
+// sums exactly as it would move the cards.
+template <PokerVariant Variant>
+double runTrials(Spot spot, std::vector<Sums>& remaining, std::size_t need, int count, SeededGenerator& rng) {
+    constexpr bool omaha = Variant == PokerVariant::omaha;
+    constexpr bool shortDeck = Variant == PokerVariant::shortDeck;
+    constexpr std::size_t holeCount = omaha ? 4 : 2;
+    const std::size_t boardNeeded = kMaxBoard - spot.knownBoard;
+    Sums knownBoard;
+    for (std::size_t i = 0; i < spot.knownBoard; ++i) knownBoard = knownBoard + spot.board[i];
+    const HandValue::Tables& tables = HandValue::tables();
+
+    const std::size_t n = remaining.size();
+    std::array<Sums, 10> boardThrees{};
+    double total = 0;
+    for (int trial = 0; trial < count; ++trial) {
+        // Partial Fisher–Yates over the list as the previous trial left it.
+        for (std::size_t i = 0; i < need; ++i) {
+            const auto d = static_cast<std::size_t>(rng.nextBelow(n - i));
+            if (d != 0) std::swap(remaining[i], remaining[i + d]);
+        }
+        // The board: its sums (Hold'em, Short Deck) or the sums of each three
+        // of its cards (Omaha). Then each player adds only the hole cards.
+        const Sums* drawn = remaining.data();
+        Sums boardSums = knownBoard;
+        if constexpr (omaha) {
+            std::copy_n(drawn, boardNeeded, spot.board.begin() + static_cast<std::ptrdiff_t>(spot.knownBoard));
+            boardThrees = threeSums(spot.board);
+        } else {
+            for (std::size_t i = 0; i < boardNeeded; ++i) boardSums = boardSums + drawn[i];
+        }
+        const auto scoreOf = [&](const Sums* cards) {
+            if constexpr (omaha) return omahaScore(tables, pairSums(std::span<const Sums>(cards, holeCount)), boardThrees);
+            return HandValue::evaluateSumsOf<7>(tables, boardSums + cards[0] + cards[1], shortDeck).score;
+        };
+        const std::uint32_t myScore = scoreOf(spot.hole.data());
+        // A trial adds 1 / (1 + ties) unless some opponent scores higher.
+        // Hold'em hands score in a few steps, so every opponent is scored and
+        // the outcome added without a branch (it is a coin toss to the
+        // processor); an Omaha hand takes 60 lookups, so scoring stops at
+        // the first opponent ahead.
+        int ties = 0;
+        bool beaten = false;
+        for (int k = 0; k < spot.opponents && !(omaha && beaten); ++k) {
+            const std::uint32_t score = scoreOf(drawn + boardNeeded + static_cast<std::size_t>(k) * holeCount);
+            beaten |= score > myScore;
+            ties += score == myScore ? 1 : 0;
+        }
+        total += static_cast<double>(!beaten) / (1.0 + ties);
+    }
+    return total / count;
 }
 
 std::string rankText(std::int64_t rank) {
@@ -81,10 +147,7 @@ double estimateEquity(std::span<const Card> hole, std::span<const Card> board, i
     // nothing sensible to estimate.
     if (board.size() > kMaxBoard) return 0.5;
 
-    // The cards left to draw, as the evaluator's sums, in deck order. A
-    // hand is scored from the sums of its cards, so the board is added up
-    // once per trial and each player adds only the hole cards; the shuffle
-    // moves the sums exactly as it would move the cards.
+    // The cards left to draw, in deck order.
     std::vector<Sums> remaining;
     remaining.reserve(52);
     for (const Card& card : variantDeck(variant)) {
@@ -100,57 +163,18 @@ double estimateEquity(std::span<const Card> hole, std::span<const Card> board, i
     if (static_cast<long long>(remaining.size()) < needed) return 0.5;
     const auto need = static_cast<std::size_t>(needed);
     const int count = equityTrialCount(trials, variant);
-    const bool omaha = variant == PokerVariant::omaha;
-    const bool shortDeck = variant == PokerVariant::shortDeck;
 
-    std::array<Sums, 4> holeSums{};
-    for (std::size_t i = 0; i < hole.size() && i < holeSums.size(); ++i) holeSums[i] = Sums::of(hole[i]);
-    Sums knownBoard;
-    std::array<Sums, kMaxBoard> fullBoard{};
-    for (std::size_t i = 0; i < board.size(); ++i) {
-        fullBoard[i] = Sums::of(board[i]);
-        knownBoard = knownBoard + fullBoard[i];
+    Spot spot;
+    spot.opponents = opponents;
+    spot.knownBoard = board.size();
+    for (std::size_t i = 0; i < hole.size() && i < spot.hole.size(); ++i) spot.hole[i] = Sums::of(hole[i]);
+    for (std::size_t i = 0; i < board.size(); ++i) spot.board[i] = Sums::of(board[i]);
+    switch (variant) {
+        case PokerVariant::omaha: return runTrials<PokerVariant::omaha>(spot, remaining, need, count, rng);
+        case PokerVariant::shortDeck: return runTrials<PokerVariant::shortDeck>(spot, remaining, need, count, rng);
+        case PokerVariant::holdem: break;
     }
-
-    const std::size_t n = remaining.size();
-    std::array<Sums, 10> boardThrees{};
-    double total = 0;
-    for (int trial = 0; trial < count; ++trial) {
-        // Partial Fisher–Yates over the list as the previous trial left it.
-        for (std::size_t i = 0; i < need; ++i) {
-            const auto d = static_cast<std::size_t>(rng.nextBelow(n - i));
-            if (d != 0) std::swap(remaining[i], remaining[i + d]);
-        }
-        // The board: its sums (Hold'em, Short Deck) or the sums of each three
-        // of its cards (Omaha). Then each player adds only the hole cards.
-        const Sums* drawn = remaining.data();
-        Sums boardSums = knownBoard;
-        if (omaha) {
-            std::copy_n(drawn, boardNeeded, fullBoard.begin() + static_cast<std::ptrdiff_t>(board.size()));
-            boardThrees = threeSums(fullBoard);
-        } else {
-            for (std::size_t i = 0; i < boardNeeded; ++i) boardSums = boardSums + drawn[i];
-        }
-        const auto scoreOf = [&](const Sums* cards) {
-            if (omaha) return omahaScore(pairSums(std::span<const Sums>(cards, holeCount)), boardThrees);
-            return HandValue::evaluateSumsOf<7>(boardSums + cards[0] + cards[1], shortDeck).score;
-        };
-        const std::uint32_t myScore = scoreOf(holeSums.data());
-        // A trial adds 1 / (1 + ties) unless some opponent scores higher.
-        // Hold'em hands score in a few steps, so every opponent is scored and
-        // the outcome added without a branch (it is a coin toss to the
-        // processor); an Omaha hand takes 60 lookups, so scoring stops at
-        // the first opponent ahead.
-        int ties = 0;
-        bool beaten = false;
-        for (int k = 0; k < opponents && !(omaha && beaten); ++k) {
-            const std::uint32_t score = scoreOf(drawn + boardNeeded + static_cast<std::size_t>(k) * holeCount);
-            beaten |= score > myScore;
-            ties += score == myScore ? 1 : 0;
-        }
-        total += static_cast<double>(!beaten) / (1.0 + ties);
-    }
-    return total / count;
+    return runTrials<PokerVariant::holdem>(spot, remaining, need, count, rng);
 }
 
 std::uint64_t coachSeed(std::span<const Card> hole, std::span<const Card> board) {

@@ -86,7 +86,7 @@ struct RankList {
 // counting algorithm; a larger hand's score is the best among the hands one
 // card smaller, which is what "the best five-card hand among them" means.
 
-using detail::HandTables;
+using HandTables = HandValue::Tables;
 
 constexpr std::size_t kHandSizes = 3;  // five, six and seven cards
 constexpr std::size_t kRankCount = HandValue::Sums::kRankWeights.size();
@@ -260,11 +260,11 @@ bool fillTables(HandTables& tables) {
 
 namespace detail {
 
-// Filled once, under the thread-safe initialisation in handTables(), and only
-// read afterwards. The tables are fixed by this file alone, so tables that
+// Filled once, under the thread-safe initialisation in HandValue::tables(),
+// and only read afterwards. The tables are fixed by this file alone, so tables that
 // did not fit would not fit on any run: stop at once rather than answer
 // wrongly.
-HandTables gHandTables;
+HandValue::Tables gHandTables;
 
 void fillHandTables() noexcept {
     if (!fillTables(gHandTables)) std::abort();

@@ -176,11 +176,25 @@ struct HandValue {
     // HandValue, after a debug assertion, for another card count or an
     // unplayable card).
     static HandValue evaluateSums(Sums sums, bool shortDeck = false) noexcept;
-    // The same for sums known to hold exactly `Cards` (5, 6 or 7) distinct
+
+    // The evaluator's lookup tables (HandValue.cpp describes them). tables()
+    // fills them on its first call, safely from any thread, and afterwards
+    // only returns them.
+    struct Tables;
+    static const Tables& tables() noexcept;
+
+    // The score of sums known to hold exactly `Cards` (5, 6 or 7) distinct
     // playing cards, for inner loops: the count is checked in debug builds
     // only, and other sums give some score without reading out of bounds.
+    // Loops that take the tables once and pass them skip the check that
+    // they are filled, which also lets the compiler keep the loop's values
+    // in registers.
     template <int Cards>
-    static HandValue evaluateSumsOf(Sums sums, bool shortDeck = false) noexcept;
+    static HandValue evaluateSumsOf(const Tables& tables, Sums sums, bool shortDeck = false) noexcept;
+    template <int Cards>
+    static HandValue evaluateSumsOf(Sums sums, bool shortDeck = false) noexcept {
+        return evaluateSumsOf<Cards>(tables(), sums, shortDeck);
+    }
 
     // ---- Building and reading scores ------------------------------------
 
@@ -235,33 +249,24 @@ struct HandValue {
     static std::string localizedFromPlain(std::string_view plain);
 };
 
-namespace detail {
-
-// The evaluator's lookup tables, filled once on first use (HandValue.cpp
-// describes them). Only evaluateSumsOf reads them.
-struct HandTables {
+struct HandValue::Tables {
     static constexpr int kRowBits = 13;
     static constexpr std::uint64_t kRowMask = (std::uint64_t{1} << kRowBits) - 1;
-    static constexpr int kColumnShift = HandValue::Sums::kWeightShift + kRowBits;
+    static constexpr int kColumnShift = Sums::kWeightShift + kRowBits;
     static constexpr std::size_t kRows = std::size_t{1} << kRowBits;
     // Where the slots of five, six and seven cards start, and their end.
     static constexpr std::array<std::uint32_t, 4> kSlotStart{0, 8192, 27648, 80896};
     static constexpr std::uint64_t kFlushMask = 0x1FFF;
 
-    std::uint16_t offset[3][kRows];      // [cards - 5][row] → slot of column 0
-    std::uint32_t slot[kSlotStart[3]];   // → standard score
+    std::uint16_t offset[3][kRows];       // [cards - 5][row] → slot of column 0
+    std::uint32_t slot[kSlotStart[3]];    // → standard score
     std::uint32_t flush[kFlushMask + 1];  // [flush suit's rank mask] → standard score
 };
 
-extern HandTables gHandTables;
+namespace detail {
+
+extern HandValue::Tables gHandTables;
 void fillHandTables() noexcept;
-
-inline const HandTables& handTables() noexcept {
-    static const bool filled = (fillHandTables(), true);
-    (void)filled;
-    return gHandTables;
-}
-
 HandValue refuseSums() noexcept;
 HandValue shortDeckByCounting(std::uint64_t suits) noexcept;
 
@@ -277,7 +282,7 @@ inline HandValue shortDeckScore(std::uint32_t standard, std::uint64_t flushRanks
     constexpr std::uint64_t kLowRanks = 0xF;                       // 2 to 5 (bit rank-2)
     constexpr std::uint64_t kAceToNine = (1u << 12) | (0xFu << 4);  // A, 9, 8, 7, 6
     constexpr std::uint64_t kTen = 1u << 8;
-    const std::uint64_t present = (suits | suits >> 16 | suits >> 32 | suits >> 48) & HandTables::kFlushMask;
+    const std::uint64_t present = (suits | suits >> 16 | suits >> 32 | suits >> 48) & HandValue::Tables::kFlushMask;
     if (present & kLowRanks) [[unlikely]]
         return shortDeckByCounting(suits);
     if (((flushRanks != 0 ? flushRanks : present) & (kAceToNine | kTen)) == kAceToNine)
@@ -289,23 +294,27 @@ inline HandValue shortDeckScore(std::uint32_t standard, std::uint64_t flushRanks
 
 }  // namespace detail
 
+inline const HandValue::Tables& HandValue::tables() noexcept {
+    static const bool filled = (detail::fillHandTables(), true);
+    (void)filled;
+    return detail::gHandTables;
+}
+
 template <int Cards>
-inline HandValue HandValue::evaluateSumsOf(Sums sums, bool shortDeck) noexcept {
+inline HandValue HandValue::evaluateSumsOf(const Tables& t, Sums sums, bool shortDeck) noexcept {
     static_assert(Cards >= 5 && Cards <= 7);
-    using detail::HandTables;
     constexpr std::size_t size = Cards - 5;
     assert(((sums.ranks >> 16) & 0xFF) == Cards && "evaluateSumsOf takes the sums of exactly Cards playing cards");
-    const HandTables& t = detail::handTables();
     // A suit counter that reached five: the flush suit's ranks decide.
     const std::uint64_t flushSuits = (sums.ranks + 0x3333) & 0x8888;
     std::uint64_t flushRanks = 0;
     std::uint32_t score;
     if (flushSuits != 0) [[unlikely]] {
-        flushRanks = (sums.suits >> (16 * (std::countr_zero(flushSuits) >> 2))) & HandTables::kFlushMask;
+        flushRanks = (sums.suits >> (16 * (std::countr_zero(flushSuits) >> 2))) & Tables::kFlushMask;
         score = t.flush[flushRanks];
     } else {
-        const std::uint64_t row = (sums.ranks >> Sums::kWeightShift) & HandTables::kRowMask;
-        score = t.slot[HandTables::kSlotStart[size] + t.offset[size][row] + (sums.ranks >> HandTables::kColumnShift)];
+        const std::uint64_t row = (sums.ranks >> Sums::kWeightShift) & Tables::kRowMask;
+        score = t.slot[Tables::kSlotStart[size] + t.offset[size][row] + (sums.ranks >> Tables::kColumnShift)];
     }
     if (shortDeck) return detail::shortDeckScore(score, flushRanks, sums.suits);
     return HandValue{score};
