@@ -261,9 +261,9 @@ bool fillTables(HandTables& tables) {
 namespace detail {
 
 // Filled once, under the thread-safe initialisation in HandValue::tables(),
-// and only read afterwards. The tables are fixed by this file alone, so tables that
-// did not fit would not fit on any run: stop at once rather than answer
-// wrongly.
+// and only read afterwards. The tables are fixed by this file alone, so
+// tables that did not fit would not fit on any run: stop at once rather than
+// answer wrongly.
 HandValue::Tables gHandTables;
 
 void fillHandTables() noexcept {
