@@ -13,9 +13,9 @@
 #include <array>
 #include <limits>
 #include <map>
-#include <utility>
 #include <set>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace zv {
@@ -237,8 +237,8 @@ TEST(HandValueTest, EveryFiveCardHandOfTheShortDeck) {
     EXPECT_EQ(census.categories, expected);
 }
 
-// The score of `hand` from its sums, by evaluateSums and by evaluateSumsOf
-// for its size (0 when the size has none).
+// The score of five to seven cards from their sums, by evaluateSums and by
+// evaluateSumsOf for their number.
 std::pair<HandValue, HandValue> scoresFromSums(const std::vector<Card>& hand, bool shortDeck) {
     HandValue::Sums sums;
     for (const Card& card : hand) sums.add(card);
@@ -249,7 +249,7 @@ std::pair<HandValue, HandValue> scoresFromSums(const std::vector<Card>& hand, bo
     return {HandValue::evaluateSums(sums, shortDeck), sized};
 }
 
-TEST(HandValueTest, SixAndSevenCardHandsAgreeWithTheReference) {
+TEST(HandValueTest, FiveToSevenCardHandsAgreeWithTheReference) {
     SeededGenerator rng(0x5EEDC0DEull);
     const std::vector<Card> shortDeck = shortDeckCards();
     // Each deck with its rules, and the standard deck with short-deck rules,
