@@ -63,8 +63,9 @@ std::optional<Combo> chooseThoughtful(const DouDizhuGame& game, Difficulty diffi
     const std::int64_t seat = game.turn;
     const auto& hand = game.hands[static_cast<std::size_t>(seat)];
     const auto handSize = static_cast<std::int64_t>(hand.size());
-    const std::optional<std::int64_t> landlord =
-        game.landlord && isSeat(*game.landlord) ? game.landlord : std::nullopt;
+    // The landlord's seat, or -1 while there is none.
+    const std::int64_t landlord = game.landlord && isSeat(*game.landlord) ? *game.landlord : -1;
+    const bool hasLandlord = landlord >= 0;
     const bool isLandlord = landlord == seat;
 
     std::int64_t fewestOpponent = std::numeric_limits<std::int64_t>::max();
@@ -87,7 +88,7 @@ std::optional<Combo> chooseThoughtful(const DouDizhuGame& game, Difficulty diffi
 
     const std::optional<std::int64_t> leader =
         game.leadPlayer && isSeat(*game.leadPlayer) ? game.leadPlayer : std::nullopt;
-    if (!isLandlord && landlord && leader && *leader != seat && *leader != *landlord) return std::nullopt;
+    if (!isLandlord && hasLandlord && leader && *leader != seat && *leader != landlord) return std::nullopt;
     const std::int64_t leaderCards = leader ? cardsHeld(game, *leader) : 0;
 
     std::vector<Combo> nonBombs;
@@ -103,7 +104,7 @@ std::optional<Combo> chooseThoughtful(const DouDizhuGame& game, Difficulty diffi
         if (holdBack) return std::nullopt;
         if (myPlays < best->second && leaderCards >= 5 && handSize >= 9) return std::nullopt;
         const std::int64_t after = (seat + 1) % kSeats;
-        if (!isLandlord && landlord && after != *landlord && leaderCards >= 5 && play.key >= 13) {
+        if (!isLandlord && hasLandlord && after != landlord && leaderCards >= 5 && play.key >= 13) {
             if (cardsHeld(game, after) >= handSize) return play;
             return std::nullopt;
         }
