@@ -5,6 +5,7 @@
 #include "games/bigtwo/view/BigTwoViews.h"
 #include "games/doudizhu/view/DouDizhuReplayGame.h"
 #include "games/twentyone/view/BlackjackReplayGame.h"
+#include "games/twentyone/session/BlackjackTableGame.h"
 #include "records/ReplayStore.h"
 #include "records/view/ReplayGames.h"
 
@@ -17,6 +18,7 @@ void registerGames() {
         ui::registerReplayGame(ui::douDizhuReplayGame());
         ui::registerReplayGame(ui::blackjackReplayGame());
         registerCardTableGame(bigTwoTableGame());
+        registerCardTableGame(blackjackTableGame());
 
         ui::installReplayHeaderReaders(ReplayStore::shared());
         return true;
