@@ -385,7 +385,7 @@ const BJSeat* BlackjackSession::mySeat() const {
 }
 
 bool BlackjackSession::isMyTurn() const {
-    return !isWatching_ && !watch_ && stage_ == Stage::playing && round_ && round_->phase.is(Phase::Kind::playing) &&
+    return !isWatching_ && !watch_ && !awaitingHost_ && stage_ == Stage::playing && round_ && round_->phase.is(Phase::Kind::playing) &&
            round_->phase.seat == 1;
 }
 
@@ -755,7 +755,7 @@ std::optional<std::string> BlackjackSession::humanAct(BJAction action) {
     clock_->stop(true);
     setNotice(std::nullopt);
     if (isGuest()) {
-        sendAction(BlackjackAction::makeAct(action));
+        awaitingHost_ = sendAction(BlackjackAction::makeAct(action));
         play(action == BJAction::stand ? SoundCue::check : SoundCue::deal);
         touch();
         return std::nullopt;
@@ -1201,6 +1201,7 @@ void BlackjackSession::applySnapshot(const Bytes& bytes) {
     if (!snap) return;
     const Stage oldStage = stage_;
     const std::int64_t oldRound = roundNumber_;
+    awaitingHost_ = false;
     isWatching_ = snap->watching.value_or(false);
     seatQueued_ = snap->queued.value_or(false);
     names_ = std::move(snap->names);

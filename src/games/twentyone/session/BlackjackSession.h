@@ -32,6 +32,8 @@
 // - A remote player's turn and insurance answer are bounded even with the
 //   turn clock switched off (kRemoteBoundSeconds), so a silent guest cannot
 //   hold the table for ever.
+// - A guest sends one action a turn: its turn waits for the host's next
+//   snapshot, so a second press cannot hit or double twice.
 // - A guest settles each round once; a stake the host never took (the guest
 //   sat the round out) comes back quietly, without a round counted; the
 //   payout from the host's nets saturates.
@@ -373,6 +375,7 @@ private:
 
     bool started_ = false;
     bool stopped_ = false;
+    bool awaitingHost_ = false;   // a guest's action is on its way to the host
     int remoteMoreTimeLeft_ = 0;  // the turn the remote clock times
     int moreTimeLeft_ = 0;        // a guest's own turn
 };
