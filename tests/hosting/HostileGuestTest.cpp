@@ -1,8 +1,10 @@
 // A scripted guest that speaks the wire protocol by hand at a hosted poker
-// table and a hosted Big Two table and tries to cheat or to break the host.
+// table, a hosted Big Two table and a hosted Twenty-One table and tries to
+// cheat or to break the host.
 // Every try is refused with a reason or ignored; the host keeps running, the
 // honest guest's game goes on, and no chips (no points) appear or vanish.
 #include "../games/bigtwo/session/CardTableHarness.h"
+#include "../games/twentyone/session/BlackjackHarness.h"
 #include "../holdem/session/PokerHostingHarness.h"
 
 #include "core/SeatRotation.h"
@@ -492,6 +494,211 @@ TEST_F(BigTwoHostileTest, StartingTwiceOrMessagesOnlyAHostSendsChangeNothing) {
     EXPECT_EQ(host->session(), running);
     EXPECT_TRUE(evil->reasons().empty());
     expectTheRoundPlaysOn();
+}
+
+
+// ---- Twenty-One -------------------------------------------------------------
+
+// Ann hosts in the middle seat; Bo plays honestly; "evil" sits as Cy and puts
+// up a stake every round. The turn clock runs, so a seat whose player does
+// nothing is stood for.
+struct BlackjackHostileTest : BlackjackHarness {
+    RawPeer* evil = nullptr;
+    std::int64_t evilSeat = -1;  // in the host's session
+
+    void SetUp() override {
+        open("Ann");
+        guest("bo", "Bo");
+        evil = &raw("evil");
+        evil->join("Cy");
+        clock.runDue();
+        host->start();
+        clock.runDue();
+        ASSERT_EQ(seatOf("evil"), 2);
+        evilSeat = sessionSeatOf("evil");
+        ASSERT_EQ(evilSeat, 0);
+    }
+
+    BlackjackSession& table() { return hostTable(); }
+    BlackjackSession& bo() { return *guestTable("bo"); }
+    void act(RawPeer& peer, const twentyone::BlackjackAction& action) {
+        peer.say(NetMessage{net::CardAction{*twentyone::encodeAction(action)}});
+    }
+    void actRaw(RawPeer& peer, const std::string& bytes) { peer.say(NetMessage{net::CardAction{bytes}}); }
+    bool turnOf(std::int64_t seat) {
+        return table().stage() == BlackjackSession::Stage::playing && table().round()->phase.seat == seat;
+    }
+    // The honest table plays on, "evil" putting up 25 between rounds.
+    template <class Done>
+    bool play(Done&& done) {
+        return driveUntil([&] {
+            const auto stage = table().stage();
+            if ((stage == BlackjackSession::Stage::betting || stage == BlackjackSession::Stage::settled) &&
+                !table().readyFlags()[static_cast<std::size_t>(evilSeat)]) {
+                act(*evil, twentyone::BlackjackAction::makeReady(25));
+                clock.runDue();
+            }
+            return done();
+        });
+    }
+
+    // Two more rounds for everyone, Bo seeing what the host sees.
+    void expectTheTablePlaysOn() {
+        ASSERT_NE(host->session(), nullptr);
+        EXPECT_FALSE(host->closed());
+        const std::int64_t start = table().roundNumber();
+        ASSERT_TRUE(play([&] {
+            return table().roundNumber() >= start + 2 && table().stage() == BlackjackSession::Stage::settled;
+        }));
+        clock.runDue();
+        const std::int64_t seat = sessionSeatOf("bo");
+        EXPECT_EQ(bo().roundNumber(), table().roundNumber());
+        ASSERT_TRUE(bo().round().has_value());
+        EXPECT_EQ(bo().round()->seats, twentyone::rotatedForSeat(table().round()->seats, seat));
+        EXPECT_EQ(bo().round()->dealer, table().round()->dealer);
+        EXPECT_FALSE(lobbies["bo"]->closedReason().has_value());
+    }
+};
+
+TEST_F(BlackjackHostileTest, ActingForAnotherSeatOutOfTurnOrIllegallyChangesNothing) {
+    const std::int64_t boSeat = sessionSeatOf("bo");
+    ASSERT_TRUE(play([&] { return turnOf(boSeat); }));
+    clock.runDue();
+    const twentyone::BlackjackRound before = *table().round();
+    for (const twentyone::BJAction action : twentyone::kAllActions)
+        act(*evil, twentyone::BlackjackAction::makeAct(action));
+    act(*evil, twentyone::BlackjackAction::makeInsurance(true));
+    act(*evil, twentyone::BlackjackAction::makeReady(25));
+    clock.runDue();
+    EXPECT_EQ(*table().round(), before);
+    EXPECT_TRUE(turnOf(boSeat));
+
+    // On its own turn, an action its hand does not allow.
+    ASSERT_TRUE(play([&] { return turnOf(evilSeat); }));
+    clock.runDue();
+    const twentyone::BlackjackRound mine = *table().round();
+    const auto legal = mine.legalActions(evilSeat, mine.phase.hand);
+    int illegal = 0;
+    for (const twentyone::BJAction action : twentyone::kAllActions) {
+        if (std::find(legal.begin(), legal.end(), action) != legal.end()) continue;
+        act(*evil, twentyone::BlackjackAction::makeAct(action));
+        ++illegal;
+    }
+    clock.runDue();
+    EXPECT_GT(illegal, 0);
+    EXPECT_EQ(*table().round(), mine);
+    EXPECT_TRUE(table().net().remoteClock().isRunning());
+    expectTheTablePlaysOn();
+}
+
+TEST_F(BlackjackHostileTest, StakesOutsideTheLimitsOrASecondStakeAreIgnored) {
+    ASSERT_EQ(table().stage(), BlackjackSession::Stage::betting);
+    const auto i = static_cast<std::size_t>(evilSeat);
+    for (const std::int64_t bet : {std::int64_t{4}, std::int64_t{501}, std::int64_t{0}, std::int64_t{-25}, kHuge,
+                                   std::numeric_limits<std::int64_t>::min()})
+        act(*evil, twentyone::BlackjackAction::makeReady(bet));
+    clock.runDue();
+    EXPECT_FALSE(table().readyFlags()[i]);
+    EXPECT_EQ(table().bets()[i], 0);
+    act(*evil, twentyone::BlackjackAction::makeReady(25));
+    act(*evil, twentyone::BlackjackAction::makeReady(500));
+    clock.runDue();
+    EXPECT_TRUE(table().readyFlags()[i]);
+    EXPECT_EQ(table().bets()[i], 25);
+    expectTheTablePlaysOn();
+}
+
+TEST_F(BlackjackHostileTest, MoreTimeOnlyFromTheSeatToActAndOncePerTurn) {
+    ASSERT_TRUE(play([&] { return turnOf(sessionSeatOf("bo")); }));
+    clock.runDue();
+    TurnClock& remote = table().net().remoteClock();
+    ASSERT_TRUE(remote.isRunning());
+    const double deadline = *remote.deadline();
+    for (int i = 0; i < 5; ++i) act(*evil, twentyone::BlackjackAction::makeMoreTime());
+    clock.runDue();
+    EXPECT_DOUBLE_EQ(*remote.deadline(), deadline);
+
+    ASSERT_TRUE(play([&] { return turnOf(evilSeat); }));
+    clock.runDue();
+    ASSERT_TRUE(remote.isRunning());
+    const double own = *remote.deadline();
+    for (int i = 0; i < 5; ++i) act(*evil, twentyone::BlackjackAction::makeMoreTime());
+    clock.runDue();
+    EXPECT_DOUBLE_EQ(*remote.deadline(), own + BlackjackSession::kMoreTimeSeconds);
+    expectTheTablePlaysOn();
+}
+
+TEST_F(BlackjackHostileTest, APeerWithoutASeatCanDoNothingAtTheTable) {
+    RawPeer& stranger = raw("stranger");
+    stranger.say(NetMessage{net::Version{2}});
+    ASSERT_TRUE(play([&] { return turnOf(sessionSeatOf("bo")) || turnOf(1); }));
+    clock.runDue();
+    const twentyone::BlackjackRound before = *table().round();
+    const auto kinds = table().net().table()->kinds;
+    for (const twentyone::BJAction action : twentyone::kAllActions)
+        act(stranger, twentyone::BlackjackAction::makeAct(action));
+    act(stranger, twentyone::BlackjackAction::makeMoreTime());
+    act(stranger, twentyone::BlackjackAction::makeReady(25));
+    stranger.say(NetMessage{net::AskSeat{1, "Xan"}});
+    stranger.say(NetMessage{net::Leave{}});
+    clock.runDue();
+    EXPECT_EQ(*table().round(), before);
+    EXPECT_EQ(table().net().table()->kinds, kinds);
+    EXPECT_TRUE(stranger.heard.empty());
+    expectTheTablePlaysOn();
+}
+
+TEST_F(BlackjackHostileTest, MalformedTruncatedWrongTypedAndOversizedPayloadsAreDropped) {
+    ASSERT_TRUE(play([&] { return turnOf(evilSeat); }));
+    clock.runDue();
+    const twentyone::BlackjackRound before = *table().round();
+    const std::int64_t undecodable = undecodableMessageCount();
+    for (const std::string& packet : brokenPackets()) evil->link->sendRaw(packet, "host");
+    for (const std::string& payload :
+         {std::string(), std::string("{"), std::string("[]"), std::string("{\"act\":{\"_0\":\"fold\"}}"),
+          std::string("{\"act\":{\"_0\":1}}"), std::string("{\"act\":{\"_0\":\"hit\"},\"ready\":{\"bet\":25}}"),
+          std::string("{\"ready\":{\"bet\":\"25\"}}"), std::string("{\"ready\":{\"bet\":1e300}}"),
+          std::string("{\"insurance\":{\"take\":1}}"), std::string("{\"moreTime\":[]}"), std::string(600'000, '{'),
+          "{\"act\":" + std::string(300'000, '[') + std::string(300'000, ']') + "}", std::string("\0\xff\x01", 3)})
+        actRaw(*evil, payload);
+    clock.runDue();
+    EXPECT_EQ(undecodableMessageCount() - undecodable, static_cast<std::int64_t>(brokenPackets().size()));
+    EXPECT_EQ(*table().round(), before);
+    expectTheTablePlaysOn();
+}
+
+TEST_F(BlackjackHostileTest, AFloodOfMessagesChangesNothingButOneStakeAndOneSeat) {
+    ASSERT_EQ(table().stage(), BlackjackSession::Stage::betting);
+    for (int i = 0; i < 300; ++i) {
+        act(*evil, twentyone::BlackjackAction::makeReady(25 + i));
+        act(*evil, twentyone::BlackjackAction::makeMoreTime());
+        act(*evil, twentyone::BlackjackAction::makeAct(twentyone::BJAction::doubleDown));
+        evil->say(NetMessage{net::Hello{"Cy"}});
+        evil->say(NetMessage{net::Spectate{"Cy"}});
+        evil->say(NetMessage{net::AskSeat{0, "Cy"}});
+    }
+    clock.runDue();
+    EXPECT_EQ(table().bets()[static_cast<std::size_t>(evilSeat)], 25);
+    EXPECT_EQ(seatOf("evil"), 2);
+    EXPECT_TRUE(table().net().watchers().empty());
+    EXPECT_TRUE(evil->reasons().empty());
+    expectTheTablePlaysOn();
+}
+
+TEST_F(BlackjackHostileTest, SeatRequestsForTheHostsOrNoSeatAreRefusedEachWithAReason) {
+    RawPeer& watcher = raw("watcher");
+    watcher.watch("Wes");
+    clock.runDue();
+    ASSERT_EQ(table().net().watchers(), std::vector<std::string>{"watcher"});
+    ASSERT_FALSE(watcher.heardOf<net::CardState>().empty());
+    EXPECT_EQ(twentyone::decodeSnapshot(watcher.heardOf<net::CardState>().back().bytes)->watching,
+              std::optional<bool>(true));
+    for (const std::int64_t seat : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{3}, kHuge})
+        watcher.say(NetMessage{net::AskSeat{seat, "Wes"}});
+    clock.runDue();
+    EXPECT_EQ(watcher.reasons(), std::vector<std::string>(4, std::string(kSeatNotAvailable)));
+    EXPECT_EQ(table().net().seatOf("watcher"), std::nullopt);
+    expectTheTablePlaysOn();
 }
 
 }  // namespace
