@@ -1703,5 +1703,85 @@
         <source>Keep It</source>
         <translation>Behalten</translation>
     </message>
+    <message>
+        <source>Place your bet.</source>
+        <translation>Bitte setzen.</translation>
+    </message>
+    <message>
+        <source>Here are some fresh chips.</source>
+        <translation>Hier sind frische Chips.</translation>
+    </message>
+    <message>
+        <source>New shoe.</source>
+        <translation>Neuer Schlitten.</translation>
+    </message>
+    <message>
+        <source>Blackjack!</source>
+        <translation>Blackjack!</translation>
+    </message>
+    <message>
+        <source>Insurance?</source>
+        <translation>Versicherung?</translation>
+    </message>
+    <message>
+        <source>Dealer has blackjack.</source>
+        <translation>Die Bank hat Blackjack.</translation>
+    </message>
+    <message>
+        <source>No blackjack. Play on.</source>
+        <translation>Kein Blackjack. Weiter geht's.</translation>
+    </message>
+    <message>
+        <source>Dealer busts.</source>
+        <translation>Die Bank hat sich überkauft.</translation>
+    </message>
+    <message>
+        <source>Dealer has %1.</source>
+        <translation>Die Bank hat %1.</translation>
+    </message>
+    <message>
+        <source>That is not available now.</source>
+        <translation>Das geht gerade nicht.</translation>
+    </message>
+    <message>
+        <source>Not enough chips to double.</source>
+        <translation>Nicht genug Chips zum Verdoppeln.</translation>
+    </message>
+    <message>
+        <source>Not enough chips to split.</source>
+        <translation>Nicht genug Chips zum Teilen.</translation>
+    </message>
+    <message>
+        <source>Not enough chips for insurance.</source>
+        <translation>Nicht genug Chips für die Versicherung.</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <translation>Überkauft</translation>
+    </message>
+    <message>
+        <source>Too many.</source>
+        <translation>Zu viel.</translation>
+    </message>
+    <message>
+        <source>Twenty-one!</source>
+        <translation>Einundzwanzig!</translation>
+    </message>
+    <message>
+        <source>Time's up · stand</source>
+        <translation>Zeit abgelaufen · stehen</translation>
+    </message>
+    <message>
+        <source>Blackjack · +%1</source>
+        <translation>Blackjack · +%1</translation>
+    </message>
+    <message>
+        <source>You win · +%1</source>
+        <translation>Gewonnen · +%1</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>Unentschieden</translation>
+    </message>
 </context>
 </TS>

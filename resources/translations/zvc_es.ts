@@ -1703,5 +1703,85 @@
         <source>Keep It</source>
         <translation>Conservarla</translation>
     </message>
+    <message>
+        <source>Place your bet.</source>
+        <translation>Haga su apuesta.</translation>
+    </message>
+    <message>
+        <source>Here are some fresh chips.</source>
+        <translation>Aquí tiene fichas nuevas.</translation>
+    </message>
+    <message>
+        <source>New shoe.</source>
+        <translation>Zapato nuevo.</translation>
+    </message>
+    <message>
+        <source>Blackjack!</source>
+        <translation>¡Blackjack!</translation>
+    </message>
+    <message>
+        <source>Insurance?</source>
+        <translation>¿Seguro?</translation>
+    </message>
+    <message>
+        <source>Dealer has blackjack.</source>
+        <translation>La banca tiene blackjack.</translation>
+    </message>
+    <message>
+        <source>No blackjack. Play on.</source>
+        <translation>No hay blackjack. Sigan jugando.</translation>
+    </message>
+    <message>
+        <source>Dealer busts.</source>
+        <translation>La banca se pasa.</translation>
+    </message>
+    <message>
+        <source>Dealer has %1.</source>
+        <translation>La banca tiene %1.</translation>
+    </message>
+    <message>
+        <source>That is not available now.</source>
+        <translation>Eso no está disponible ahora.</translation>
+    </message>
+    <message>
+        <source>Not enough chips to double.</source>
+        <translation>No hay fichas suficientes para doblar.</translation>
+    </message>
+    <message>
+        <source>Not enough chips to split.</source>
+        <translation>No hay fichas suficientes para separar.</translation>
+    </message>
+    <message>
+        <source>Not enough chips for insurance.</source>
+        <translation>No hay fichas suficientes para el seguro.</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <translation>Te pasas</translation>
+    </message>
+    <message>
+        <source>Too many.</source>
+        <translation>Demasiado.</translation>
+    </message>
+    <message>
+        <source>Twenty-one!</source>
+        <translation>¡Veintiuno!</translation>
+    </message>
+    <message>
+        <source>Time's up · stand</source>
+        <translation>Se acabó el tiempo · se planta</translation>
+    </message>
+    <message>
+        <source>Blackjack · +%1</source>
+        <translation>Blackjack · +%1</translation>
+    </message>
+    <message>
+        <source>You win · +%1</source>
+        <translation>Ganas · +%1</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>Empate</translation>
+    </message>
 </context>
 </TS>

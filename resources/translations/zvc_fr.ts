@@ -1703,5 +1703,85 @@
         <source>Keep It</source>
         <translation>La garder</translation>
     </message>
+    <message>
+        <source>Place your bet.</source>
+        <translation>Faites vos jeux.</translation>
+    </message>
+    <message>
+        <source>Here are some fresh chips.</source>
+        <translation>Voici des jetons neufs.</translation>
+    </message>
+    <message>
+        <source>New shoe.</source>
+        <translation>Nouveau sabot.</translation>
+    </message>
+    <message>
+        <source>Blackjack!</source>
+        <translation>Blackjack !</translation>
+    </message>
+    <message>
+        <source>Insurance?</source>
+        <translation>Assurance ?</translation>
+    </message>
+    <message>
+        <source>Dealer has blackjack.</source>
+        <translation>Le croupier a blackjack.</translation>
+    </message>
+    <message>
+        <source>No blackjack. Play on.</source>
+        <translation>Pas de blackjack. On continue.</translation>
+    </message>
+    <message>
+        <source>Dealer busts.</source>
+        <translation>Le croupier saute.</translation>
+    </message>
+    <message>
+        <source>Dealer has %1.</source>
+        <translation>Le croupier a %1.</translation>
+    </message>
+    <message>
+        <source>That is not available now.</source>
+        <translation>Ce n'est pas possible maintenant.</translation>
+    </message>
+    <message>
+        <source>Not enough chips to double.</source>
+        <translation>Pas assez de jetons pour doubler.</translation>
+    </message>
+    <message>
+        <source>Not enough chips to split.</source>
+        <translation>Pas assez de jetons pour séparer.</translation>
+    </message>
+    <message>
+        <source>Not enough chips for insurance.</source>
+        <translation>Pas assez de jetons pour l'assurance.</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <translation>Sauté</translation>
+    </message>
+    <message>
+        <source>Too many.</source>
+        <translation>Trop.</translation>
+    </message>
+    <message>
+        <source>Twenty-one!</source>
+        <translation>Vingt-et-un !</translation>
+    </message>
+    <message>
+        <source>Time's up · stand</source>
+        <translation>Temps écoulé · reste</translation>
+    </message>
+    <message>
+        <source>Blackjack · +%1</source>
+        <translation>Blackjack · +%1</translation>
+    </message>
+    <message>
+        <source>You win · +%1</source>
+        <translation>Gagné · +%1</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>Égalité</translation>
+    </message>
 </context>
 </TS>

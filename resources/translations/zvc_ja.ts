@@ -1703,5 +1703,85 @@
         <source>Keep It</source>
         <translation>残す</translation>
     </message>
+    <message>
+        <source>Place your bet.</source>
+        <translation>ベットしてください。</translation>
+    </message>
+    <message>
+        <source>Here are some fresh chips.</source>
+        <translation>新しいチップをどうぞ。</translation>
+    </message>
+    <message>
+        <source>New shoe.</source>
+        <translation>新しいシューです。</translation>
+    </message>
+    <message>
+        <source>Blackjack!</source>
+        <translation>ブラックジャック！</translation>
+    </message>
+    <message>
+        <source>Insurance?</source>
+        <translation>インシュランスは？</translation>
+    </message>
+    <message>
+        <source>Dealer has blackjack.</source>
+        <translation>ディーラーはブラックジャックです。</translation>
+    </message>
+    <message>
+        <source>No blackjack. Play on.</source>
+        <translation>ブラックジャックはありません。続けます。</translation>
+    </message>
+    <message>
+        <source>Dealer busts.</source>
+        <translation>ディーラーはバストです。</translation>
+    </message>
+    <message>
+        <source>Dealer has %1.</source>
+        <translation>ディーラーは%1です。</translation>
+    </message>
+    <message>
+        <source>That is not available now.</source>
+        <translation>今はできません。</translation>
+    </message>
+    <message>
+        <source>Not enough chips to double.</source>
+        <translation>ダブルするチップが足りません。</translation>
+    </message>
+    <message>
+        <source>Not enough chips to split.</source>
+        <translation>スプリットするチップが足りません。</translation>
+    </message>
+    <message>
+        <source>Not enough chips for insurance.</source>
+        <translation>インシュランスのチップが足りません。</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <translation>バスト</translation>
+    </message>
+    <message>
+        <source>Too many.</source>
+        <translation>オーバーです。</translation>
+    </message>
+    <message>
+        <source>Twenty-one!</source>
+        <translation>21！</translation>
+    </message>
+    <message>
+        <source>Time's up · stand</source>
+        <translation>時間切れ・スタンド</translation>
+    </message>
+    <message>
+        <source>Blackjack · +%1</source>
+        <translation>ブラックジャック・+%1</translation>
+    </message>
+    <message>
+        <source>You win · +%1</source>
+        <translation>勝ち・+%1</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>引き分け</translation>
+    </message>
 </context>
 </TS>

@@ -1703,5 +1703,85 @@
         <source>Keep It</source>
         <translation>유지</translation>
     </message>
+    <message>
+        <source>Place your bet.</source>
+        <translation>베팅하세요.</translation>
+    </message>
+    <message>
+        <source>Here are some fresh chips.</source>
+        <translation>새 칩을 드립니다.</translation>
+    </message>
+    <message>
+        <source>New shoe.</source>
+        <translation>새 슈입니다.</translation>
+    </message>
+    <message>
+        <source>Blackjack!</source>
+        <translation>블랙잭!</translation>
+    </message>
+    <message>
+        <source>Insurance?</source>
+        <translation>인슈어런스?</translation>
+    </message>
+    <message>
+        <source>Dealer has blackjack.</source>
+        <translation>딜러가 블랙잭입니다.</translation>
+    </message>
+    <message>
+        <source>No blackjack. Play on.</source>
+        <translation>블랙잭이 아닙니다. 계속합니다.</translation>
+    </message>
+    <message>
+        <source>Dealer busts.</source>
+        <translation>딜러 버스트입니다.</translation>
+    </message>
+    <message>
+        <source>Dealer has %1.</source>
+        <translation>딜러는 %1입니다.</translation>
+    </message>
+    <message>
+        <source>That is not available now.</source>
+        <translation>지금은 할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Not enough chips to double.</source>
+        <translation>더블할 칩이 부족합니다.</translation>
+    </message>
+    <message>
+        <source>Not enough chips to split.</source>
+        <translation>스플릿할 칩이 부족합니다.</translation>
+    </message>
+    <message>
+        <source>Not enough chips for insurance.</source>
+        <translation>인슈어런스할 칩이 부족합니다.</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <translation>버스트</translation>
+    </message>
+    <message>
+        <source>Too many.</source>
+        <translation>너무 많아요.</translation>
+    </message>
+    <message>
+        <source>Twenty-one!</source>
+        <translation>21!</translation>
+    </message>
+    <message>
+        <source>Time's up · stand</source>
+        <translation>시간 초과 · 스탠드</translation>
+    </message>
+    <message>
+        <source>Blackjack · +%1</source>
+        <translation>블랙잭 · +%1</translation>
+    </message>
+    <message>
+        <source>You win · +%1</source>
+        <translation>승리 · +%1</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>무승부</translation>
+    </message>
 </context>
 </TS>

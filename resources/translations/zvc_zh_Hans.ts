@@ -1703,5 +1703,85 @@
         <source>Keep It</source>
         <translation>保留</translation>
     </message>
+    <message>
+        <source>Place your bet.</source>
+        <translation>请下注。</translation>
+    </message>
+    <message>
+        <source>Here are some fresh chips.</source>
+        <translation>给您一些新筹码。</translation>
+    </message>
+    <message>
+        <source>New shoe.</source>
+        <translation>换新牌靴。</translation>
+    </message>
+    <message>
+        <source>Blackjack!</source>
+        <translation>二十一点！</translation>
+    </message>
+    <message>
+        <source>Insurance?</source>
+        <translation>要保险吗？</translation>
+    </message>
+    <message>
+        <source>Dealer has blackjack.</source>
+        <translation>庄家是黑杰克。</translation>
+    </message>
+    <message>
+        <source>No blackjack. Play on.</source>
+        <translation>没有黑杰克，继续。</translation>
+    </message>
+    <message>
+        <source>Dealer busts.</source>
+        <translation>庄家爆牌。</translation>
+    </message>
+    <message>
+        <source>Dealer has %1.</source>
+        <translation>庄家是%1点。</translation>
+    </message>
+    <message>
+        <source>That is not available now.</source>
+        <translation>现在不能这样做。</translation>
+    </message>
+    <message>
+        <source>Not enough chips to double.</source>
+        <translation>筹码不够加倍。</translation>
+    </message>
+    <message>
+        <source>Not enough chips to split.</source>
+        <translation>筹码不够分牌。</translation>
+    </message>
+    <message>
+        <source>Not enough chips for insurance.</source>
+        <translation>筹码不够买保险。</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <translation>爆牌</translation>
+    </message>
+    <message>
+        <source>Too many.</source>
+        <translation>爆了。</translation>
+    </message>
+    <message>
+        <source>Twenty-one!</source>
+        <translation>二十一点！</translation>
+    </message>
+    <message>
+        <source>Time's up · stand</source>
+        <translation>时间到 · 停牌</translation>
+    </message>
+    <message>
+        <source>Blackjack · +%1</source>
+        <translation>黑杰克 · +%1</translation>
+    </message>
+    <message>
+        <source>You win · +%1</source>
+        <translation>你赢了 · +%1</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>平局</translation>
+    </message>
 </context>
 </TS>

@@ -1703,5 +1703,85 @@
         <source>Keep It</source>
         <translation>保留</translation>
     </message>
+    <message>
+        <source>Place your bet.</source>
+        <translation>請下注。</translation>
+    </message>
+    <message>
+        <source>Here are some fresh chips.</source>
+        <translation>給您一些新籌碼。</translation>
+    </message>
+    <message>
+        <source>New shoe.</source>
+        <translation>換新牌靴。</translation>
+    </message>
+    <message>
+        <source>Blackjack!</source>
+        <translation>二十一點！</translation>
+    </message>
+    <message>
+        <source>Insurance?</source>
+        <translation>要保險嗎？</translation>
+    </message>
+    <message>
+        <source>Dealer has blackjack.</source>
+        <translation>莊家是黑傑克。</translation>
+    </message>
+    <message>
+        <source>No blackjack. Play on.</source>
+        <translation>沒有黑傑克，繼續。</translation>
+    </message>
+    <message>
+        <source>Dealer busts.</source>
+        <translation>莊家爆牌。</translation>
+    </message>
+    <message>
+        <source>Dealer has %1.</source>
+        <translation>莊家是%1點。</translation>
+    </message>
+    <message>
+        <source>That is not available now.</source>
+        <translation>現在不能這樣做。</translation>
+    </message>
+    <message>
+        <source>Not enough chips to double.</source>
+        <translation>籌碼不夠加倍。</translation>
+    </message>
+    <message>
+        <source>Not enough chips to split.</source>
+        <translation>籌碼不夠分牌。</translation>
+    </message>
+    <message>
+        <source>Not enough chips for insurance.</source>
+        <translation>籌碼不夠買保險。</translation>
+    </message>
+    <message>
+        <source>Bust</source>
+        <translation>爆牌</translation>
+    </message>
+    <message>
+        <source>Too many.</source>
+        <translation>爆了。</translation>
+    </message>
+    <message>
+        <source>Twenty-one!</source>
+        <translation>二十一點！</translation>
+    </message>
+    <message>
+        <source>Time's up · stand</source>
+        <translation>時間到 · 停牌</translation>
+    </message>
+    <message>
+        <source>Blackjack · +%1</source>
+        <translation>黑傑克 · +%1</translation>
+    </message>
+    <message>
+        <source>You win · +%1</source>
+        <translation>你贏了 · +%1</translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <translation>平手</translation>
+    </message>
 </context>
 </TS>
