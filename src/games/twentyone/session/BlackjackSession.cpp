@@ -204,7 +204,7 @@ void BlackjackSession::haptic() const {
     if (services_.haptic) {
         services_.haptic();
     } else {
-        SoundManager::shared().haptic(0);
+        SoundManager::shared().haptic(2);  // the level-change pattern
     }
 }
 

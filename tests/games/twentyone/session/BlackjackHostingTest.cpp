@@ -380,5 +380,57 @@ TEST_F(GuestTable, AGuestActsOnceATurnAndMirrorsTheHostsClockForDisplayOnly) {
     FAIL() << "no seed gave seat 1 a turn";
 }
 
+TEST_F(GuestTable, EachSettlementPaysWithItsSoundAndBannerAndCountsOnce) {
+    struct Case {
+        std::int64_t net;
+        std::optional<SoundCue> cue;
+        bool banner;
+        bool won;
+    };
+    std::int64_t number = 0;
+    std::int64_t xp = 0;
+    for (const Case c : {Case{200, SoundCue::bigWin, true, true}, Case{199, SoundCue::win, true, true},
+                         Case{0, std::nullopt, true, false}, Case{-25, SoundCue::lose, false, false}}) {
+        SCOPED_TRACE(c.net);
+        apply(between(number));
+        table->placeBet();
+        BlackjackSnapshot dealing = between(++number);
+        dealing.stage = BJStage::dealing;
+        apply(dealing);
+        cues.clear();
+        clock.advance(BlackjackSession::kBannerSeconds);
+        const std::int64_t chips = me.chips.chips();
+        apply(settled(number, {10, 25, 10}, c.net));
+        EXPECT_EQ(me.chips.chips(), chips + 25 + c.net);
+        if (c.cue) {
+            EXPECT_NE(std::find(cues.begin(), cues.end(), std::make_pair(*c.cue, 1.0f)), cues.end());
+        }
+        ASSERT_EQ(table->banner().has_value(), c.banner);
+        if (c.net == 0) {
+            EXPECT_EQ(table->banner()->text, "Push");
+        }
+        if (c.net > 0) {
+            EXPECT_NE(table->banner()->text.find("+" + std::to_string(c.net)), std::string::npos);
+            EXPECT_EQ(table->dealerMood(), BlackjackSession::Mood::happy);
+        }
+        xp += c.won ? 10 : 3;
+    }
+    EXPECT_EQ(me.record().played, 4);
+    EXPECT_EQ(me.record().won, 2);
+    EXPECT_EQ(me.record().points, 200 + 199 + 0 - 25);
+    EXPECT_EQ(me.record().bestPoints, 200);
+    EXPECT_EQ(me.progress.xp(), xp + me.missionXP());
+}
+
+// A guest seated after a round sees that round settled with the computer's
+// result in its seat; that result is not the guest's.
+TEST_F(GuestTable, ASettledRoundTheGuestPutNothingOnIsNotItsOwn) {
+    apply(settled(3, {10, 25, 10}, 40));
+    EXPECT_EQ(me.chips.chips(), 1000);
+    EXPECT_EQ(me.record(), CardGameRecord{});
+    EXPECT_EQ(me.progress.xp(), 0);
+    EXPECT_FALSE(table->banner().has_value());
+}
+
 }  // namespace
 }  // namespace zv::testing
