@@ -1782,6 +1782,416 @@
     <message>
         <source>Push</source>
         <translation>Unentschieden</translation>
+        <source>Felt</source>
+        <translation>Filz</translation>
+    </message>
+    <message>
+        <source>The table cloth and rail</source>
+        <translation>Tischtuch und Bande</translation>
+    </message>
+    <message>
+        <source>Card back</source>
+        <translation>Kartenrücken</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Four-colour suits are easier to tell apart at a glance</source>
+        <translation>Vierfarbige Farben sind auf einen Blick leichter zu unterscheiden</translation>
+    </message>
+    <message>
+        <source>Four-colour suits</source>
+        <translation>Vierfarbige Farben</translation>
+    </message>
+    <message>
+        <source>Larger cards</source>
+        <translation>Größere Karten</translation>
+    </message>
+    <message>
+        <source>Avatar</source>
+        <translation>Avatar</translation>
+    </message>
+    <message>
+        <source>How you look at the table</source>
+        <translation>So sieht man dich am Tisch</translation>
+    </message>
+    <message>
+        <source>Players at a nearby table see a picture made from your name.</source>
+        <translation>Spieler an einem Tisch in der Nähe sehen ein Bild, das aus deinem Namen entsteht.</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Initialen</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Colour %1</source>
+        <translation>Farbe %1</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>On duty today</source>
+        <translation>Heute im Dienst</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Geber</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Rewards</source>
+        <translation>Belohnungen</translation>
+    </message>
+    <message>
+        <source>Daily bonus</source>
+        <translation>Tagesbonus</translation>
+    </message>
+    <message>
+        <source>Claimed</source>
+        <translation>Abgeholt</translation>
+    </message>
+    <message>
+        <source>Claim +%1</source>
+        <translation>Abholen +%1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s missions</source>
+        <translation>Heutige Aufgaben</translation>
+    </message>
+    <message>
+        <source>New ones every day</source>
+        <translation>Jeden Tag neue</translation>
+    </message>
+    <message>
+        <source>Belts</source>
+        <translation>Gürtel</translation>
+    </message>
+    <message>
+        <source>Rank by level</source>
+        <translation>Rang nach Stufe</translation>
+    </message>
+    <message>
+        <source>Opens next</source>
+        <translation>Als Nächstes frei</translation>
+    </message>
+    <message>
+        <source>Style items you unlock by levelling up</source>
+        <translation>Stilelemente, die du mit höheren Stufen freischaltest</translation>
+    </message>
+    <message>
+        <source>Everything is unlocked.</source>
+        <translation>Alles ist freigeschaltet.</translation>
+    </message>
+    <message>
+        <source>Open Style</source>
+        <translation>Stil öffnen</translation>
+    </message>
+    <message>
+        <source>Achievements</source>
+        <translation>Erfolge</translation>
+    </message>
+    <message>
+        <source>%1 of %2 earned · +%3 XP each</source>
+        <translation>%1 von %2 erreicht · je +%3 EP</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Friendly</source>
+        <translation>Freundlich</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30 Sekunden</translation>
+    </message>
+    <message>
+        <source>60 seconds</source>
+        <translation>60 Sekunden</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 Minuten</translation>
+    </message>
+    <message>
+        <source>%1 of %2 · %3</source>
+        <translation>%1 von %2 · %3</translation>
+    </message>
+    <message>
+        <source>Place %1 of %2</source>
+        <translation>Platz %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 XP in all · %2 to level %3</source>
+        <translation>%1 EP insgesamt · %2 bis Stufe %3</translation>
+    </message>
+    <message>
+        <source>Next rank: %1, at level %2</source>
+        <translation>Nächster Rang: %1, ab Stufe %2</translation>
+    </message>
+    <message>
+        <source>Next belt: %1, at level %2</source>
+        <translation>Nächster Gürtel: %1, ab Stufe %2</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Start a streak</source>
+        <translation>Starte eine Serie</translation>
+    </message>
+    <message>
+        <source>%1-day streak</source>
+        <translation>%1 Tage in Folge</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Gewinnquote</translation>
+    </message>
+    <message>
+        <source>By game</source>
+        <translation>Nach Spiel</translation>
+    </message>
+    <message>
+        <source>Tap a game for its own numbers. Hold&apos;em counts hands; the other games count rounds or finished games.</source>
+        <translation>Tippe auf ein Spiel für seine eigenen Zahlen. Hold&apos;em zählt Hände, die anderen Spiele Runden oder beendete Partien.</translation>
+    </message>
+    <message>
+        <source>Hands played</source>
+        <translation>Gespielte Hände</translation>
+    </message>
+    <message>
+        <source>Biggest pot won</source>
+        <translation>Größter gewonnener Pot</translation>
+    </message>
+    <message>
+        <source>Best hand won</source>
+        <translation>Beste Gewinnhand</translation>
+    </message>
+    <message>
+        <source>How you play at Hold&apos;em</source>
+        <translation>Wie du Hold&apos;em spielst</translation>
+    </message>
+    <message>
+        <source>From the hands you recorded in Hand History (recording is off until you turn it on).</source>
+        <translation>Aus den Händen, die du im Handverlauf aufgezeichnet hast (die Aufzeichnung ist aus, bis du sie einschaltest).</translation>
+    </message>
+    <message>
+        <source>Hold&apos;em tournaments</source>
+        <translation>Hold&apos;em-Turniere</translation>
+    </message>
+    <message>
+        <source>Best finish</source>
+        <translation>Beste Platzierung</translation>
+    </message>
+    <message>
+        <source>No games played yet.</source>
+        <translation>Noch keine Spiele gespielt.</translation>
+    </message>
+    <message>
+        <source>Chips won or lost, in all</source>
+        <translation>Chips gewonnen oder verloren, insgesamt</translation>
+    </message>
+    <message>
+        <source>Points, in all</source>
+        <translation>Punkte insgesamt</translation>
+    </message>
+    <message>
+        <source>Best round</source>
+        <translation>Beste Runde</translation>
+    </message>
+    <message>
+        <source>Chips now</source>
+        <translation>Chips jetzt</translation>
+    </message>
+    <message>
+        <source>Most chips ever</source>
+        <translation>Meiste Chips je</translation>
+    </message>
+    <message>
+        <source>Play 10 hands to see your style.</source>
+        <translation>Spiele 10 Hände, um deinen Stil zu sehen.</translation>
+    </message>
+    <message>
+        <source>Loose and passive: you see many flops and call a lot.</source>
+        <translation>Locker und passiv: Du siehst viele Flops und callst oft.</translation>
+    </message>
+    <message>
+        <source>Tight and careful: you wait for good hands.</source>
+        <translation>Tight und vorsichtig: Du wartest auf gute Hände.</translation>
+    </message>
+    <message>
+        <source>Loose and aggressive: you play many hands and push.</source>
+        <translation>Locker und aggressiv: Du spielst viele Hände und drückst.</translation>
+    </message>
+    <message>
+        <source>Tight and aggressive: few hands, played hard.</source>
+        <translation>Tight und aggressiv: wenige Hände, hart gespielt.</translation>
+    </message>
+    <message>
+        <source>%1 felt</source>
+        <translation>%1-Filz</translation>
+    </message>
+    <message>
+        <source>%1 avatar frame</source>
+        <translation>%1-Avatarrahmen</translation>
+    </message>
+    <message>
+        <source>%1, opens at level %2</source>
+        <translation>%1, frei ab Stufe %2</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>Show the dealer</source>
+        <translation>Geber zeigen</translation>
+    </message>
+    <message>
+        <source>Recording is off until you turn it on. Games against the computer that you only watch are never recorded.</source>
+        <translation>Die Aufzeichnung ist aus, bis du sie einschaltest. Spiele des Computers, denen du nur zusiehst, werden nie aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Record my games</source>
+        <translation>Meine Spiele aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Clear game history</source>
+        <translation>Spielverlauf löschen</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>When the clock runs out the table checks if it can, otherwise folds. The dealer always deals the next hand by themselves. Card games (Big Two, Dou Dizhu, Shengji) use the same clock: when it runs out, a safe move is played for you.</source>
+        <translation>Wenn die Zeit abläuft, checkt der Tisch, wenn möglich, sonst wird gepasst. Der Geber teilt die nächste Hand immer von selbst aus. Kartenspiele (Big Two, Dou Dizhu, Shengji) nutzen dieselbe Uhr: Läuft sie ab, wird ein sicherer Zug für dich gespielt.</translation>
+    </message>
+    <message>
+        <source>Odds coach</source>
+        <translation>Odds-Coach</translation>
+    </message>
+    <message>
+        <source>Shows your chance to win and whether the price to call is worth it.</source>
+        <translation>Zeigt deine Gewinnchance und ob sich der Preis fürs Callen lohnt.</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Statistik zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset Level and Rewards</source>
+        <translation>Stufe und Belohnungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Delete all saved games?</source>
+        <translation>Alle gespeicherten Spiele löschen?</translation>
+    </message>
+    <message>
+        <source>Every recorded game and Hold&apos;em hand is removed from this device, starred ones too.</source>
+        <translation>Jedes aufgezeichnete Spiel und jede Hold&apos;em-Hand wird von diesem Gerät entfernt, auch markierte.</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Reset your level, belt, missions and achievements?</source>
+        <translation>Stufe, Gürtel, Aufgaben und Erfolge zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset all statistics?</source>
+        <translation>Alle Statistiken zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Your Hold&apos;em figures and every card game&apos;s records are cleared, and your chips go back to 1,000. Your level and rewards stay.</source>
+        <translation>Deine Hold&apos;em-Zahlen und die Bilanzen aller Kartenspiele werden gelöscht, und deine Chips gehen auf 1.000 zurück. Stufe und Belohnungen bleiben.</translation>
+    </message>
+    <message>
+        <source>Hands analysed</source>
+        <translation>Ausgewertete Hände</translation>
+    </message>
+    <message>
+        <source>Hands you play</source>
+        <translation>Gespielte Hände</translation>
+    </message>
+    <message>
+        <source>Raise before the flop</source>
+        <translation>Erhöhung vor dem Flop</translation>
+    </message>
+    <message>
+        <source>See the flop</source>
+        <translation>Flop gesehen</translation>
+    </message>
+    <message>
+        <source>Raises per call after the flop</source>
+        <translation>Erhöhungen pro Call nach dem Flop</translation>
+    </message>
+    <message>
+        <source>Showdowns won</source>
+        <translation>Gewonnene Showdowns</translation>
     </message>
 </context>
 </TS>

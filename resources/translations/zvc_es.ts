@@ -1782,6 +1782,416 @@
     <message>
         <source>Push</source>
         <translation>Empate</translation>
+        <source>Felt</source>
+        <translation>Tapete</translation>
+    </message>
+    <message>
+        <source>The table cloth and rail</source>
+        <translation>El tapete y la baranda</translation>
+    </message>
+    <message>
+        <source>Card back</source>
+        <translation>Reverso</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartas</translation>
+    </message>
+    <message>
+        <source>Four-colour suits are easier to tell apart at a glance</source>
+        <translation>Los palos a cuatro colores se distinguen mejor de un vistazo</translation>
+    </message>
+    <message>
+        <source>Four-colour suits</source>
+        <translation>Palos a cuatro colores</translation>
+    </message>
+    <message>
+        <source>Larger cards</source>
+        <translation>Cartas más grandes</translation>
+    </message>
+    <message>
+        <source>Avatar</source>
+        <translation>Avatar</translation>
+    </message>
+    <message>
+        <source>How you look at the table</source>
+        <translation>Tu aspecto en la mesa</translation>
+    </message>
+    <message>
+        <source>Players at a nearby table see a picture made from your name.</source>
+        <translation>Los jugadores de una mesa cercana ven una imagen hecha con tu nombre.</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Iniciales</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Colour %1</source>
+        <translation>Color %1</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>On duty today</source>
+        <translation>De turno hoy</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Crupier</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Rewards</source>
+        <translation>Recompensas</translation>
+    </message>
+    <message>
+        <source>Daily bonus</source>
+        <translation>Bono diario</translation>
+    </message>
+    <message>
+        <source>Claimed</source>
+        <translation>Reclamado</translation>
+    </message>
+    <message>
+        <source>Claim +%1</source>
+        <translation>Reclamar +%1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s missions</source>
+        <translation>Misiones de hoy</translation>
+    </message>
+    <message>
+        <source>New ones every day</source>
+        <translation>Nuevas cada día</translation>
+    </message>
+    <message>
+        <source>Belts</source>
+        <translation>Cinturones</translation>
+    </message>
+    <message>
+        <source>Rank by level</source>
+        <translation>Rango por nivel</translation>
+    </message>
+    <message>
+        <source>Opens next</source>
+        <translation>Lo próximo</translation>
+    </message>
+    <message>
+        <source>Style items you unlock by levelling up</source>
+        <translation>Elementos de estilo que desbloqueas al subir de nivel</translation>
+    </message>
+    <message>
+        <source>Everything is unlocked.</source>
+        <translation>Todo está desbloqueado.</translation>
+    </message>
+    <message>
+        <source>Open Style</source>
+        <translation>Abrir estilo</translation>
+    </message>
+    <message>
+        <source>Achievements</source>
+        <translation>Logros</translation>
+    </message>
+    <message>
+        <source>%1 of %2 earned · +%3 XP each</source>
+        <translation>%1 de %2 conseguidos · +%3 XP cada uno</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Friendly</source>
+        <translation>Amistoso</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>Agudo</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30 segundos</translation>
+    </message>
+    <message>
+        <source>60 seconds</source>
+        <translation>60 segundos</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 minutos</translation>
+    </message>
+    <message>
+        <source>%1 of %2 · %3</source>
+        <translation>%1 de %2 · %3</translation>
+    </message>
+    <message>
+        <source>Place %1 of %2</source>
+        <translation>Puesto %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 XP in all · %2 to level %3</source>
+        <translation>%1 XP en total · %2 para el nivel %3</translation>
+    </message>
+    <message>
+        <source>Next rank: %1, at level %2</source>
+        <translation>Siguiente rango: %1, en el nivel %2</translation>
+    </message>
+    <message>
+        <source>Next belt: %1, at level %2</source>
+        <translation>Siguiente cinturón: %1, en el nivel %2</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Start a streak</source>
+        <translation>Empieza una racha</translation>
+    </message>
+    <message>
+        <source>%1-day streak</source>
+        <translation>Racha de %1 días</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Todos los juegos</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jugadas</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Porcentaje de victorias</translation>
+    </message>
+    <message>
+        <source>By game</source>
+        <translation>Por juego</translation>
+    </message>
+    <message>
+        <source>Tap a game for its own numbers. Hold&apos;em counts hands; the other games count rounds or finished games.</source>
+        <translation>Toca un juego para ver sus cifras. Hold&apos;em cuenta manos; los demás juegos cuentan rondas o partidas terminadas.</translation>
+    </message>
+    <message>
+        <source>Hands played</source>
+        <translation>Manos jugadas</translation>
+    </message>
+    <message>
+        <source>Biggest pot won</source>
+        <translation>Bote más grande ganado</translation>
+    </message>
+    <message>
+        <source>Best hand won</source>
+        <translation>Mejor mano ganadora</translation>
+    </message>
+    <message>
+        <source>How you play at Hold&apos;em</source>
+        <translation>Cómo juegas al Hold&apos;em</translation>
+    </message>
+    <message>
+        <source>From the hands you recorded in Hand History (recording is off until you turn it on).</source>
+        <translation>A partir de las manos grabadas en el historial (la grabación está desactivada hasta que la actives).</translation>
+    </message>
+    <message>
+        <source>Hold&apos;em tournaments</source>
+        <translation>Torneos de Hold&apos;em</translation>
+    </message>
+    <message>
+        <source>Best finish</source>
+        <translation>Mejor puesto</translation>
+    </message>
+    <message>
+        <source>No games played yet.</source>
+        <translation>Aún no has jugado.</translation>
+    </message>
+    <message>
+        <source>Chips won or lost, in all</source>
+        <translation>Fichas ganadas o perdidas, en total</translation>
+    </message>
+    <message>
+        <source>Points, in all</source>
+        <translation>Puntos en total</translation>
+    </message>
+    <message>
+        <source>Best round</source>
+        <translation>Mejor ronda</translation>
+    </message>
+    <message>
+        <source>Chips now</source>
+        <translation>Fichas ahora</translation>
+    </message>
+    <message>
+        <source>Most chips ever</source>
+        <translation>Máximo de fichas</translation>
+    </message>
+    <message>
+        <source>Play 10 hands to see your style.</source>
+        <translation>Juega 10 manos para ver tu estilo.</translation>
+    </message>
+    <message>
+        <source>Loose and passive: you see many flops and call a lot.</source>
+        <translation>Suelto y pasivo: ves muchos flops y pagas mucho.</translation>
+    </message>
+    <message>
+        <source>Tight and careful: you wait for good hands.</source>
+        <translation>Cerrado y prudente: esperas buenas manos.</translation>
+    </message>
+    <message>
+        <source>Loose and aggressive: you play many hands and push.</source>
+        <translation>Suelto y agresivo: juegas muchas manos y presionas.</translation>
+    </message>
+    <message>
+        <source>Tight and aggressive: few hands, played hard.</source>
+        <translation>Cerrado y agresivo: pocas manos, jugadas con fuerza.</translation>
+    </message>
+    <message>
+        <source>%1 felt</source>
+        <translation>Tapete %1</translation>
+    </message>
+    <message>
+        <source>%1 avatar frame</source>
+        <translation>Marco de avatar %1</translation>
+    </message>
+    <message>
+        <source>%1, opens at level %2</source>
+        <translation>%1, se desbloquea en el nivel %2</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
+        <source>Show the dealer</source>
+        <translation>Mostrar al crupier</translation>
+    </message>
+    <message>
+        <source>Recording is off until you turn it on. Games against the computer that you only watch are never recorded.</source>
+        <translation>La grabación está desactivada hasta que la actives. Las partidas de la computadora que solo miras nunca se graban.</translation>
+    </message>
+    <message>
+        <source>Record my games</source>
+        <translation>Grabar mis partidas</translation>
+    </message>
+    <message>
+        <source>Clear game history</source>
+        <translation>Borrar historial</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <source>When the clock runs out the table checks if it can, otherwise folds. The dealer always deals the next hand by themselves. Card games (Big Two, Dou Dizhu, Shengji) use the same clock: when it runs out, a safe move is played for you.</source>
+        <translation>Cuando se acaba el tiempo, la mesa pasa si puede; si no, se retira. El crupier siempre reparte la siguiente mano por sí mismo. Los juegos de cartas (Big Two, Dou Dizhu, Shengji) usan el mismo reloj: al acabarse, se juega por ti un movimiento seguro.</translation>
+    </message>
+    <message>
+        <source>Odds coach</source>
+        <translation>Entrenador de probabilidades</translation>
+    </message>
+    <message>
+        <source>Shows your chance to win and whether the price to call is worth it.</source>
+        <translation>Muestra tu probabilidad de ganar y si vale la pena pagar.</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Restablecer estadísticas</translation>
+    </message>
+    <message>
+        <source>Reset Level and Rewards</source>
+        <translation>Restablecer nivel y recompensas</translation>
+    </message>
+    <message>
+        <source>Delete all saved games?</source>
+        <translation>¿Borrar todas las partidas guardadas?</translation>
+    </message>
+    <message>
+        <source>Every recorded game and Hold&apos;em hand is removed from this device, starred ones too.</source>
+        <translation>Se eliminan de este dispositivo todas las partidas y manos de Hold&apos;em grabadas, también las destacadas.</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation>Conservarlas</translation>
+    </message>
+    <message>
+        <source>Reset your level, belt, missions and achievements?</source>
+        <translation>¿Restablecer tu nivel, cinturón, misiones y logros?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Reset all statistics?</source>
+        <translation>¿Restablecer todas las estadísticas?</translation>
+    </message>
+    <message>
+        <source>Your Hold&apos;em figures and every card game&apos;s records are cleared, and your chips go back to 1,000. Your level and rewards stay.</source>
+        <translation>Se borran tus cifras de Hold&apos;em y los registros de cada juego de cartas, y tus fichas vuelven a 1.000. Tu nivel y tus recompensas se mantienen.</translation>
+    </message>
+    <message>
+        <source>Hands analysed</source>
+        <translation>Manos analizadas</translation>
+    </message>
+    <message>
+        <source>Hands you play</source>
+        <translation>Manos que juegas</translation>
+    </message>
+    <message>
+        <source>Raise before the flop</source>
+        <translation>Subida antes del flop</translation>
+    </message>
+    <message>
+        <source>See the flop</source>
+        <translation>Ves el flop</translation>
+    </message>
+    <message>
+        <source>Raises per call after the flop</source>
+        <translation>Subidas por cada pago tras el flop</translation>
+    </message>
+    <message>
+        <source>Showdowns won</source>
+        <translation>Enfrentamientos ganados</translation>
     </message>
 </context>
 </TS>

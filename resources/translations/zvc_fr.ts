@@ -1782,6 +1782,416 @@
     <message>
         <source>Push</source>
         <translation>Égalité</translation>
+        <source>Felt</source>
+        <translation>Tapis</translation>
+    </message>
+    <message>
+        <source>The table cloth and rail</source>
+        <translation>Le tapis et la bordure</translation>
+    </message>
+    <message>
+        <source>Card back</source>
+        <translation>Dos des cartes</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Four-colour suits are easier to tell apart at a glance</source>
+        <translation>Quatre couleurs se distinguent mieux d&apos;un coup d&apos;œil</translation>
+    </message>
+    <message>
+        <source>Four-colour suits</source>
+        <translation>Quatre couleurs</translation>
+    </message>
+    <message>
+        <source>Larger cards</source>
+        <translation>Cartes plus grandes</translation>
+    </message>
+    <message>
+        <source>Avatar</source>
+        <translation>Avatar</translation>
+    </message>
+    <message>
+        <source>How you look at the table</source>
+        <translation>Votre allure à table</translation>
+    </message>
+    <message>
+        <source>Players at a nearby table see a picture made from your name.</source>
+        <translation>Les joueurs d&apos;une table voisine voient une image tirée de votre nom.</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>Initiales</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Colour %1</source>
+        <translation>Couleur %1</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>On duty today</source>
+        <translation>De service aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Croupier</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Rewards</source>
+        <translation>Récompenses</translation>
+    </message>
+    <message>
+        <source>Daily bonus</source>
+        <translation>Bonus du jour</translation>
+    </message>
+    <message>
+        <source>Claimed</source>
+        <translation>Récupéré</translation>
+    </message>
+    <message>
+        <source>Claim +%1</source>
+        <translation>Récupérer +%1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s missions</source>
+        <translation>Missions du jour</translation>
+    </message>
+    <message>
+        <source>New ones every day</source>
+        <translation>De nouvelles chaque jour</translation>
+    </message>
+    <message>
+        <source>Belts</source>
+        <translation>Ceintures</translation>
+    </message>
+    <message>
+        <source>Rank by level</source>
+        <translation>Rang selon le niveau</translation>
+    </message>
+    <message>
+        <source>Opens next</source>
+        <translation>Prochains déblocages</translation>
+    </message>
+    <message>
+        <source>Style items you unlock by levelling up</source>
+        <translation>Éléments de style débloqués en montant de niveau</translation>
+    </message>
+    <message>
+        <source>Everything is unlocked.</source>
+        <translation>Tout est débloqué.</translation>
+    </message>
+    <message>
+        <source>Open Style</source>
+        <translation>Ouvrir le style</translation>
+    </message>
+    <message>
+        <source>Achievements</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>%1 of %2 earned · +%3 XP each</source>
+        <translation>%1 sur %2 obtenus · +%3 XP chacun</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Friendly</source>
+        <translation>Amical</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>Redoutable</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30 secondes</translation>
+    </message>
+    <message>
+        <source>60 seconds</source>
+        <translation>60 secondes</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 minutes</translation>
+    </message>
+    <message>
+        <source>%1 of %2 · %3</source>
+        <translation>%1 sur %2 · %3</translation>
+    </message>
+    <message>
+        <source>Place %1 of %2</source>
+        <translation>Place %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 XP in all · %2 to level %3</source>
+        <translation>%1 XP au total · %2 avant le niveau %3</translation>
+    </message>
+    <message>
+        <source>Next rank: %1, at level %2</source>
+        <translation>Rang suivant : %1, au niveau %2</translation>
+    </message>
+    <message>
+        <source>Next belt: %1, at level %2</source>
+        <translation>Ceinture suivante : %1, au niveau %2</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Start a streak</source>
+        <translation>Commencez une série</translation>
+    </message>
+    <message>
+        <source>%1-day streak</source>
+        <translation>%1 jours d&apos;affilée</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Tous les jeux</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Joués</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>Taux de victoire</translation>
+    </message>
+    <message>
+        <source>By game</source>
+        <translation>Par jeu</translation>
+    </message>
+    <message>
+        <source>Tap a game for its own numbers. Hold&apos;em counts hands; the other games count rounds or finished games.</source>
+        <translation>Touchez un jeu pour voir ses chiffres. Le Hold&apos;em compte les mains ; les autres jeux comptent les manches ou les parties terminées.</translation>
+    </message>
+    <message>
+        <source>Hands played</source>
+        <translation>Mains jouées</translation>
+    </message>
+    <message>
+        <source>Biggest pot won</source>
+        <translation>Plus gros pot gagné</translation>
+    </message>
+    <message>
+        <source>Best hand won</source>
+        <translation>Meilleure main gagnante</translation>
+    </message>
+    <message>
+        <source>How you play at Hold&apos;em</source>
+        <translation>Votre jeu au Hold&apos;em</translation>
+    </message>
+    <message>
+        <source>From the hands you recorded in Hand History (recording is off until you turn it on).</source>
+        <translation>D&apos;après les mains enregistrées dans l&apos;historique (l&apos;enregistrement est désactivé tant que vous ne l&apos;activez pas).</translation>
+    </message>
+    <message>
+        <source>Hold&apos;em tournaments</source>
+        <translation>Tournois de Hold&apos;em</translation>
+    </message>
+    <message>
+        <source>Best finish</source>
+        <translation>Meilleur classement</translation>
+    </message>
+    <message>
+        <source>No games played yet.</source>
+        <translation>Aucune partie jouée pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Chips won or lost, in all</source>
+        <translation>Jetons gagnés ou perdus, au total</translation>
+    </message>
+    <message>
+        <source>Points, in all</source>
+        <translation>Points au total</translation>
+    </message>
+    <message>
+        <source>Best round</source>
+        <translation>Meilleure manche</translation>
+    </message>
+    <message>
+        <source>Chips now</source>
+        <translation>Jetons actuels</translation>
+    </message>
+    <message>
+        <source>Most chips ever</source>
+        <translation>Record de jetons</translation>
+    </message>
+    <message>
+        <source>Play 10 hands to see your style.</source>
+        <translation>Jouez 10 mains pour voir votre style.</translation>
+    </message>
+    <message>
+        <source>Loose and passive: you see many flops and call a lot.</source>
+        <translation>Large et passif : vous voyez beaucoup de flops et suivez souvent.</translation>
+    </message>
+    <message>
+        <source>Tight and careful: you wait for good hands.</source>
+        <translation>Serré et prudent : vous attendez les bonnes mains.</translation>
+    </message>
+    <message>
+        <source>Loose and aggressive: you play many hands and push.</source>
+        <translation>Large et agressif : vous jouez beaucoup de mains et poussez.</translation>
+    </message>
+    <message>
+        <source>Tight and aggressive: few hands, played hard.</source>
+        <translation>Serré et agressif : peu de mains, jouées fort.</translation>
+    </message>
+    <message>
+        <source>%1 felt</source>
+        <translation>Tapis %1</translation>
+    </message>
+    <message>
+        <source>%1 avatar frame</source>
+        <translation>Cadre d&apos;avatar %1</translation>
+    </message>
+    <message>
+        <source>%1, opens at level %2</source>
+        <translation>%1, débloqué au niveau %2</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Show the dealer</source>
+        <translation>Afficher le croupier</translation>
+    </message>
+    <message>
+        <source>Recording is off until you turn it on. Games against the computer that you only watch are never recorded.</source>
+        <translation>L&apos;enregistrement est désactivé tant que vous ne l&apos;activez pas. Les parties de l&apos;ordinateur que vous regardez seulement ne sont jamais enregistrées.</translation>
+    </message>
+    <message>
+        <source>Record my games</source>
+        <translation>Enregistrer mes parties</translation>
+    </message>
+    <message>
+        <source>Clear game history</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Chrono</translation>
+    </message>
+    <message>
+        <source>When the clock runs out the table checks if it can, otherwise folds. The dealer always deals the next hand by themselves. Card games (Big Two, Dou Dizhu, Shengji) use the same clock: when it runs out, a safe move is played for you.</source>
+        <translation>Quand le temps est écoulé, la table checke si possible, sinon se couche. Le croupier distribue toujours la main suivante de lui-même. Les jeux de cartes (Big Two, Dou Dizhu, Shengji) utilisent le même chrono : à la fin, un coup sûr est joué pour vous.</translation>
+    </message>
+    <message>
+        <source>Odds coach</source>
+        <translation>Coach de probabilités</translation>
+    </message>
+    <message>
+        <source>Shows your chance to win and whether the price to call is worth it.</source>
+        <translation>Affiche vos chances de gagner et si le prix pour suivre en vaut la peine.</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Réinitialiser les statistiques</translation>
+    </message>
+    <message>
+        <source>Reset Level and Rewards</source>
+        <translation>Réinitialiser niveau et récompenses</translation>
+    </message>
+    <message>
+        <source>Delete all saved games?</source>
+        <translation>Supprimer toutes les parties enregistrées ?</translation>
+    </message>
+    <message>
+        <source>Every recorded game and Hold&apos;em hand is removed from this device, starred ones too.</source>
+        <translation>Chaque partie et main de Hold&apos;em enregistrée est supprimée de cet appareil, même les favorites.</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation>Les garder</translation>
+    </message>
+    <message>
+        <source>Reset your level, belt, missions and achievements?</source>
+        <translation>Réinitialiser votre niveau, ceinture, missions et succès ?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Reset all statistics?</source>
+        <translation>Réinitialiser toutes les statistiques ?</translation>
+    </message>
+    <message>
+        <source>Your Hold&apos;em figures and every card game&apos;s records are cleared, and your chips go back to 1,000. Your level and rewards stay.</source>
+        <translation>Vos chiffres de Hold&apos;em et les résultats de chaque jeu de cartes sont effacés, et vos jetons reviennent à 1 000. Votre niveau et vos récompenses restent.</translation>
+    </message>
+    <message>
+        <source>Hands analysed</source>
+        <translation>Mains analysées</translation>
+    </message>
+    <message>
+        <source>Hands you play</source>
+        <translation>Mains jouées</translation>
+    </message>
+    <message>
+        <source>Raise before the flop</source>
+        <translation>Relance avant le flop</translation>
+    </message>
+    <message>
+        <source>See the flop</source>
+        <translation>Flop vu</translation>
+    </message>
+    <message>
+        <source>Raises per call after the flop</source>
+        <translation>Relances par suivi après le flop</translation>
+    </message>
+    <message>
+        <source>Showdowns won</source>
+        <translation>Abattages gagnés</translation>
     </message>
 </context>
 </TS>

@@ -1782,6 +1782,416 @@
     <message>
         <source>Push</source>
         <translation>引き分け</translation>
+        <source>Felt</source>
+        <translation>ラシャ</translation>
+    </message>
+    <message>
+        <source>The table cloth and rail</source>
+        <translation>テーブルクロスと縁</translation>
+    </message>
+    <message>
+        <source>Card back</source>
+        <translation>カードの裏</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>カード</translation>
+    </message>
+    <message>
+        <source>Four-colour suits are easier to tell apart at a glance</source>
+        <translation>4色のスートはひと目で見分けやすい</translation>
+    </message>
+    <message>
+        <source>Four-colour suits</source>
+        <translation>4色スート</translation>
+    </message>
+    <message>
+        <source>Larger cards</source>
+        <translation>大きなカード</translation>
+    </message>
+    <message>
+        <source>Avatar</source>
+        <translation>アバター</translation>
+    </message>
+    <message>
+        <source>How you look at the table</source>
+        <translation>テーブルでのあなたの姿</translation>
+    </message>
+    <message>
+        <source>Players at a nearby table see a picture made from your name.</source>
+        <translation>近くのテーブルのプレイヤーには、名前から作った絵が表示されます。</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>絵柄</translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>イニシャル</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Colour %1</source>
+        <translation>色 %1</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>On duty today</source>
+        <translation>本日の担当</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>ディーラー</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>サウンド</translation>
+    </message>
+    <message>
+        <source>Rewards</source>
+        <translation>報酬</translation>
+    </message>
+    <message>
+        <source>Daily bonus</source>
+        <translation>デイリーボーナス</translation>
+    </message>
+    <message>
+        <source>Claimed</source>
+        <translation>受け取り済み</translation>
+    </message>
+    <message>
+        <source>Claim +%1</source>
+        <translation>受け取る +%1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s missions</source>
+        <translation>今日のミッション</translation>
+    </message>
+    <message>
+        <source>New ones every day</source>
+        <translation>毎日新しくなります</translation>
+    </message>
+    <message>
+        <source>Belts</source>
+        <translation>帯</translation>
+    </message>
+    <message>
+        <source>Rank by level</source>
+        <translation>レベルごとの段位</translation>
+    </message>
+    <message>
+        <source>Opens next</source>
+        <translation>次に解放</translation>
+    </message>
+    <message>
+        <source>Style items you unlock by levelling up</source>
+        <translation>レベルアップで解放されるスタイル</translation>
+    </message>
+    <message>
+        <source>Everything is unlocked.</source>
+        <translation>すべて解放済みです。</translation>
+    </message>
+    <message>
+        <source>Open Style</source>
+        <translation>スタイルを開く</translation>
+    </message>
+    <message>
+        <source>Achievements</source>
+        <translation>実績</translation>
+    </message>
+    <message>
+        <source>%1 of %2 earned · +%3 XP each</source>
+        <translation>%2 個中 %1 個獲得 · 各 +%3 XP</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Friendly</source>
+        <translation>やさしい</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>手強い</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30秒</translation>
+    </message>
+    <message>
+        <source>60 seconds</source>
+        <translation>60秒</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2分</translation>
+    </message>
+    <message>
+        <source>%1 of %2 · %3</source>
+        <translation>%2 中 %1 · %3</translation>
+    </message>
+    <message>
+        <source>Place %1 of %2</source>
+        <translation>%2 人中 %1 位</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 回中 %1</translation>
+    </message>
+    <message>
+        <source>%1 XP in all · %2 to level %3</source>
+        <translation>累計 %1 XP · レベル %3 まで %2</translation>
+    </message>
+    <message>
+        <source>Next rank: %1, at level %2</source>
+        <translation>次の段位: %1(レベル %2)</translation>
+    </message>
+    <message>
+        <source>Next belt: %1, at level %2</source>
+        <translation>次の帯: %1(レベル %2)</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>レベル %1</translation>
+    </message>
+    <message>
+        <source>Start a streak</source>
+        <translation>連続記録を始めよう</translation>
+    </message>
+    <message>
+        <source>%1-day streak</source>
+        <translation>%1日連続</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>すべてのゲーム</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>プレイ</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>勝率</translation>
+    </message>
+    <message>
+        <source>By game</source>
+        <translation>ゲーム別</translation>
+    </message>
+    <message>
+        <source>Tap a game for its own numbers. Hold&apos;em counts hands; the other games count rounds or finished games.</source>
+        <translation>ゲームをタップすると個別の数字を表示します。ホールデムはハンド数、ほかのゲームはラウンド数または終了したゲーム数です。</translation>
+    </message>
+    <message>
+        <source>Hands played</source>
+        <translation>プレイしたハンド</translation>
+    </message>
+    <message>
+        <source>Biggest pot won</source>
+        <translation>獲得した最大ポット</translation>
+    </message>
+    <message>
+        <source>Best hand won</source>
+        <translation>勝った最高の役</translation>
+    </message>
+    <message>
+        <source>How you play at Hold&apos;em</source>
+        <translation>あなたのホールデムの打ち方</translation>
+    </message>
+    <message>
+        <source>From the hands you recorded in Hand History (recording is off until you turn it on).</source>
+        <translation>ハンド履歴に記録したハンドから(記録はオンにするまでオフです)。</translation>
+    </message>
+    <message>
+        <source>Hold&apos;em tournaments</source>
+        <translation>ホールデムのトーナメント</translation>
+    </message>
+    <message>
+        <source>Best finish</source>
+        <translation>最高順位</translation>
+    </message>
+    <message>
+        <source>No games played yet.</source>
+        <translation>まだプレイしていません。</translation>
+    </message>
+    <message>
+        <source>Chips won or lost, in all</source>
+        <translation>チップの増減(合計)</translation>
+    </message>
+    <message>
+        <source>Points, in all</source>
+        <translation>合計ポイント</translation>
+    </message>
+    <message>
+        <source>Best round</source>
+        <translation>最高のラウンド</translation>
+    </message>
+    <message>
+        <source>Chips now</source>
+        <translation>現在のチップ</translation>
+    </message>
+    <message>
+        <source>Most chips ever</source>
+        <translation>過去最多のチップ</translation>
+    </message>
+    <message>
+        <source>Play 10 hands to see your style.</source>
+        <translation>10ハンドプレイすると打ち方がわかります。</translation>
+    </message>
+    <message>
+        <source>Loose and passive: you see many flops and call a lot.</source>
+        <translation>ルース・パッシブ:多くのフロップを見て、よくコールします。</translation>
+    </message>
+    <message>
+        <source>Tight and careful: you wait for good hands.</source>
+        <translation>タイトで慎重:良い手を待ちます。</translation>
+    </message>
+    <message>
+        <source>Loose and aggressive: you play many hands and push.</source>
+        <translation>ルース・アグレッシブ:多くのハンドを打って攻めます。</translation>
+    </message>
+    <message>
+        <source>Tight and aggressive: few hands, played hard.</source>
+        <translation>タイト・アグレッシブ:少ないハンドを強く打ちます。</translation>
+    </message>
+    <message>
+        <source>%1 felt</source>
+        <translation>%1のラシャ</translation>
+    </message>
+    <message>
+        <source>%1 avatar frame</source>
+        <translation>%1のアバターフレーム</translation>
+    </message>
+    <message>
+        <source>%1, opens at level %2</source>
+        <translation>%1、レベル %2 で解放</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>難易度</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>テーブル</translation>
+    </message>
+    <message>
+        <source>Show the dealer</source>
+        <translation>ディーラーを表示</translation>
+    </message>
+    <message>
+        <source>Recording is off until you turn it on. Games against the computer that you only watch are never recorded.</source>
+        <translation>記録はオンにするまでオフです。観戦するだけのコンピュータ同士のゲームは記録されません。</translation>
+    </message>
+    <message>
+        <source>Record my games</source>
+        <translation>ゲームを記録</translation>
+    </message>
+    <message>
+        <source>Clear game history</source>
+        <translation>ゲーム履歴を消去</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>持ち時間</translation>
+    </message>
+    <message>
+        <source>When the clock runs out the table checks if it can, otherwise folds. The dealer always deals the next hand by themselves. Card games (Big Two, Dou Dizhu, Shengji) use the same clock: when it runs out, a safe move is played for you.</source>
+        <translation>時間切れになると、可能ならチェック、できなければフォールドします。次のハンドはディーラーが必ず自動で配ります。カードゲーム(大老二、斗地主、升級)も同じ持ち時間を使い、時間切れになると安全な手が自動で出されます。</translation>
+    </message>
+    <message>
+        <source>Odds coach</source>
+        <translation>オッズコーチ</translation>
+    </message>
+    <message>
+        <source>Shows your chance to win and whether the price to call is worth it.</source>
+        <translation>勝つ確率と、コールする価値があるかを表示します。</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>統計をリセット</translation>
+    </message>
+    <message>
+        <source>Reset Level and Rewards</source>
+        <translation>レベルと報酬をリセット</translation>
+    </message>
+    <message>
+        <source>Delete all saved games?</source>
+        <translation>保存したゲームをすべて削除しますか?</translation>
+    </message>
+    <message>
+        <source>Every recorded game and Hold&apos;em hand is removed from this device, starred ones too.</source>
+        <translation>記録したゲームとホールデムのハンドはすべて、星付きのものも含めてこの端末から削除されます。</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation>残す</translation>
+    </message>
+    <message>
+        <source>Reset your level, belt, missions and achievements?</source>
+        <translation>レベル、帯、ミッション、実績をリセットしますか?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Reset all statistics?</source>
+        <translation>すべての統計をリセットしますか?</translation>
+    </message>
+    <message>
+        <source>Your Hold&apos;em figures and every card game&apos;s records are cleared, and your chips go back to 1,000. Your level and rewards stay.</source>
+        <translation>ホールデムの数字とすべてのカードゲームの記録が消え、チップは1,000に戻ります。レベルと報酬はそのままです。</translation>
+    </message>
+    <message>
+        <source>Hands analysed</source>
+        <translation>分析したハンド</translation>
+    </message>
+    <message>
+        <source>Hands you play</source>
+        <translation>参加したハンド</translation>
+    </message>
+    <message>
+        <source>Raise before the flop</source>
+        <translation>フロップ前のレイズ</translation>
+    </message>
+    <message>
+        <source>See the flop</source>
+        <translation>フロップを見た</translation>
+    </message>
+    <message>
+        <source>Raises per call after the flop</source>
+        <translation>フロップ後のコール当たりレイズ</translation>
+    </message>
+    <message>
+        <source>Showdowns won</source>
+        <translation>ショーダウン勝率</translation>
     </message>
 </context>
 </TS>

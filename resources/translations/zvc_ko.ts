@@ -1782,6 +1782,416 @@
     <message>
         <source>Push</source>
         <translation>무승부</translation>
+        <source>Felt</source>
+        <translation>펠트</translation>
+    </message>
+    <message>
+        <source>The table cloth and rail</source>
+        <translation>테이블 천과 레일</translation>
+    </message>
+    <message>
+        <source>Card back</source>
+        <translation>카드 뒷면</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>카드</translation>
+    </message>
+    <message>
+        <source>Four-colour suits are easier to tell apart at a glance</source>
+        <translation>4색 무늬는 한눈에 구별하기 쉽습니다</translation>
+    </message>
+    <message>
+        <source>Four-colour suits</source>
+        <translation>4색 무늬</translation>
+    </message>
+    <message>
+        <source>Larger cards</source>
+        <translation>큰 카드</translation>
+    </message>
+    <message>
+        <source>Avatar</source>
+        <translation>아바타</translation>
+    </message>
+    <message>
+        <source>How you look at the table</source>
+        <translation>테이블에서 보이는 모습</translation>
+    </message>
+    <message>
+        <source>Players at a nearby table see a picture made from your name.</source>
+        <translation>근처 테이블의 플레이어에게는 이름으로 만든 그림이 보입니다.</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>그림</translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>이니셜</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Colour %1</source>
+        <translation>색상 %1</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>테두리</translation>
+    </message>
+    <message>
+        <source>On duty today</source>
+        <translation>오늘의 딜러</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>딜러</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>사운드</translation>
+    </message>
+    <message>
+        <source>Rewards</source>
+        <translation>보상</translation>
+    </message>
+    <message>
+        <source>Daily bonus</source>
+        <translation>일일 보너스</translation>
+    </message>
+    <message>
+        <source>Claimed</source>
+        <translation>받음</translation>
+    </message>
+    <message>
+        <source>Claim +%1</source>
+        <translation>받기 +%1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s missions</source>
+        <translation>오늘의 미션</translation>
+    </message>
+    <message>
+        <source>New ones every day</source>
+        <translation>매일 새로 바뀝니다</translation>
+    </message>
+    <message>
+        <source>Belts</source>
+        <translation>띠</translation>
+    </message>
+    <message>
+        <source>Rank by level</source>
+        <translation>레벨별 등급</translation>
+    </message>
+    <message>
+        <source>Opens next</source>
+        <translation>다음 해금</translation>
+    </message>
+    <message>
+        <source>Style items you unlock by levelling up</source>
+        <translation>레벨을 올리면 열리는 스타일</translation>
+    </message>
+    <message>
+        <source>Everything is unlocked.</source>
+        <translation>모두 해금되었습니다.</translation>
+    </message>
+    <message>
+        <source>Open Style</source>
+        <translation>스타일 열기</translation>
+    </message>
+    <message>
+        <source>Achievements</source>
+        <translation>업적</translation>
+    </message>
+    <message>
+        <source>%1 of %2 earned · +%3 XP each</source>
+        <translation>%2개 중 %1개 달성 · 각 +%3 XP</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>시스템</translation>
+    </message>
+    <message>
+        <source>Friendly</source>
+        <translation>친절함</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>날카로움</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30초</translation>
+    </message>
+    <message>
+        <source>60 seconds</source>
+        <translation>60초</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2분</translation>
+    </message>
+    <message>
+        <source>%1 of %2 · %3</source>
+        <translation>%2 중 %1 · %3</translation>
+    </message>
+    <message>
+        <source>Place %1 of %2</source>
+        <translation>%2명 중 %1위</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2회 중 %1</translation>
+    </message>
+    <message>
+        <source>%1 XP in all · %2 to level %3</source>
+        <translation>총 %1 XP · 레벨 %3까지 %2</translation>
+    </message>
+    <message>
+        <source>Next rank: %1, at level %2</source>
+        <translation>다음 등급: %1, 레벨 %2</translation>
+    </message>
+    <message>
+        <source>Next belt: %1, at level %2</source>
+        <translation>다음 띠: %1, 레벨 %2</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>레벨 %1</translation>
+    </message>
+    <message>
+        <source>Start a streak</source>
+        <translation>연속 기록을 시작하세요</translation>
+    </message>
+    <message>
+        <source>%1-day streak</source>
+        <translation>%1일 연속</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>통계</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>모든 게임</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>플레이</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>승률</translation>
+    </message>
+    <message>
+        <source>By game</source>
+        <translation>게임별</translation>
+    </message>
+    <message>
+        <source>Tap a game for its own numbers. Hold&apos;em counts hands; the other games count rounds or finished games.</source>
+        <translation>게임을 누르면 해당 기록이 보입니다. 홀덤은 핸드 수, 다른 게임은 라운드 수나 끝난 게임 수를 셉니다.</translation>
+    </message>
+    <message>
+        <source>Hands played</source>
+        <translation>플레이한 핸드</translation>
+    </message>
+    <message>
+        <source>Biggest pot won</source>
+        <translation>최대 획득 팟</translation>
+    </message>
+    <message>
+        <source>Best hand won</source>
+        <translation>최고 승리 족보</translation>
+    </message>
+    <message>
+        <source>How you play at Hold&apos;em</source>
+        <translation>나의 홀덤 스타일</translation>
+    </message>
+    <message>
+        <source>From the hands you recorded in Hand History (recording is off until you turn it on).</source>
+        <translation>핸드 기록에 저장한 핸드 기준 (기록은 켜기 전까지 꺼져 있습니다).</translation>
+    </message>
+    <message>
+        <source>Hold&apos;em tournaments</source>
+        <translation>홀덤 토너먼트</translation>
+    </message>
+    <message>
+        <source>Best finish</source>
+        <translation>최고 순위</translation>
+    </message>
+    <message>
+        <source>No games played yet.</source>
+        <translation>아직 플레이한 게임이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Chips won or lost, in all</source>
+        <translation>총 칩 득실</translation>
+    </message>
+    <message>
+        <source>Points, in all</source>
+        <translation>총 점수</translation>
+    </message>
+    <message>
+        <source>Best round</source>
+        <translation>최고 라운드</translation>
+    </message>
+    <message>
+        <source>Chips now</source>
+        <translation>현재 칩</translation>
+    </message>
+    <message>
+        <source>Most chips ever</source>
+        <translation>최대 보유 칩</translation>
+    </message>
+    <message>
+        <source>Play 10 hands to see your style.</source>
+        <translation>10핸드를 플레이하면 스타일이 보입니다.</translation>
+    </message>
+    <message>
+        <source>Loose and passive: you see many flops and call a lot.</source>
+        <translation>루즈 패시브: 플롭을 많이 보고 콜을 자주 합니다.</translation>
+    </message>
+    <message>
+        <source>Tight and careful: you wait for good hands.</source>
+        <translation>타이트하고 신중함: 좋은 패를 기다립니다.</translation>
+    </message>
+    <message>
+        <source>Loose and aggressive: you play many hands and push.</source>
+        <translation>루즈 어그레시브: 많은 핸드를 플레이하며 밀어붙입니다.</translation>
+    </message>
+    <message>
+        <source>Tight and aggressive: few hands, played hard.</source>
+        <translation>타이트 어그레시브: 적은 핸드를 강하게 플레이합니다.</translation>
+    </message>
+    <message>
+        <source>%1 felt</source>
+        <translation>%1 펠트</translation>
+    </message>
+    <message>
+        <source>%1 avatar frame</source>
+        <translation>%1 아바타 테두리</translation>
+    </message>
+    <message>
+        <source>%1, opens at level %2</source>
+        <translation>%1, 레벨 %2에 해금</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>난이도</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>테이블</translation>
+    </message>
+    <message>
+        <source>Show the dealer</source>
+        <translation>딜러 표시</translation>
+    </message>
+    <message>
+        <source>Recording is off until you turn it on. Games against the computer that you only watch are never recorded.</source>
+        <translation>기록은 켜기 전까지 꺼져 있습니다. 관전만 하는 컴퓨터 게임은 기록되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Record my games</source>
+        <translation>내 게임 기록</translation>
+    </message>
+    <message>
+        <source>Clear game history</source>
+        <translation>게임 기록 지우기</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>시간 제한</translation>
+    </message>
+    <message>
+        <source>When the clock runs out the table checks if it can, otherwise folds. The dealer always deals the next hand by themselves. Card games (Big Two, Dou Dizhu, Shengji) use the same clock: when it runs out, a safe move is played for you.</source>
+        <translation>시간이 다 되면 가능하면 체크, 아니면 폴드합니다. 다음 핸드는 딜러가 항상 알아서 돌립니다. 카드 게임(빅 투, 더우디주, 승급)도 같은 시간을 쓰며, 시간이 다 되면 안전한 수가 대신 나갑니다.</translation>
+    </message>
+    <message>
+        <source>Odds coach</source>
+        <translation>확률 코치</translation>
+    </message>
+    <message>
+        <source>Shows your chance to win and whether the price to call is worth it.</source>
+        <translation>이길 확률과 콜할 가치가 있는지 보여 줍니다.</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>통계 초기화</translation>
+    </message>
+    <message>
+        <source>Reset Level and Rewards</source>
+        <translation>레벨과 보상 초기화</translation>
+    </message>
+    <message>
+        <source>Delete all saved games?</source>
+        <translation>저장된 게임을 모두 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>Every recorded game and Hold&apos;em hand is removed from this device, starred ones too.</source>
+        <translation>기록된 모든 게임과 홀덤 핸드가 별표한 것까지 이 기기에서 삭제됩니다.</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>모두 삭제</translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation>유지</translation>
+    </message>
+    <message>
+        <source>Reset your level, belt, missions and achievements?</source>
+        <translation>레벨, 띠, 미션, 업적을 초기화할까요?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Reset all statistics?</source>
+        <translation>모든 통계를 초기화할까요?</translation>
+    </message>
+    <message>
+        <source>Your Hold&apos;em figures and every card game&apos;s records are cleared, and your chips go back to 1,000. Your level and rewards stay.</source>
+        <translation>홀덤 기록과 모든 카드 게임 기록이 지워지고 칩은 1,000으로 돌아갑니다. 레벨과 보상은 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Hands analysed</source>
+        <translation>분석한 핸드</translation>
+    </message>
+    <message>
+        <source>Hands you play</source>
+        <translation>참여한 핸드</translation>
+    </message>
+    <message>
+        <source>Raise before the flop</source>
+        <translation>플롭 전 레이즈</translation>
+    </message>
+    <message>
+        <source>See the flop</source>
+        <translation>플롭을 본 비율</translation>
+    </message>
+    <message>
+        <source>Raises per call after the flop</source>
+        <translation>플롭 후 콜당 레이즈</translation>
+    </message>
+    <message>
+        <source>Showdowns won</source>
+        <translation>쇼다운 승리</translation>
     </message>
 </context>
 </TS>

@@ -1782,6 +1782,416 @@
     <message>
         <source>Push</source>
         <translation>平局</translation>
+        <source>Felt</source>
+        <translation>台呢</translation>
+    </message>
+    <message>
+        <source>The table cloth and rail</source>
+        <translation>台面与台边</translation>
+    </message>
+    <message>
+        <source>Card back</source>
+        <translation>牌背</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>纸牌</translation>
+    </message>
+    <message>
+        <source>Four-colour suits are easier to tell apart at a glance</source>
+        <translation>四色花色一眼就能分清</translation>
+    </message>
+    <message>
+        <source>Four-colour suits</source>
+        <translation>四色花色</translation>
+    </message>
+    <message>
+        <source>Larger cards</source>
+        <translation>大号纸牌</translation>
+    </message>
+    <message>
+        <source>Avatar</source>
+        <translation>头像</translation>
+    </message>
+    <message>
+        <source>How you look at the table</source>
+        <translation>你在牌桌上的样子</translation>
+    </message>
+    <message>
+        <source>Players at a nearby table see a picture made from your name.</source>
+        <translation>附近牌桌的玩家会看到由你的名字生成的图像。</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图案</translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>姓名首字母</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Colour %1</source>
+        <translation>颜色 %1</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>头像框</translation>
+    </message>
+    <message>
+        <source>On duty today</source>
+        <translation>今日当班</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>荷官</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Rewards</source>
+        <translation>奖励</translation>
+    </message>
+    <message>
+        <source>Daily bonus</source>
+        <translation>每日奖励</translation>
+    </message>
+    <message>
+        <source>Claimed</source>
+        <translation>已领取</translation>
+    </message>
+    <message>
+        <source>Claim +%1</source>
+        <translation>领取 +%1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s missions</source>
+        <translation>今日任务</translation>
+    </message>
+    <message>
+        <source>New ones every day</source>
+        <translation>每天都有新任务</translation>
+    </message>
+    <message>
+        <source>Belts</source>
+        <translation>腰带</translation>
+    </message>
+    <message>
+        <source>Rank by level</source>
+        <translation>按等级定段</translation>
+    </message>
+    <message>
+        <source>Opens next</source>
+        <translation>即将解锁</translation>
+    </message>
+    <message>
+        <source>Style items you unlock by levelling up</source>
+        <translation>升级即可解锁的外观</translation>
+    </message>
+    <message>
+        <source>Everything is unlocked.</source>
+        <translation>全部已解锁。</translation>
+    </message>
+    <message>
+        <source>Open Style</source>
+        <translation>打开外观</translation>
+    </message>
+    <message>
+        <source>Achievements</source>
+        <translation>成就</translation>
+    </message>
+    <message>
+        <source>%1 of %2 earned · +%3 XP each</source>
+        <translation>已获得 %1/%2 · 每个 +%3 经验</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>Friendly</source>
+        <translation>友好</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>犀利</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30 秒</translation>
+    </message>
+    <message>
+        <source>60 seconds</source>
+        <translation>60 秒</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 分钟</translation>
+    </message>
+    <message>
+        <source>%1 of %2 · %3</source>
+        <translation>%2 局胜 %1 · %3</translation>
+    </message>
+    <message>
+        <source>Place %1 of %2</source>
+        <translation>%2 人中第 %1 名</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 次中 %1</translation>
+    </message>
+    <message>
+        <source>%1 XP in all · %2 to level %3</source>
+        <translation>共 %1 经验 · 距 %3 级还差 %2</translation>
+    </message>
+    <message>
+        <source>Next rank: %1, at level %2</source>
+        <translation>下一段位:%1,%2 级</translation>
+    </message>
+    <message>
+        <source>Next belt: %1, at level %2</source>
+        <translation>下一腰带:%1,%2 级</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>%1 级</translation>
+    </message>
+    <message>
+        <source>Start a streak</source>
+        <translation>开始连续签到</translation>
+    </message>
+    <message>
+        <source>%1-day streak</source>
+        <translation>连续 %1 天</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>全部游戏</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>已玩</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>胜率</translation>
+    </message>
+    <message>
+        <source>By game</source>
+        <translation>按游戏</translation>
+    </message>
+    <message>
+        <source>Tap a game for its own numbers. Hold&apos;em counts hands; the other games count rounds or finished games.</source>
+        <translation>点一个游戏查看它自己的数字。德州扑克按手数计,其他游戏按局数或完成的牌局计。</translation>
+    </message>
+    <message>
+        <source>Hands played</source>
+        <translation>已玩手数</translation>
+    </message>
+    <message>
+        <source>Biggest pot won</source>
+        <translation>赢得的最大底池</translation>
+    </message>
+    <message>
+        <source>Best hand won</source>
+        <translation>赢牌的最好牌型</translation>
+    </message>
+    <message>
+        <source>How you play at Hold&apos;em</source>
+        <translation>你的德州扑克打法</translation>
+    </message>
+    <message>
+        <source>From the hands you recorded in Hand History (recording is off until you turn it on).</source>
+        <translation>来自你在牌局记录中录下的手牌(录制默认关闭,需自行开启)。</translation>
+    </message>
+    <message>
+        <source>Hold&apos;em tournaments</source>
+        <translation>德州扑克锦标赛</translation>
+    </message>
+    <message>
+        <source>Best finish</source>
+        <translation>最好名次</translation>
+    </message>
+    <message>
+        <source>No games played yet.</source>
+        <translation>还没有玩过。</translation>
+    </message>
+    <message>
+        <source>Chips won or lost, in all</source>
+        <translation>筹码输赢合计</translation>
+    </message>
+    <message>
+        <source>Points, in all</source>
+        <translation>总分</translation>
+    </message>
+    <message>
+        <source>Best round</source>
+        <translation>最佳一局</translation>
+    </message>
+    <message>
+        <source>Chips now</source>
+        <translation>当前筹码</translation>
+    </message>
+    <message>
+        <source>Most chips ever</source>
+        <translation>历史最多筹码</translation>
+    </message>
+    <message>
+        <source>Play 10 hands to see your style.</source>
+        <translation>玩满 10 手即可看到你的风格。</translation>
+    </message>
+    <message>
+        <source>Loose and passive: you see many flops and call a lot.</source>
+        <translation>松弱型:你看很多翻牌,经常跟注。</translation>
+    </message>
+    <message>
+        <source>Tight and careful: you wait for good hands.</source>
+        <translation>紧而谨慎:你等待好牌。</translation>
+    </message>
+    <message>
+        <source>Loose and aggressive: you play many hands and push.</source>
+        <translation>松凶型:你玩很多手牌并主动施压。</translation>
+    </message>
+    <message>
+        <source>Tight and aggressive: few hands, played hard.</source>
+        <translation>紧凶型:手牌少,打得狠。</translation>
+    </message>
+    <message>
+        <source>%1 felt</source>
+        <translation>%1台呢</translation>
+    </message>
+    <message>
+        <source>%1 avatar frame</source>
+        <translation>%1头像框</translation>
+    </message>
+    <message>
+        <source>%1, opens at level %2</source>
+        <translation>%1,%2 级解锁</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>难度</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>牌桌</translation>
+    </message>
+    <message>
+        <source>Show the dealer</source>
+        <translation>显示荷官</translation>
+    </message>
+    <message>
+        <source>Recording is off until you turn it on. Games against the computer that you only watch are never recorded.</source>
+        <translation>录制默认关闭,需自行开启。只观看的电脑对局不会录制。</translation>
+    </message>
+    <message>
+        <source>Record my games</source>
+        <translation>录制我的牌局</translation>
+    </message>
+    <message>
+        <source>Clear game history</source>
+        <translation>清除牌局记录</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>计时</translation>
+    </message>
+    <message>
+        <source>When the clock runs out the table checks if it can, otherwise folds. The dealer always deals the next hand by themselves. Card games (Big Two, Dou Dizhu, Shengji) use the same clock: when it runs out, a safe move is played for you.</source>
+        <translation>时间用完时,能过牌就过牌,否则弃牌。下一手总由荷官自动发牌。纸牌游戏(大老二、斗地主、升级)使用同一计时:时间到时会替你出一手稳妥的牌。</translation>
+    </message>
+    <message>
+        <source>Odds coach</source>
+        <translation>胜率教练</translation>
+    </message>
+    <message>
+        <source>Shows your chance to win and whether the price to call is worth it.</source>
+        <translation>显示你的胜率,以及跟注是否划算。</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>重置统计</translation>
+    </message>
+    <message>
+        <source>Reset Level and Rewards</source>
+        <translation>重置等级与奖励</translation>
+    </message>
+    <message>
+        <source>Delete all saved games?</source>
+        <translation>删除所有已保存的牌局?</translation>
+    </message>
+    <message>
+        <source>Every recorded game and Hold&apos;em hand is removed from this device, starred ones too.</source>
+        <translation>所有录下的牌局和德州扑克手牌都会从本机删除,加星的也一样。</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Reset your level, belt, missions and achievements?</source>
+        <translation>重置你的等级、腰带、任务和成就?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Reset all statistics?</source>
+        <translation>重置所有统计?</translation>
+    </message>
+    <message>
+        <source>Your Hold&apos;em figures and every card game&apos;s records are cleared, and your chips go back to 1,000. Your level and rewards stay.</source>
+        <translation>你的德州扑克数据和所有纸牌游戏的战绩都会清除,筹码回到 1,000。等级和奖励保留。</translation>
+    </message>
+    <message>
+        <source>Hands analysed</source>
+        <translation>分析手数</translation>
+    </message>
+    <message>
+        <source>Hands you play</source>
+        <translation>入池率</translation>
+    </message>
+    <message>
+        <source>Raise before the flop</source>
+        <translation>翻牌前加注</translation>
+    </message>
+    <message>
+        <source>See the flop</source>
+        <translation>看到翻牌</translation>
+    </message>
+    <message>
+        <source>Raises per call after the flop</source>
+        <translation>翻牌后加注与跟注之比</translation>
+    </message>
+    <message>
+        <source>Showdowns won</source>
+        <translation>摊牌获胜</translation>
     </message>
 </context>
 </TS>

@@ -1782,6 +1782,416 @@
     <message>
         <source>Push</source>
         <translation>平手</translation>
+        <source>Felt</source>
+        <translation>檯呢</translation>
+    </message>
+    <message>
+        <source>The table cloth and rail</source>
+        <translation>檯面與檯邊</translation>
+    </message>
+    <message>
+        <source>Card back</source>
+        <translation>牌背</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>紙牌</translation>
+    </message>
+    <message>
+        <source>Four-colour suits are easier to tell apart at a glance</source>
+        <translation>四色花色一眼就能分清</translation>
+    </message>
+    <message>
+        <source>Four-colour suits</source>
+        <translation>四色花色</translation>
+    </message>
+    <message>
+        <source>Larger cards</source>
+        <translation>大號紙牌</translation>
+    </message>
+    <message>
+        <source>Avatar</source>
+        <translation>頭像</translation>
+    </message>
+    <message>
+        <source>How you look at the table</source>
+        <translation>你在牌桌上的樣子</translation>
+    </message>
+    <message>
+        <source>Players at a nearby table see a picture made from your name.</source>
+        <translation>附近牌桌的玩家會看到由你的名字產生的圖像。</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>圖案</translation>
+    </message>
+    <message>
+        <source>Initials</source>
+        <translation>姓名首字母</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>Colour %1</source>
+        <translation>顏色 %1</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>頭像框</translation>
+    </message>
+    <message>
+        <source>On duty today</source>
+        <translation>今日當班</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>荷官</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>聲音</translation>
+    </message>
+    <message>
+        <source>Rewards</source>
+        <translation>獎勵</translation>
+    </message>
+    <message>
+        <source>Daily bonus</source>
+        <translation>每日獎勵</translation>
+    </message>
+    <message>
+        <source>Claimed</source>
+        <translation>已領取</translation>
+    </message>
+    <message>
+        <source>Claim +%1</source>
+        <translation>領取 +%1</translation>
+    </message>
+    <message>
+        <source>Today&apos;s missions</source>
+        <translation>今日任務</translation>
+    </message>
+    <message>
+        <source>New ones every day</source>
+        <translation>每天都有新任務</translation>
+    </message>
+    <message>
+        <source>Belts</source>
+        <translation>腰帶</translation>
+    </message>
+    <message>
+        <source>Rank by level</source>
+        <translation>按等級定段</translation>
+    </message>
+    <message>
+        <source>Opens next</source>
+        <translation>即將解鎖</translation>
+    </message>
+    <message>
+        <source>Style items you unlock by levelling up</source>
+        <translation>升級即可解鎖的外觀</translation>
+    </message>
+    <message>
+        <source>Everything is unlocked.</source>
+        <translation>全部已解鎖。</translation>
+    </message>
+    <message>
+        <source>Open Style</source>
+        <translation>打開外觀</translation>
+    </message>
+    <message>
+        <source>Achievements</source>
+        <translation>成就</translation>
+    </message>
+    <message>
+        <source>%1 of %2 earned · +%3 XP each</source>
+        <translation>已獲得 %1/%2 · 每個 +%3 經驗</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>跟隨系統</translation>
+    </message>
+    <message>
+        <source>Friendly</source>
+        <translation>友善</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>犀利</translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation>30 秒</translation>
+    </message>
+    <message>
+        <source>60 seconds</source>
+        <translation>60 秒</translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation>2 分鐘</translation>
+    </message>
+    <message>
+        <source>%1 of %2 · %3</source>
+        <translation>%2 局勝 %1 · %3</translation>
+    </message>
+    <message>
+        <source>Place %1 of %2</source>
+        <translation>%2 人中第 %1 名</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 次中 %1</translation>
+    </message>
+    <message>
+        <source>%1 XP in all · %2 to level %3</source>
+        <translation>共 %1 經驗 · 距 %3 級還差 %2</translation>
+    </message>
+    <message>
+        <source>Next rank: %1, at level %2</source>
+        <translation>下一段位:%1,%2 級</translation>
+    </message>
+    <message>
+        <source>Next belt: %1, at level %2</source>
+        <translation>下一腰帶:%1,%2 級</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>%1 級</translation>
+    </message>
+    <message>
+        <source>Start a streak</source>
+        <translation>開始連續簽到</translation>
+    </message>
+    <message>
+        <source>%1-day streak</source>
+        <translation>連續 %1 天</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>全部遊戲</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>已玩</translation>
+    </message>
+    <message>
+        <source>Win rate</source>
+        <translation>勝率</translation>
+    </message>
+    <message>
+        <source>By game</source>
+        <translation>按遊戲</translation>
+    </message>
+    <message>
+        <source>Tap a game for its own numbers. Hold&apos;em counts hands; the other games count rounds or finished games.</source>
+        <translation>點一個遊戲查看它自己的數字。德州撲克按手數計,其他遊戲按局數或完成的牌局計。</translation>
+    </message>
+    <message>
+        <source>Hands played</source>
+        <translation>已玩手數</translation>
+    </message>
+    <message>
+        <source>Biggest pot won</source>
+        <translation>贏得的最大底池</translation>
+    </message>
+    <message>
+        <source>Best hand won</source>
+        <translation>贏牌的最好牌型</translation>
+    </message>
+    <message>
+        <source>How you play at Hold&apos;em</source>
+        <translation>你的德州撲克打法</translation>
+    </message>
+    <message>
+        <source>From the hands you recorded in Hand History (recording is off until you turn it on).</source>
+        <translation>來自你在牌局紀錄中錄下的手牌(錄製預設關閉,需自行開啟)。</translation>
+    </message>
+    <message>
+        <source>Hold&apos;em tournaments</source>
+        <translation>德州撲克錦標賽</translation>
+    </message>
+    <message>
+        <source>Best finish</source>
+        <translation>最好名次</translation>
+    </message>
+    <message>
+        <source>No games played yet.</source>
+        <translation>還沒有玩過。</translation>
+    </message>
+    <message>
+        <source>Chips won or lost, in all</source>
+        <translation>籌碼輸贏合計</translation>
+    </message>
+    <message>
+        <source>Points, in all</source>
+        <translation>總分</translation>
+    </message>
+    <message>
+        <source>Best round</source>
+        <translation>最佳一局</translation>
+    </message>
+    <message>
+        <source>Chips now</source>
+        <translation>目前籌碼</translation>
+    </message>
+    <message>
+        <source>Most chips ever</source>
+        <translation>歷史最多籌碼</translation>
+    </message>
+    <message>
+        <source>Play 10 hands to see your style.</source>
+        <translation>玩滿 10 手即可看到你的風格。</translation>
+    </message>
+    <message>
+        <source>Loose and passive: you see many flops and call a lot.</source>
+        <translation>鬆弱型:你看很多翻牌,經常跟注。</translation>
+    </message>
+    <message>
+        <source>Tight and careful: you wait for good hands.</source>
+        <translation>緊而謹慎:你等待好牌。</translation>
+    </message>
+    <message>
+        <source>Loose and aggressive: you play many hands and push.</source>
+        <translation>鬆凶型:你玩很多手牌並主動施壓。</translation>
+    </message>
+    <message>
+        <source>Tight and aggressive: few hands, played hard.</source>
+        <translation>緊凶型:手牌少,打得狠。</translation>
+    </message>
+    <message>
+        <source>%1 felt</source>
+        <translation>%1檯呢</translation>
+    </message>
+    <message>
+        <source>%1 avatar frame</source>
+        <translation>%1頭像框</translation>
+    </message>
+    <message>
+        <source>%1, opens at level %2</source>
+        <translation>%1,%2 級解鎖</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>難度</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>牌桌</translation>
+    </message>
+    <message>
+        <source>Show the dealer</source>
+        <translation>顯示荷官</translation>
+    </message>
+    <message>
+        <source>Recording is off until you turn it on. Games against the computer that you only watch are never recorded.</source>
+        <translation>錄製預設關閉,需自行開啟。只觀看的電腦對局不會錄製。</translation>
+    </message>
+    <message>
+        <source>Record my games</source>
+        <translation>錄製我的牌局</translation>
+    </message>
+    <message>
+        <source>Clear game history</source>
+        <translation>清除牌局紀錄</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>計時</translation>
+    </message>
+    <message>
+        <source>When the clock runs out the table checks if it can, otherwise folds. The dealer always deals the next hand by themselves. Card games (Big Two, Dou Dizhu, Shengji) use the same clock: when it runs out, a safe move is played for you.</source>
+        <translation>時間用完時,能過牌就過牌,否則棄牌。下一手總由荷官自動發牌。紙牌遊戲(大老二、鬥地主、升級)使用同一計時:時間到時會替你出一手穩妥的牌。</translation>
+    </message>
+    <message>
+        <source>Odds coach</source>
+        <translation>勝率教練</translation>
+    </message>
+    <message>
+        <source>Shows your chance to win and whether the price to call is worth it.</source>
+        <translation>顯示你的勝率,以及跟注是否划算。</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>重設統計</translation>
+    </message>
+    <message>
+        <source>Reset Level and Rewards</source>
+        <translation>重設等級與獎勵</translation>
+    </message>
+    <message>
+        <source>Delete all saved games?</source>
+        <translation>刪除所有已儲存的牌局?</translation>
+    </message>
+    <message>
+        <source>Every recorded game and Hold&apos;em hand is removed from this device, starred ones too.</source>
+        <translation>所有錄下的牌局和德州撲克手牌都會從本機刪除,加星的也一樣。</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部刪除</translation>
+    </message>
+    <message>
+        <source>Keep Them</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Reset your level, belt, missions and achievements?</source>
+        <translation>重設你的等級、腰帶、任務和成就?</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Reset all statistics?</source>
+        <translation>重設所有統計?</translation>
+    </message>
+    <message>
+        <source>Your Hold&apos;em figures and every card game&apos;s records are cleared, and your chips go back to 1,000. Your level and rewards stay.</source>
+        <translation>你的德州撲克數據和所有紙牌遊戲的戰績都會清除,籌碼回到 1,000。等級和獎勵保留。</translation>
+    </message>
+    <message>
+        <source>Hands analysed</source>
+        <translation>分析手數</translation>
+    </message>
+    <message>
+        <source>Hands you play</source>
+        <translation>入池率</translation>
+    </message>
+    <message>
+        <source>Raise before the flop</source>
+        <translation>翻牌前加注</translation>
+    </message>
+    <message>
+        <source>See the flop</source>
+        <translation>看到翻牌</translation>
+    </message>
+    <message>
+        <source>Raises per call after the flop</source>
+        <translation>翻牌後加注與跟注之比</translation>
+    </message>
+    <message>
+        <source>Showdowns won</source>
+        <translation>攤牌獲勝</translation>
     </message>
 </context>
 </TS>

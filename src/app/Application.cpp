@@ -4,6 +4,7 @@
 #include "app/Games.h"
 #include "app/RootView.h"
 #include "app/rooms/RoomViews.h"
+#include "app/sheets/SheetsViews.h"
 #include "app/venue/VenueViews.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "platform/AppLanguage.h"
@@ -37,6 +38,7 @@ void exposeToViews(QQmlApplicationEngine& engine, AppInfo& appInfo, RootView& ro
     ui::registerRecords();
     ui::registerVenue();
     ui::registerRooms();
+    ui::registerSheets();
     registerGames();
     engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(&Localization::shared(), &Localization::languageChanged, &engine, &QQmlEngine::retranslate);

@@ -8,6 +8,7 @@ import ZanvikCards.Venue
 import ZanvikCards.Rooms
 import ZanvikCards.Progress
 import ZanvikCards.Records
+import ZanvikCards.Sheets
 
 ApplicationWindow {
     id: window
@@ -58,8 +59,8 @@ ApplicationWindow {
             appMenu.open()
         else if (initialScreen === "help")
             helpMenu.open()
-        else if (initialScreen === "watch")
-            rootView.sheet = "watch"
+        else if (initialScreen === "watch" || rootView.sheets.indexOf(initialScreen) >= 0)
+            rootView.sheet = initialScreen
         else if (initialScreen === "bigtwo")
             rootView.startCardGameNamed("bigTwo", "quick")
         else if (initialScreen === "bigtwo-watch")
@@ -314,6 +315,57 @@ ApplicationWindow {
         Component.onCompleted: if (wanted) open()
         onAboutToHide: if (rootView.sheet === "watch") rootView.sheet = ""
         onChosen: game => rootView.watchPickedGame(game)
+    }
+
+    // The venue's other sheets, each made when the root view opens it and
+    // released when it closes (by its finishing button, Escape or the root
+    // view). A sheet lies in an item of its own so that a loader can hold it.
+    readonly property QtObject progressStore: progress
+    function sheetLoaded(name, sheet) {
+        // A sheet still open when the window goes away hides after the root
+        // view has left the views.
+        sheet.aboutToHide.connect(() => {
+            if (typeof rootView !== "undefined" && rootView.sheet === name)
+                rootView.sheet = ""
+        })
+        sheet.open()
+    }
+    Loader {
+        active: rootView.sheet === "settings"
+        onLoaded: window.sheetLoaded("settings", item.sheet)
+        sourceComponent: Item {
+            readonly property alias sheet: settingsSheet
+            SettingsSheet { id: settingsSheet; objectName: "settingsSheet" }
+        }
+    }
+    Loader {
+        active: rootView.sheet === "stats"
+        onLoaded: window.sheetLoaded("stats", item.sheet)
+        sourceComponent: Item {
+            readonly property alias sheet: statsSheet
+            StatsSheet { id: statsSheet; objectName: "statsSheet" }
+        }
+    }
+    Loader {
+        active: rootView.sheet === "style"
+        onLoaded: window.sheetLoaded("style", item.sheet)
+        sourceComponent: Item {
+            readonly property alias sheet: styleSheet
+            CustomizeSheet { id: styleSheet; objectName: "styleSheet"; progressStore: window.progressStore }
+        }
+    }
+    Loader {
+        active: rootView.sheet === "rewards"
+        onLoaded: window.sheetLoaded("rewards", item.sheet)
+        sourceComponent: Item {
+            readonly property alias sheet: rewardsSheet
+            RewardsSheet {
+                id: rewardsSheet
+                objectName: "rewardsSheet"
+                progressStore: window.progressStore
+                onOpenStyleRequested: rootView.openStyleLater()
+            }
+        }
     }
 
     // The rules of every game, from the Help menu.

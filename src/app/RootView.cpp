@@ -155,7 +155,10 @@ std::optional<CardGameKind> RootView::replaceKind() const {
 
 QStringList RootView::routedGames() { return {QStringLiteral("bigTwo")}; }
 
-QStringList RootView::availableSheets() { return {QStringLiteral("watch")}; }
+QStringList RootView::availableSheets() {
+    return {QStringLiteral("watch"), QStringLiteral("settings"), QStringLiteral("stats"), QStringLiteral("style"),
+            QStringLiteral("rewards")};
+}
 
 bool RootView::routed(std::string_view game) const {
     return routedGames().contains(QString::fromUtf8(game.data(), static_cast<qsizetype>(game.size())));

@@ -168,7 +168,7 @@ public:
     // The watch sheet's pick: closes the sheet now, shows the table 0.35 s later.
     void watchPicked(const TableChoice& choice);
     // The rewards sheet's "Open Style": the style sheet 0.5 s later.
-    void openStyleLater();
+    Q_INVOKABLE void openStyleLater();
 
     // ---- The replace warnings ---------------------------------------------------------
     // "Start a New Game" (true) or "Cancel"/closed (false).

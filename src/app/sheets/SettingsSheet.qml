@@ -1,0 +1,314 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import ZanvikCards.Kit
+import ZanvikCards.Table
+import ZanvikCards.Progress
+import ZanvikCards.Sheets
+
+// The settings sheet: the player's name and language, the computer players'
+// strength and pace, the table, the game history, the turn clock, sound and
+// help, and the three resets behind their confirmations. Every change is
+// written to the settings store the moment it is made; there is no apply
+// step. A stored value outside a control's choices shows the default choice.
+//   SettingsSheet { store: settings }
+ZVSheet {
+    id: sheet
+
+    property QtObject store: typeof settings !== "undefined" ? settings : null
+    // Taken when the sheet is made; clearing the history sets both to 0.
+    property int historyCount: Sheets.replayCount()
+    property int handCount: Sheets.unstarredHandCount()
+    // The confirmations.
+    property bool confirmReset: false
+    property bool confirmResetProgress: false
+    property bool confirmClearHistory: false
+
+    readonly property bool dealerPickerShown: Dealers.available().length >= 2
+    readonly property alias chrome: chromeItem
+
+    width: Math.max(460, Math.min(parent ? parent.width - 48 : 520, 580))
+    height: Math.max(560, Math.min(parent ? parent.height - 48 : 700, 780))
+
+    contentItem: ZVSheetChrome {
+        id: chromeItem
+        title: qsTr("Settings")
+        doneLabel: qsTr("Done")
+
+        Backdrop {
+            anchors.fill: parent
+        }
+
+        Flickable {
+            id: form
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: column.implicitHeight + 36
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+            Column {
+                id: column
+                x: 18
+                y: 18
+                width: form.width - 36
+                spacing: 18
+
+                SheetSection {
+                    title: qsTr("You")
+
+                    RowLayout {
+                        width: parent.width
+                        spacing: 10
+                        Text {
+                            text: qsTr("Name")
+                            font.pixelSize: 14
+                            color: "white"
+                        }
+                        TextField {
+                            id: nameField
+                            objectName: "nameField"
+                            Layout.fillWidth: true
+                            text: sheet.store ? sheet.store.playerName : ""
+                            placeholderText: qsTr("You")
+                            horizontalAlignment: TextInput.AlignRight
+                            selectByMouse: true
+                            maximumLength: 40
+                            onTextEdited: if (sheet.store) sheet.store.playerName = text
+                        }
+                    }
+                    RowLayout {
+                        width: parent.width
+                        spacing: 10
+                        Text {
+                            Layout.fillWidth: true
+                            text: qsTr("Language")
+                            font.pixelSize: 14
+                            color: "white"
+                        }
+                        ComboBox {
+                            id: languageBox
+                            objectName: "languagePicker"
+                            Layout.preferredWidth: 190
+                            model: Sheets.revision >= 0 ? Sheets.languages() : []
+                            textRole: "label"
+                            valueRole: "value"
+                            currentIndex: indexOfValue(Sheets.shownLanguage(sheet.store ? sheet.store.appLanguage : "system"))
+                            Accessible.name: qsTr("Language")
+                            onActivated: index => { if (sheet.store) sheet.store.appLanguage = valueAt(index) }
+                        }
+                    }
+                }
+
+                SheetSection {
+                    title: qsTr("Difficulty")
+                    footnote: Sheets.revision >= 0 ? Sheets.difficultyBlurb(sheet.store ? sheet.store.difficulty : 1) : ""
+
+                    ZVSegmented {
+                        objectName: "difficultyControl"
+                        width: parent.width
+                        options: Sheets.revision >= 0 ? Sheets.difficultyOptions() : []
+                        selection: Sheets.shownDifficulty(sheet.store ? sheet.store.difficulty : 1)
+                        onActivated: value => { if (sheet.store) sheet.store.difficulty = value }
+                    }
+                }
+
+                SheetSection {
+                    title: qsTr("Pace")
+
+                    ZVSegmented {
+                        objectName: "paceControl"
+                        width: parent.width
+                        options: Sheets.revision >= 0 ? Sheets.paceOptions() : []
+                        selection: Sheets.shownPace(sheet.store ? sheet.store.speed : 1)
+                        onActivated: value => { if (sheet.store) sheet.store.speed = value }
+                    }
+                }
+
+                SheetSection {
+                    title: qsTr("Table")
+
+                    SheetToggle {
+                        objectName: "showDealerToggle"
+                        text: qsTr("Show the dealer")
+                        checked: sheet.store ? sheet.store.showDealer : true
+                        onToggled: on => { if (sheet.store) sheet.store.showDealer = on }
+                    }
+                    Loader {
+                        width: parent.width
+                        active: sheet.dealerPickerShown
+                        visible: active
+                        sourceComponent: DealerPicker {}
+                    }
+                }
+
+                SheetSection {
+                    title: qsTr("Game history")
+                    footnote: qsTr("Recording is off until you turn it on. Games against the computer that you only watch are never recorded.")
+
+                    SheetToggle {
+                        objectName: "recordToggle"
+                        text: qsTr("Record my games")
+                        checked: sheet.store ? sheet.store.recordGames : false
+                        onToggled: on => { if (sheet.store) sheet.store.recordGames = on }
+                    }
+                    RecordingNotice {
+                        width: parent.width
+                        count: sheet.historyCount
+                        cap: 20
+                    }
+                    RecordingNotice {
+                        width: parent.width
+                        count: sheet.handCount
+                        cap: 50
+                        hands: true
+                    }
+                    PrimaryButton {
+                        objectName: "clearHistoryButton"
+                        kind: PrimaryButton.Kind.Fold
+                        text: qsTr("Clear game history")
+                        enabled: sheet.historyCount > 0 || sheet.handCount > 0
+                        opacity: enabled ? 1 : 0.45
+                        onClicked: sheet.confirmClearHistory = true
+                    }
+                }
+
+                SheetSection {
+                    title: qsTr("Clock")
+                    footnote: qsTr("When the clock runs out the table checks if it can, otherwise folds. The dealer always deals the next hand by themselves. Card games (Big Two, Dou Dizhu, Shengji) use the same clock: when it runs out, a safe move is played for you.")
+
+                    ZVSegmented {
+                        objectName: "clockControl"
+                        width: parent.width
+                        options: Sheets.revision >= 0 ? Sheets.clockOptions() : []
+                        selection: Sheets.shownClock(sheet.store ? sheet.store.soloClock : 30)
+                        onActivated: value => { if (sheet.store) sheet.store.soloClock = value }
+                    }
+                }
+
+                SheetSection {
+                    title: qsTr("Sound")
+
+                    SheetToggle {
+                        objectName: "soundToggle"
+                        text: qsTr("Sound effects")
+                        checked: sheet.store ? sheet.store.soundOn : true
+                        onToggled: on => { if (sheet.store) sheet.store.soundOn = on }
+                    }
+                    SheetToggle {
+                        objectName: "musicToggle"
+                        text: qsTr("Music")
+                        checked: sheet.store ? sheet.store.musicOn : true
+                        onToggled: on => { if (sheet.store) sheet.store.musicOn = on }
+                    }
+                }
+
+                SheetSection {
+                    title: qsTr("Help")
+
+                    SheetToggle {
+                        objectName: "coachToggle"
+                        text: qsTr("Odds coach")
+                        checked: sheet.store ? sheet.store.coachOn : true
+                        onToggled: on => { if (sheet.store) sheet.store.coachOn = on }
+                    }
+                    Text {
+                        width: parent.width
+                        text: qsTr("Shows your chance to win and whether the price to call is worth it.")
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: 11
+                        color: Qt.rgba(1, 1, 1, 0.55)
+                    }
+                    SheetToggle {
+                        objectName: "largeCardsToggle"
+                        text: qsTr("Larger cards")
+                        checked: sheet.store ? sheet.store.largeCards : false
+                        onToggled: on => { if (sheet.store) sheet.store.largeCards = on }
+                    }
+                }
+
+                SheetSection {
+                    Flow {
+                        width: parent.width
+                        spacing: 10
+                        PrimaryButton {
+                            objectName: "resetStatsButton"
+                            kind: PrimaryButton.Kind.Fold
+                            text: qsTr("Reset Statistics")
+                            onClicked: sheet.confirmReset = true
+                        }
+                        PrimaryButton {
+                            objectName: "resetProgressButton"
+                            kind: PrimaryButton.Kind.Fold
+                            text: qsTr("Reset Level and Rewards")
+                            onClicked: sheet.confirmResetProgress = true
+                        }
+                    }
+                }
+            }
+        }
+
+        ZVDialog {
+            objectName: "clearHistoryDialog"
+            anchors.fill: parent
+            z: 10
+            title: qsTr("Delete all saved games?")
+            message: qsTr("Every recorded game and Hold'em hand is removed from this device, starred ones too.")
+            presented: sheet.confirmClearHistory
+            onDismissRequested: sheet.confirmClearHistory = false
+            ZVDialogButton {
+                objectName: "confirmClearHistory"
+                text: qsTr("Delete All")
+                role: "destructive"
+                onClicked: {
+                    Sheets.clearHistory()
+                    sheet.historyCount = 0
+                    sheet.handCount = 0
+                }
+            }
+            ZVDialogButton {
+                text: qsTr("Keep Them")
+                role: "cancel"
+            }
+        }
+        ZVDialog {
+            objectName: "resetProgressDialog"
+            anchors.fill: parent
+            z: 10
+            title: qsTr("Reset your level, belt, missions and achievements?")
+            presented: sheet.confirmResetProgress
+            onDismissRequested: sheet.confirmResetProgress = false
+            ZVDialogButton {
+                objectName: "confirmResetProgress"
+                text: qsTr("Reset")
+                role: "destructive"
+                onClicked: Sheets.resetProgress()
+            }
+            ZVDialogButton {
+                text: qsTr("Cancel")
+                role: "cancel"
+            }
+        }
+        ZVDialog {
+            objectName: "resetStatsDialog"
+            anchors.fill: parent
+            z: 10
+            title: qsTr("Reset all statistics?")
+            message: qsTr("Your Hold'em figures and every card game's records are cleared, and your chips go back to 1,000. Your level and rewards stay.")
+            presented: sheet.confirmReset
+            onDismissRequested: sheet.confirmReset = false
+            ZVDialogButton {
+                objectName: "confirmResetStats"
+                text: qsTr("Reset")
+                role: "destructive"
+                onClicked: Sheets.resetStatistics()
+            }
+            ZVDialogButton {
+                text: qsTr("Cancel")
+                role: "cancel"
+            }
+        }
+    }
+}
