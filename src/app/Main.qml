@@ -319,7 +319,8 @@ ApplicationWindow {
 
     // The venue's other sheets, each made when the root view opens it and
     // released when it closes (by its finishing button, Escape or the root
-    // view). A sheet lies in an item of its own so that a loader can hold it.
+    // view). A sheet lies in an item of its own so that a loader can hold it;
+    // the item covers the window, which the sheet's size follows.
     readonly property QtObject progressStore: progress
     function sheetLoaded(name, sheet) {
         // A sheet still open when the window goes away hides after the root
@@ -331,6 +332,7 @@ ApplicationWindow {
         sheet.open()
     }
     Loader {
+        anchors.fill: parent
         active: rootView.sheet === "settings"
         onLoaded: window.sheetLoaded("settings", item.sheet)
         sourceComponent: Item {
@@ -339,6 +341,7 @@ ApplicationWindow {
         }
     }
     Loader {
+        anchors.fill: parent
         active: rootView.sheet === "stats"
         onLoaded: window.sheetLoaded("stats", item.sheet)
         sourceComponent: Item {
@@ -347,6 +350,7 @@ ApplicationWindow {
         }
     }
     Loader {
+        anchors.fill: parent
         active: rootView.sheet === "style"
         onLoaded: window.sheetLoaded("style", item.sheet)
         sourceComponent: Item {
@@ -355,6 +359,7 @@ ApplicationWindow {
         }
     }
     Loader {
+        anchors.fill: parent
         active: rootView.sheet === "rewards"
         onLoaded: window.sheetLoaded("rewards", item.sheet)
         sourceComponent: Item {

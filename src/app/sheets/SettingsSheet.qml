@@ -91,10 +91,12 @@ ZVSheet {
                             id: languageBox
                             objectName: "languagePicker"
                             Layout.preferredWidth: 190
-                            model: Sheets.revision >= 0 ? Sheets.languages() : []
+                            readonly property var choices: Sheets.revision >= 0 ? Sheets.languages() : []
+                            readonly property string shown: Sheets.shownLanguage(sheet.store ? sheet.store.appLanguage : "system")
+                            model: choices
                             textRole: "label"
                             valueRole: "value"
-                            currentIndex: indexOfValue(Sheets.shownLanguage(sheet.store ? sheet.store.appLanguage : "system"))
+                            currentIndex: choices.findIndex(choice => choice.value === shown)
                             Accessible.name: qsTr("Language")
                             onActivated: index => { if (sheet.store) sheet.store.appLanguage = valueAt(index) }
                         }

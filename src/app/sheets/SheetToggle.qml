@@ -30,9 +30,32 @@ RowLayout {
         objectName: "toggle"
         checked: root.checked
         Accessible.name: root.text
-        palette.highlight: ZVPalette.gold
-        palette.button: Qt.rgba(1, 1, 1, 0.85)
-        palette.base: Qt.rgba(1, 1, 1, 0.12)
         onToggled: root.toggled(checked)
+        padding: 0
+        implicitWidth: 44
+        implicitHeight: 26
+        // A capsule, gold while on, with a round ivory knob.
+        indicator: Rectangle {
+            implicitWidth: 44
+            implicitHeight: 26
+            x: toggle.leftPadding
+            y: (toggle.height - height) / 2
+            radius: height / 2
+            color: toggle.checked ? ZVPalette.gold : Qt.rgba(1, 1, 1, 0.14)
+            border.width: 1
+            border.color: toggle.checked ? ZVPalette.goldLight : Qt.rgba(1, 1, 1, 0.25)
+            Behavior on color { ColorAnimation { duration: 120 } }
+
+            Rectangle {
+                width: 22
+                height: 22
+                radius: 11
+                y: 2
+                x: toggle.checked ? parent.width - width - 2 : 2
+                color: ZVPalette.cream
+                Behavior on x { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
+            }
+        }
+        contentItem: Item {}
     }
 }
