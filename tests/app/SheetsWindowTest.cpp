@@ -229,4 +229,23 @@ TEST_F(SheetsWindowTest, TheStatisticsTabsShowEachGamesOwnSections) {
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
+TEST_F(SheetsWindowTest, ChoosingALanguageChangesTheSettingsSheetsOwnTextsAtOnce) {
+    rootView.openSheet(zv::RootView::MenuSheet::settings);
+    QQuickItem* difficulty = inSheet("settingsSheet", "difficultyControl");
+    QQuickItem* languages = inSheet("settingsSheet", "languagePicker");
+    ASSERT_NE(difficulty, nullptr);
+    ASSERT_NE(languages, nullptr);
+    const auto firstLabel = [difficulty] {
+        return difficulty->property("options").toList().value(0).toMap().value(QStringLiteral("label")).toString();
+    };
+    EXPECT_EQ(firstLabel(), QStringLiteral("Friendly"));
+    QMetaObject::invokeMethod(languages, "activated", Q_ARG(int, 6));  // System, English, 简体中文, 繁體中文, 日本語, Français, Deutsch
+    EXPECT_EQ(zv::SettingsStore::shared().appLanguage(), QStringLiteral("de"));
+    EXPECT_EQ(firstLabel(), QStringLiteral("Freundlich"));
+    EXPECT_EQ(languages->property("currentIndex").toInt(), 6);
+    zv::SettingsStore::shared().setAppLanguage(QStringLiteral("en"));
+    EXPECT_EQ(firstLabel(), QStringLiteral("Friendly"));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
 }  // namespace

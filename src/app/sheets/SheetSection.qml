@@ -39,7 +39,7 @@ Column {
             text: root.title
             textFormat: Text.PlainText
             font.family: "Noto Serif"
-            font.pixelSize: root.chinese !== "" ? 12 : 12
+            font.pixelSize: 12
             font.weight: Font.DemiBold
             font.letterSpacing: root.chinese !== "" ? 0 : 1
             font.capitalization: root.chinese !== "" ? Font.MixedCase : Font.AllUppercase
