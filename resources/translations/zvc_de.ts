@@ -2192,6 +2192,24 @@
     <message>
         <source>Showdowns won</source>
         <translation>Gewonnene Showdowns</translation>
+        <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
+        <translation>Verbindung zum Tisch nicht möglich. Prüfe, ob dieser Computer im selben lokalen Netzwerk wie der Gastgeber ist und der Avahi-Dienst läuft, und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Others cannot see this table: nearby tables need the Avahi service (avahi-daemon) running on this computer.</source>
+        <translation>Andere können diesen Tisch nicht sehen: Tische in der Nähe brauchen den Avahi-Dienst (avahi-daemon) auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Others cannot see this table. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
+        <translation>Andere können diesen Tisch nicht sehen. Prüfe, ob der Avahi-Dienst läuft und dieser Computer im selben lokalen Netzwerk wie die anderen Spieler ist.</translation>
+    </message>
+    <message>
+        <source>Nearby tables need the Avahi service (avahi-daemon), which is not running on this computer.</source>
+        <translation>Tische in der Nähe brauchen den Avahi-Dienst (avahi-daemon), der auf diesem Computer nicht läuft.</translation>
+    </message>
+    <message>
+        <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
+        <translation>Suche nach Tischen nicht möglich. Prüfe, ob der Avahi-Dienst läuft und dieser Computer im selben lokalen Netzwerk wie die anderen Spieler ist.</translation>
     </message>
 </context>
 </TS>

@@ -2192,6 +2192,24 @@
     <message>
         <source>Showdowns won</source>
         <translation>Enfrentamientos ganados</translation>
+        <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
+        <translation>No se pudo conectar con la mesa. Comprueba que este ordenador está en la misma red local que el anfitrión y que el servicio Avahi está en marcha, y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Others cannot see this table: nearby tables need the Avahi service (avahi-daemon) running on this computer.</source>
+        <translation>Los demás no pueden ver esta mesa: las mesas cercanas necesitan el servicio Avahi (avahi-daemon) en marcha en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Others cannot see this table. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
+        <translation>Los demás no pueden ver esta mesa. Comprueba que el servicio Avahi está en marcha y que este ordenador está en la misma red local que los demás jugadores.</translation>
+    </message>
+    <message>
+        <source>Nearby tables need the Avahi service (avahi-daemon), which is not running on this computer.</source>
+        <translation>Las mesas cercanas necesitan el servicio Avahi (avahi-daemon), que no está en marcha en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
+        <translation>No se pudieron buscar mesas. Comprueba que el servicio Avahi está en marcha y que este ordenador está en la misma red local que los demás jugadores.</translation>
     </message>
 </context>
 </TS>

@@ -2192,6 +2192,24 @@
     <message>
         <source>Showdowns won</source>
         <translation>Abattages gagnés</translation>
+        <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
+        <translation>Impossible de se connecter à la table. Vérifie que cet ordinateur est sur le même réseau local que l’hôte et que le service Avahi fonctionne, puis réessaie.</translation>
+    </message>
+    <message>
+        <source>Others cannot see this table: nearby tables need the Avahi service (avahi-daemon) running on this computer.</source>
+        <translation>Les autres ne peuvent pas voir cette table : les tables à proximité ont besoin du service Avahi (avahi-daemon) sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Others cannot see this table. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
+        <translation>Les autres ne peuvent pas voir cette table. Vérifie que le service Avahi fonctionne et que cet ordinateur est sur le même réseau local que les autres joueurs.</translation>
+    </message>
+    <message>
+        <source>Nearby tables need the Avahi service (avahi-daemon), which is not running on this computer.</source>
+        <translation>Les tables à proximité ont besoin du service Avahi (avahi-daemon), qui ne fonctionne pas sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
+        <translation>Impossible de chercher des tables. Vérifie que le service Avahi fonctionne et que cet ordinateur est sur le même réseau local que les autres joueurs.</translation>
     </message>
 </context>
 </TS>

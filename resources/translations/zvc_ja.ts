@@ -2192,6 +2192,24 @@
     <message>
         <source>Showdowns won</source>
         <translation>ショーダウン勝率</translation>
+        <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
+        <translation>テーブルに接続できませんでした。このコンピュータがホストと同じローカルネットワークにあり、Avahiサービスが動作していることを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Others cannot see this table: nearby tables need the Avahi service (avahi-daemon) running on this computer.</source>
+        <translation>他の人からこのテーブルが見えません：近くのテーブルには、このコンピュータでAvahiサービス（avahi-daemon）が動作している必要があります。</translation>
+    </message>
+    <message>
+        <source>Others cannot see this table. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
+        <translation>他の人からこのテーブルが見えません。Avahiサービスが動作していて、このコンピュータが他のプレイヤーと同じローカルネットワークにあることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Nearby tables need the Avahi service (avahi-daemon), which is not running on this computer.</source>
+        <translation>近くのテーブルにはAvahiサービス（avahi-daemon）が必要ですが、このコンピュータでは動作していません。</translation>
+    </message>
+    <message>
+        <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
+        <translation>テーブルを検索できませんでした。Avahiサービスが動作していて、このコンピュータが他のプレイヤーと同じローカルネットワークにあることを確認してください。</translation>
     </message>
 </context>
 </TS>

@@ -2192,6 +2192,24 @@
     <message>
         <source>Showdowns won</source>
         <translation>쇼다운 승리</translation>
+        <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
+        <translation>테이블에 연결할 수 없습니다. 이 컴퓨터가 호스트와 같은 로컬 네트워크에 있고 Avahi 서비스가 실행 중인지 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Others cannot see this table: nearby tables need the Avahi service (avahi-daemon) running on this computer.</source>
+        <translation>다른 사람이 이 테이블을 볼 수 없습니다: 근처 테이블에는 이 컴퓨터에서 Avahi 서비스(avahi-daemon)가 실행 중이어야 합니다.</translation>
+    </message>
+    <message>
+        <source>Others cannot see this table. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
+        <translation>다른 사람이 이 테이블을 볼 수 없습니다. Avahi 서비스가 실행 중이고 이 컴퓨터가 다른 플레이어와 같은 로컬 네트워크에 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Nearby tables need the Avahi service (avahi-daemon), which is not running on this computer.</source>
+        <translation>근처 테이블에는 Avahi 서비스(avahi-daemon)가 필요하지만 이 컴퓨터에서 실행 중이지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
+        <translation>테이블을 검색할 수 없습니다. Avahi 서비스가 실행 중이고 이 컴퓨터가 다른 플레이어와 같은 로컬 네트워크에 있는지 확인하세요.</translation>
     </message>
 </context>
 </TS>

@@ -2192,6 +2192,24 @@
     <message>
         <source>Showdowns won</source>
         <translation>摊牌获胜</translation>
+        <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
+        <translation>无法连接到牌桌。请确认这台电脑与主持人在同一个局域网中，并且 Avahi 服务正在运行，然后再试一次。</translation>
+    </message>
+    <message>
+        <source>Others cannot see this table: nearby tables need the Avahi service (avahi-daemon) running on this computer.</source>
+        <translation>其他人看不到这张牌桌：附近的牌桌需要这台电脑运行 Avahi 服务（avahi-daemon）。</translation>
+    </message>
+    <message>
+        <source>Others cannot see this table. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
+        <translation>其他人看不到这张牌桌。请确认 Avahi 服务正在运行，并且这台电脑与其他玩家在同一个局域网中。</translation>
+    </message>
+    <message>
+        <source>Nearby tables need the Avahi service (avahi-daemon), which is not running on this computer.</source>
+        <translation>附近的牌桌需要 Avahi 服务（avahi-daemon），但这台电脑上没有运行。</translation>
+    </message>
+    <message>
+        <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
+        <translation>无法搜索牌桌。请确认 Avahi 服务正在运行，并且这台电脑与其他玩家在同一个局域网中。</translation>
     </message>
 </context>
 </TS>

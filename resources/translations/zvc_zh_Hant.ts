@@ -2192,6 +2192,24 @@
     <message>
         <source>Showdowns won</source>
         <translation>攤牌獲勝</translation>
+        <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
+        <translation>無法連線到牌桌。請確認這台電腦與主持人在同一個區域網路中，並且 Avahi 服務正在執行，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Others cannot see this table: nearby tables need the Avahi service (avahi-daemon) running on this computer.</source>
+        <translation>其他人看不到這張牌桌：附近的牌桌需要這台電腦執行 Avahi 服務（avahi-daemon）。</translation>
+    </message>
+    <message>
+        <source>Others cannot see this table. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
+        <translation>其他人看不到這張牌桌。請確認 Avahi 服務正在執行，並且這台電腦與其他玩家在同一個區域網路中。</translation>
+    </message>
+    <message>
+        <source>Nearby tables need the Avahi service (avahi-daemon), which is not running on this computer.</source>
+        <translation>附近的牌桌需要 Avahi 服務（avahi-daemon），但這台電腦上沒有執行。</translation>
+    </message>
+    <message>
+        <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
+        <translation>無法搜尋牌桌。請確認 Avahi 服務正在執行，並且這台電腦與其他玩家在同一個區域網路中。</translation>
     </message>
 </context>
 </TS>

@@ -39,10 +39,11 @@ inline constexpr std::string_view kHostClosedReason = "The host closed the table
 inline constexpr std::string_view kHostRemovedReason = "The host removed you from the table.";
 inline constexpr std::string_view kNoComputerSeatReason = "There is no computer player to take the seat from.";
 // What a guest's own device says when a join ends without a word from the
-// host (the hyphen in "Wi‑Fi" is U+2011, a non-breaking hyphen).
+// host. Nearby tables meet over the local network, found through the Avahi
+// service.
 inline constexpr std::string_view kCouldNotConnectReason =
-    "Could not connect to the table. Keep Wi\u2011Fi switched on (you do not need a network) and Bluetooth on, "
-    "stay close to the host, and try again.";
+    "Could not connect to the table. Check that this computer is on the same local network as the host and that "
+    "the Avahi service is running, and try again.";
 inline constexpr std::string_view kConnectionLostReason = "The connection to the host was lost.";
 inline constexpr std::string_view kNoAnswerReason = "The host did not answer. Try joining again.";
 // "The game has already started, and there is no empty seat for "<name>"."

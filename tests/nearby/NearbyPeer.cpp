@@ -1,0 +1,171 @@
+// One side of a nearby poker table in a process of its own, for the test
+// that runs a host and a guest inside a private network namespace with an
+// Avahi daemon of its own (namespace-test.sh).
+//
+//   nearby_peer host   hosts "Evening table" as Ann and starts the game as
+//                      soon as a guest has joined; runs until it is killed.
+//   nearby_peer guest  looks for the table, joins it as Bo, plays one hand
+//                      (check or call), waits to see the table's published
+//                      information change, leaves and exits 0; exits 1 with
+//                      what is missing after 60 s.
+//
+// Each prints lines "key value" (times as milliseconds since the epoch) that
+// the script checks and turns into the two measured times.
+#include "holdem/session/GuestLobby.h"
+#include "holdem/session/RemoteTable.h"
+#include "holdem/session/TableHost.h"
+#include "net/NearbyLinks.h"
+#include "platform/Preferences.h"
+#include "platform/Scheduler.h"
+#include "stores/ProgressStore.h"
+#include "stores/SettingsStore.h"
+#include "stores/StatsStore.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QStandardPaths>
+#include <QTimeZone>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace zv;
+
+void say(const std::string& key, const std::string& value) {
+    std::printf("%s %s\n", key.c_str(), value.c_str());
+    std::fflush(stdout);
+}
+
+std::string nowMs() { return std::to_string(QDateTime::currentMSecsSinceEpoch()); }
+
+constexpr const char* kTableName = "Evening table";
+
+struct Stores {
+    std::unique_ptr<Preferences> prefs = Preferences::temporary();
+    SettingsStore settings{*prefs};
+    StatsStore stats{*prefs};
+    ProgressStore progress{*prefs, Scheduler::shared(), QTimeZone::utc()};
+};
+
+int runHost(QCoreApplication& app) {
+    Stores stores;
+    stores.prefs->setString("zvc.peerName", "Ann's computer");
+    stores.settings.setSpeedValue(SettingsStore::Speed::fast);
+    auto link = makeNearbyHostLink(*stores.prefs);
+    TableHostServices services;
+    services.table = TableServices{&stores.settings, &stores.stats, &stores.progress, &Scheduler::shared(), {}};
+    say("advertised", nowMs());
+    TableHost host(link, "Ann", std::string(kTableName), services);
+    QObject::connect(&host, &TableHost::warningChanged, &app, [&host] {
+        if (host.warning()) say("warning", *host.warning());
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &app, [&host] {
+        if (!host.session() && !host.guests().empty()) {
+            say("starting", nowMs());
+            host.start();
+        }
+        if (TableSession* session = host.session()) {
+            const TableState& mine = session->state();
+            if (mine.phase.kind == PhaseInfo::Kind::myTurn) {
+                const OptionsInfo options = mine.options.value_or(OptionsInfo{});
+                session->act(options.canCheck ? PokerAction::check() : PokerAction::call());
+            }
+        }
+    });
+    poll.start(20);
+    return app.exec();
+}
+
+int runGuest(QCoreApplication& app) {
+    Stores stores;
+    stores.prefs->setString("zvc.peerName", "Bo's computer");
+    auto browser = makeNearbyBrowser(*stores.prefs);
+    std::shared_ptr<MultipeerGuestLink> link;
+    std::unique_ptr<GuestLobby> lobby;
+    bool found = false, firstState = false, handPlayed = false, sawChange = false, left = false;
+    std::int64_t joinedAtFirst = -1;
+    browser->start();
+    say("browsing", nowMs());
+
+    QObject::connect(browser.get(), &MultipeerBrowser::errorChanged, &app, [&] {
+        if (browser->error()) say("browser-error", *browser->error());
+    });
+    QObject::connect(browser.get(), &MultipeerBrowser::tablesChanged, &app, [&] {
+        for (const FoundTable& table : browser->tables()) {
+            if (table.tableName != kTableName) continue;
+            if (!found) {
+                found = true;
+                joinedAtFirst = table.joined;
+                say("found", nowMs());
+                say("found-joined", std::to_string(table.joined));
+                link = browser->join(table);
+                if (!link) {
+                    say("failure", "join gave no link");
+                    app.exit(1);
+                    return;
+                }
+                say("join", nowMs());
+                RemoteTableServices services{&stores.stats, &stores.progress, &Scheduler::shared()};
+                lobby = std::make_unique<GuestLobby>(link, table.id, "Bo", false, services);
+            } else if (!sawChange && (table.joined != joinedAtFirst || table.inProgress)) {
+                sawChange = true;
+                say("txt-changed", "joined=" + std::to_string(table.joined) +
+                                       " live=" + std::string(table.inProgress ? "1" : "0"));
+            }
+        }
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        if (!lobby) return;
+        if (lobby->closedReason()) {
+            say("failure", "join ended: " + *lobby->closedReason());
+            app.exit(1);
+            return;
+        }
+        RemoteTable* table = lobby->table();
+        if (!table) return;
+        const TableState& state = table->state();
+        if (!firstState && !state.seats.empty()) {
+            firstState = true;
+            say("first-state", nowMs());
+        }
+        if (state.phase.kind == PhaseInfo::Kind::myTurn) {
+            const OptionsInfo options = state.options.value_or(OptionsInfo{});
+            table->act(options.canCheck ? PokerAction::check() : PokerAction::call());
+        }
+        if (!handPlayed && state.handNumber >= 2) {
+            handPlayed = true;
+            say("hand-played", nowMs());
+        }
+        if (handPlayed && sawChange && !left) {
+            left = true;
+            lobby->leave();
+            say("left", nowMs());
+            QTimer::singleShot(300, &app, [&app] { app.exit(0); });
+        }
+    });
+    poll.start(20);
+    QTimer::singleShot(60000, &app, [&] {
+        say("failure", std::string("timed out:") + (found ? "" : " not found") + (firstState ? "" : " no table state") +
+                           (handPlayed ? "" : " no hand played") + (sawChange ? "" : " no TXT change"));
+        app.exit(1);
+    });
+    return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "host") return runHost(app);
+    if (mode == "guest") return runGuest(app);
+    std::fprintf(stderr, "usage: nearby_peer host|guest\n");
+    return 2;
+}

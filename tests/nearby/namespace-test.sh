@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Two copies of the program on one network, never on this machine's real
+# interfaces: a private network and mount namespace (unshare -n -m) with only
+# the loopback interface, a system bus and an Avahi daemon of its own. The
+# guest finds the host's table, joins, plays a hand and sees the table's
+# published information change. Prints the two measured times.
+#
+#   namespace-test.sh NEARBY_PEER
+#
+# Exits 77 (skipped) with the reason where namespaces are not permitted or
+# the daemons are missing.
+set -uo pipefail
+peer="$1"
+
+if [ "${ZVC_IN_NAMESPACE:-}" != 1 ]; then
+  for tool in unshare ip dbus-daemon avahi-daemon; do
+    if ! command -v "$tool" >/dev/null 2>&1 && [ ! -x "/usr/sbin/$tool" ]; then
+      echo "SKIPPED: $tool is not installed"
+      exit 77
+    fi
+  done
+  if ! unshare -n -m true 2>/dev/null; then
+    echo "SKIPPED: private network namespaces are not permitted here (unshare -n -m failed)"
+    exit 77
+  fi
+  ZVC_IN_NAMESPACE=1 exec unshare -n -m -- "$0" "$@"
+fi
+
+# ---- Inside the namespace ----------------------------------------------------
+PATH="$PATH:/usr/sbin:/sbin"
+work="$(mktemp -d)"
+bus_pid=""
+host_pid=""
+cleanup() {
+  [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null && wait "$host_pid" 2>/dev/null
+  avahi-daemon -k 2>/dev/null
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+ip link set lo up
+ip link set lo multicast on
+# /run of this mount namespace only: the bus and the daemon keep their
+# sockets and pid files there.
+mount -t tmpfs tmpfs /run
+mkdir -p /run/dbus /run/avahi-daemon
+
+bus_pid="$(dbus-daemon --system --fork --print-pid)" || { echo "FAILED: dbus-daemon did not start"; exit 1; }
+cat >"$work/avahi.conf" <<CONF
+[server]
+use-ipv4=yes
+use-ipv6=no
+allow-interfaces=lo
+ratelimit-interval-usec=1000000
+ratelimit-burst=1000
+[wide-area]
+enable-wide-area=no
+[publish]
+publish-workstation=no
+publish-hinfo=no
+publish-addresses=yes
+[reflector]
+[rlimits]
+CONF
+avahi-daemon -f "$work/avahi.conf" --no-drop-root --no-chroot -D || { echo "FAILED: avahi-daemon did not start"; exit 1; }
+for _ in $(seq 50); do avahi-daemon -c 2>/dev/null && break; sleep 0.1; done
+
+export QT_QPA_PLATFORM=offscreen
+# The guest looks first, so the time to find the table starts when the host
+# advertises it.
+"$peer" guest >"$work/guest.out" 2>"$work/guest.err" &
+guest_pid=$!
+sleep 0.5
+"$peer" host >"$work/host.out" 2>"$work/host.err" &
+host_pid=$!
+wait "$guest_pid"
+status=$?
+
+if command -v avahi-browse >/dev/null 2>&1; then
+  echo "--- avahi-browse -r -t -p _zanvik-cards._tcp"
+  avahi-browse -r -t -p _zanvik-cards._tcp
+fi
+echo "--- host"; cat "$work/host.out"; sed -n 1,40p "$work/host.err"
+echo "--- guest"; cat "$work/guest.out"; sed -n 1,40p "$work/guest.err"
+
+value() { sed -n "s/^$1 //p" "$2" | head -1; }
+advertised="$(value advertised "$work/host.out")"
+found="$(value found "$work/guest.out")"
+join="$(value join "$work/guest.out")"
+first="$(value first-state "$work/guest.out")"
+if [ -n "$advertised" ] && [ -n "$found" ]; then
+  echo "TIME advertised-to-found-ms $((found - advertised))"
+fi
+if [ -n "$join" ] && [ -n "$first" ]; then
+  echo "TIME join-to-first-table-state-ms $((first - join))"
+fi
+if [ "$status" -ne 0 ]; then
+  echo "FAILED: the guest exited with $status"
+  exit 1
+fi
+for key in found first-state hand-played txt-changed left; do
+  if [ -z "$(value "$key" "$work/guest.out")" ]; then
+    echo "FAILED: the guest never reported $key"
+    exit 1
+  fi
+done
+echo "PASSED"
