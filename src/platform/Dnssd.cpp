@@ -189,7 +189,10 @@ public:
             report(problem);
         };
     }
-    ~AvahiAdvertiser() override { withdraw(); }
+    ~AvahiAdvertiser() override {
+        withdraw();
+        client_.close();
+    }
 
     void publish(const std::string& type, const std::string& name, std::uint16_t port, const TxtRecord& txt) override {
         const bool sameService = group_ && type == type_ && name == askedName_ && port == port_;
@@ -208,14 +211,17 @@ public:
         askedName_ = name;
         name_ = name;
         freeGroup();
-        client_.open();
-        if (client_.running()) add();
+        if (client_.get()) {
+            add();
+        } else {
+            client_.open();  // adds the service once the client runs
+        }
     }
 
+    // The client stays connected, ready for the next publish.
     void withdraw() override {
         wanted_ = false;
         freeGroup();
-        client_.close();
     }
 
 private:

@@ -4,7 +4,9 @@
 //
 //   nearby_peer host   hosts "Evening table" as Ann and starts the game as
 //                      soon as a guest has joined; runs until it is killed.
-//   nearby_peer guest  looks for the table, joins it as Bo, plays one hand
+//   nearby_peer guest  looks for the table, joins it as Bo (the host's lobby
+//                      is the first answer, the game's table state follows
+//                      once the host has started), plays one hand
 //                      (check or call), waits to see the table's published
 //                      information change, leaves and exits 0; exits 1 with
 //                      what is missing after 60 s.
@@ -58,8 +60,9 @@ int runHost(QCoreApplication& app) {
     auto link = makeNearbyHostLink(*stores.prefs);
     TableHostServices services;
     services.table = TableServices{&stores.settings, &stores.stats, &stores.progress, &Scheduler::shared(), {}};
-    say("advertised", nowMs());
     TableHost host(link, "Ann", std::string(kTableName), services);
+    say("advertised", nowMs());
+    host.updateAdvertising();
     QObject::connect(&host, &TableHost::warningChanged, &app, [&host] {
         if (host.warning()) say("warning", *host.warning());
     });
@@ -87,7 +90,7 @@ int runGuest(QCoreApplication& app) {
     auto browser = makeNearbyBrowser(*stores.prefs);
     std::shared_ptr<MultipeerGuestLink> link;
     std::unique_ptr<GuestLobby> lobby;
-    bool found = false, firstState = false, handPlayed = false, sawChange = false, left = false;
+    bool found = false, firstLobby = false, firstState = false, handPlayed = false, sawChange = false, left = false;
     std::int64_t joinedAtFirst = -1;
     browser->start();
     say("browsing", nowMs());
@@ -126,6 +129,10 @@ int runGuest(QCoreApplication& app) {
             say("failure", "join ended: " + *lobby->closedReason());
             app.exit(1);
             return;
+        }
+        if (!firstLobby && (lobby->lobby() || lobby->table())) {
+            firstLobby = true;
+            say("first-lobby", nowMs());
         }
         RemoteTable* table = lobby->table();
         if (!table) return;

@@ -88,9 +88,13 @@ value() { sed -n "s/^$1 //p" "$2" | head -1; }
 advertised="$(value advertised "$work/host.out")"
 found="$(value found "$work/guest.out")"
 join="$(value join "$work/guest.out")"
+lobby="$(value first-lobby "$work/guest.out")"
 first="$(value first-state "$work/guest.out")"
 if [ -n "$advertised" ] && [ -n "$found" ]; then
   echo "TIME advertised-to-found-ms $((found - advertised))"
+fi
+if [ -n "$join" ] && [ -n "$lobby" ]; then
+  echo "TIME join-to-first-lobby-ms $((lobby - join))"
 fi
 if [ -n "$join" ] && [ -n "$first" ]; then
   echo "TIME join-to-first-table-state-ms $((first - join))"
@@ -99,7 +103,7 @@ if [ "$status" -ne 0 ]; then
   echo "FAILED: the guest exited with $status"
   exit 1
 fi
-for key in found first-state hand-played txt-changed left; do
+for key in found first-lobby first-state hand-played txt-changed left; do
   if [ -z "$(value "$key" "$work/guest.out")" ]; then
     echo "FAILED: the guest never reported $key"
     exit 1
