@@ -21,10 +21,12 @@ void HostDoor::listen(HostLink& link, QObject& context, Scheduler& scheduler) {
         if (const auto door = weak.lock()) (*door)->peerGone(peer);
     };
     // The door's owner owns the link: while the door lives, so does the link.
+    // On a desktop the notice comes with every change of focus: the notices
+    // of one burst give one announcement, a moment after the first.
     QObject::connect(&AppEvents::shared(), &AppEvents::appBecameActive, &context, [weak, &link, &scheduler] {
-        scheduler.detach(0, [weak, &link] {
-            if (weak.lock()) link.refreshAdvertising();
-        });
+        const auto door = weak.lock();
+        if (!door || (*door)->refreshTask_.isPending()) return;
+        (*door)->refreshTask_ = scheduler.after(kRefreshDelaySeconds, [&link] { link.refreshAdvertising(); });
     });
 }
 

@@ -38,11 +38,16 @@ public:
     // A peer string that names a guest.
     static bool isGuestPeer(const std::string& peer);
 
+    // How long after the application became active the table is announced
+    // again; further notices meanwhile change nothing.
+    static constexpr double kRefreshDelaySeconds = 1.0;
+
 protected:
     // Hands the link's messages and departures to this door and its problems
-    // to linkProblem, and asks the link to announce the table again each time
-    // the application becomes active (a task on the scheduler, while
-    // `context` lives). The callbacks hold the door weakly.
+    // to linkProblem, and asks the link to announce the table again when the
+    // application becomes active (once per burst of notices, on the
+    // scheduler, while `context` and the door live). The callbacks hold the
+    // door weakly.
     void listen(HostLink& link, QObject& context, Scheduler& scheduler);
     void receive(const std::string& peer, const NetMessage& message);
     void peerGone(const std::string& peer);
@@ -66,6 +71,7 @@ protected:
     PeerVersions peerVersions_;
 
 private:
+    Task refreshTask_;
     // Alive as long as the door: the link's callbacks hold it weakly.
     std::shared_ptr<HostDoor*> self_ = std::make_shared<HostDoor*>(this);
 };

@@ -6,6 +6,7 @@
 #include "../games/bigtwo/session/CardTableHarness.h"
 #include "../games/twentyone/session/BlackjackHarness.h"
 #include "../holdem/session/PokerHostingHarness.h"
+#include "BrokenPackets.h"
 
 #include "core/SeatRotation.h"
 #include "net/wire/Emotes.h"
@@ -16,35 +17,6 @@ namespace zv::testing {
 namespace {
 
 constexpr std::int64_t kHuge = std::numeric_limits<std::int64_t>::max();
-
-// Packets that are not one well-formed message: each is counted by the link
-// and dropped before anyone sees it.
-const std::vector<std::string>& brokenPackets() {
-    static const std::vector<std::string> packets = {
-        "",
-        "{",
-        "[]",
-        "null",
-        "\"hello\"",
-        "{}",
-        "{\"hello\":{}}",
-        "{\"hello\":{\"name\":5}}",
-        "{\"hello\":{\"name\":\"Ann\"},\"leave\":{}}",
-        "{\"leave\":true}",
-        "{\"version\":{\"_0\":\"2\"}}",
-        "{\"emote\":{\"_0\":1.5}}",
-        "{\"askSeat\":{\"seat\":\"1\",\"name\":\"x\"}}",
-        "{\"seatReply\":{\"accept\":1}}",
-        "{\"action\":{\"_0\":{\"raise\":{\"to\":\"lots\"}}}}",
-        "{\"action\":{\"_0\":{\"fold\":{},\"call\":{}}}}",
-        "{\"cardAction\":{\"_0\":\"not base64!\"}}",
-        "{\"cardAction\":{\"_0\":12}}",
-        "{\"hello\":{\"name\":\"Ann\"}",  // truncated
-        "{\"hello\":{\"name\":\"\xff\xfe\"}}",
-        "{\"hello\":{\"name\":\"" + std::string(3 << 20, 'A'),  // oversized and never closed
-    };
-    return packets;
-}
 
 // ---- Poker -----------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // players who leave and come back, and closing.
 #include "PokerHostingHarness.h"
 
+#include "platform/AppEvents.h"
 #include "platform/base/Text.h"
 
 namespace zv::testing {
@@ -314,6 +315,22 @@ TEST_F(TableHostTest, AHostedSaveResumesWithTheSeatsOfItsPeople) {
     EXPECT_NE(seatOf("p9"), std::optional<int>(peers.begin()->first));
     guest("p1", "Bo");
     EXPECT_EQ(seatOf("p1"), std::optional<int>(peers.begin()->first));
+}
+
+TEST_F(TableHostTest, ABurstOfActivationsAnnouncesTheTableOnce) {
+    open("Sam");
+    for (int i = 0; i < 5; ++i) AppEvents::shared().postAppBecameActive();
+    clock.advance(HostDoor::kRefreshDelaySeconds / 2);
+    AppEvents::shared().postAppBecameActive();
+    EXPECT_EQ(hostLink->refreshes, 0);
+    clock.advance(HostDoor::kRefreshDelaySeconds / 2);
+    EXPECT_EQ(hostLink->refreshes, 1);
+    clock.advance(10);
+    EXPECT_EQ(hostLink->refreshes, 1);
+    // A later activation announces again.
+    AppEvents::shared().postAppBecameActive();
+    clock.advance(HostDoor::kRefreshDelaySeconds);
+    EXPECT_EQ(hostLink->refreshes, 2);
 }
 
 }  // namespace
