@@ -92,9 +92,6 @@ int runGuest(QCoreApplication& app) {
     std::unique_ptr<GuestLobby> lobby;
     bool found = false, firstLobby = false, firstState = false, handPlayed = false, sawChange = false, left = false;
     std::int64_t joinedAtFirst = -1;
-    browser->start();
-    say("browsing", nowMs());
-
     QObject::connect(browser.get(), &MultipeerBrowser::errorChanged, &app, [&] {
         if (browser->error()) say("browser-error", *browser->error());
     });
@@ -122,6 +119,8 @@ int runGuest(QCoreApplication& app) {
             }
         }
     });
+    browser->start();
+    say("browsing", nowMs());
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
         if (!lobby) return;
