@@ -76,13 +76,15 @@ TEST_F(CardTableHostTest, LinkProblemsBecomeTheWarningAndActivationAnnouncesAgai
     hostLink->onProblem("Advertising could not start.");
     EXPECT_EQ(table.warning(), std::optional<std::string>("Advertising could not start."));
     AppEvents::shared().postAppBecameActive();
-    EXPECT_EQ(hostLink->refreshes, 0);  // a task on the main thread
-    clock.runDue();
+    EXPECT_EQ(hostLink->refreshes, 0);  // a task on the main thread, a moment later
+    clock.advance(HostDoor::kRefreshDelaySeconds);
     EXPECT_EQ(hostLink->refreshes, 1);
 
-    host.reset();
     AppEvents::shared().postAppBecameActive();
-    clock.runDue();
+    host.reset();
+    clock.advance(HostDoor::kRefreshDelaySeconds);
+    AppEvents::shared().postAppBecameActive();
+    clock.advance(HostDoor::kRefreshDelaySeconds);
     EXPECT_EQ(hostLink->refreshes, 1);
     hostLink->onMessage("p1", NetMessage{net::Version{2}});  // nobody listens any more
     hostLink->onProblem("gone");
