@@ -3,6 +3,7 @@
 #include "games/bigtwo/session/BigTwoTableGame.h"
 #include "games/bigtwo/view/BigTwoReplayGame.h"
 #include "games/bigtwo/view/BigTwoViews.h"
+#include "games/doudizhu/session/DouDizhuTableGame.h"
 #include "games/doudizhu/view/DouDizhuReplayGame.h"
 #include "games/twentyone/view/BlackjackReplayGame.h"
 #include "games/twentyone/session/BlackjackTableGame.h"
@@ -19,6 +20,7 @@ void registerGames() {
         ui::registerReplayGame(ui::blackjackReplayGame());
         registerCardTableGame(bigTwoTableGame());
         registerCardTableGame(blackjackTableGame());
+        registerCardTableGame(douDizhuTableGame());
 
         ui::installReplayHeaderReaders(ReplayStore::shared());
         return true;
