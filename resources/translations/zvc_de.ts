@@ -2210,6 +2210,40 @@
     <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>Suche nach Tischen nicht möglich. Prüfe, ob der Avahi-Dienst läuft und dieser Computer im selben lokalen Netzwerk wie die anderen Spieler ist.</translation>
+        <source>Nobody bid. New deal.</source>
+        <translation>Niemand hat geboten. Neue Runde wird gegeben.</translation>
+    </message>
+    <message>
+        <source>You are the landlord</source>
+        <translation>Du bist der Grundherr</translation>
+    </message>
+    <message>
+        <source>%1 is the landlord</source>
+        <translation>%1 ist der Grundherr</translation>
+    </message>
+    <message>
+        <source>Bomb!  ×2</source>
+        <translation>Bombe!  ×2</translation>
+    </message>
+    <message>
+        <source>Rocket!  ×2</source>
+        <translation>Rakete!  ×2</translation>
+    </message>
+    <message>
+        <source>Spring!  ×2</source>
+        <translation>Frühling!  ×2</translation>
+    </message>
+    <message>
+        <source>Reverse spring!  ×2</source>
+        <translation>Umgekehrter Frühling!  ×2</translation>
+    </message>
+    <message>
+        <source>Time's up</source>
+        <translation>Zeit abgelaufen</translation>
+    </message>
+    <message>
+        <source>Too weak.</source>
+        <translation>Zu schwach.</translation>
     </message>
 </context>
 </TS>

@@ -2210,6 +2210,40 @@
     <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>No se pudieron buscar mesas. Comprueba que el servicio Avahi está en marcha y que este ordenador está en la misma red local que los demás jugadores.</translation>
+        <source>Nobody bid. New deal.</source>
+        <translation>Nadie ha pujado. Se reparte de nuevo.</translation>
+    </message>
+    <message>
+        <source>You are the landlord</source>
+        <translation>Eres el terrateniente</translation>
+    </message>
+    <message>
+        <source>%1 is the landlord</source>
+        <translation>%1 es el terrateniente</translation>
+    </message>
+    <message>
+        <source>Bomb!  ×2</source>
+        <translation>¡Bomba!  ×2</translation>
+    </message>
+    <message>
+        <source>Rocket!  ×2</source>
+        <translation>¡Cohete!  ×2</translation>
+    </message>
+    <message>
+        <source>Spring!  ×2</source>
+        <translation>¡Primavera!  ×2</translation>
+    </message>
+    <message>
+        <source>Reverse spring!  ×2</source>
+        <translation>¡Primavera inversa!  ×2</translation>
+    </message>
+    <message>
+        <source>Time's up</source>
+        <translation>Se acabó el tiempo</translation>
+    </message>
+    <message>
+        <source>Too weak.</source>
+        <translation>Demasiado baja.</translation>
     </message>
 </context>
 </TS>

@@ -2210,6 +2210,40 @@
     <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>Impossible de chercher des tables. Vérifie que le service Avahi fonctionne et que cet ordinateur est sur le même réseau local que les autres joueurs.</translation>
+        <source>Nobody bid. New deal.</source>
+        <translation>Personne n’a enchéri. Nouvelle donne.</translation>
+    </message>
+    <message>
+        <source>You are the landlord</source>
+        <translation>Vous êtes le propriétaire</translation>
+    </message>
+    <message>
+        <source>%1 is the landlord</source>
+        <translation>%1 est le propriétaire</translation>
+    </message>
+    <message>
+        <source>Bomb!  ×2</source>
+        <translation>Bombe !  ×2</translation>
+    </message>
+    <message>
+        <source>Rocket!  ×2</source>
+        <translation>Fusée !  ×2</translation>
+    </message>
+    <message>
+        <source>Spring!  ×2</source>
+        <translation>Printemps !  ×2</translation>
+    </message>
+    <message>
+        <source>Reverse spring!  ×2</source>
+        <translation>Printemps inversé !  ×2</translation>
+    </message>
+    <message>
+        <source>Time's up</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Too weak.</source>
+        <translation>Trop faible.</translation>
     </message>
 </context>
 </TS>

@@ -2210,6 +2210,40 @@
     <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>テーブルを検索できませんでした。Avahiサービスが動作していて、このコンピュータが他のプレイヤーと同じローカルネットワークにあることを確認してください。</translation>
+        <source>Nobody bid. New deal.</source>
+        <translation>誰も入札しませんでした。配り直します。</translation>
+    </message>
+    <message>
+        <source>You are the landlord</source>
+        <translation>あなたが地主です</translation>
+    </message>
+    <message>
+        <source>%1 is the landlord</source>
+        <translation>%1 が地主です</translation>
+    </message>
+    <message>
+        <source>Bomb!  ×2</source>
+        <translation>爆弾！  ×2</translation>
+    </message>
+    <message>
+        <source>Rocket!  ×2</source>
+        <translation>ロケット！  ×2</translation>
+    </message>
+    <message>
+        <source>Spring!  ×2</source>
+        <translation>春！  ×2</translation>
+    </message>
+    <message>
+        <source>Reverse spring!  ×2</source>
+        <translation>反春！  ×2</translation>
+    </message>
+    <message>
+        <source>Time's up</source>
+        <translation>時間切れ</translation>
+    </message>
+    <message>
+        <source>Too weak.</source>
+        <translation>弱すぎます。</translation>
     </message>
 </context>
 </TS>

@@ -2210,6 +2210,40 @@
     <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>테이블을 검색할 수 없습니다. Avahi 서비스가 실행 중이고 이 컴퓨터가 다른 플레이어와 같은 로컬 네트워크에 있는지 확인하세요.</translation>
+        <source>Nobody bid. New deal.</source>
+        <translation>아무도 입찰하지 않았습니다. 다시 나눕니다.</translation>
+    </message>
+    <message>
+        <source>You are the landlord</source>
+        <translation>당신이 지주입니다</translation>
+    </message>
+    <message>
+        <source>%1 is the landlord</source>
+        <translation>%1 님이 지주입니다</translation>
+    </message>
+    <message>
+        <source>Bomb!  ×2</source>
+        <translation>폭탄!  ×2</translation>
+    </message>
+    <message>
+        <source>Rocket!  ×2</source>
+        <translation>로켓!  ×2</translation>
+    </message>
+    <message>
+        <source>Spring!  ×2</source>
+        <translation>봄!  ×2</translation>
+    </message>
+    <message>
+        <source>Reverse spring!  ×2</source>
+        <translation>역봄!  ×2</translation>
+    </message>
+    <message>
+        <source>Time's up</source>
+        <translation>시간 초과</translation>
+    </message>
+    <message>
+        <source>Too weak.</source>
+        <translation>너무 약합니다.</translation>
     </message>
 </context>
 </TS>

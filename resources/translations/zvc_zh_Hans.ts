@@ -2210,6 +2210,40 @@
     <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>无法搜索牌桌。请确认 Avahi 服务正在运行，并且这台电脑与其他玩家在同一个局域网中。</translation>
+        <source>Nobody bid. New deal.</source>
+        <translation>无人叫分，重新发牌。</translation>
+    </message>
+    <message>
+        <source>You are the landlord</source>
+        <translation>你是地主</translation>
+    </message>
+    <message>
+        <source>%1 is the landlord</source>
+        <translation>%1 是地主</translation>
+    </message>
+    <message>
+        <source>Bomb!  ×2</source>
+        <translation>炸弹！  ×2</translation>
+    </message>
+    <message>
+        <source>Rocket!  ×2</source>
+        <translation>火箭！  ×2</translation>
+    </message>
+    <message>
+        <source>Spring!  ×2</source>
+        <translation>春天！  ×2</translation>
+    </message>
+    <message>
+        <source>Reverse spring!  ×2</source>
+        <translation>反春！  ×2</translation>
+    </message>
+    <message>
+        <source>Time's up</source>
+        <translation>时间到</translation>
+    </message>
+    <message>
+        <source>Too weak.</source>
+        <translation>牌太小。</translation>
     </message>
 </context>
 </TS>

@@ -2210,6 +2210,40 @@
     <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>無法搜尋牌桌。請確認 Avahi 服務正在執行，並且這台電腦與其他玩家在同一個區域網路中。</translation>
+        <source>Nobody bid. New deal.</source>
+        <translation>無人叫分，重新發牌。</translation>
+    </message>
+    <message>
+        <source>You are the landlord</source>
+        <translation>你是地主</translation>
+    </message>
+    <message>
+        <source>%1 is the landlord</source>
+        <translation>%1 是地主</translation>
+    </message>
+    <message>
+        <source>Bomb!  ×2</source>
+        <translation>炸彈！  ×2</translation>
+    </message>
+    <message>
+        <source>Rocket!  ×2</source>
+        <translation>火箭！  ×2</translation>
+    </message>
+    <message>
+        <source>Spring!  ×2</source>
+        <translation>春天！  ×2</translation>
+    </message>
+    <message>
+        <source>Reverse spring!  ×2</source>
+        <translation>反春！  ×2</translation>
+    </message>
+    <message>
+        <source>Time's up</source>
+        <translation>時間到</translation>
+    </message>
+    <message>
+        <source>Too weak.</source>
+        <translation>牌太小。</translation>
     </message>
 </context>
 </TS>
