@@ -1,12 +1,12 @@
 #include "games/bigtwo/session/BigTwoSession.h"
 
 #include "core/CardGames.h"
-#include "core/Missions.h"
 #include "core/Palette.h"
 #include "core/SeededGenerator.h"
 #include "games/bigtwo/BigTwoBot.h"
 #include "core/SeatRotation.h"
 #include "games/bigtwo/session/BigTwoReplayStore.h"
+#include "net/CardSessionSupport.h"
 #include "platform/base/Saturating.h"
 #include "platform/base/Text.h"
 #include "records/ReplayStore.h"
@@ -17,7 +17,6 @@
 #include "stores/SoundManager.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace zv {
 
@@ -46,13 +45,6 @@ std::string playProblem(Refusal refusal, const BigTwoGame& game) {
         case Refusal::notInHand: break;
     }
     return zv::tr("That play is not available.");
-}
-
-std::string hexColour(const Rgba& colour) {
-    auto channel = [](double v) { return static_cast<int>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(colour.r), channel(colour.g), channel(colour.b));
-    return text;
 }
 
 QVariantList cardList(const std::vector<Card>& cards) {
@@ -599,14 +591,7 @@ void BigTwoSession::finishRound(std::int64_t winner) {
 }
 
 void BigTwoSession::reportRound(std::int64_t winner, std::int64_t change) {
-    const bool won = winner == 0;
-    cardGames().recordGame(CardGameKind::bigTwo, won, change);
-    ProgressStore& store = progress();
-    store.rollMissions();
-    store.addXP(won ? 24 : 8);
-    store.advanceMission(MissionKind::playHands, 1);
-    if (won) store.advanceMission(MissionKind::winHands, 1);
-    store.save();
+    reportCardRound(cardGames(), progress(), CardGameKind::bigTwo, winner == 0, change);
 }
 
 void BigTwoSession::startRound() {
@@ -906,11 +891,7 @@ void BigTwoSession::applySnapshot(const Bytes& bytes) {
 
 // ---- Property readers -------------------------------------------------------
 
-QVariantMap BigTwoSession::cardMap(const Card& card) {
-    return QVariantMap{{QStringLiteral("rank"), static_cast<qlonglong>(card.rank)},
-                       {QStringLiteral("suit"), static_cast<int>(suitRaw(card.suit))},
-                       {QStringLiteral("label"), qs(card.label())}};
-}
+QVariantMap BigTwoSession::cardMap(const Card& card) { return cardForViews(card); }
 
 QStringList BigTwoSession::namesList() const {
     QStringList out;
@@ -934,11 +915,7 @@ QVariantList BigTwoSession::settlementList() const {
 
 QVariantMap BigTwoSession::bannerMap() const {
     if (!banner_) return {};
-    return QVariantMap{{QStringLiteral("id"), qs(banner_->id)},
-                       {QStringLiteral("text"), qs(banner_->text)},
-                       {QStringLiteral("icon"), qs(banner_->icon)},
-                       {QStringLiteral("tint"), qs(std::string(rawValue(BannerInfo::fromGameBanner(*banner_).tint)))},
-                       {QStringLiteral("color"), qs(hexColour(banner_->tint))}};
+    return bannerForViews(*banner_);
 }
 
 QString BigTwoSession::noticeText() const { return notice_ ? qs(*notice_) : QString(); }

@@ -1,13 +1,13 @@
 #include "games/doudizhu/session/DouDizhuSession.h"
 
 #include "core/CardGames.h"
-#include "core/Missions.h"
 #include "core/Palette.h"
 #include "core/SeatRotation.h"
 #include "core/SeededGenerator.h"
 #include "games/doudizhu/DouDizhuBot.h"
 #include "games/doudizhu/DouDizhuChoice.h"
 #include "games/doudizhu/session/DouDizhuReplayStore.h"
+#include "net/CardSessionSupport.h"
 #include "platform/base/Saturating.h"
 #include "platform/base/Text.h"
 #include "records/ReplayStore.h"
@@ -18,7 +18,6 @@
 #include "stores/SoundManager.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <unordered_set>
 
 namespace zv {
@@ -49,13 +48,6 @@ std::string playProblem(PlayError error, const DouDizhuGame& game) {
         case PlayError::notInHand: break;
     }
     return zv::tr("That play is not available.");
-}
-
-std::string hexColour(const Rgba& colour) {
-    auto channel = [](double v) { return static_cast<int>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(colour.r), channel(colour.g), channel(colour.b));
-    return text;
 }
 
 QVariantList cardList(const std::vector<Card>& cards) {
@@ -691,14 +683,7 @@ void DouDizhuSession::finishRound() {
 }
 
 void DouDizhuSession::reportRound(std::int64_t change) {
-    const bool won = change > 0;
-    cardGames().recordGame(CardGameKind::douDizhu, won, change);
-    ProgressStore& store = progress();
-    store.rollMissions();
-    store.addXP(won ? 24 : 8);
-    store.advanceMission(MissionKind::playHands, 1);
-    if (won) store.advanceMission(MissionKind::winHands, 1);
-    store.save();
+    reportCardRound(cardGames(), progress(), CardGameKind::douDizhu, change > 0, change);
 }
 
 void DouDizhuSession::startRound() {
@@ -1011,11 +996,7 @@ void DouDizhuSession::applySnapshot(const Bytes& bytes) {
 
 // ---- Property readers -------------------------------------------------------
 
-QVariantMap DouDizhuSession::cardMap(const Card& card) {
-    return QVariantMap{{QStringLiteral("rank"), static_cast<qlonglong>(card.rank)},
-                       {QStringLiteral("suit"), static_cast<int>(suitRaw(card.suit))},
-                       {QStringLiteral("label"), qs(card.label())}};
-}
+QVariantMap DouDizhuSession::cardMap(const Card& card) { return cardForViews(card); }
 
 QStringList DouDizhuSession::namesList() const {
     QStringList out;
@@ -1039,11 +1020,7 @@ QVariantList DouDizhuSession::settlementList() const {
 
 QVariantMap DouDizhuSession::bannerMap() const {
     if (!banner_) return {};
-    return QVariantMap{{QStringLiteral("id"), qs(banner_->id)},
-                       {QStringLiteral("text"), qs(banner_->text)},
-                       {QStringLiteral("icon"), qs(banner_->icon)},
-                       {QStringLiteral("tint"), qs(std::string(rawValue(BannerInfo::fromGameBanner(*banner_).tint)))},
-                       {QStringLiteral("color"), qs(hexColour(banner_->tint))}};
+    return bannerForViews(*banner_);
 }
 
 QString DouDizhuSession::noticeText() const { return notice_ ? qs(*notice_) : QString(); }
