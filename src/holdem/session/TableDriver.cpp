@@ -18,13 +18,14 @@ TableDriver::TableDriver(QObject* parent) : QObject(parent) {
 
 TableDriver::~TableDriver() = default;
 
+QVariantMap tableStateMap(const TableState& state) {
+    const std::string text = json::dump(nlohmann::json(state));
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    return document.object().toVariantMap();
+}
+
 QVariantMap TableDriver::stateMap() const {
-    if (!stateCache_) {
-        const std::string text = json::dump(nlohmann::json(state()));
-        const QJsonDocument document =
-            QJsonDocument::fromJson(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-        stateCache_ = document.object().toVariantMap();
-    }
+    if (!stateCache_) stateCache_ = tableStateMap(state());
     return *stateCache_;
 }
 

@@ -32,6 +32,9 @@
 
 namespace zv {
 
+// A state in its wire form, as the views read it.
+QVariantMap tableStateMap(const TableState& state);
+
 class TableDriver : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantMap state READ stateMap NOTIFY stateChanged)

@@ -1,5 +1,7 @@
 #include "holdem/session/TableText.h"
 
+#include "holdem/Coach.h"
+#include "holdem/HandValue.h"
 #include "net/wire/TableState.h"
 #include "platform/base/Text.h"
 
@@ -38,6 +40,11 @@ std::string takesSeat(std::string_view newName, std::string_view oldName) {
 std::string buysBackIn(std::string_view name) { return fillIn(tr("%1 buys back in"), {name}); }
 
 std::string youFolded() { return tr("You folded"); }
+
+std::string handName(std::span<const Card> hole, std::span<const Card> board, PokerVariant variant) {
+    if (board.size() > 2) return HandValue::localizedDescription(variantEvaluate(hole, board, variant).score);
+    return preflopHandName(hole, variant == PokerVariant::omaha);
+}
 
 std::string ranOutOfTime(std::string_view name) { return fillIn(tr("%1 ran out of time"), {name}); }
 

@@ -132,13 +132,9 @@ TableState TableSession::makeState(std::optional<int> viewer) const {
             s.myHandName.clear();
         } else if (seat.folded) {
             s.myHandName = text::youFolded();
-        } else if (boardShown_ > 0 && !hand_->board.empty()) {
-            const std::size_t shown = std::min(boardShown_, hand_->board.size());
-            const HandValue value =
-                variantEvaluate(seat.hole, std::span<const Card>(hand_->board.data(), shown), variant);
-            s.myHandName = HandValue::localizedDescription(value.score);
         } else {
-            s.myHandName = preflopHandName(seat.hole, variant == PokerVariant::omaha);
+            const std::size_t shown = std::min(boardShown_, hand_->board.size());
+            s.myHandName = text::handName(seat.hole, std::span<const Card>(hand_->board.data(), shown), variant);
         }
     }
     if (viewerSeated) {
