@@ -101,8 +101,8 @@ TEST_F(TableFXModelTest, SixSeatsAtNormalSpeedDealTwelveCardsOnTime) {
         EXPECT_NEAR((*launched)[k].first, 0.45 + 0.07 * static_cast<double>(k), kTolerance);
     }
     // Seats unlock 0.27 s after their second card: seat 4 first (flight 6).
-    ASSERT_GE(unlocked->size(), 2u);
-    EXPECT_NEAR((*unlocked)[0].first, 0.52 + 0.07 * 6 + 0.27, kTolerance);
+    ASSERT_EQ(unlocked->size(), 8u);  // none, one to six seats, none again
+    EXPECT_NEAR((*unlocked)[1].first, 0.52 + 0.07 * 6 + 0.27, kTolerance);  // [0] is the start
     EXPECT_FALSE(fx->dealing());
     EXPECT_TRUE(fx->flights().empty());
     EXPECT_TRUE(fx->unlocked().empty());
