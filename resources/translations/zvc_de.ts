@@ -2244,6 +2244,104 @@
     <message>
         <source>Too weak.</source>
         <translation>Zu schwach.</translation>
+        <source>BUBBLE</source>
+        <translation>BUBBLE</translation>
+    </message>
+    <message>
+        <source>IN THE MONEY</source>
+        <translation>IM GELD</translation>
+    </message>
+    <message>
+        <source>HEADS-UP</source>
+        <translation>HEADS-UP</translation>
+    </message>
+    <message>
+        <source>The next player out finishes without a prize.</source>
+        <translation>Wer als Nächstes ausscheidet, geht leer aus.</translation>
+    </message>
+    <message>
+        <source>Everyone left has won something.</source>
+        <translation>Alle Verbliebenen haben etwas gewonnen.</translation>
+    </message>
+    <message>
+        <source>Two players left.</source>
+        <translation>Noch zwei Spieler.</translation>
+    </message>
+    <message>
+        <source>Check / Fold</source>
+        <translation>Checken / Passen</translation>
+    </message>
+    <message>
+        <source>Call any</source>
+        <translation>Alles mitgehen</translation>
+    </message>
+    <message>
+        <source>All in!</source>
+        <translation>All-in!</translation>
+    </message>
+    <message>
+        <source>What a pot!</source>
+        <translation>Was für ein Pot!</translation>
+    </message>
+    <message>
+        <source>The bubble!</source>
+        <translation>Die Bubble!</translation>
+    </message>
+    <message>
+        <source>In the money</source>
+        <translation>Im Geld</translation>
+    </message>
+    <message>
+        <source>Heads-up!</source>
+        <translation>Heads-up!</translation>
+    </message>
+    <message>
+        <source>Blinds up!</source>
+        <translation>Blinds steigen!</translation>
+    </message>
+    <message>
+        <source>BLINDS UP</source>
+        <translation>BLINDS STEIGEN</translation>
+    </message>
+    <message>
+        <source>Good luck!</source>
+        <translation>Viel Glück!</translation>
+    </message>
+    <message>
+        <source>A big one!</source>
+        <translation>Ein großer!</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play!</source>
+        <translation>Los geht&apos;s!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <translation>Champion!</translation>
+    </message>
+    <message>
+        <source>Flop</source>
+        <translation>Flop</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Danke schön!</translation>
+    </message>
+    <message>
+        <source>Thanks, %1!</source>
+        <translation>Danke, %1!</translation>
+    </message>
+    <message>
+        <source>friend</source>
+        <translation>Freund</translation>
     </message>
 </context>
 </TS>

@@ -2244,6 +2244,104 @@
     <message>
         <source>Too weak.</source>
         <translation>Demasiado baja.</translation>
+        <source>BUBBLE</source>
+        <translation>BURBUJA</translation>
+    </message>
+    <message>
+        <source>IN THE MONEY</source>
+        <translation>EN LOS PREMIOS</translation>
+    </message>
+    <message>
+        <source>HEADS-UP</source>
+        <translation>MANO A MANO</translation>
+    </message>
+    <message>
+        <source>The next player out finishes without a prize.</source>
+        <translation>El próximo eliminado se va sin premio.</translation>
+    </message>
+    <message>
+        <source>Everyone left has won something.</source>
+        <translation>Todos los que quedan ya han ganado algo.</translation>
+    </message>
+    <message>
+        <source>Two players left.</source>
+        <translation>Quedan dos jugadores.</translation>
+    </message>
+    <message>
+        <source>Check / Fold</source>
+        <translation>Pasar / Retirarse</translation>
+    </message>
+    <message>
+        <source>Call any</source>
+        <translation>Igualar cualquiera</translation>
+    </message>
+    <message>
+        <source>All in!</source>
+        <translation>¡All-in!</translation>
+    </message>
+    <message>
+        <source>What a pot!</source>
+        <translation>¡Menudo bote!</translation>
+    </message>
+    <message>
+        <source>The bubble!</source>
+        <translation>¡La burbuja!</translation>
+    </message>
+    <message>
+        <source>In the money</source>
+        <translation>En los premios</translation>
+    </message>
+    <message>
+        <source>Heads-up!</source>
+        <translation>¡Mano a mano!</translation>
+    </message>
+    <message>
+        <source>Blinds up!</source>
+        <translation>¡Suben las ciegas!</translation>
+    </message>
+    <message>
+        <source>BLINDS UP</source>
+        <translation>SUBEN LAS CIEGAS</translation>
+    </message>
+    <message>
+        <source>Good luck!</source>
+        <translation>¡Buena suerte!</translation>
+    </message>
+    <message>
+        <source>A big one!</source>
+        <translation>¡Uno grande!</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play!</source>
+        <translation>¡A jugar!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <translation>¡Campeón!</translation>
+    </message>
+    <message>
+        <source>Flop</source>
+        <translation>Flop</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>¡Muchas gracias!</translation>
+    </message>
+    <message>
+        <source>Thanks, %1!</source>
+        <translation>¡Gracias, %1!</translation>
+    </message>
+    <message>
+        <source>friend</source>
+        <translation>amigo</translation>
     </message>
 </context>
 </TS>

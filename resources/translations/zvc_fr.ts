@@ -2244,6 +2244,104 @@
     <message>
         <source>Too weak.</source>
         <translation>Trop faible.</translation>
+        <source>BUBBLE</source>
+        <translation>BULLE</translation>
+    </message>
+    <message>
+        <source>IN THE MONEY</source>
+        <translation>DANS L&apos;ARGENT</translation>
+    </message>
+    <message>
+        <source>HEADS-UP</source>
+        <translation>TÊTE-À-TÊTE</translation>
+    </message>
+    <message>
+        <source>The next player out finishes without a prize.</source>
+        <translation>Le prochain éliminé repart sans prix.</translation>
+    </message>
+    <message>
+        <source>Everyone left has won something.</source>
+        <translation>Tous les joueurs restants ont gagné quelque chose.</translation>
+    </message>
+    <message>
+        <source>Two players left.</source>
+        <translation>Plus que deux joueurs.</translation>
+    </message>
+    <message>
+        <source>Check / Fold</source>
+        <translation>Parole / Coucher</translation>
+    </message>
+    <message>
+        <source>Call any</source>
+        <translation>Suivre tout</translation>
+    </message>
+    <message>
+        <source>All in!</source>
+        <translation>Tapis !</translation>
+    </message>
+    <message>
+        <source>What a pot!</source>
+        <translation>Quel pot !</translation>
+    </message>
+    <message>
+        <source>The bubble!</source>
+        <translation>La bulle !</translation>
+    </message>
+    <message>
+        <source>In the money</source>
+        <translation>Dans l&apos;argent</translation>
+    </message>
+    <message>
+        <source>Heads-up!</source>
+        <translation>Tête-à-tête !</translation>
+    </message>
+    <message>
+        <source>Blinds up!</source>
+        <translation>Les blindes montent !</translation>
+    </message>
+    <message>
+        <source>BLINDS UP</source>
+        <translation>BLINDES EN HAUSSE</translation>
+    </message>
+    <message>
+        <source>Good luck!</source>
+        <translation>Bonne chance !</translation>
+    </message>
+    <message>
+        <source>A big one!</source>
+        <translation>Un gros !</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play!</source>
+        <translation>À vous de jouer !</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <translation>Champion !</translation>
+    </message>
+    <message>
+        <source>Flop</source>
+        <translation>Flop</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Merci beaucoup !</translation>
+    </message>
+    <message>
+        <source>Thanks, %1!</source>
+        <translation>Merci, %1 !</translation>
+    </message>
+    <message>
+        <source>friend</source>
+        <translation>l&apos;ami</translation>
     </message>
 </context>
 </TS>

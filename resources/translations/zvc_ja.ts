@@ -2244,6 +2244,104 @@
     <message>
         <source>Too weak.</source>
         <translation>弱すぎます。</translation>
+        <source>BUBBLE</source>
+        <translation>バブル</translation>
+    </message>
+    <message>
+        <source>IN THE MONEY</source>
+        <translation>インザマネー</translation>
+    </message>
+    <message>
+        <source>HEADS-UP</source>
+        <translation>ヘッズアップ</translation>
+    </message>
+    <message>
+        <source>The next player out finishes without a prize.</source>
+        <translation>次に脱落したプレイヤーは賞なしで終わります。</translation>
+    </message>
+    <message>
+        <source>Everyone left has won something.</source>
+        <translation>残った全員が何かを獲得しました。</translation>
+    </message>
+    <message>
+        <source>Two players left.</source>
+        <translation>残り2人です。</translation>
+    </message>
+    <message>
+        <source>Check / Fold</source>
+        <translation>チェック / フォールド</translation>
+    </message>
+    <message>
+        <source>Call any</source>
+        <translation>どれでもコール</translation>
+    </message>
+    <message>
+        <source>All in!</source>
+        <translation>オールイン！</translation>
+    </message>
+    <message>
+        <source>What a pot!</source>
+        <translation>なんてポットだ！</translation>
+    </message>
+    <message>
+        <source>The bubble!</source>
+        <translation>バブルです！</translation>
+    </message>
+    <message>
+        <source>In the money</source>
+        <translation>インザマネー</translation>
+    </message>
+    <message>
+        <source>Heads-up!</source>
+        <translation>ヘッズアップ！</translation>
+    </message>
+    <message>
+        <source>Blinds up!</source>
+        <translation>ブラインドアップ！</translation>
+    </message>
+    <message>
+        <source>BLINDS UP</source>
+        <translation>ブラインドアップ</translation>
+    </message>
+    <message>
+        <source>Good luck!</source>
+        <translation>グッドラック！</translation>
+    </message>
+    <message>
+        <source>A big one!</source>
+        <translation>大当たり！</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play!</source>
+        <translation>さあ始めましょう！</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <translation>チャンピオン！</translation>
+    </message>
+    <message>
+        <source>Flop</source>
+        <translation>フロップ</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>ターン</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>リバー</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>ありがとうございます！</translation>
+    </message>
+    <message>
+        <source>Thanks, %1!</source>
+        <translation>ありがとう、%1！</translation>
+    </message>
+    <message>
+        <source>friend</source>
+        <translation>友よ</translation>
     </message>
 </context>
 </TS>

@@ -2244,6 +2244,104 @@
     <message>
         <source>Too weak.</source>
         <translation>너무 약합니다.</translation>
+        <source>BUBBLE</source>
+        <translation>버블</translation>
+    </message>
+    <message>
+        <source>IN THE MONEY</source>
+        <translation>입상권 진입</translation>
+    </message>
+    <message>
+        <source>HEADS-UP</source>
+        <translation>헤즈업</translation>
+    </message>
+    <message>
+        <source>The next player out finishes without a prize.</source>
+        <translation>다음 탈락자는 상금 없이 끝납니다.</translation>
+    </message>
+    <message>
+        <source>Everyone left has won something.</source>
+        <translation>남은 모두가 무언가를 땄습니다.</translation>
+    </message>
+    <message>
+        <source>Two players left.</source>
+        <translation>두 명 남았습니다.</translation>
+    </message>
+    <message>
+        <source>Check / Fold</source>
+        <translation>체크 / 폴드</translation>
+    </message>
+    <message>
+        <source>Call any</source>
+        <translation>모두 콜</translation>
+    </message>
+    <message>
+        <source>All in!</source>
+        <translation>올인!</translation>
+    </message>
+    <message>
+        <source>What a pot!</source>
+        <translation>엄청난 팟이네요!</translation>
+    </message>
+    <message>
+        <source>The bubble!</source>
+        <translation>버블입니다!</translation>
+    </message>
+    <message>
+        <source>In the money</source>
+        <translation>입상권 진입</translation>
+    </message>
+    <message>
+        <source>Heads-up!</source>
+        <translation>헤즈업!</translation>
+    </message>
+    <message>
+        <source>Blinds up!</source>
+        <translation>블라인드 인상!</translation>
+    </message>
+    <message>
+        <source>BLINDS UP</source>
+        <translation>블라인드 인상</translation>
+    </message>
+    <message>
+        <source>Good luck!</source>
+        <translation>행운을 빌어요!</translation>
+    </message>
+    <message>
+        <source>A big one!</source>
+        <translation>큰 거다!</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play!</source>
+        <translation>시작합시다!</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <translation>챔피언!</translation>
+    </message>
+    <message>
+        <source>Flop</source>
+        <translation>플롭</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>턴</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>리버</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>감사합니다!</translation>
+    </message>
+    <message>
+        <source>Thanks, %1!</source>
+        <translation>고마워요, %1!</translation>
+    </message>
+    <message>
+        <source>friend</source>
+        <translation>친구</translation>
     </message>
 </context>
 </TS>

@@ -2244,6 +2244,104 @@
     <message>
         <source>Too weak.</source>
         <translation>牌太小。</translation>
+        <source>BUBBLE</source>
+        <translation>泡沫圈</translation>
+    </message>
+    <message>
+        <source>IN THE MONEY</source>
+        <translation>进入奖励圈</translation>
+    </message>
+    <message>
+        <source>HEADS-UP</source>
+        <translation>单挑</translation>
+    </message>
+    <message>
+        <source>The next player out finishes without a prize.</source>
+        <translation>下一位出局的玩家将无缘奖励。</translation>
+    </message>
+    <message>
+        <source>Everyone left has won something.</source>
+        <translation>剩下的每个人都有所收获。</translation>
+    </message>
+    <message>
+        <source>Two players left.</source>
+        <translation>只剩两名玩家。</translation>
+    </message>
+    <message>
+        <source>Check / Fold</source>
+        <translation>过牌 / 弃牌</translation>
+    </message>
+    <message>
+        <source>Call any</source>
+        <translation>跟任何注</translation>
+    </message>
+    <message>
+        <source>All in!</source>
+        <translation>全下！</translation>
+    </message>
+    <message>
+        <source>What a pot!</source>
+        <translation>好大的底池！</translation>
+    </message>
+    <message>
+        <source>The bubble!</source>
+        <translation>泡沫圈到了！</translation>
+    </message>
+    <message>
+        <source>In the money</source>
+        <translation>进入奖励圈</translation>
+    </message>
+    <message>
+        <source>Heads-up!</source>
+        <translation>单挑！</translation>
+    </message>
+    <message>
+        <source>Blinds up!</source>
+        <translation>盲注上涨！</translation>
+    </message>
+    <message>
+        <source>BLINDS UP</source>
+        <translation>盲注上涨</translation>
+    </message>
+    <message>
+        <source>Good luck!</source>
+        <translation>祝你好运！</translation>
+    </message>
+    <message>
+        <source>A big one!</source>
+        <translation>大奖！</translation>
+    </message>
+    <message>
+        <source>Let&apos;s play!</source>
+        <translation>开始吧！</translation>
+    </message>
+    <message>
+        <source>Champion!</source>
+        <translation>冠军！</translation>
+    </message>
+    <message>
+        <source>Flop</source>
+        <translation>翻牌</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>转牌</translation>
+    </message>
+    <message>
+        <source>River</source>
+        <translation>河牌</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>谢谢你！</translation>
+    </message>
+    <message>
+        <source>Thanks, %1!</source>
+        <translation>谢谢，%1！</translation>
+    </message>
+    <message>
+        <source>friend</source>
+        <translation>朋友</translation>
     </message>
 </context>
 </TS>

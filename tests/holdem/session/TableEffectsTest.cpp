@@ -2,6 +2,7 @@
 #include "TableFXTestStates.h"
 
 #include "holdem/session/TableEffects.h"
+#include "platform/AppLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -263,6 +264,18 @@ TEST(TableEffectsTest, ThanksUseTheFirstWordCutToSevenCharacters) {
     EXPECT_EQ(thanksLine("Ünterwäldner", false), "Thanks, Ünterwä!");  // characters, not bytes
     EXPECT_EQ(thanksLine("%2<b>x</b>", false), "Thanks, %2<b>x<!");  // kept as it is
     EXPECT_EQ(thanksLine("Pokerchamp", true), "Thank you!");
+}
+
+TEST(TableEffectsTest, TheDealerSpeaksTheViewersLanguage) {
+    Localization& localization = Localization::shared();
+    localization.apply(AppLanguage::de);
+    EXPECT_EQ(thanksLine("Pokerchamp Nine", false), "Danke, Pokerch!");
+    EXPECT_EQ(dealerLineFor({FXEvent::NewHand{}}, 1), "Los geht's!");
+    EXPECT_EQ(milestoneTitle(Milestone::inTheMoney), "IM GELD");
+    localization.apply(AppLanguage::ja);
+    EXPECT_EQ(streetName(5), "リバー");
+    localization.apply(AppLanguage::en);
+    EXPECT_EQ(streetName(5), "River");
 }
 
 TEST(TableEffectsTest, RawValuesRoundTrip) {
