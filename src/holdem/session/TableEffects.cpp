@@ -21,6 +21,14 @@ constexpr std::int64_t kBigPotBlinds = 25;
 constexpr std::int64_t kBigJackpot = 25;
 constexpr std::size_t kShortNameLength = 7;
 
+// The case whose raw value is `raw`, for an enumeration whose raw values are `names` in case order.
+template <class Case, std::size_t N>
+std::optional<Case> caseFromRaw(const std::array<std::string_view, N>& names, std::string_view raw) noexcept {
+    for (std::size_t i = 0; i < N; ++i)
+        if (names[i] == raw) return static_cast<Case>(i);
+    return std::nullopt;
+}
+
 std::int64_t aliveSeats(const TableState& state) {
     return std::count_if(state.seats.begin(), state.seats.end(), [](const SeatInfo& s) { return !s.place; });
 }
@@ -60,9 +68,7 @@ FXEvent::HandWon handWon(const TableState& next) {
 std::string_view rawValue(Milestone milestone) noexcept { return kMilestoneNames[static_cast<std::size_t>(milestone)]; }
 
 std::optional<Milestone> milestoneFromRaw(std::string_view raw) noexcept {
-    for (std::size_t i = 0; i < kMilestoneNames.size(); ++i)
-        if (kMilestoneNames[i] == raw) return static_cast<Milestone>(i);
-    return std::nullopt;
+    return caseFromRaw<Milestone>(kMilestoneNames, raw);
 }
 
 std::string milestoneTitle(Milestone milestone) {
@@ -86,9 +92,7 @@ std::string milestoneSubtitle(Milestone milestone) {
 std::string_view rawValue(PreAction action) noexcept { return kPreActionNames[static_cast<std::size_t>(action)]; }
 
 std::optional<PreAction> preActionFromRaw(std::string_view raw) noexcept {
-    for (std::size_t i = 0; i < kPreActionNames.size(); ++i)
-        if (kPreActionNames[i] == raw) return static_cast<PreAction>(i);
-    return std::nullopt;
+    return caseFromRaw<PreAction>(kPreActionNames, raw);
 }
 
 std::string preActionLabel(PreAction action) {

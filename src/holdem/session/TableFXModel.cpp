@@ -94,6 +94,12 @@ TableFXModel::TableFXModel(Services services, QObject* parent)
 
 TableFXModel::~TableFXModel() = default;
 
+TaskToken TableFXModel::replace(Task& handle) {
+    auto token = std::make_shared<TaskState>();
+    handle = Task(token);
+    return token;
+}
+
 void TableFXModel::play(SoundCue cue, float volume, double delay) { sound_(cue, volume, delay); }
 
 void TableFXModel::haptic(Haptics::Pattern pattern) { haptic_(pattern); }
@@ -235,7 +241,8 @@ void TableFXModel::effect(const FXEvent& event, const TableState& next, Speed sp
 }
 
 void TableFXModel::celebrate(const FXEvent::HandWon& won) {
-    celebrationTask_ = scheduler_.after(kCelebrationDelay, [this, won] {
+    const TaskToken token = replace(celebrationTask_);
+    scheduler_.schedule(token, kCelebrationDelay, [this, token, won] {
         setCelebration(Celebration{newUuidText(), won.seats, won.meWon, won.big, scheduler_.now()});
         double hold = kCelebrationOthers;
         if (won.meWon) {
@@ -245,7 +252,7 @@ void TableFXModel::celebrate(const FXEvent::HandWon& won) {
         } else {
             play(SoundCue::chipsPush, 0.8f);
         }
-        scheduler_.schedule(celebrationTask_.token(), hold, [this] { setCelebration(std::nullopt); });
+        scheduler_.schedule(token, hold, [this] { setCelebration(std::nullopt); });
     });
 }
 
@@ -280,11 +287,11 @@ void TableFXModel::flyTip(const TipInfo& tip, const TableState& next) {
 }
 
 void TableFXModel::showBanner(TableBanner banner, double delay) {
-    auto show = [this, banner = std::move(banner)] {
+    const TaskToken token = replace(bannerTask_);
+    scheduler_.schedule(token, std::max(delay, 0.0), [this, token, banner = std::move(banner)] {
         setTableBanner(banner);
-        scheduler_.schedule(bannerTask_.token(), kBannerHold, [this] { setTableBanner(std::nullopt); });
-    };
-    bannerTask_ = scheduler_.after(std::max(delay, 0.0), std::move(show));
+        scheduler_.schedule(token, kBannerHold, [this] { setTableBanner(std::nullopt); });
+    });
 }
 
 void TableFXModel::stampAllIn(std::int64_t seat) {
@@ -299,18 +306,14 @@ void TableFXModel::stampAllIn(std::int64_t seat) {
 // ---- Dealer's line and face ------------------------------------------------------------
 
 void TableFXModel::startLine(std::string line, double delay) {
-    lineTask_.cancel();
-    auto show = [this](std::string text) {
+    const TaskToken token = replace(lineTask_);
+    auto show = [this, token](std::string text) {
         setDealerLine(std::move(text));
-        scheduler_.schedule(lineTask_.token(), kLineHold, [this] { setDealerLine(std::nullopt); });
+        scheduler_.schedule(token, kLineHold, [this] { setDealerLine(std::nullopt); });
     };
-    if (delay > 0) {
-        lineTask_ = scheduler_.after(delay, [show, line = std::move(line)] { show(line); });
-    } else {
-        // Shown at once; the task only takes it away again.
-        lineTask_ = Task(std::make_shared<TaskState>());
-        show(std::move(line));
-    }
+    // Without a delay the line shows at once, and the task only takes it away.
+    if (delay > 0) scheduler_.schedule(token, delay, [show, line = std::move(line)] { show(line); });
+    else show(std::move(line));
 }
 
 void TableFXModel::setMood(DealerMood mood) {
@@ -356,19 +359,20 @@ void TableFXModel::startDealFlights(const TableState& state, Speed speed) {
     emit dealChanged();
     play(SoundCue::shuffle, 0.9f);
 
-    dealTask_ = scheduler_.after(pace.pause, [this, interval = pace.card, passes] {
+    const TaskToken token = replace(dealTask_);
+    scheduler_.schedule(token, pace.pause, [this, token, interval = pace.card, passes] {
         shuffling_ = false;
         emit dealChanged();
-        dealStep(0, interval, passes);
+        dealStep(token, 0, interval, passes);
     });
 }
 
-void TableFXModel::dealStep(std::size_t index, double interval, std::int64_t passes) {
+void TableFXModel::dealStep(const TaskToken& token, std::size_t index, double interval, std::int64_t passes) {
     if (index >= flights_.size()) {
-        scheduler_.schedule(dealTask_.token(), kDealSettles, [this] { endDeal(); });
+        scheduler_.schedule(token, kDealSettles, [this] { endDeal(); });
         return;
     }
-    scheduler_.schedule(dealTask_.token(), interval, [this, index, interval, passes] {
+    scheduler_.schedule(token, interval, [this, token, index, interval, passes] {
         if (index >= flights_.size()) return;
         const DealFlight flight = flights_[index];
         launched_ = flight.id + 1;
@@ -383,7 +387,7 @@ void TableFXModel::dealStep(std::size_t index, double interval, std::int64_t pas
                 if (last_ && last_->mySeat == seat) play(SoundCue::flip, 0.8f);
             }));
         }
-        dealStep(index + 1, interval, passes);
+        dealStep(token, index + 1, interval, passes);
     });
 }
 
@@ -405,10 +409,11 @@ void TableFXModel::revealBoard(const TableState& state, Speed speed, bool instan
     if (shownBoard_ >= cards || revealing_) return;
     revealing_ = true;
     const double interval = paceFor(speed).board;
-    boardTask_ = scheduler_.after(kRevealWait, [this, interval] { revealStep(interval); });
+    const TaskToken token = replace(boardTask_);
+    scheduler_.schedule(token, kRevealWait, [this, token, interval] { revealStep(token, interval); });
 }
 
-void TableFXModel::revealStep(double interval) {
+void TableFXModel::revealStep(const TaskToken& token, double interval) {
     const std::int64_t target = last_ ? static_cast<std::int64_t>(last_->board.size()) : 0;
     if (shownBoard_ >= target) {
         revealing_ = false;
@@ -417,7 +422,7 @@ void TableFXModel::revealStep(double interval) {
     setShownBoard(shownBoard_ + 1);
     play(SoundCue::flip);
     if (auto street = streetName(shownBoard_)) startLine(std::move(*street), 0);
-    scheduler_.schedule(boardTask_.token(), interval, [this, interval] { revealStep(interval); });
+    scheduler_.schedule(token, interval, [this, token, interval] { revealStep(token, interval); });
 }
 
 // ---- Pre-actions ---------------------------------------------------------------------------
@@ -578,6 +583,13 @@ QString TableFXModel::preActionText() const {
 }
 
 void TableFXModel::setPreActionText(const QString& raw) { setPreAction(preActionFromRaw(raw.toStdString())); }
+
+QString TableFXModel::emoteText(qint64 code) const { return QString::fromStdString(Emote::text(code)); }
+
+QString TableFXModel::preActionLabelOf(const QString& raw) const {
+    const auto action = preActionFromRaw(raw.toStdString());
+    return action ? QString::fromStdString(preActionLabel(*action)) : QString();
+}
 
 QVariantMap TableFXModel::shownMap() const {
     if (!last_) return {};

@@ -198,6 +198,11 @@ public:
     void setPreActionText(const QString& raw);  // "checkFold", "callAny"; anything else clears
     bool canPreActNow() const { return last_ && canPreAct(*last_); }
     QVariantMap shownMap() const;
+    // What a bubble shows for an emote code (empty outside the catalogue).
+    Q_INVOKABLE QString emoteText(qint64 code) const;
+    Q_INVOKABLE bool emoteIsPhrase(qint64 code) const { return Emote::isCatalogued(code) && code >= Emote::kFirstPhrase; }
+    // The toggle's label of "checkFold" or "callAny" (empty for anything else).
+    Q_INVOKABLE QString preActionLabelOf(const QString& raw) const;
 
 signals:
     void driverChanged();
@@ -217,15 +222,18 @@ signals:
     void shownChanged();
 
 private:
+    // Cancels the task in `handle` and puts a new one there; its steps are
+    // scheduled on the token, so a step never lands on a later task.
+    static TaskToken replace(Task& handle);
     void play(SoundCue cue, float volume = 1.0f, double delay = 0.0);
     void haptic(Haptics::Pattern pattern);
 
     void effect(const FXEvent& event, const TableState& next, Speed speed);
     void startDealFlights(const TableState& state, Speed speed);
-    void dealStep(std::size_t index, double interval, std::int64_t passes);
+    void dealStep(const TaskToken& token, std::size_t index, double interval, std::int64_t passes);
     void endDeal();
     void revealBoard(const TableState& state, Speed speed, bool instant);
-    void revealStep(double interval);
+    void revealStep(const TaskToken& token, double interval);
     void startLine(std::string line, double delay);
     void setMood(DealerMood mood);
     void stampAllIn(std::int64_t seat);

@@ -535,6 +535,13 @@ TEST_F(TableFXModelTest, TheViewsReadTheSameFields) {
     EXPECT_EQ(fx->property("shown").toMap().value("handNumber").toInt(), 4);
     EXPECT_TRUE(fx->property("celebration").toMap().isEmpty());
     EXPECT_EQ(fx->property("preAction").toString(), "");
+    EXPECT_EQ(fx->emoteText(8), "Nice hand!");
+    EXPECT_TRUE(fx->emoteIsPhrase(8));
+    EXPECT_FALSE(fx->emoteIsPhrase(0));
+    EXPECT_FALSE(fx->emoteIsPhrase(14));
+    EXPECT_EQ(fx->emoteText(14), "");
+    EXPECT_EQ(fx->preActionLabelOf("callAny"), "Call any");
+    EXPECT_EQ(fx->preActionLabelOf("fold"), "");
 }
 
 }  // namespace
