@@ -42,9 +42,10 @@ struct TableFXModelTest : ::testing::Test {
     }
 
     double elapsed() const { return clock.now() - t0; }
-    // Advances to `seconds` after the start of the test (and a hair beyond, so
-    // steps due then have run whatever the rounding).
-    void at(double seconds) { clock.advance(seconds - elapsed() + 1e-9); }
+    // Advances to `seconds` after the start of the test, and a hair beyond so
+    // that steps due then have run whatever the rounding (clock times lie near
+    // 8e8 s, where a double resolves about 1e-7 s).
+    void at(double seconds) { clock.advance(seconds - elapsed() + 1e-6); }
 
     std::vector<double> cueTimes(SoundCue cue) const {
         std::vector<double> times;
@@ -64,7 +65,7 @@ struct TableFXModelTest : ::testing::Test {
     }
 };
 
-constexpr double kTolerance = 1e-6;
+constexpr double kTolerance = 1e-5;
 
 void expectTimes(const std::vector<double>& actual, const std::vector<double>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
@@ -112,6 +113,25 @@ TEST_F(TableFXModelTest, SixSeatsAtNormalSpeedDealTwelveCardsOnTime) {
     EXPECT_EQ(cueTimes(SoundCue::flip).size(), 1u);
     EXPECT_NEAR(cueTimes(SoundCue::flip).at(0), 0.52 + 0.07 * 10 + 0.27, kTolerance);
     EXPECT_TRUE(fx->shownState(state).seats[2].hasCards);
+}
+
+TEST_F(TableFXModelTest, ANewHandIngestedWhileACardLaunchesStartsOneCleanDeal) {
+    fx->ingest(fxCash(3, 0, 0), Speed::normal);
+    // A view that hands the model the next state as soon as the first card flies.
+    bool handedOver = false;
+    QObject::connect(fx.get(), &TableFXModel::dealChanged, fx.get(), [this, &handedOver] {
+        if (handedOver || fx->launched() != 1) return;
+        handedOver = true;
+        fx->ingest(fxCash(3, 0, 2), Speed::normal);
+    });
+    fx->ingest(fxCash(3, 0, 1), Speed::normal);
+    at(0.52);
+    ASSERT_TRUE(handedOver);
+    at(5.0);
+    // One card of the first deal, then the six of the second, 0.07 s apart.
+    expectTimes(cueTimes(SoundCue::deal), {0.52, 0.52 + 0.52, 1.04 + 0.07, 1.04 + 0.14, 1.04 + 0.21, 1.04 + 0.28,
+                                           1.04 + 0.35});
+    EXPECT_FALSE(fx->dealing());
 }
 
 TEST_F(TableFXModelTest, DealsOnlyToSeatsWithCardsAndOmahaInFourPasses) {

@@ -33,7 +33,7 @@ struct FXLog {
     }
     bool has(double at, const std::string& what) const {
         return std::any_of(entries.begin(), entries.end(),
-                           [&](const Entry& e) { return e.what == what && std::abs(e.at - at) < 1e-6; });
+                           [&](const Entry& e) { return e.what == what && std::abs(e.at - at) < 1e-5; });
     }
 };
 
