@@ -5,6 +5,7 @@
 #include "games/bigtwo/view/BigTwoViews.h"
 #include "games/doudizhu/session/DouDizhuTableGame.h"
 #include "games/doudizhu/view/DouDizhuReplayGame.h"
+#include "games/solitaire/view/SolitaireLauncher.h"
 #include "games/twentyone/view/BlackjackReplayGame.h"
 #include "games/twentyone/session/BlackjackTableGame.h"
 #include "records/ReplayStore.h"
@@ -15,6 +16,7 @@ namespace zv {
 void registerGames() {
     static const bool once = [] {
         ui::registerBigTwo();
+        ui::registerSolitaire();
         ui::registerReplayGame(ui::bigTwoReplayGame());
         ui::registerReplayGame(ui::douDizhuReplayGame());
         ui::registerReplayGame(ui::blackjackReplayGame());

@@ -4,6 +4,7 @@ import QtQuick.Window
 import ZanvikCards.Kit
 import ZanvikCards.Table
 import ZanvikCards.BigTwo
+import ZanvikCards.Solitaire
 import ZanvikCards.Venue
 import ZanvikCards.Rooms
 import ZanvikCards.Progress
@@ -65,6 +66,10 @@ ApplicationWindow {
             rootView.startCardGameNamed("bigTwo", "quick")
         else if (initialScreen === "bigtwo-watch")
             rootView.watchGame("bigTwo")
+        else if (initialScreen === "klondike" || initialScreen === "freecell" || initialScreen === "spider")
+            rootView.startCardGameNamed(initialScreen === "klondike" ? "solitaire" : initialScreen, "quick")
+        else if (initialScreen === "klondike-watch" || initialScreen === "freecell-watch" || initialScreen === "spider-watch")
+            rootView.watchGame(initialScreen === "klondike-watch" ? "solitaire" : initialScreen.slice(0, -6))
         else if (initialScreen.startsWith("room-"))
             rootView.enterRoomNamed(initialScreen.slice(5))
         else if (initialScreen === "bigtwo-replay")
@@ -125,6 +130,7 @@ ApplicationWindow {
         objectName: "screens"
         anchors.fill: parent
         property Item current: null
+        readonly property var solitaireGames: ["solitaire", "freecell", "spider"]
 
         // The routing table: the view of each screen the root view can show,
         // or null for a screen that has no view yet. A later screen adds its
@@ -140,10 +146,13 @@ ApplicationWindow {
                 return { component: roomScreen, properties: { room: rootView.room } }
             case "cards":
                 if (game === "bigTwo") return { component: bigTwoTable, properties: {} }
+                if (solitaireGames.indexOf(game) >= 0) return { component: solitaireTable, properties: { kind: game } }
                 break
             case "resumed":
             case "watching":
                 if (game === "bigTwo") return { component: bigTwoTable, properties: { session: rootView.session } }
+                if (solitaireGames.indexOf(game) >= 0)
+                    return { component: solitaireTable, properties: { kind: game, session: rootView.session } }
                 break
             case "btReplay":
                 return { component: bigTwoReplay, properties: { replayId: rootView.replayId } }
@@ -199,6 +208,14 @@ ApplicationWindow {
         // Given the screen's session for a resumed or watched game; a new
         // game's table makes its own.
         BigTwoTable {
+            onExitRequested: rootView.leave()
+        }
+    }
+    Component {
+        id: solitaireTable
+        // Given the screen's session for a watched game; a game opened from a
+        // room opens its own (its saved deal, or a new deal).
+        SolitaireTable {
             onExitRequested: rootView.leave()
         }
     }

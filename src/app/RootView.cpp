@@ -6,6 +6,7 @@
 #include "games/bigtwo/BigTwoReplay.h"
 #include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "games/bigtwo/session/BigTwoSession.h"
+#include "games/solitaire/session/SolitaireSession.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "holdem/session/TableSession.h"
 #include "platform/AppEvents.h"
@@ -88,6 +89,7 @@ BigTwoServices bigTwoServicesFrom(const RootServices& root) {
 // Stops a card game's table that its screen no longer shows.
 void stopCardTable(QObject* object) {
     if (auto* bigTwo = qobject_cast<BigTwoSession*>(object)) bigTwo->stop();
+    if (auto* solitaire = qobject_cast<SolitaireSession*>(object)) solitaire->stop();
 }
 
 // Stops a card game's table and deletes the screen's object once the event
@@ -153,7 +155,9 @@ std::optional<CardGameKind> RootView::replaceKind() const {
     return replaceTarget_->kind;
 }
 
-QStringList RootView::routedGames() { return {QStringLiteral("bigTwo")}; }
+QStringList RootView::routedGames() {
+    return {QStringLiteral("bigTwo"), QStringLiteral("solitaire"), QStringLiteral("freecell"), QStringLiteral("spider")};
+}
 
 QStringList RootView::availableSheets() {
     return {QStringLiteral("watch"), QStringLiteral("settings"), QStringLiteral("stats"), QStringLiteral("style"),
@@ -469,6 +473,20 @@ void RootView::watchBots(const TableChoice& choice) {
             options.watch = true;
             BigTwoServices services = bigTwoServicesFrom(services_);
             next.object = new BigTwoSession(std::move(options), std::move(services));
+            break;
+        }
+        case CardGameKind::solitaire:
+        case CardGameKind::freecell:
+        case CardGameKind::spider: {
+            SolitaireOptions options;
+            options.kind = cards->kind;
+            options.watch = true;
+            SolitaireServices services;
+            services.cardGames = services_.cardGames;
+            services.progress = services_.progress;
+            services.scheduler = services_.scheduler;
+            services.random = services_.random;
+            next.object = SolitaireSession::make(options, std::move(services)).release();
             break;
         }
         default:

@@ -813,6 +813,10 @@ QString SolitaireSession::kindName() const { return QString::fromUtf8(rawValue(k
 bool SolitaireSession::hasScore() const { return engine_->hasScore(); }
 QStringList SolitaireSession::variantLabels() const { return engine_->variantLabels(); }
 QString SolitaireSession::title() const { return QString::fromStdString(zv::title(kind())); }
+QString SolitaireSession::chineseTitle() const {
+    const std::string_view text = zv::chineseTitle(kind(), "en");
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 QString SolitaireSession::subtitle() const {
     QStringList parts;
     const QStringList labels = variantLabels();
