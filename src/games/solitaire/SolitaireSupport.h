@@ -282,21 +282,21 @@ private:
         // The keys are FNV hashes already; a final multiply spreads the high bits.
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & (capacity - 1);
     }
-    static bool place(std::uint64_t* slots, std::size_t capacity, std::uint64_t key) noexcept {
+    static bool place(std::uint64_t* cells, std::size_t capacity, std::uint64_t key) noexcept {
         for (std::size_t i = slotOf(key, capacity);; i = (i + 1) & (capacity - 1)) {
-            if (slots[i] == key) return false;
-            if (slots[i] == 0) {
-                slots[i] = key;
+            if (cells[i] == key) return false;
+            if (cells[i] == 0) {
+                cells[i] = key;
                 return true;
             }
         }
     }
     void grow() {
         const std::size_t capacity = capacity_ == 0 ? 1024 : capacity_ * 2;
-        auto slots = std::make_unique<std::uint64_t[]>(capacity);  // zeroed
+        auto cells = std::make_unique<std::uint64_t[]>(capacity);  // zeroed
         for (std::size_t i = 0; i < capacity_; ++i)
-            if (slots_[i] != 0) place(slots.get(), capacity, slots_[i]);
-        slots_ = std::move(slots);
+            if (slots_[i] != 0) place(cells.get(), capacity, slots_[i]);
+        slots_ = std::move(cells);
         capacity_ = capacity;
     }
 

@@ -1,7 +1,6 @@
-// The rules and layouts first: their names must not meet Qt's keyword macros.
-#include "games/solitaire/SolitaireLayout.h"
-
 #include "games/solitaire/session/SolitaireSession.h"
+
+#include "games/solitaire/SolitaireLayout.h"
 
 #include "core/SeededGenerator.h"
 #include "platform/Scheduler.h"
@@ -57,6 +56,7 @@ public:
     virtual bool dropCard(std::int64_t id, double x, double y, double w, double h) = 0;
     virtual bool canLift(std::int64_t id, double w, double h) const = 0;
     virtual QVariantList groupOf(std::int64_t id, double w, double h) const = 0;
+    virtual bool performJSON(const nlohmann::json& move) = 0;
     virtual void undo() = 0;
     virtual void requestHint() = 0;
     virtual void newGame(int variantIndex, std::optional<SolitaireMode> mode) = 0;
@@ -216,6 +216,16 @@ public:
         if (const auto place = placeOf(id, w, h))
             for (const std::int64_t member : place->group) out.append(QVariant::fromValue(member));
         return out;
+    }
+
+    bool performJSON(const nlohmann::json& value) override {
+        Move move;
+        try {
+            value.get_to(move);
+        } catch (const nlohmann::json::exception&) {
+            return false;
+        }
+        return perform(move, false);
     }
 
     bool perform(const Move& move, bool byComputer) {
@@ -652,7 +662,7 @@ private:
     std::string recordsKey() const { return solitaireRecordsKey(G::kind, G::variantKey(game_.variant())); }
 
     void autosave() {
-        if (watch_ || won_) return;
+        if (watch_ || won_ || !store().hasPreferences()) return;
         try {
             nlohmann::json trail = nlohmann::json::array();
             const std::size_t from = trail_.size() > kSavedTrail ? trail_.size() - kSavedTrail : 0;
@@ -788,6 +798,7 @@ bool SolitaireSession::dropCard(int cardID, double x, double y) {
 }
 bool SolitaireSession::canLift(int cardID) const { return engine_->canLift(cardID, boardWidth_, boardHeight_); }
 QVariantList SolitaireSession::groupOf(int cardID) const { return engine_->groupOf(cardID, boardWidth_, boardHeight_); }
+bool SolitaireSession::perform(const nlohmann::json& move) { return engine_->performJSON(move); }
 void SolitaireSession::undo() { engine_->undo(); }
 void SolitaireSession::requestHint() { engine_->requestHint(); }
 

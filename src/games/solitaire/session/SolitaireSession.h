@@ -128,6 +128,9 @@ public:
     Q_INVOKABLE bool canLift(int cardID) const;
     // The ids lifted with the card, its own first.
     Q_INVOKABLE QVariantList groupOf(int cardID) const;
+    // Applies one move in the game's JSON move form, as the player's; false
+    // when it cannot be read or the game refuses it.
+    bool perform(const nlohmann::json& move);
     Q_INVOKABLE void undo();
     Q_INVOKABLE void requestHint();
 
