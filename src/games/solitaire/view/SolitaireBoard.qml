@@ -107,7 +107,9 @@ Item {
                 origin.x: cardItem.width / 2
                 xScale: 1
             }
-            onFaceUpChanged: turnAnimation.restart()
+            property bool shown: false
+            Component.onCompleted: shown = true
+            onFaceUpChanged: if (shown) turnAnimation.restart()
             NumberAnimation {
                 id: turnAnimation
                 target: turn

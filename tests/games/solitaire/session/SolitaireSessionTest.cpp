@@ -165,11 +165,11 @@ TEST_F(SolitaireFixture, StaleHintIsDroppedAndASecondRequestIgnored) {
 
 TEST_F(SolitaireFixture, HintShowsItsMoveAndText) {
     const auto session = resume(CardGameKind::solitaire,
-                                saved(klondikeJson({.columns = {"Ks"}, .stock = "Kh", .found = {13, 13, 12, 12}})));
+                                saved(klondikeJson({.columns = {"Ks"}, .stock = "Kh Qs", .found = {13, 13, 12, 11}})));
     session->requestHint();
     settle();
     EXPECT_FALSE(session->hinting());
-    EXPECT_EQ(session->hintIDs(), QVariantList{QVariant::fromValue(Card{13, Suit::hearts}.id())});
+    EXPECT_EQ(session->hintIDs(), QVariantList{QVariant::fromValue(Card{12, Suit::spades}.id())});
     EXPECT_EQ(session->notice(), QStringLiteral("Turn over the stock."));
 }
 

@@ -1,0 +1,170 @@
+#include "../session/SolitaireFixture.h"
+
+#include "games/solitaire/view/SolitaireLauncher.h"
+#include "platform/IconRegistry.h"
+#include "platform/ImageCatalog.h"
+#include "stores/PaletteObject.h"
+#include "stores/SettingsStore.h"
+#include "ui/kit/KitInfo.h"
+#include "ui/table/TableViews.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using namespace zv;
+using zv::solitaire::testing::klondikeJson;
+
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+    if (!item) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, name)) return found;
+    return nullptr;
+}
+
+// A solitaire table screen in a real window over a session on the manual clock.
+struct SolitaireTableView : zv::testing::SolitaireFixture {
+    SettingsStore settings{*prefs};
+    QQmlEngine engine;
+    PaletteObject palette;
+    QTemporaryDir pictures;
+    std::unique_ptr<ImageCatalog> images;
+    std::unique_ptr<IconRegistry> icons;
+    std::unique_ptr<SolitaireSession> session;
+    std::unique_ptr<QObject> root;
+    QQuickWindow* window = nullptr;
+    QQuickItem* table = nullptr;
+
+    SolitaireTableView() {
+        ui::registerKit();
+        ui::registerTable();
+        ui::registerSolitaire();
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        images = std::make_unique<ImageCatalog>(pictures.path());
+        icons = std::make_unique<IconRegistry>(QStringLiteral(ZVC_SOURCE_DIR "/resources/icons"));
+        engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
+        engine.rootContext()->setContextProperty(QStringLiteral("images"), images.get());
+        engine.rootContext()->setContextProperty(QStringLiteral("icons"), icons.get());
+        engine.rootContext()->setContextProperty(QStringLiteral("settings"), &settings);
+    }
+
+    ~SolitaireTableView() override {
+        root.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        session.reset();
+    }
+
+    void open(std::unique_ptr<SolitaireSession> made, int width = 760, int height = 720) {
+        session = std::move(made);
+        ASSERT_TRUE(session);
+        engine.rootContext()->setContextProperty(QStringLiteral("testSession"), session.get());
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport ZanvikCards.Solitaire\n"
+                                         "Window { width: %1; height: %2; visible: true\n"
+                                         "  property alias table: t\n"
+                                         "  SolitaireTable { id: t; anchors.fill: parent; session: testSession }\n"
+                                         "}")
+                              .arg(width)
+                              .arg(height)
+                              .toUtf8(),
+                          QUrl(QStringLiteral("qrc:/solitaire-test/Table.qml")));
+        root.reset(component.create());
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        table = root->property("table").value<QQuickItem*>();
+        ASSERT_TRUE(table);
+        settle();
+        QTest::qWait(400);  // cards turning over as the deal appears
+    }
+
+    QQuickItem* item(const QString& name) const { return findItem(table, name); }
+    QQuickItem* card(const Card& c) const { return item(QStringLiteral("card-%1").arg(c.id())); }
+
+    QPoint centreOf(QQuickItem* target) const {
+        return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    }
+
+    void drag(QPoint from, QPoint to) {
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 8; ++step) {
+            const QPoint at = from + (to - from) * step / 8;
+            QTest::mouseMove(window, at);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        settle();
+    }
+
+    // The two red Queens, the Queen of spades and both black Kings left: the
+    // Queen of spades lies on the King of hearts, the Queen of hearts in the
+    // stock (so the deal does not finish by itself).
+    std::unique_ptr<SolitaireSession> queenOnKing() {
+        return resume(CardGameKind::solitaire,
+                      saved(klondikeJson({.columns = {"Ks", "", "Kh Qs"}, .stock = "Qh", .found = {13, 13, 11, 11}})));
+    }
+};
+
+TEST_F(SolitaireTableView, TapOnACardPlaysItsMove) {
+    open(queenOnKing());
+    QQuickItem* queen = card(Card{12, Suit::spades});
+    ASSERT_TRUE(queen);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(queen));
+    settle();
+    EXPECT_EQ(session->moves(), 1);
+    EXPECT_EQ(session->score(), 10);  // home to its foundation
+}
+
+TEST_F(SolitaireTableView, DragOntoAPileMovesTheCardAndOntoNothingSpringsBack) {
+    open(queenOnKing());
+    QQuickItem* queen = card(Card{12, Suit::spades});
+    ASSERT_TRUE(queen);
+    const QPoint start = centreOf(queen);
+    // Down the same column, onto nothing: back it goes.
+    drag(start, start + QPoint(0, 120));
+    EXPECT_EQ(session->moves(), 0);
+    EXPECT_EQ(haptics, 1);
+    QTRY_COMPARE(centreOf(queen), start);
+    // Onto the empty column 1: a Queen may not start a column.
+    QQuickItem* emptyColumn = item(QStringLiteral("slot-p1"));
+    ASSERT_TRUE(emptyColumn);
+    drag(start, centreOf(emptyColumn));
+    EXPECT_EQ(session->moves(), 0);
+    EXPECT_EQ(haptics, 2);
+    // Onto the foundations: home.
+    QQuickItem* spadesHome = item(QStringLiteral("slot-f3"));
+    ASSERT_TRUE(spadesHome);
+    drag(start, centreOf(spadesHome));
+    EXPECT_EQ(session->moves(), 1);
+    EXPECT_EQ(session->score(), 10);
+}
+
+TEST_F(SolitaireTableView, TapOnTheStockPassesThroughItsTopCard) {
+    open(deal(CardGameKind::solitaire));
+    QQuickItem* stock = item(QStringLiteral("slot-stock"));
+    ASSERT_TRUE(stock);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(stock));
+    settle();
+    EXPECT_EQ(session->moves(), 1);
+}
+
+TEST_F(SolitaireTableView, WonDealShowsTheBannerWithItsRecord) {
+    open(resume(CardGameKind::solitaire, saved(klondikeJson({.columns = {"Ks"}, .found = {13, 13, 13, 12}}))));
+    clock.advance(1);  // the last card plays home by itself
+    settle();
+    ASSERT_TRUE(session->won());
+    QQuickItem* banner = item(QStringLiteral("winBanner"));
+    ASSERT_TRUE(banner);
+    QTRY_VERIFY(banner->isVisible());
+    EXPECT_EQ(item(QStringLiteral("winTitle"))->property("text").toString(), QStringLiteral("You won!"));
+    EXPECT_EQ(item(QStringLiteral("recordLine"))->property("text").toString(), QStringLiteral("New best time!"));
+}
+
+}  // namespace
