@@ -2342,6 +2342,84 @@
     <message>
         <source>friend</source>
         <translation>Freund</translation>
+        <source>Score %1</source>
+        <translation>Punkte %1</translation>
+    </message>
+    <message>
+        <source>Moves %1</source>
+        <translation>Züge %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Your game is saved. You can pick it up where you left off.</source>
+        <translation>Dein Spiel ist gespeichert. Du kannst dort weitermachen, wo du aufgehört hast.</translation>
+    </message>
+    <message>
+        <source>Deal Again</source>
+        <translation>Erneut geben</translation>
+    </message>
+    <message>
+        <source>New Deal</source>
+        <translation>Neue Runde</translation>
+    </message>
+    <message>
+        <source>New Deal · %1</source>
+        <translation>Neue Runde · %1</translation>
+    </message>
+    <message>
+        <source>Winnable Deal</source>
+        <translation>Lösbare Runde</translation>
+    </message>
+    <message>
+        <source>Daily Deal</source>
+        <translation>Runde des Tages</translation>
+    </message>
+    <message>
+        <source>Watch It Solve Itself</source>
+        <translation>Selbst lösen lassen</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <translation>Gelöst!</translation>
+    </message>
+    <message>
+        <source>You won!</source>
+        <translation>Gewonnen!</translation>
+    </message>
+    <message>
+        <source>The next deal starts by itself.</source>
+        <translation>Die nächste Runde beginnt von selbst.</translation>
+    </message>
+    <message>
+        <source>Winnable</source>
+        <translation>Lösbar</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Tagesrunde</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>Neue Bestzeit!</translation>
+    </message>
+    <message>
+        <source>Fewest moves yet!</source>
+        <translation>So wenige Züge wie nie!</translation>
+    </message>
+    <message>
+        <source>New best score!</source>
+        <translation>Neuer Punkterekord!</translation>
+    </message>
+    <message>
+        <source>No moves left. Try undo, or start a new game.</source>
+        <translation>Keine Züge mehr. Nimm einen Zug zurück oder starte ein neues Spiel.</translation>
     </message>
 </context>
 </TS>

@@ -2342,6 +2342,84 @@
     <message>
         <source>friend</source>
         <translation>amigo</translation>
+        <source>Score %1</source>
+        <translation>Puntos %1</translation>
+    </message>
+    <message>
+        <source>Moves %1</source>
+        <translation>Movimientos %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Your game is saved. You can pick it up where you left off.</source>
+        <translation>Tu partida está guardada. Puedes retomarla donde la dejaste.</translation>
+    </message>
+    <message>
+        <source>Deal Again</source>
+        <translation>Repartir de nuevo</translation>
+    </message>
+    <message>
+        <source>New Deal</source>
+        <translation>Nuevo reparto</translation>
+    </message>
+    <message>
+        <source>New Deal · %1</source>
+        <translation>Nuevo reparto · %1</translation>
+    </message>
+    <message>
+        <source>Winnable Deal</source>
+        <translation>Reparto ganable</translation>
+    </message>
+    <message>
+        <source>Daily Deal</source>
+        <translation>Reparto del día</translation>
+    </message>
+    <message>
+        <source>Watch It Solve Itself</source>
+        <translation>Ver cómo se resuelve</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <translation>¡Resuelto!</translation>
+    </message>
+    <message>
+        <source>You won!</source>
+        <translation>¡Has ganado!</translation>
+    </message>
+    <message>
+        <source>The next deal starts by itself.</source>
+        <translation>El siguiente reparto empieza solo.</translation>
+    </message>
+    <message>
+        <source>Winnable</source>
+        <translation>Ganable</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>¡Nuevo mejor tiempo!</translation>
+    </message>
+    <message>
+        <source>Fewest moves yet!</source>
+        <translation>¡Menos movimientos que nunca!</translation>
+    </message>
+    <message>
+        <source>New best score!</source>
+        <translation>¡Nueva mejor puntuación!</translation>
+    </message>
+    <message>
+        <source>No moves left. Try undo, or start a new game.</source>
+        <translation>No quedan movimientos. Deshaz o empieza una partida nueva.</translation>
     </message>
 </context>
 </TS>

@@ -2342,6 +2342,84 @@
     <message>
         <source>friend</source>
         <translation>l&apos;ami</translation>
+        <source>Score %1</source>
+        <translation>Score %1</translation>
+    </message>
+    <message>
+        <source>Moves %1</source>
+        <translation>Coups %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Your game is saved. You can pick it up where you left off.</source>
+        <translation>Votre partie est enregistrée. Vous pourrez la reprendre où vous l’avez laissée.</translation>
+    </message>
+    <message>
+        <source>Deal Again</source>
+        <translation>Redistribuer</translation>
+    </message>
+    <message>
+        <source>New Deal</source>
+        <translation>Nouvelle donne</translation>
+    </message>
+    <message>
+        <source>New Deal · %1</source>
+        <translation>Nouvelle donne · %1</translation>
+    </message>
+    <message>
+        <source>Winnable Deal</source>
+        <translation>Donne gagnable</translation>
+    </message>
+    <message>
+        <source>Daily Deal</source>
+        <translation>Donne du jour</translation>
+    </message>
+    <message>
+        <source>Watch It Solve Itself</source>
+        <translation>Regarder la résolution</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <translation>Résolu !</translation>
+    </message>
+    <message>
+        <source>You won!</source>
+        <translation>Vous avez gagné !</translation>
+    </message>
+    <message>
+        <source>The next deal starts by itself.</source>
+        <translation>La donne suivante commence d’elle-même.</translation>
+    </message>
+    <message>
+        <source>Winnable</source>
+        <translation>Gagnable</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Du jour</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>Nouveau meilleur temps !</translation>
+    </message>
+    <message>
+        <source>Fewest moves yet!</source>
+        <translation>Jamais si peu de coups !</translation>
+    </message>
+    <message>
+        <source>New best score!</source>
+        <translation>Nouveau meilleur score !</translation>
+    </message>
+    <message>
+        <source>No moves left. Try undo, or start a new game.</source>
+        <translation>Plus aucun coup. Annulez ou commencez une nouvelle partie.</translation>
     </message>
 </context>
 </TS>

@@ -2342,6 +2342,84 @@
     <message>
         <source>friend</source>
         <translation>友よ</translation>
+        <source>Score %1</source>
+        <translation>スコア %1</translation>
+    </message>
+    <message>
+        <source>Moves %1</source>
+        <translation>手数 %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>新しいゲーム</translation>
+    </message>
+    <message>
+        <source>Your game is saved. You can pick it up where you left off.</source>
+        <translation>ゲームは保存されています。中断したところから再開できます。</translation>
+    </message>
+    <message>
+        <source>Deal Again</source>
+        <translation>同じ配りでやり直す</translation>
+    </message>
+    <message>
+        <source>New Deal</source>
+        <translation>新しい配り</translation>
+    </message>
+    <message>
+        <source>New Deal · %1</source>
+        <translation>新しい配り · %1</translation>
+    </message>
+    <message>
+        <source>Winnable Deal</source>
+        <translation>クリア可能な配り</translation>
+    </message>
+    <message>
+        <source>Daily Deal</source>
+        <translation>今日の配り</translation>
+    </message>
+    <message>
+        <source>Watch It Solve Itself</source>
+        <translation>自動で解くのを見る</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <translation>解けました！</translation>
+    </message>
+    <message>
+        <source>You won!</source>
+        <translation>クリア！</translation>
+    </message>
+    <message>
+        <source>The next deal starts by itself.</source>
+        <translation>次の配りは自動で始まります。</translation>
+    </message>
+    <message>
+        <source>Winnable</source>
+        <translation>クリア可能</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>デイリー</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>ベストタイム更新！</translation>
+    </message>
+    <message>
+        <source>Fewest moves yet!</source>
+        <translation>最少手数を更新！</translation>
+    </message>
+    <message>
+        <source>New best score!</source>
+        <translation>ハイスコア更新！</translation>
+    </message>
+    <message>
+        <source>No moves left. Try undo, or start a new game.</source>
+        <translation>もう動かせません。元に戻すか、新しいゲームを始めてください。</translation>
     </message>
 </context>
 </TS>

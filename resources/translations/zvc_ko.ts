@@ -2342,6 +2342,84 @@
     <message>
         <source>friend</source>
         <translation>친구</translation>
+        <source>Score %1</source>
+        <translation>점수 %1</translation>
+    </message>
+    <message>
+        <source>Moves %1</source>
+        <translation>이동 %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>되돌리기</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>새 게임</translation>
+    </message>
+    <message>
+        <source>Your game is saved. You can pick it up where you left off.</source>
+        <translation>게임이 저장되었습니다. 멈춘 곳부터 이어서 할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Deal Again</source>
+        <translation>다시 배분</translation>
+    </message>
+    <message>
+        <source>New Deal</source>
+        <translation>새 배분</translation>
+    </message>
+    <message>
+        <source>New Deal · %1</source>
+        <translation>새 배분 · %1</translation>
+    </message>
+    <message>
+        <source>Winnable Deal</source>
+        <translation>풀 수 있는 배분</translation>
+    </message>
+    <message>
+        <source>Daily Deal</source>
+        <translation>오늘의 배분</translation>
+    </message>
+    <message>
+        <source>Watch It Solve Itself</source>
+        <translation>자동 풀이 보기</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <translation>완료!</translation>
+    </message>
+    <message>
+        <source>You won!</source>
+        <translation>승리!</translation>
+    </message>
+    <message>
+        <source>The next deal starts by itself.</source>
+        <translation>다음 배분이 자동으로 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>Winnable</source>
+        <translation>풀 수 있음</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>오늘의</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>최고 기록 시간!</translation>
+    </message>
+    <message>
+        <source>Fewest moves yet!</source>
+        <translation>최소 이동 기록!</translation>
+    </message>
+    <message>
+        <source>New best score!</source>
+        <translation>최고 점수!</translation>
+    </message>
+    <message>
+        <source>No moves left. Try undo, or start a new game.</source>
+        <translation>더 이상 이동할 수 없습니다. 되돌리거나 새 게임을 시작하세요.</translation>
     </message>
 </context>
 </TS>

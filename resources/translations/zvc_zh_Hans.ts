@@ -2342,6 +2342,84 @@
     <message>
         <source>friend</source>
         <translation>朋友</translation>
+        <source>Score %1</source>
+        <translation>得分 %1</translation>
+    </message>
+    <message>
+        <source>Moves %1</source>
+        <translation>步数 %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>Your game is saved. You can pick it up where you left off.</source>
+        <translation>游戏已保存，可以从离开的地方继续。</translation>
+    </message>
+    <message>
+        <source>Deal Again</source>
+        <translation>重发本局</translation>
+    </message>
+    <message>
+        <source>New Deal</source>
+        <translation>新牌局</translation>
+    </message>
+    <message>
+        <source>New Deal · %1</source>
+        <translation>新牌局 · %1</translation>
+    </message>
+    <message>
+        <source>Winnable Deal</source>
+        <translation>可解牌局</translation>
+    </message>
+    <message>
+        <source>Daily Deal</source>
+        <translation>每日牌局</translation>
+    </message>
+    <message>
+        <source>Watch It Solve Itself</source>
+        <translation>观看自动解牌</translation>
+    </message>
+    <message>
+        <source>Solved!</source>
+        <translation>已解开！</translation>
+    </message>
+    <message>
+        <source>You won!</source>
+        <translation>你赢了！</translation>
+    </message>
+    <message>
+        <source>The next deal starts by itself.</source>
+        <translation>下一局会自动开始。</translation>
+    </message>
+    <message>
+        <source>Winnable</source>
+        <translation>可解</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>每日</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>最佳用时！</translation>
+    </message>
+    <message>
+        <source>Fewest moves yet!</source>
+        <translation>最少步数！</translation>
+    </message>
+    <message>
+        <source>New best score!</source>
+        <translation>最高得分！</translation>
+    </message>
+    <message>
+        <source>No moves left. Try undo, or start a new game.</source>
+        <translation>已无可走的牌。试试撤销，或开始新游戏。</translation>
     </message>
 </context>
 </TS>

@@ -154,13 +154,13 @@ int main(int argc, char** argv) {
         clock.advance(137);
         session->requestHint();
         clock.advance(0);
-        let(window, 2500);
+        let(window, 7000);
         const QString size = QStringLiteral("%1x%2").arg(width).arg(height);
         window->grabWindow().save(folder + QStringLiteral("/%1-mid-%2.png").arg(QLatin1String(g.name), size));
 
         for (std::size_t i = part; i < line.size() && !session->won(); ++i) session->perform(line[i]);
         for (int i = 0; i < 600 && !session->won(); ++i) clock.advance(0.11);
-        let(window, 2500);
+        let(window, 7000);
         window->grabWindow().save(folder + QStringLiteral("/%1-won-%2.png").arg(QLatin1String(g.name), size));
         root.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
