@@ -8,6 +8,7 @@
 #include "games/bigtwo/BigTwoReplay.h"
 #include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "games/bigtwo/session/BigTwoSession.h"
+#include "games/solitaire/session/SolitaireSession.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "holdem/session/TableSession.h"
 #include "net/CardTableGames.h"
@@ -232,6 +233,33 @@ TEST_F(RootViewTest, AWatchedCardTableStopsWhenAnyOtherScreenReplacesIt) {
     clock.advance(60);
     ASSERT_TRUE(watched);
     EXPECT_EQ(watched->game().plays, plays) << "no computer player moves once the screen has gone";
+}
+
+TEST_F(RootViewTest, SolitaireGamesOpenFromTheRoomAndWatchedOnesStopWithTheirScreen) {
+    RootView root(services());
+    for (const char* game : {"solitaire", "freecell", "spider"}) {
+        const QString key = QString::fromLatin1(game);
+        EXPECT_TRUE(root.canStart(key)) << game;
+        root.startCardGameNamed(key);
+        EXPECT_EQ(root.screen(), Screen::cards) << game;
+        EXPECT_EQ(root.gameName(), key) << game;
+
+        root.watchGame(key);
+        QPointer<SolitaireSession> watched(qobject_cast<SolitaireSession*>(root.screenObject()));
+        ASSERT_TRUE(watched) << game;
+        EXPECT_EQ(watched->kindName(), key);
+        EXPECT_TRUE(watched->isWatching());
+        EXPECT_EQ(watched->mode(), SolitaireMode::winnable);
+        watched->start();
+        clock.advance(3);
+        root.enterRoom(VenueRoom::cardRoom);
+        ASSERT_TRUE(watched);
+        const qint64 moves = watched->moves();
+        clock.advance(30);
+        ASSERT_TRUE(watched);
+        EXPECT_EQ(watched->moves(), moves) << game << ": no computer moves once the screen has gone";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(RootViewTest, APokerTableAsksBeforeReplacingTheSavedOneAndLeavingStopsIt) {
