@@ -33,6 +33,9 @@ constexpr std::int64_t kAbandonedMoves = 8;
 // Watched deals the solver gives up on in a row before the computer stops trying.
 constexpr int kSolveRetries = 5;
 
+// Card ids, ranks and drawing orders are small: views read them as JavaScript numbers.
+QVariant small(std::int64_t value) { return QVariant(static_cast<int>(value)); }
+
 std::optional<std::uint64_t> unsignedOf(const nlohmann::json& value) {
     if (!value.is_number_integer()) return std::nullopt;
     if (value.is_number_unsigned()) return value.get<std::uint64_t>();
@@ -214,7 +217,7 @@ public:
     QVariantList groupOf(std::int64_t id, double w, double h) const override {
         QVariantList out;
         if (const auto place = placeOf(id, w, h))
-            for (const std::int64_t member : place->group) out.append(QVariant::fromValue(member));
+            for (const std::int64_t member : place->group) out.append(small(member));
         return out;
     }
 
@@ -392,7 +395,7 @@ public:
     QVariantList hintIDs() const override {
         QVariantList out;
         if (hint_)
-            for (const std::int64_t id : game_.cardIDs(*hint_)) out.append(QVariant::fromValue(id));
+            for (const std::int64_t id : game_.cardIDs(*hint_)) out.append(small(id));
         return out;
     }
     bool botTouched() const override { return botTouched_; }
@@ -410,12 +413,12 @@ public:
         const bool watching = watch_ != nullptr;
         for (const auto& p : layout.places(game_)) {
             QVariantMap card;
-            card.insert(QStringLiteral("id"), QVariant::fromValue(p.cardID));
-            card.insert(QStringLiteral("rank"), QVariant::fromValue(p.card.rank));
+            card.insert(QStringLiteral("id"), small(p.cardID));
+            card.insert(QStringLiteral("rank"), small(p.card.rank));
             card.insert(QStringLiteral("suit"), static_cast<int>(suitRaw(p.card.suit)));
             card.insert(QStringLiteral("x"), p.x);
             card.insert(QStringLiteral("y"), p.y);
-            card.insert(QStringLiteral("z"), QVariant::fromValue(p.z));
+            card.insert(QStringLiteral("z"), small(p.z));
             card.insert(QStringLiteral("faceUp"), p.faceUp);
             card.insert(QStringLiteral("hidden"), p.hidden);
             card.insert(QStringLiteral("movable"), p.source.has_value() && !watching);

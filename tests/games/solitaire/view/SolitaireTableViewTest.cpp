@@ -138,12 +138,30 @@ TEST_F(SolitaireTableView, DragOntoAPileMovesTheCardAndOntoNothingSpringsBack) {
     drag(start, centreOf(emptyColumn));
     EXPECT_EQ(session->moves(), 0);
     EXPECT_EQ(haptics, 2);
+    QTRY_COMPARE(centreOf(queen), start);
     // Onto the foundations: home.
     QQuickItem* spadesHome = item(QStringLiteral("slot-f3"));
     ASSERT_TRUE(spadesHome);
     drag(start, centreOf(spadesHome));
     EXPECT_EQ(session->moves(), 1);
     EXPECT_EQ(session->score(), 10);
+}
+
+TEST_F(SolitaireTableView, TheCardsOnTheGrabbedOneFollowThePointer) {
+    open(queenOnKing());
+    QQuickItem* king = card(Card{13, Suit::hearts});
+    QQuickItem* queen = card(Card{12, Suit::spades});
+    ASSERT_TRUE(king && queen);
+    const QPoint grip = king->mapToScene(QPointF(king->width() / 2, 8)).toPoint();
+    const QPointF queenBefore = queen->position();
+    QTest::mousePress(window, Qt::LeftButton, {}, grip);
+    for (int step = 1; step <= 8; ++step) QTest::mouseMove(window, grip + QPoint(step * 5, 0));
+    settle();
+    EXPECT_NEAR(queen->position().x() - queenBefore.x(), 40, 1);
+    EXPECT_GT(queen->z(), 10000);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, grip + QPoint(40, 0));
+    settle();
+    EXPECT_EQ(session->moves(), 0);
 }
 
 TEST_F(SolitaireTableView, TapOnTheStockPassesThroughItsTopCard) {
