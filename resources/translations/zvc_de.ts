@@ -2421,5 +2421,89 @@
         <source>No moves left. Try undo, or start a new game.</source>
         <translation>Keine Züge mehr. Nimm einen Zug zurück oder starte ein neues Spiel.</translation>
     </message>
+    <message>
+        <source>%1 is deciding…</source>
+        <translation>%1 überlegt…</translation>
+    </message>
+    <message>
+        <source>Highest bid is %1. Outbid it or pass.</source>
+        <translation>Höchstes Gebot ist %1. Überbiete es oder passe.</translation>
+    </message>
+    <message>
+        <source>Bid 1, 2 or 3 to be the landlord, or pass</source>
+        <translation>Biete 1, 2 oder 3, um Grundherr zu werden, oder passe</translation>
+    </message>
+    <message>
+        <source>BID %1</source>
+        <translation>GEBOT %1</translation>
+    </message>
+    <message>
+        <source>NO BID</source>
+        <translation>KEIN GEBOT</translation>
+    </message>
+    <message>
+        <source>LANDLORD</source>
+        <translation>GRUNDHERR</translation>
+    </message>
+    <message>
+        <source>Landlord</source>
+        <translation>Grundherr</translation>
+    </message>
+    <message>
+        <source>Peasant</source>
+        <translation>Bauer</translation>
+    </message>
+    <message>
+        <source>You bid %1</source>
+        <translation>Du bietest %1</translation>
+    </message>
+    <message>
+        <source>Bid %1</source>
+        <translation>Gebot %1</translation>
+    </message>
+    <message>
+        <source>You passed</source>
+        <translation>Du hast gepasst</translation>
+    </message>
+    <message>
+        <source>The landlord wins</source>
+        <translation>Der Grundherr gewinnt</translation>
+    </message>
+    <message>
+        <source>The peasants win</source>
+        <translation>Die Bauern gewinnen</translation>
+    </message>
+    <message>
+        <source>1 bomb ×%1</source>
+        <translation>1 Bombe ×%1</translation>
+    </message>
+    <message>
+        <source>%1 bombs ×%2</source>
+        <translation>%1 Bomben ×%2</translation>
+    </message>
+    <message>
+        <source>Spring ×2</source>
+        <translation>Frühling ×2</translation>
+    </message>
+    <message>
+        <source>landlord</source>
+        <translation>Grundherr</translation>
+    </message>
+    <message>
+        <source>peasant</source>
+        <translation>Bauer</translation>
+    </message>
+    <message>
+        <source>Landlord's three</source>
+        <translation>Drei für den Grundherrn</translation>
+    </message>
+    <message>
+        <source>Extra three</source>
+        <translation>Drei zusätzliche</translation>
+    </message>
+    <message>
+        <source>No bid</source>
+        <translation>Kein Gebot</translation>
+    </message>
 </context>
 </TS>

@@ -2421,5 +2421,89 @@
         <source>No moves left. Try undo, or start a new game.</source>
         <translation>No quedan movimientos. Deshaz o empieza una partida nueva.</translation>
     </message>
+    <message>
+        <source>%1 is deciding…</source>
+        <translation>%1 está decidiendo…</translation>
+    </message>
+    <message>
+        <source>Highest bid is %1. Outbid it or pass.</source>
+        <translation>La puja más alta es %1. Súbela o pasa.</translation>
+    </message>
+    <message>
+        <source>Bid 1, 2 or 3 to be the landlord, or pass</source>
+        <translation>Puja 1, 2 o 3 para ser el terrateniente, o pasa</translation>
+    </message>
+    <message>
+        <source>BID %1</source>
+        <translation>PUJA %1</translation>
+    </message>
+    <message>
+        <source>NO BID</source>
+        <translation>SIN PUJA</translation>
+    </message>
+    <message>
+        <source>LANDLORD</source>
+        <translation>TERRATENIENTE</translation>
+    </message>
+    <message>
+        <source>Landlord</source>
+        <translation>Terrateniente</translation>
+    </message>
+    <message>
+        <source>Peasant</source>
+        <translation>Campesino</translation>
+    </message>
+    <message>
+        <source>You bid %1</source>
+        <translation>Pujaste %1</translation>
+    </message>
+    <message>
+        <source>Bid %1</source>
+        <translation>Puja %1</translation>
+    </message>
+    <message>
+        <source>You passed</source>
+        <translation>Pasaste</translation>
+    </message>
+    <message>
+        <source>The landlord wins</source>
+        <translation>Gana el terrateniente</translation>
+    </message>
+    <message>
+        <source>The peasants win</source>
+        <translation>Ganan los campesinos</translation>
+    </message>
+    <message>
+        <source>1 bomb ×%1</source>
+        <translation>1 bomba ×%1</translation>
+    </message>
+    <message>
+        <source>%1 bombs ×%2</source>
+        <translation>%1 bombas ×%2</translation>
+    </message>
+    <message>
+        <source>Spring ×2</source>
+        <translation>Primavera ×2</translation>
+    </message>
+    <message>
+        <source>landlord</source>
+        <translation>terrateniente</translation>
+    </message>
+    <message>
+        <source>peasant</source>
+        <translation>campesino</translation>
+    </message>
+    <message>
+        <source>Landlord's three</source>
+        <translation>Las tres del terrateniente</translation>
+    </message>
+    <message>
+        <source>Extra three</source>
+        <translation>Tres extra</translation>
+    </message>
+    <message>
+        <source>No bid</source>
+        <translation>No pujar</translation>
+    </message>
 </context>
 </TS>

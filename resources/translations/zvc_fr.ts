@@ -2421,5 +2421,89 @@
         <source>No moves left. Try undo, or start a new game.</source>
         <translation>Plus aucun coup. Annulez ou commencez une nouvelle partie.</translation>
     </message>
+    <message>
+        <source>%1 is deciding…</source>
+        <translation>%1 réfléchit…</translation>
+    </message>
+    <message>
+        <source>Highest bid is %1. Outbid it or pass.</source>
+        <translation>L’enchère la plus haute est %1. Surenchéris ou passe.</translation>
+    </message>
+    <message>
+        <source>Bid 1, 2 or 3 to be the landlord, or pass</source>
+        <translation>Enchéris 1, 2 ou 3 pour être le propriétaire, ou passe</translation>
+    </message>
+    <message>
+        <source>BID %1</source>
+        <translation>ENCHÈRE %1</translation>
+    </message>
+    <message>
+        <source>NO BID</source>
+        <translation>PAS D’ENCHÈRE</translation>
+    </message>
+    <message>
+        <source>LANDLORD</source>
+        <translation>PROPRIÉTAIRE</translation>
+    </message>
+    <message>
+        <source>Landlord</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <source>Peasant</source>
+        <translation>Paysan</translation>
+    </message>
+    <message>
+        <source>You bid %1</source>
+        <translation>Tu as enchéri %1</translation>
+    </message>
+    <message>
+        <source>Bid %1</source>
+        <translation>Enchère %1</translation>
+    </message>
+    <message>
+        <source>You passed</source>
+        <translation>Tu as passé</translation>
+    </message>
+    <message>
+        <source>The landlord wins</source>
+        <translation>Le propriétaire gagne</translation>
+    </message>
+    <message>
+        <source>The peasants win</source>
+        <translation>Les paysans gagnent</translation>
+    </message>
+    <message>
+        <source>1 bomb ×%1</source>
+        <translation>1 bombe ×%1</translation>
+    </message>
+    <message>
+        <source>%1 bombs ×%2</source>
+        <translation>%1 bombes ×%2</translation>
+    </message>
+    <message>
+        <source>Spring ×2</source>
+        <translation>Printemps ×2</translation>
+    </message>
+    <message>
+        <source>landlord</source>
+        <translation>propriétaire</translation>
+    </message>
+    <message>
+        <source>peasant</source>
+        <translation>paysan</translation>
+    </message>
+    <message>
+        <source>Landlord's three</source>
+        <translation>Les trois du propriétaire</translation>
+    </message>
+    <message>
+        <source>Extra three</source>
+        <translation>Trois en plus</translation>
+    </message>
+    <message>
+        <source>No bid</source>
+        <translation>Pas d’enchère</translation>
+    </message>
 </context>
 </TS>

@@ -2421,5 +2421,89 @@
         <source>No moves left. Try undo, or start a new game.</source>
         <translation>もう動かせません。元に戻すか、新しいゲームを始めてください。</translation>
     </message>
+    <message>
+        <source>%1 is deciding…</source>
+        <translation>%1が考え中…</translation>
+    </message>
+    <message>
+        <source>Highest bid is %1. Outbid it or pass.</source>
+        <translation>最高入札は%1です。上回るかパスしてください。</translation>
+    </message>
+    <message>
+        <source>Bid 1, 2 or 3 to be the landlord, or pass</source>
+        <translation>1・2・3で入札して地主になるか、パスしてください</translation>
+    </message>
+    <message>
+        <source>BID %1</source>
+        <translation>入札 %1</translation>
+    </message>
+    <message>
+        <source>NO BID</source>
+        <translation>入札なし</translation>
+    </message>
+    <message>
+        <source>LANDLORD</source>
+        <translation>地主</translation>
+    </message>
+    <message>
+        <source>Landlord</source>
+        <translation>地主</translation>
+    </message>
+    <message>
+        <source>Peasant</source>
+        <translation>農民</translation>
+    </message>
+    <message>
+        <source>You bid %1</source>
+        <translation>あなたは%1を入札</translation>
+    </message>
+    <message>
+        <source>Bid %1</source>
+        <translation>入札 %1</translation>
+    </message>
+    <message>
+        <source>You passed</source>
+        <translation>パスしました</translation>
+    </message>
+    <message>
+        <source>The landlord wins</source>
+        <translation>地主の勝ち</translation>
+    </message>
+    <message>
+        <source>The peasants win</source>
+        <translation>農民の勝ち</translation>
+    </message>
+    <message>
+        <source>1 bomb ×%1</source>
+        <translation>ボム1回 ×%1</translation>
+    </message>
+    <message>
+        <source>%1 bombs ×%2</source>
+        <translation>ボム%1回 ×%2</translation>
+    </message>
+    <message>
+        <source>Spring ×2</source>
+        <translation>春天 ×2</translation>
+    </message>
+    <message>
+        <source>landlord</source>
+        <translation>地主</translation>
+    </message>
+    <message>
+        <source>peasant</source>
+        <translation>農民</translation>
+    </message>
+    <message>
+        <source>Landlord's three</source>
+        <translation>地主の3枚</translation>
+    </message>
+    <message>
+        <source>Extra three</source>
+        <translation>追加の3枚</translation>
+    </message>
+    <message>
+        <source>No bid</source>
+        <translation>入札しない</translation>
+    </message>
 </context>
 </TS>

@@ -2421,5 +2421,89 @@
         <source>No moves left. Try undo, or start a new game.</source>
         <translation>더 이상 이동할 수 없습니다. 되돌리거나 새 게임을 시작하세요.</translation>
     </message>
+    <message>
+        <source>%1 is deciding…</source>
+        <translation>%1 님이 결정 중…</translation>
+    </message>
+    <message>
+        <source>Highest bid is %1. Outbid it or pass.</source>
+        <translation>최고 입찰은 %1입니다. 더 높이 부르거나 패스하세요.</translation>
+    </message>
+    <message>
+        <source>Bid 1, 2 or 3 to be the landlord, or pass</source>
+        <translation>1, 2, 3을 불러 지주가 되거나 패스하세요</translation>
+    </message>
+    <message>
+        <source>BID %1</source>
+        <translation>입찰 %1</translation>
+    </message>
+    <message>
+        <source>NO BID</source>
+        <translation>입찰 안 함</translation>
+    </message>
+    <message>
+        <source>LANDLORD</source>
+        <translation>지주</translation>
+    </message>
+    <message>
+        <source>Landlord</source>
+        <translation>지주</translation>
+    </message>
+    <message>
+        <source>Peasant</source>
+        <translation>농민</translation>
+    </message>
+    <message>
+        <source>You bid %1</source>
+        <translation>%1 입찰함</translation>
+    </message>
+    <message>
+        <source>Bid %1</source>
+        <translation>입찰 %1</translation>
+    </message>
+    <message>
+        <source>You passed</source>
+        <translation>패스했습니다</translation>
+    </message>
+    <message>
+        <source>The landlord wins</source>
+        <translation>지주 승리</translation>
+    </message>
+    <message>
+        <source>The peasants win</source>
+        <translation>농민 승리</translation>
+    </message>
+    <message>
+        <source>1 bomb ×%1</source>
+        <translation>폭탄 1개 ×%1</translation>
+    </message>
+    <message>
+        <source>%1 bombs ×%2</source>
+        <translation>폭탄 %1개 ×%2</translation>
+    </message>
+    <message>
+        <source>Spring ×2</source>
+        <translation>봄 ×2</translation>
+    </message>
+    <message>
+        <source>landlord</source>
+        <translation>지주</translation>
+    </message>
+    <message>
+        <source>peasant</source>
+        <translation>농민</translation>
+    </message>
+    <message>
+        <source>Landlord's three</source>
+        <translation>지주의 석 장</translation>
+    </message>
+    <message>
+        <source>Extra three</source>
+        <translation>추가 석 장</translation>
+    </message>
+    <message>
+        <source>No bid</source>
+        <translation>입찰 안 함</translation>
+    </message>
 </context>
 </TS>

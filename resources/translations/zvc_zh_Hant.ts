@@ -2421,5 +2421,89 @@
         <source>No moves left. Try undo, or start a new game.</source>
         <translation>已無可走的牌。試試復原，或開始新遊戲。</translation>
     </message>
+    <message>
+        <source>%1 is deciding…</source>
+        <translation>%1 正在決定…</translation>
+    </message>
+    <message>
+        <source>Highest bid is %1. Outbid it or pass.</source>
+        <translation>最高叫分為 %1。加叫或不叫。</translation>
+    </message>
+    <message>
+        <source>Bid 1, 2 or 3 to be the landlord, or pass</source>
+        <translation>叫 1、2 或 3 分當地主，或不叫</translation>
+    </message>
+    <message>
+        <source>BID %1</source>
+        <translation>叫 %1 分</translation>
+    </message>
+    <message>
+        <source>NO BID</source>
+        <translation>不叫</translation>
+    </message>
+    <message>
+        <source>LANDLORD</source>
+        <translation>地主</translation>
+    </message>
+    <message>
+        <source>Landlord</source>
+        <translation>地主</translation>
+    </message>
+    <message>
+        <source>Peasant</source>
+        <translation>農民</translation>
+    </message>
+    <message>
+        <source>You bid %1</source>
+        <translation>你叫了 %1 分</translation>
+    </message>
+    <message>
+        <source>Bid %1</source>
+        <translation>叫 %1 分</translation>
+    </message>
+    <message>
+        <source>You passed</source>
+        <translation>你不叫</translation>
+    </message>
+    <message>
+        <source>The landlord wins</source>
+        <translation>地主獲勝</translation>
+    </message>
+    <message>
+        <source>The peasants win</source>
+        <translation>農民獲勝</translation>
+    </message>
+    <message>
+        <source>1 bomb ×%1</source>
+        <translation>1 個炸彈 ×%1</translation>
+    </message>
+    <message>
+        <source>%1 bombs ×%2</source>
+        <translation>%1 個炸彈 ×%2</translation>
+    </message>
+    <message>
+        <source>Spring ×2</source>
+        <translation>春天 ×2</translation>
+    </message>
+    <message>
+        <source>landlord</source>
+        <translation>地主</translation>
+    </message>
+    <message>
+        <source>peasant</source>
+        <translation>農民</translation>
+    </message>
+    <message>
+        <source>Landlord's three</source>
+        <translation>地主的三張</translation>
+    </message>
+    <message>
+        <source>Extra three</source>
+        <translation>底牌三張</translation>
+    </message>
+    <message>
+        <source>No bid</source>
+        <translation>不叫</translation>
+    </message>
 </context>
 </TS>

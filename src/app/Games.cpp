@@ -6,6 +6,7 @@
 #include "games/doudizhu/session/DouDizhuTableGame.h"
 #include "games/doudizhu/view/DouDizhuReplayGame.h"
 #include "games/solitaire/view/SolitaireLauncher.h"
+#include "games/doudizhu/view/DouDizhuViews.h"
 #include "games/twentyone/view/BlackjackReplayGame.h"
 #include "games/twentyone/session/BlackjackTableGame.h"
 #include "records/ReplayStore.h"
@@ -17,6 +18,7 @@ void registerGames() {
     static const bool once = [] {
         ui::registerBigTwo();
         ui::registerSolitaire();
+        ui::registerDouDizhu();
         ui::registerReplayGame(ui::bigTwoReplayGame());
         ui::registerReplayGame(ui::douDizhuReplayGame());
         ui::registerReplayGame(ui::blackjackReplayGame());

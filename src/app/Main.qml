@@ -5,6 +5,7 @@ import ZanvikCards.Kit
 import ZanvikCards.Table
 import ZanvikCards.BigTwo
 import ZanvikCards.Solitaire
+import ZanvikCards.DouDizhu
 import ZanvikCards.Venue
 import ZanvikCards.Rooms
 import ZanvikCards.Progress
@@ -64,6 +65,10 @@ ApplicationWindow {
             rootView.sheet = initialScreen
         else if (initialScreen === "bigtwo")
             rootView.startCardGameNamed("bigTwo", "quick")
+        else if (initialScreen === "doudizhu")
+            rootView.startCardGameNamed("douDizhu", "quick")
+        else if (initialScreen === "doudizhu-watch")
+            rootView.watchGame("douDizhu")
         else if (initialScreen === "bigtwo-watch")
             rootView.watchGame("bigTwo")
         else if (initialScreen === "klondike" || initialScreen === "freecell" || initialScreen === "spider")
@@ -147,12 +152,14 @@ ApplicationWindow {
             case "cards":
                 if (game === "bigTwo") return { component: bigTwoTable, properties: {} }
                 if (solitaireGames.indexOf(game) >= 0) return { component: solitaireTable, properties: { kind: game } }
+                if (game === "douDizhu") return { component: douDizhuTable, properties: {} }
                 break
             case "resumed":
             case "watching":
                 if (game === "bigTwo") return { component: bigTwoTable, properties: { session: rootView.session } }
                 if (solitaireGames.indexOf(game) >= 0)
                     return { component: solitaireTable, properties: { kind: game, session: rootView.session } }
+                if (game === "douDizhu") return { component: douDizhuTable, properties: { session: rootView.session } }
                 break
             case "btReplay":
                 return { component: bigTwoReplay, properties: { replayId: rootView.replayId } }
@@ -228,6 +235,14 @@ ApplicationWindow {
     Component {
         id: bigTwoGallery
         BigTwoGallery {}
+    }
+    Component {
+        id: douDizhuTable
+        // Given the screen's session for a resumed or watched game; a new
+        // game's table makes its own.
+        DouDizhuTable {
+            onExitRequested: rootView.leave()
+        }
     }
     Component {
         id: bigTwoReplayGallery

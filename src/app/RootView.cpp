@@ -7,6 +7,7 @@
 #include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "games/bigtwo/session/BigTwoSession.h"
 #include "games/solitaire/session/SolitaireSession.h"
+#include "games/doudizhu/session/DouDizhuSession.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "holdem/session/TableSession.h"
 #include "platform/AppEvents.h"
@@ -86,10 +87,23 @@ BigTwoServices bigTwoServicesFrom(const RootServices& root) {
     return services;
 }
 
+DouDizhuServices douDizhuServicesFrom(const RootServices& root) {
+    DouDizhuServices services;
+    services.settings = root.settings;
+    services.cardGames = root.cardGames;
+    services.progress = root.progress;
+    services.savedGames = root.savedGames;
+    services.replays = root.replays;
+    services.scheduler = root.scheduler;
+    services.random = root.random;
+    return services;
+}
+
 // Stops a card game's table that its screen no longer shows.
 void stopCardTable(QObject* object) {
     if (auto* bigTwo = qobject_cast<BigTwoSession*>(object)) bigTwo->stop();
     if (auto* solitaire = qobject_cast<SolitaireSession*>(object)) solitaire->stop();
+    if (auto* douDizhu = qobject_cast<DouDizhuSession*>(object)) douDizhu->stop();
 }
 
 // Stops a card game's table and deletes the screen's object once the event
@@ -156,7 +170,8 @@ std::optional<CardGameKind> RootView::replaceKind() const {
 }
 
 QStringList RootView::routedGames() {
-    return {QStringLiteral("bigTwo"), QStringLiteral("solitaire"), QStringLiteral("freecell"), QStringLiteral("spider")};
+    return {QStringLiteral("bigTwo"), QStringLiteral("douDizhu"), QStringLiteral("solitaire"), QStringLiteral("freecell"),
+            QStringLiteral("spider")};
 }
 
 QStringList RootView::availableSheets() {
@@ -345,17 +360,26 @@ void RootView::resumeCardGame(const SavedCardGame& saved) {
     // Hosted saves are taken up again by the nearby card-table host.
     if (saved.hosted) return;
     const ShengjiGoal goal = saved.goal == "full" ? ShengjiGoal::full : ShengjiGoal::quick;
-    if (saved.kind != CardGameKind::bigTwo || !routed(rawValue(saved.kind))) return;
+    if (!routed(rawValue(saved.kind))) return;
 
-    BigTwoServices services = bigTwoServicesFrom(services_);
-    auto session = std::make_unique<BigTwoSession>(BigTwoOptions{}, std::move(services));
     const Bytes payload(saved.payload.begin(), saved.payload.end());
-    if (!session->restore(payload)) return;
+    std::unique_ptr<QObject> object;
+    if (saved.kind == CardGameKind::bigTwo) {
+        auto session = std::make_unique<BigTwoSession>(BigTwoOptions{}, bigTwoServicesFrom(services_));
+        if (!session->restore(payload)) return;
+        object = std::move(session);
+    } else if (saved.kind == CardGameKind::douDizhu) {
+        auto session = std::make_unique<DouDizhuSession>(DouDizhuOptions{}, douDizhuServicesFrom(services_));
+        if (!session->restore(payload)) return;
+        object = std::move(session);
+    } else {
+        return;
+    }
     ScreenValue next;
     next.kind = Screen::resumed;
     next.game = std::string(rawValue(saved.kind));
     next.goal = goal;
-    next.object = session.release();
+    next.object = object.release();
     setScreen(std::move(next));
 }
 
@@ -487,6 +511,12 @@ void RootView::watchBots(const TableChoice& choice) {
             services.scheduler = services_.scheduler;
             services.random = services_.random;
             next.object = SolitaireSession::make(options, std::move(services)).release();
+            break;
+        }
+        case CardGameKind::douDizhu: {
+            DouDizhuOptions options;
+            options.watch = true;
+            next.object = new DouDizhuSession(std::move(options), douDizhuServicesFrom(services_));
             break;
         }
         default:

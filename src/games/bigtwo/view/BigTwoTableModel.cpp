@@ -3,6 +3,7 @@
 #include "games/bigtwo/BigTwoBot.h"
 #include "games/bigtwo/BigTwoCombination.h"
 #include "ui/kit/HandItem.h"
+#include "ui/kit/HandSelection.h"
 #include "ui/kit/PlayGuideTracker.h"
 
 #include <QCoreApplication>
@@ -18,20 +19,6 @@ namespace {
 QString text(const char* english) { return QCoreApplication::translate("ZanvikCards", english); }
 
 QString qs(const std::string& value) { return QString::fromStdString(value); }
-
-std::set<std::string> toSet(const QStringList& list) {
-    std::set<std::string> out;
-    for (const QString& id : list) out.insert(id.toStdString());
-    return out;
-}
-
-QStringList toList(const std::set<std::string>& ids) {
-    QStringList out;
-    for (const std::string& id : ids) out.append(qs(id));
-    return out;
-}
-
-bool sameSet(const QStringList& a, const QStringList& b) { return toSet(a) == toSet(b); }
 
 }  // namespace
 
@@ -79,7 +66,7 @@ void BigTwoTableModel::setSession(BigTwoSession* session) {
 }
 
 void BigTwoTableModel::setSelected(const QStringList& selected) {
-    if (sameSet(selected, selected_) && selected.size() == selected_.size()) return;
+    if (sameSelection(selected, selected_)) return;
     selected_ = selected;
     tracker_->setSelected(selected_);
     emit selectedChanged();
@@ -144,25 +131,13 @@ bool BigTwoTableModel::hasGuide() const { return tracker_->hasGuide(); }
 bool BigTwoTableModel::mustPass() const { return tracker_->guide() && tracker_->guide()->mustPass; }
 
 QVariantList BigTwoTableModel::blocked() const {
-    QVariantList out;
-    if (!session_) return out;
-    const auto& guide = tracker_->guide();
-    for (const Card& card : session_->game().hands[0]) {
-        bool isBlocked = false;
-        if (guide && guide->eligible) {
-            const auto it = guide->eligible->find(card);
-            isBlocked = it == guide->eligible->end() || it->second < 1;
-        }
-        out.append(isBlocked);
-    }
-    return out;
+    if (!session_) return {};
+    return blockedFlags(tracker_->guide(), session_->game().hands[0]);
 }
 
 std::vector<Card> BigTwoTableModel::selectedCardList() const {
     if (!session_) return {};
-    const auto& hand = session_->game().hands[0];
-    const std::vector<HandItem> items = HandItem::list(hand);
-    return HandItem::selectedCards(items, toSet(selected_));
+    return selectedHandCards(session_->game().hands[0], selected_);
 }
 
 QVariantList BigTwoTableModel::selectedCards() const {
@@ -288,7 +263,7 @@ void BigTwoTableModel::hint() {
     if (!session_ || !session_->isHumanTurn()) return;
     const auto& game = session_->game();
     if (const std::optional<bigtwo::Combo> choice = bigtwo::choosePlay(game, Difficulty::hard)) {
-        setSelected(toList(HandItem::idsForCards(choice->cards, game.hands[0])));
+        setSelected(selectionList(HandItem::idsForCards(choice->cards, game.hands[0])));
         return;
     }
     clear();

@@ -201,6 +201,8 @@ public:
     Q_INVOKABLE void startRound();
     Q_INVOKABLE void takeSeat();
     Q_INVOKABLE void clearNotice();
+    // A note of the view's own for the status line (the hint's "pass").
+    Q_INVOKABLE void showNotice(const QString& text) { setNotice(text.toStdString()); }
     // The guide to what seat 0 may play on a lead; nothing when it leads,
     // while bidding and when it is not its turn.
     std::optional<PlayGuide> playGuide() const;

@@ -1,0 +1,166 @@
+import QtQuick
+import ZanvikCards.Kit
+import ZanvikCards.Table
+import ZanvikCards.DouDizhu
+
+// The Dou Dizhu table: the person at seat 0 against two other seats. A column
+// at most 760 wide of the top bar, the felt with the bottom cards, the other
+// seats and the plays, and the controls with the status line, the turn clock,
+// the bid or action buttons and the hand; over it the round result, the rules
+// and the leave dialog; under it, on a watched table, the watch controls.
+//
+// Give it `session` (a DouDizhuSession); without one it makes a solo table of
+// its own when it is first shown. It starts the table when shown; when it
+// goes it stops only the table it made itself, since a given table is its
+// creator's to stop. `exitRequested` asks its creator to remove it.
+Item {
+    id: root
+
+    property QtObject session: null
+    // The settings store observed for felt and cards; the application's when not set.
+    property QtObject store: null
+
+    property bool showHelp: false
+    property bool confirmExit: false
+
+    signal exitRequested()
+
+    property QtObject ownSession: null
+    readonly property QtObject table: session !== null ? session : ownSession
+    readonly property alias model: tableModel
+
+    implicitWidth: 1100
+    implicitHeight: 780
+
+    DouDizhuTableModel {
+        id: tableModel
+        session: root.table
+    }
+
+    Component.onCompleted: {
+        if (session === null) ownSession = DouDizhuLauncher.newSolo(root)
+        tableModel.appear()
+    }
+    Component.onDestruction: {
+        tableModel.disappear()
+        if (ownSession !== null)
+            ownSession.stop()
+    }
+
+    Backdrop {
+        anchors.fill: parent
+        menu: true
+    }
+
+    // The controls' shade runs the full width of the window.
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: controls.height + 24
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Qt.rgba(0.09, 0.15, 0.13, 0) }
+            GradientStop { position: 0.5; color: Qt.rgba(0.09, 0.15, 0.13, 0.9) }
+            GradientStop { position: 1.0; color: Qt.rgba(0.09, 0.15, 0.13, 1) }
+        }
+    }
+
+    GameFrame {
+        id: frame
+        anchors.fill: parent
+        anchors.bottomMargin: watchInset.shown ? watchInset.height + 8 : 0
+        maxWidth: 760
+
+        Column {
+            id: column
+            width: frame.contentWidth
+            height: frame.height
+            spacing: 0
+
+            GameTopBar {
+                id: topBar
+                objectName: "topBar"
+                width: column.width
+                title: qsTr("Dou Dizhu")
+                chinese: ZVLanguage.code.startsWith("zh-Hans") ? "斗地主" : "鬥地主"
+                subtitle: tableModel.subtitle
+                store: root.store
+                onLeave: root.confirmExit = true
+                onHelp: root.showHelp = true
+            }
+
+            DouDizhuTableArea {
+                id: area
+                objectName: "tableArea"
+                x: 12
+                width: column.width - 24
+                height: Math.max(250, column.height - topBar.height - controls.height)
+                table: root.table
+                model: tableModel
+                store: root.store
+            }
+
+            DouDizhuControls {
+                id: controls
+                objectName: "controls"
+                width: column.width
+                frameWidth: column.width
+                table: root.table
+                model: tableModel
+                store: root.store
+            }
+        }
+    }
+
+    WatchInset {
+        id: watchInset
+        objectName: "watchInset"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 24, 560)
+        watch: root.table ? root.table.watch : null
+        onTakeSeat: root.table.takeSeat()
+    }
+
+    DouDizhuRoundPanel {
+        objectName: "roundPanel"
+        anchors.fill: parent
+        table: root.table
+        model: tableModel
+        shown: root.table !== null && root.table.hasSettlement && root.table.winner >= 0
+        onMenu: root.exitRequested()
+    }
+
+    RulesSheet {
+        id: rules
+        objectName: "rulesSheet"
+        kind: "douDizhu"
+        parent: root
+        anchors.centerIn: parent
+        onAboutToHide: root.showHelp = false
+    }
+    onShowHelpChanged: showHelp ? rules.open() : rules.close()
+
+    ZVDialog {
+        objectName: "leaveDialog"
+        anchors.fill: parent
+        z: 100
+        title: qsTr("Leave this game?")
+        message: tableModel.leaveMessage
+        presented: root.confirmExit
+        onDismissRequested: root.confirmExit = false
+
+        ZVDialogButton {
+            objectName: "leaveGameButton"
+            text: qsTr("Leave Game")
+            role: "destructive"
+            onClicked: root.exitRequested()
+        }
+        ZVDialogButton {
+            objectName: "keepPlayingButton"
+            text: qsTr("Keep Playing")
+            role: "cancel"
+        }
+    }
+}

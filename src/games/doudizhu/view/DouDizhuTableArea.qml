@@ -1,0 +1,188 @@
+import QtQuick
+import ZanvikCards.Kit
+import ZanvikCards.DouDizhu
+
+// The felt: the three bottom cards and the stakes at the top, the two other
+// seats on the left and right with their last plays, seat 0's play near the
+// bottom edge, the label of who leads, and the table's banner.
+Item {
+    id: area
+
+    property QtObject table: null
+    property QtObject model: null
+    property QtObject store: null
+
+    readonly property real cw: model ? model.seatCardWidth(width) : 22
+    readonly property var names: table ? table.names : []
+    readonly property var counts: table ? table.cardCounts : []
+    readonly property var shown: table ? table.shown : []
+    readonly property var kinds: model ? model.shownKinds : []
+    readonly property var bombs: model ? model.shownBombs : []
+    readonly property var tags: model ? model.seatTags : []
+    readonly property var tagsGold: model ? model.seatTagsGold : []
+    readonly property var details: model ? model.seatDetails : []
+    readonly property string phase: table ? table.phase : "bidding"
+    readonly property int turn: table ? table.turn : -1
+    readonly property int leadPlayer: table ? table.leadPlayer : -1
+    readonly property bool hasLead: table ? table.lead.length > 0 : false
+
+    function playCentre(seat) {
+        const W = width, H = height, c = cw
+        switch (seat) {
+        case 1: return Qt.point(Math.min(102 + 1.6 * c, W / 2 - c / 2), 0.3 * H + 44)
+        case 2: return Qt.point(Math.max(W / 2 + c / 2, W - 102 - 1.6 * c), 0.3 * H + 44)
+        default: return Qt.point(W / 2, H - 0.7 * c - 30)
+        }
+    }
+
+    FeltPanel {
+        anchors.fill: parent
+        radius: 26
+        store: area.store
+    }
+
+    Column {
+        objectName: "bottomCards"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 52 - height / 2
+        spacing: 4
+        MiniCards {
+            anchors.horizontalCenter: parent.horizontalCenter
+            // Hidden while bidding: three backs stand for it.
+            cards: area.table && area.table.bottom.length > 0 ? area.table.bottom
+                 : [{ rank: 0, suit: 0 }, { rank: 0, suit: 0 }, { rank: 0, suit: 0 }]
+            cardWidth: 0.9 * area.cw
+            overlap: 0.25
+            faceDown: area.phase === "bidding"
+            store: area.store
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 6
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: area.phase === "bidding" ? qsTr("Landlord's three") : qsTr("Extra three")
+                font.family: "Noto Serif"
+                font.weight: Font.DemiBold
+                font.pixelSize: 10
+                color: Qt.rgba(1, 1, 1, 0.6)
+            }
+            InfoPill {
+                objectName: "multiplierPill"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: area.phase !== "bidding"
+                text: "×" + (area.table ? area.table.multiplier : 1)
+                tint: ZVPalette.gold
+            }
+        }
+    }
+
+    Repeater {
+        model: [1, 2]
+        delegate: SeatPlate {
+            required property int modelData
+            objectName: "seatPlate" + modelData
+            x: (modelData === 1 ? 50 : area.width - 50) - width / 2
+            y: 0.3 * area.height - height / 2
+            width: implicitWidth
+            height: implicitHeight
+            name: area.names[modelData] || ""
+            isMe: false
+            cardsLeft: area.counts.length > modelData ? area.counts[modelData] : 0
+            isTurn: area.phase !== "finished" && area.turn === modelData
+            detail: area.details[modelData] || ""
+            tag: area.tags[modelData] || ""
+            tagColor: area.tagsGold[modelData] ? ZVPalette.gold : Qt.rgba(1, 1, 1, 0.85)
+            avatar: 40
+            cardWidth: 18
+            showBacks: true
+            store: area.store
+        }
+    }
+
+    Repeater {
+        model: [1, 2, 0]
+        delegate: Item {
+            id: play
+            required property int modelData
+            readonly property point centre: area.playCentre(modelData)
+            readonly property var cards: area.phase !== "bidding" ? (area.shown[modelData] || []) : []
+            readonly property bool hasCards: cards.length > 0
+            objectName: "playArea" + modelData
+            x: centre.x - width / 2
+            y: centre.y - height / 2
+            width: Math.max(combo.implicitWidth, ownText.implicitWidth)
+            height: hasCards ? combo.implicitHeight : ownText.implicitHeight
+
+            Column {
+                id: combo
+                anchors.centerIn: parent
+                spacing: 2
+                opacity: play.hasCards ? 1 : 0
+                scale: play.hasCards ? 1 : 0.6
+                Behavior on opacity { NumberAnimation { duration: 180 } }
+                Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
+                MiniCards {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    cards: play.cards
+                    cardWidth: area.cw
+                    overlap: 0.55
+                    highlight: area.hasLead && area.leadPlayer === play.modelData
+                    store: area.store
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: text !== ""
+                    text: area.kinds[play.modelData] || ""
+                    textFormat: Text.PlainText
+                    font.family: "Noto Serif"
+                    font.bold: true
+                    font.pixelSize: 10
+                    color: area.bombs[play.modelData] ? ZVPalette.bad : ZVPalette.goldLight
+                }
+            }
+            Text {
+                id: ownText
+                objectName: "ownPlayText"
+                anchors.centerIn: parent
+                visible: play.modelData === 0 && !play.hasCards
+                text: area.model ? area.model.ownPlayText : ""
+                textFormat: Text.PlainText
+                font.family: "Noto Serif"
+                font.bold: true
+                font.pixelSize: 13
+                color: Qt.rgba(1, 1, 1, 0.8)
+            }
+        }
+    }
+
+    Text {
+        objectName: "leadLabel"
+        visible: text !== ""
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 0.62 * area.height - height / 2
+        width: Math.min(implicitWidth, area.width - 40)
+        text: area.model ? area.model.leadLabel : ""
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        font.family: "Noto Serif"
+        font.weight: Font.DemiBold
+        font.pixelSize: 11
+        color: Qt.rgba(1, 1, 1, 0.7)
+    }
+
+    BannerView {
+        objectName: "banner"
+        readonly property var info: area.table ? area.table.banner : ({})
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 150
+        z: 10
+        shown: !!info.text
+        text: info.text || ""
+        icon: info.icon || ""
+        tint: info.tint === "bad" ? ZVPalette.bad
+              : info.tint === "neon" ? Qt.rgba(0.35, 1.0, 0.78, 1)
+              : info.tint === "gold" ? ZVPalette.gold : "white"
+    }
+}
