@@ -237,14 +237,6 @@ ApplicationWindow {
         BigTwoGallery {}
     }
     Component {
-        id: douDizhuTable
-        // Given the screen's session for a resumed or watched game; a new
-        // game's table makes its own.
-        DouDizhuTable {
-            onExitRequested: rootView.leave()
-        }
-    }
-    Component {
         id: bigTwoReplayGallery
         BigTwoReplayGallery {}
     }

@@ -9,6 +9,7 @@
 #include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "games/bigtwo/session/BigTwoSession.h"
 #include "games/solitaire/session/SolitaireSession.h"
+#include "games/doudizhu/session/DouDizhuSession.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "holdem/session/TableSession.h"
 #include "net/CardTableGames.h"
@@ -546,6 +547,55 @@ TEST(GamesTest, BigTwoIsRegisteredForHostedTables) {
     ASSERT_NE(bigTwo, nullptr);
     EXPECT_EQ(bigTwo->seats, 4);
     EXPECT_TRUE(bigTwo->makeHost && bigTwo->makeGuest);
+}
+
+TEST_F(RootViewTest, DouDizhuOpensNewWatchedAndResumedAndItsTableIsStoppedOnLeaving) {
+    RootView root(services());
+    root.enterRoom(VenueRoom::cardRoom);
+    root.startCardGame(CardGameKind::douDizhu, ShengjiGoal::quick);
+    EXPECT_EQ(root.screen(), Screen::cards);
+    EXPECT_EQ(root.game(), "douDizhu");
+    root.leave();
+
+    root.watchGame(QStringLiteral("douDizhu"));
+    EXPECT_EQ(root.screen(), Screen::watching);
+    auto* watched = qobject_cast<DouDizhuSession*>(root.screenObject());
+    ASSERT_NE(watched, nullptr);
+    EXPECT_NE(watched->watch(), nullptr);
+    root.leave();
+
+    // A saved table of a solo game whose play has begun, stopped.
+    {
+        DouDizhuServices s;
+        s.settings = &settings;
+        s.cardGames = &cardGames;
+        s.progress = &progress;
+        s.savedGames = &saved;
+        s.replays = &replays;
+        s.scheduler = &clock;
+        DouDizhuSession table({}, std::move(s));
+        table.start();
+        for (int i = 0; i < 100 && table.game().phase == doudizhu::Phase::bidding; ++i) {
+            if (table.isHumanTurn()) {
+                table.humanBid(3);
+            } else {
+                clock.runNext();
+            }
+        }
+        table.stop();
+    }
+    ASSERT_TRUE(saved.game(CardGameKind::douDizhu).has_value());
+    EXPECT_TRUE(root.hasSavedGame(QStringLiteral("douDizhu")));
+    EXPECT_TRUE(root.resumeSavedGame(QStringLiteral("douDizhu")));
+    EXPECT_EQ(root.game(), "douDizhu");
+    auto* resumed = qobject_cast<DouDizhuSession*>(root.screenObject());
+    ASSERT_NE(resumed, nullptr);
+    EXPECT_EQ(resumed->savedPayload().value_or(""), saved.game(CardGameKind::douDizhu)->payload);
+    QPointer<DouDizhuSession> left(resumed);
+    resumed->start();
+    root.leave();
+    ASSERT_TRUE(left);
+    EXPECT_TRUE(left->isStopped());
 }
 
 }  // namespace
