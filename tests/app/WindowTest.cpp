@@ -6,6 +6,7 @@
 #include "games/bigtwo/BigTwoReplay.h"
 #include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "games/bigtwo/session/BigTwoSession.h"
+#include "games/doudizhu/session/DouDizhuSession.h"
 #include "holdem/session/TableSession.h"
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
@@ -293,6 +294,23 @@ TEST_F(WindowTest, TheBigTwoDemonstrationOpensOnTheReplayScreen) {
     EXPECT_TRUE(model->property("loaded").toBool());
     QMetaObject::invokeMethod(replay, "closed");
     EXPECT_TRUE(isA(currentScreen(window), "VenueScreen"));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(WindowTest, DouDizhuTablesOpenAtStartUpNewAndWatched) {
+    load(QStringLiteral("doudizhu"));
+    EXPECT_TRUE(isA(currentScreen(window), "DouDizhuTable"));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(WindowTest, AWatchedDouDizhuTableOpenedAtStartUpShowsTheRootViewsTable) {
+    load(QStringLiteral("doudizhu-watch"));
+    QQuickItem* table = currentScreen(window);
+    ASSERT_TRUE(isA(table, "DouDizhuTable"));
+    auto* session = qobject_cast<zv::DouDizhuSession*>(rootView.screenObject());
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(table->property("session").value<QObject*>(), session);
+    EXPECT_TRUE(session->isStarted());
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
