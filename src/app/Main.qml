@@ -227,6 +227,14 @@ ApplicationWindow {
         }
     }
     Component {
+        id: douDizhuTable
+        // Given the screen's session for a resumed or watched game; a new
+        // game's table makes its own.
+        DouDizhuTable {
+            onExitRequested: rootView.leave()
+        }
+    }
+    Component {
         id: bigTwoReplay
         BigTwoReplayScreen {
             onClosed: rootView.leave()
