@@ -9,6 +9,7 @@
 #include "games/doudizhu/view/DouDizhuViews.h"
 #include "games/twentyone/view/BlackjackReplayGame.h"
 #include "games/twentyone/session/BlackjackTableGame.h"
+#include "games/twentyone/view/BlackjackViews.h"
 #include "records/ReplayStore.h"
 #include "records/view/ReplayGames.h"
 
@@ -25,6 +26,7 @@ void registerGames() {
         registerCardTableGame(bigTwoTableGame());
         registerCardTableGame(blackjackTableGame());
         registerCardTableGame(douDizhuTableGame());
+        ui::registerTwentyOne();
 
         ui::installReplayHeaderReaders(ReplayStore::shared());
         return true;

@@ -6,6 +6,7 @@ import ZanvikCards.Table
 import ZanvikCards.BigTwo
 import ZanvikCards.Solitaire
 import ZanvikCards.DouDizhu
+import ZanvikCards.TwentyOne
 import ZanvikCards.Venue
 import ZanvikCards.Rooms
 import ZanvikCards.Progress
@@ -75,6 +76,10 @@ ApplicationWindow {
             rootView.startCardGameNamed(initialScreen === "klondike" ? "solitaire" : initialScreen, "quick")
         else if (initialScreen === "klondike-watch" || initialScreen === "freecell-watch" || initialScreen === "spider-watch")
             rootView.watchGame(initialScreen === "klondike-watch" ? "solitaire" : initialScreen.slice(0, -6))
+        else if (initialScreen === "blackjack")
+            rootView.startCardGameNamed("blackjack", "quick")
+        else if (initialScreen === "blackjack-watch")
+            rootView.watchGame("blackjack")
         else if (initialScreen.startsWith("room-"))
             rootView.enterRoomNamed(initialScreen.slice(5))
         else if (initialScreen === "bigtwo-replay")
@@ -153,6 +158,7 @@ ApplicationWindow {
                 if (game === "bigTwo") return { component: bigTwoTable, properties: {} }
                 if (solitaireGames.indexOf(game) >= 0) return { component: solitaireTable, properties: { kind: game } }
                 if (game === "douDizhu") return { component: douDizhuTable, properties: {} }
+                if (game === "blackjack") return { component: blackjackTable, properties: {} }
                 break
             case "resumed":
             case "watching":
@@ -160,6 +166,7 @@ ApplicationWindow {
                 if (solitaireGames.indexOf(game) >= 0)
                     return { component: solitaireTable, properties: { kind: game, session: rootView.session } }
                 if (game === "douDizhu") return { component: douDizhuTable, properties: { session: rootView.session } }
+                if (game === "blackjack") return { component: blackjackTable, properties: { session: rootView.session } }
                 break
             case "btReplay":
                 return { component: bigTwoReplay, properties: { replayId: rootView.replayId } }
@@ -231,6 +238,13 @@ ApplicationWindow {
         // Given the screen's session for a resumed or watched game; a new
         // game's table makes its own.
         DouDizhuTable {
+            onExitRequested: rootView.leave()
+        }
+    }
+    Component {
+        id: blackjackTable
+        // Given the screen's session for a watched table; a new table makes its own.
+        BlackjackTable {
             onExitRequested: rootView.leave()
         }
     }

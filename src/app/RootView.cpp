@@ -8,6 +8,7 @@
 #include "games/bigtwo/session/BigTwoSession.h"
 #include "games/solitaire/session/SolitaireSession.h"
 #include "games/doudizhu/session/DouDizhuSession.h"
+#include "games/twentyone/session/BlackjackSession.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "holdem/session/TableSession.h"
 #include "platform/AppEvents.h"
@@ -99,11 +100,23 @@ DouDizhuServices douDizhuServicesFrom(const RootServices& root) {
     return services;
 }
 
+BlackjackServices blackjackServicesFrom(const RootServices& root) {
+    BlackjackServices services;
+    services.settings = root.settings;
+    services.cardGames = root.cardGames;
+    services.progress = root.progress;
+    services.replays = root.replays;
+    services.scheduler = root.scheduler;
+    services.random = root.random;
+    return services;
+}
+
 // Stops a card game's table that its screen no longer shows.
 void stopCardTable(QObject* object) {
     if (auto* bigTwo = qobject_cast<BigTwoSession*>(object)) bigTwo->stop();
     if (auto* solitaire = qobject_cast<SolitaireSession*>(object)) solitaire->stop();
     if (auto* douDizhu = qobject_cast<DouDizhuSession*>(object)) douDizhu->stop();
+    if (auto* blackjack = qobject_cast<BlackjackSession*>(object)) blackjack->stop();
 }
 
 // Stops a card game's table and deletes the screen's object once the event
@@ -170,8 +183,8 @@ std::optional<CardGameKind> RootView::replaceKind() const {
 }
 
 QStringList RootView::routedGames() {
-    return {QStringLiteral("bigTwo"), QStringLiteral("douDizhu"), QStringLiteral("solitaire"), QStringLiteral("freecell"),
-            QStringLiteral("spider")};
+    return {QStringLiteral("bigTwo"), QStringLiteral("douDizhu"), QStringLiteral("blackjack"), QStringLiteral("solitaire"),
+            QStringLiteral("freecell"), QStringLiteral("spider")};
 }
 
 QStringList RootView::availableSheets() {
@@ -517,6 +530,12 @@ void RootView::watchBots(const TableChoice& choice) {
             DouDizhuOptions options;
             options.watch = true;
             next.object = new DouDizhuSession(std::move(options), douDizhuServicesFrom(services_));
+            break;
+        }
+        case CardGameKind::blackjack: {
+            BlackjackOptions options;
+            options.watch = true;
+            next.object = new BlackjackSession(std::move(options), blackjackServicesFrom(services_));
             break;
         }
         default:

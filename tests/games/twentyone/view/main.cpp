@@ -3,6 +3,7 @@
 #include "records/view/ReplayGames.h"
 
 #include <QGuiApplication>
+#include <QQuickStyle>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
     // Every store of this test run keeps its preferences in a temporary file.
     auto preferences = zv::Preferences::temporary();
     zv::Preferences::setStandardForTesting(preferences.get());

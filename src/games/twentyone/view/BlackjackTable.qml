@@ -1,0 +1,158 @@
+import QtQuick
+import ZanvikCards.Kit
+import ZanvikCards.Table
+import ZanvikCards.TwentyOne
+
+// The Twenty-One table: a column at most 760 wide of the top bar, the felt
+// with the dealer and the three seats, and the bottom panel with the status
+// line, the turn clock and the controls; over it the rules and the leave
+// dialog; under it, on a watched table, the watch controls.
+//
+// Give it `session` (a BlackjackSession); without one it makes a solo table
+// of its own. It starts the table when shown and stops it when it goes.
+// `exitRequested` asks its creator to remove it.
+Item {
+    id: root
+
+    property QtObject session: null
+    // The settings store observed for felt and cards; the application's when not set.
+    property QtObject store: null
+
+    property bool showHelp: false
+    property bool confirmExit: false
+
+    signal exitRequested()
+
+    property QtObject ownSession: null
+    readonly property QtObject table: session !== null ? session : ownSession
+    readonly property alias model: tableModel
+
+    implicitWidth: 1100
+    implicitHeight: 780
+
+    BlackjackTableModel {
+        id: tableModel
+        session: root.table
+    }
+
+    Component.onCompleted: {
+        if (session === null) ownSession = BlackjackLauncher.newSolo(root)
+        tableModel.appear()
+    }
+    Component.onDestruction: tableModel.disappear()
+
+    function leave() {
+        if (tableModel.leaveAsks)
+            confirmExit = true
+        else
+            exitRequested()
+    }
+
+    Backdrop {
+        anchors.fill: parent
+        menu: true
+        hall: true
+        glow: true
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: panel.height + 24
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Qt.rgba(0.09, 0.15, 0.13, 0) }
+            GradientStop { position: 0.5; color: Qt.rgba(0.09, 0.15, 0.13, 0.9) }
+            GradientStop { position: 1.0; color: Qt.rgba(0.09, 0.15, 0.13, 1) }
+        }
+    }
+
+    GameFrame {
+        id: frame
+        anchors.fill: parent
+        anchors.bottomMargin: watchInset.shown ? watchInset.height + 8 : 0
+        maxWidth: 760
+
+        Column {
+            id: column
+            width: frame.contentWidth
+            height: frame.height
+            spacing: 0
+
+            GameTopBar {
+                id: topBar
+                objectName: "topBar"
+                width: column.width
+                title: qsTr("Blackjack")
+                chinese: Qt.uiLanguage.startsWith("zh-Hans") || Qt.uiLanguage.startsWith("zh_CN") ? "二十一点" : "二十一點"
+                subtitle: tableModel.subtitle
+                store: root.store
+                onLeave: root.leave()
+                onHelp: root.showHelp = true
+            }
+
+            BlackjackTableArea {
+                id: area
+                objectName: "tableArea"
+                x: 12
+                width: column.width - 24
+                height: Math.max(300, column.height - topBar.height - panel.height)
+                table: root.table
+                model: tableModel
+                store: root.store
+            }
+
+            BlackjackControls {
+                id: panel
+                objectName: "controls"
+                width: column.width
+                table: root.table
+                model: tableModel
+            }
+        }
+    }
+
+    WatchInset {
+        id: watchInset
+        objectName: "watchInset"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 24, 560)
+        watch: root.table ? root.table.watch : null
+        onTakeSeat: root.table.takeSeat()
+    }
+
+    RulesSheet {
+        id: rules
+        objectName: "rulesSheet"
+        kind: "blackjack"
+        parent: root
+        anchors.centerIn: parent
+        onAboutToHide: root.showHelp = false
+    }
+    onShowHelpChanged: showHelp ? rules.open() : rules.close()
+
+    ZVDialog {
+        id: leaveDialog
+        objectName: "leaveDialog"
+        anchors.fill: parent
+        z: 100
+        title: qsTr("Leave the table?")
+        message: tableModel.leaveMessage
+        presented: root.confirmExit
+        onDismissRequested: root.confirmExit = false
+
+        ZVDialogButton {
+            objectName: "leaveTableButton"
+            text: qsTr("Leave Table")
+            role: "destructive"
+            onClicked: root.exitRequested()
+        }
+        ZVDialogButton {
+            objectName: "keepPlayingButton"
+            text: qsTr("Keep Playing")
+            role: "cancel"
+        }
+    }
+}

@@ -1,0 +1,150 @@
+import QtQuick
+import ZanvikCards.Kit
+import ZanvikCards.Progress
+import ZanvikCards.TwentyOne
+
+// The felt of the Twenty-One table: the house rules printed on it, the
+// dealer with her speech and her cards, and the three seats, the person's in
+// the middle. Card and dealer sizes follow the width alone.
+Item {
+    id: area
+
+    property QtObject table: null
+    property QtObject model: null
+    property QtObject store: null
+
+    readonly property real cardWidth: Math.min(Math.max(0.085 * width, 24), 40)
+    readonly property real dealerSize: Math.min(Math.max(0.3 * width, 110), 170)
+    readonly property var seats: model ? model.seats : []
+    readonly property var dealerHand: model ? model.dealer : ({})
+
+    FeltPanel {
+        anchors.fill: parent
+        radius: 26
+        store: area.store
+    }
+
+    Column {
+        x: 0.5 * area.width - width / 2
+        y: 0.48 * area.height - height / 2
+        spacing: 3
+        Accessible.ignored: true
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("BLACKJACK PAYS 3 TO 2")
+            font.family: "serif"
+            font.weight: Font.Black
+            font.pixelSize: 13
+            font.letterSpacing: 2.5
+            color: Qt.rgba(0.97, 0.79, 0.34, 0.38)
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("DEALER STANDS ON 17 · INSURANCE PAYS 2 TO 1")
+            font.family: "serif"
+            font.bold: true
+            font.pixelSize: 9
+            font.letterSpacing: 1.5
+            color: Qt.rgba(0.97, 0.79, 0.34, 0.38)
+        }
+    }
+
+    DealerView {
+        id: dealer
+        objectName: "dealer"
+        size: area.dealerSize
+        x: 0.5 * area.width - width / 2
+        y: 0.42 * area.dealerSize - height / 2
+        mood: area.table ? area.table.dealerMood : "calm"
+    }
+
+    DealerSpeech {
+        objectName: "dealerSpeech"
+        unit: 0.55 * area.dealerSize
+        text: area.table ? area.table.dealerLine : ""
+        x: Math.max(4, 0.5 * area.width - 0.5 * area.dealerSize - 70 - width / 2)
+        y: 0.35 * area.dealerSize - height / 2
+        z: 4
+    }
+
+    Column {
+        id: dealerCards
+        objectName: "dealerHand"
+        readonly property var cards: area.dealerHand.cards || []
+        x: 0.5 * area.width - width / 2
+        y: 0.84 * area.dealerSize + 0.75 * area.cardWidth - height / 2
+        spacing: 4
+        opacity: cards.length > 0 ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: dealerCards.cards.length > 0 ? area.cardWidth * (1 + 0.55 * (dealerCards.cards.length - 1)) : 0
+            height: area.cardWidth * 1.4
+            Repeater {
+                model: dealerCards.cards
+                delegate: CardView {
+                    required property var modelData
+                    required property int index
+                    x: index * area.cardWidth * 0.55
+                    width: area.cardWidth
+                    hasCard: !modelData.faceDown
+                    faceDown: !!modelData.faceDown
+                    rank: modelData.rank
+                    suit: modelData.suit
+                    store: area.store
+                }
+            }
+        }
+        Rectangle {
+            objectName: "dealerTotal"
+            visible: (area.dealerHand.total || "") !== ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            opacity: area.dealerHand.totalDim ? 0.7 : 1
+            radius: height / 2
+            width: dealerTotal.implicitWidth + 14
+            height: dealerTotal.implicitHeight + 4
+            color: Qt.rgba(0, 0, 0, 0.6)
+            Text {
+                id: dealerTotal
+                anchors.centerIn: parent
+                text: area.dealerHand.total || ""
+                textFormat: Text.PlainText
+                font.family: "serif"
+                font.weight: Font.Black
+                font.pixelSize: 11
+                color: "white"
+            }
+        }
+    }
+
+    Repeater {
+        model: area.seats
+        delegate: BlackjackSeatView {
+            required property var modelData
+            required property int index
+            objectName: "seat" + index
+            seat: modelData
+            store: area.store
+            cardWidth: index === 1 ? 1.15 * area.cardWidth : 0.9 * area.cardWidth
+            readonly property real centreX: index === 0 ? 0.18 * area.width : index === 2 ? 0.82 * area.width : 0.5 * area.width
+            readonly property real centreY: index === 1 ? 0.76 * area.height : 0.71 * area.height
+            x: centreX - width / 2
+            y: Math.min(centreY - height / 2, area.height - height - 4)
+        }
+    }
+
+    BannerView {
+        objectName: "banner"
+        readonly property var info: area.table ? area.table.banner : ({})
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 150
+        z: 10
+        shown: !!info.text
+        text: info.text || ""
+        icon: info.icon || ""
+        tint: info.tint === "bad" ? ZVPalette.bad
+              : info.tint === "neon" ? Qt.rgba(0.35, 1.0, 0.78, 1)
+              : info.tint === "gold" ? ZVPalette.gold : "white"
+    }
+}

@@ -1,0 +1,337 @@
+#include "games/twentyone/view/BlackjackTableModel.h"
+
+#include "platform/base/Saturating.h"
+#include "platform/base/Text.h"
+
+#include <QLocale>
+
+#include <span>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+namespace zv::ui {
+
+namespace {
+
+using twentyone::BJAction;
+using twentyone::BJResult;
+using Stage = twentyone::BlackjackStage;
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString num(std::int64_t value) { return QString::number(value); }
+QString trq(std::string_view english) { return qs(zv::tr(english)); }
+QString fill(std::string_view english, std::initializer_list<std::string_view> args) {
+    return qs(zv::fillIn(zv::tr(english), args));
+}
+
+QVariantMap cardMap(const Card& card, bool faceDown = false) {
+    return QVariantMap{{QStringLiteral("rank"), static_cast<int>(card.rank)},
+                       {QStringLiteral("suit"), static_cast<int>(card.suit)},
+                       {QStringLiteral("faceDown"), faceDown}};
+}
+
+// The value of the dealer's up card as the status line names it.
+std::int64_t upCardValue(const Card& card) { return twentyone::cardPoints(card); }
+
+std::string_view hintText(BJAction action) {
+    switch (action) {
+        case BJAction::hit: return "Basic strategy says: hit.";
+        case BJAction::stand: return "Basic strategy says: stand.";
+        case BJAction::doubleDown: return "Basic strategy says: double down.";
+        case BJAction::split: return "Basic strategy says: split.";
+        case BJAction::surrender: return "Basic strategy says: surrender.";
+    }
+    return "";
+}
+
+bool betweenRounds(Stage stage) { return stage == Stage::betting || stage == Stage::settled; }
+
+}  // namespace
+
+BlackjackTableModel::BlackjackTableModel(QObject* parent) : QObject(parent) {}
+
+void BlackjackTableModel::setSession(BlackjackSession* session) {
+    if (session_ == session) return;
+    if (connection_) disconnect(connection_);
+    session_ = session;
+    if (session_) connection_ = connect(session_, &BlackjackSession::changed, this, &BlackjackTableModel::changed);
+    emit sessionChanged();
+    emit changed();
+}
+
+void BlackjackTableModel::appear() {
+    if (session_) session_->start();
+}
+
+void BlackjackTableModel::disappear() {
+    if (session_) session_->stop();
+}
+
+bool BlackjackTableModel::watched() const { return session_ && session_->watch() != nullptr; }
+
+bool BlackjackTableModel::seatIsOwn(std::int64_t seat) const {
+    return seat == 1 && session_ && !session_->isWatching() && !watched();
+}
+
+std::int64_t BlackjackTableModel::dealtCount(std::int64_t seat) const {
+    if (!session_ || !session_->round()) return 0;
+    if (session_->stage() != Stage::dealing) return std::numeric_limits<std::int64_t>::max();
+    const auto& order = session_->round()->dealOrder;
+    const auto upTo = static_cast<std::size_t>(std::clamp<std::int64_t>(session_->dealt(), 0,
+                                                                        static_cast<std::int64_t>(order.size())));
+    return std::count(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(upTo), seat);
+}
+
+std::int64_t BlackjackTableModel::seatStake(std::int64_t seat) const {
+    if (!session_ || seat < 0 || seat >= BlackjackSession::kSeats) return 0;
+    const auto index = static_cast<std::size_t>(seat);
+    if (betweenRounds(session_->stage())) {
+        const auto& ready = session_->readyFlags();
+        const auto& bets = session_->bets();
+        return index < ready.size() && index < bets.size() && ready[index] ? bets[index] : 0;
+    }
+    const auto& round = session_->round();
+    if (!round || index >= round->seats.size()) return 0;
+    std::int64_t sum = 0;
+    for (const auto& hand : round->seats[index].hands) sum = saturatingAdd(sum, hand.bet);
+    return sum;
+}
+
+QString BlackjackTableModel::totalText(const twentyone::HandTotal& total) {
+    if (total.soft && total.total < 21) return num(total.total - 10) + QLatin1Char('/') + num(total.total);
+    return num(total.total);
+}
+
+QString BlackjackTableModel::resultLabel(const BJResult& result) {
+    const std::string net = std::to_string(result.net);
+    switch (result.outcome) {
+        case BJResult::Outcome::blackjack: return fill("BLACKJACK +%1", {net});
+        case BJResult::Outcome::win: return fill("WIN +%1", {net});
+        case BJResult::Outcome::push: return trq("PUSH");
+        case BJResult::Outcome::lose: return fill("LOSE %1", {net});
+        case BJResult::Outcome::bust: return fill("BUST %1", {net});
+        case BJResult::Outcome::surrender: return fill("SURRENDER %1", {net});
+    }
+    return {};
+}
+
+QVariantMap BlackjackTableModel::dealer() const {
+    QVariantMap out;
+    if (!session_ || !session_->round()) return out;
+    const auto& round = *session_->round();
+    const std::int64_t o = dealtCount(-1);
+    const bool dealing = session_->stage() == Stage::dealing;
+    const std::int64_t shown = dealing ? o : session_->dealerShown();
+    const std::int64_t count = static_cast<std::int64_t>(round.dealer.size());
+    const std::int64_t visible = std::clamp<std::int64_t>(shown, 0, count);
+    const bool holeDown = round.holeHidden || session_->dealerShown() < 2;
+    const std::int64_t slotCount = std::max(visible, std::min<std::int64_t>(o, 2));
+    QVariantList cards;
+    for (std::int64_t i = 0; i < slotCount; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        if (i == 1 && holeDown) {
+            cards.append(QVariantMap{{QStringLiteral("faceDown"), true}, {QStringLiteral("rank"), 0},
+                                     {QStringLiteral("suit"), 0}});
+        } else if (i < count && (!dealing || i < o)) {
+            cards.append(cardMap(round.dealer[index]));
+        }
+    }
+    out.insert(QStringLiteral("cards"), cards);
+    if (o >= 1 && count > 0) {
+        const std::size_t upTo = holeDown ? 1 : static_cast<std::size_t>(std::max<std::int64_t>(visible, 1));
+        const auto total = twentyone::handTotal(std::span<const Card>(round.dealer.data(), std::min(upTo, round.dealer.size())));
+        out.insert(QStringLiteral("total"), totalText(total));
+        out.insert(QStringLiteral("totalDim"), holeDown);
+    }
+    return out;
+}
+
+QVariantList BlackjackTableModel::seats() const {
+    QVariantList out;
+    if (!session_) return out;
+    const auto& names = session_->names();
+    const auto& ready = session_->readyFlags();
+    const auto& isBot = session_->seatIsBot();
+    const Stage stage = session_->stage();
+    const auto& round = session_->round();
+    for (std::int64_t seat = 0; seat < BlackjackSession::kSeats; ++seat) {
+        const auto index = static_cast<std::size_t>(seat);
+        const bool own = seatIsOwn(seat);
+        const bool acting = stage == Stage::playing && round && round->phase.is(twentyone::BlackjackRound::Phase::Kind::playing) &&
+                            round->phase.seat == seat;
+        const QString name = index < names.size() ? qs(names[index]) : QString();
+        QVariantList hands;
+        if (round && index < round->seats.size()) {
+            const std::int64_t dealt = dealtCount(seat);
+            const auto& seatHands = round->seats[index].hands;
+            const auto& results = session_->resultsBySeat();
+            for (std::size_t k = 0; k < seatHands.size(); ++k) {
+                const auto& hand = seatHands[k];
+                const std::size_t visible = std::min<std::size_t>(
+                    hand.cards.size(), static_cast<std::size_t>(std::max<std::int64_t>(dealt, 0)));
+                QVariantList cards;
+                for (std::size_t i = 0; i < visible; ++i) cards.append(cardMap(hand.cards[i]));
+                QVariantMap view;
+                view.insert(QStringLiteral("cards"), cards);
+                view.insert(QStringLiteral("active"), acting && round->phase.hand == static_cast<std::int64_t>(k));
+                view.insert(QStringLiteral("tag"), hand.doubled ? QStringLiteral("×2")
+                                                   : hand.surrendered ? trq("SURR") : QString());
+                if (visible > 0) {
+                    const auto total = twentyone::handTotal(std::span<const Card>(hand.cards.data(), visible));
+                    const bool natural = !hand.fromSplit && hand.cards.size() == 2 && visible == 2 && total.total == 21;
+                    view.insert(QStringLiteral("total"), natural ? trq("BJ") : totalText(total));
+                    view.insert(QStringLiteral("totalKind"), natural ? QStringLiteral("blackjack")
+                                                             : total.total > 21 ? QStringLiteral("bust")
+                                                                                : QStringLiteral("plain"));
+                }
+                if (stage == Stage::settled && hand.bet > 0 && index < results.size() && k < results[index].size()) {
+                    const BJResult& result = results[index][k];
+                    view.insert(QStringLiteral("result"), resultLabel(result));
+                    view.insert(QStringLiteral("resultTone"), qs(std::string(twentyone::outcomeText(result.outcome))));
+                }
+                hands.append(view);
+            }
+        }
+        const bool choosing = betweenRounds(stage) && !own && index < isBot.size() && !isBot[index] &&
+                              index < ready.size() && !ready[index] && !name.isEmpty();
+        std::int64_t stake = seatStake(seat);
+        if (own && stage == Stage::settled) stake = 0;
+        out.append(QVariantMap{{QStringLiteral("name"), name},
+                               {QStringLiteral("isMe"), own},
+                               {QStringLiteral("acting"), acting},
+                               {QStringLiteral("stake"), static_cast<double>(stake)},
+                               {QStringLiteral("choosing"), choosing},
+                               {QStringLiteral("hands"), hands}});
+    }
+    return out;
+}
+
+QString BlackjackTableModel::statusText() const {
+    if (!session_) return {};
+    const BlackjackSession& s = *session_;
+    if (s.notice()) return qs(*s.notice());
+    if (s.seatQueued()) return trq("You sit down at the next round.");
+    if (s.isWatching()) return trq("You are watching");
+    const auto& round = s.round();
+    const bool playingPhase = round && round->phase.is(twentyone::BlackjackRound::Phase::Kind::playing);
+    auto decidingName = [&]() -> QString {
+        const auto seat = static_cast<std::size_t>(round->phase.seat);
+        const QString name = seat < s.names().size() ? qs(s.names()[seat]) : QString();
+        return qs(zv::fillIn(zv::tr("%1 is deciding…"), {name.toStdString()}));
+    };
+    if (watched()) {
+        switch (s.stage()) {
+            case Stage::betting:
+            case Stage::dealing: return trq("Dealing…");
+            case Stage::insurance: return trq("Insurance?");
+            case Stage::playing: return playingPhase ? decidingName() : QString();
+            case Stage::dealer: return trq("The dealer plays");
+            case Stage::settled: return {};
+        }
+        return {};
+    }
+    switch (s.stage()) {
+        case Stage::betting:
+            return s.canRefill() ? trq("Out of chips. Take a refill.") : trq("Tap chips to bet, then Deal.");
+        case Stage::dealing: return trq("Dealing…");
+        case Stage::insurance:
+            return trq("The dealer shows an ace. Insurance costs half your bet and pays 2 to 1.");
+        case Stage::playing: {
+            if (s.isMyTurn() && playingPhase && !round->dealer.empty()) {
+                const auto& seat = round->seats[1];
+                const auto hand = static_cast<std::size_t>(round->phase.hand);
+                const auto& cards = seat.hands[hand].cards;
+                const std::string total = std::to_string(twentyone::handTotal(cards).total);
+                const std::string up = std::to_string(upCardValue(round->dealer.front()));
+                if (seat.hands.size() < 2) return fill("You have %1 against a %2", {total, up});
+                return fill("Hand %1: you have %2 against a %3", {std::to_string(hand + 1), total, up});
+            }
+            return playingPhase ? decidingName() : QString();
+        }
+        case Stage::dealer: return trq("The dealer plays");
+        case Stage::settled: {
+            std::int64_t net = 0;
+            for (const auto& result : s.results()) net = saturatingAdd(net, result.net);
+            if (net > 0) return fill("You won %1 chips. Deal again?", {std::to_string(net)});
+            if (net < 0) return fill("You lost %1 chips. Deal again?", {std::to_string(net == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : -net)});
+            return trq("Push. Deal again?");
+        }
+    }
+    return {};
+}
+
+bool BlackjackTableModel::statusWarning() const { return session_ && session_->notice().has_value(); }
+
+qint64 BlackjackTableModel::chips() const { return session_ && session_->chips() ? session_->chips()->chips() : 0; }
+
+QString BlackjackTableModel::subtitle() const {
+    if (!session_) return {};
+    const std::string left = std::to_string(session_->cardsLeft());
+    if (watched()) return fill("%1 cards in the shoe", {left});
+    const std::string chipsText = QLocale().toString(chips()).toStdString();
+    return fill("%1 chips · %2 cards in the shoe", {chipsText, left});
+}
+
+QString BlackjackTableModel::controls() const {
+    if (!session_ || watched()) return {};
+    const BlackjackSession& s = *session_;
+    switch (s.stage()) {
+        case Stage::betting:
+        case Stage::settled:
+            if (s.isWatching()) return QStringLiteral("blank");
+            if (s.waitingForOthers()) return QStringLiteral("waiting");
+            return QStringLiteral("betting");
+        case Stage::insurance:
+            return s.insuranceOffered() && s.round() ? QStringLiteral("insurance") : QStringLiteral("blank");
+        case Stage::dealing:
+        case Stage::playing:
+        case Stage::dealer: return QStringLiteral("play");
+    }
+    return {};
+}
+
+QStringList BlackjackTableModel::actions() const {
+    QStringList out;
+    if (!session_ || !session_->isMyTurn()) return out;
+    for (BJAction action : session_->myActions()) out.append(qs(std::string(twentyone::actionText(action))));
+    return out;
+}
+
+int BlackjackTableModel::insuranceCost() const {
+    if (!session_ || !session_->round()) return 0;
+    const auto& seats = session_->round()->seats;
+    if (seats.size() < 2 || seats[1].hands.empty()) return 0;
+    return static_cast<int>(std::min<std::int64_t>(seats[1].hands.front().bet / 2, std::numeric_limits<int>::max()));
+}
+
+QString BlackjackTableModel::leaveMessage() const {
+    if (!session_) return {};
+    if (session_->isGuest()) return trq("A computer player takes your seat.");
+    if (session_->isHost()) return trq("The table closes for everyone.");
+    return trq("The chips on the table are lost.");
+}
+
+bool BlackjackTableModel::leaveAsks() const {
+    if (!session_ || session_->isWatching() || watched()) return false;
+    return !betweenRounds(session_->stage());
+}
+
+void BlackjackTableModel::act(const QString& action) {
+    if (!session_) return;
+    const auto parsed = twentyone::actionFromText(action.toStdString());
+    if (!parsed) return;
+    if (const auto refusal = session_->humanAct(*parsed)) session_->showNotice(qs(*refusal));
+}
+
+void BlackjackTableModel::showHint() {
+    if (!session_) return;
+    if (const auto advice = session_->hint()) session_->showNotice(trq(hintText(*advice)));
+}
+
+void BlackjackTableModel::moreTime() {
+    if (session_) session_->moreTime();
+}
+
+}  // namespace zv::ui

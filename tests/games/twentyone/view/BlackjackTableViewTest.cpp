@@ -1,0 +1,351 @@
+#include "../session/BlackjackFixture.h"
+
+#include "games/twentyone/view/BlackjackTableModel.h"
+#include "games/twentyone/view/BlackjackViews.h"
+#include "platform/IconRegistry.h"
+#include "platform/ImageCatalog.h"
+#include "stores/PaletteObject.h"
+#include "ui/kit/KitInfo.h"
+#include "ui/progress/ProgressViews.h"
+#include "ui/table/TableViews.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using zv::BlackjackSession;
+using zv::Card;
+using zv::Suit;
+using zv::twentyone::BJAction;
+using zv::twentyone::BJResult;
+using zv::ui::BlackjackTableModel;
+using Stage = zv::twentyone::BlackjackStage;
+
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+    if (!item) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, name)) return found;
+    return nullptr;
+}
+
+bool has(const std::vector<BJAction>& actions, BJAction action) {
+    return std::find(actions.begin(), actions.end(), action) != actions.end();
+}
+
+// A Twenty-One table screen in a real window, over a seeded session whose
+// every delay runs on the manual clock.
+struct BlackjackTableView : zv::testing::BlackjackFixture {
+    QQmlEngine engine;
+    QStringList warnings;
+    zv::PaletteObject palette;
+    QTemporaryDir pictures;
+    std::unique_ptr<zv::ImageCatalog> images;
+    std::unique_ptr<zv::IconRegistry> icons;
+    std::unique_ptr<BlackjackSession> session;
+    std::unique_ptr<QObject> root;
+    QQuickWindow* window = nullptr;
+    QQuickItem* table = nullptr;
+    BlackjackTableModel* model = nullptr;
+
+    BlackjackTableView() {
+        zv::ui::registerKit();
+        zv::ui::registerTable();
+        zv::ui::registerProgress();
+        zv::ui::registerTwentyOne();
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.setOutputWarningsToStandardError(false);
+        images = std::make_unique<zv::ImageCatalog>(pictures.path());
+        icons = std::make_unique<zv::IconRegistry>(QStringLiteral(ZVC_SOURCE_DIR "/resources/icons"));
+        engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
+        engine.rootContext()->setContextProperty(QStringLiteral("images"), images.get());
+        engine.rootContext()->setContextProperty(QStringLiteral("icons"), icons.get());
+        engine.rootContext()->setContextProperty(QStringLiteral("settings"), &me.settings);
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
+            for (const QQmlError& e : list) warnings << e.toString();
+        });
+        me.settings.setSoloClock(0);
+    }
+
+    ~BlackjackTableView() override {
+        close();
+        session.reset();
+    }
+
+    void close() {
+        root.reset();
+        window = nullptr;
+        table = nullptr;
+        model = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    void open(std::unique_ptr<BlackjackSession> made, int width = 1100, int height = 780) {
+        close();
+        session = std::move(made);
+        engine.rootContext()->setContextProperty(QStringLiteral("testSession"), session.get());
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport ZanvikCards.TwentyOne\n"
+                                         "Window { width: %1; height: %2; visible: true\n"
+                                         "  property alias table: t\n"
+                                         "  BlackjackTable { id: t; anchors.fill: parent; session: testSession }\n"
+                                         "}")
+                              .arg(width)
+                              .arg(height)
+                              .toUtf8(),
+                          QUrl(QStringLiteral("qrc:/twentyone-test/Table.qml")));
+        root.reset(component.create());
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        table = root->property("table").value<QQuickItem*>();
+        ASSERT_TRUE(table);
+        model = table->property("model").value<BlackjackTableModel*>();
+        ASSERT_TRUE(model);
+    }
+
+    QQuickItem* item(const QString& name) const { return findItem(table, name); }
+
+    void settle() {
+        clock.advance(0);
+        QCoreApplication::processEvents();
+    }
+
+    // Presses a button as its click would.
+    void press(const QString& name) {
+        QQuickItem* target = item(name);
+        ASSERT_TRUE(target) << name.toStdString();
+        ASSERT_TRUE(target->isVisible()) << name.toStdString();
+        ASSERT_TRUE(target->isEnabled()) << name.toStdString();
+        QMetaObject::invokeMethod(target, "clicked");
+        settle();
+    }
+
+    // Clicks a button with the mouse, at its centre.
+    void click(const QString& name) {
+        QQuickItem* target = item(name);
+        ASSERT_TRUE(target) << name.toStdString();
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        settle();
+    }
+
+    QString statusText() const { return item(QStringLiteral("statusLine"))->property("text").toString(); }
+    std::string warningText() const { return warnings.join(QLatin1Char('\n')).toStdString(); }
+
+    // Runs the table until the person must answer or act, or the round settles.
+    bool toPersonsMove() {
+        const bool reached = runUntil([this] {
+            return session->insuranceOffered() || session->isMyTurn() || session->stage() == Stage::settled;
+        });
+        settle();
+        return reached;
+    }
+
+    // A shown table whose first round, dealt on a 25 stake through the
+    // buttons, lets the person `wanted` (seeds tried in order).
+    bool openWhere(const std::function<bool(BlackjackSession&)>& wanted, int width = 1100, int height = 780) {
+        for (std::uint64_t seed = 1; seed < 600; ++seed) {
+            me.chips.reset();
+            open(solo(seed), width, height);
+            if (::testing::Test::HasFatalFailure()) return false;
+            settle();
+            if (session->bet() != 25) {
+                press(QStringLiteral("clearBetButton"));
+                press(QStringLiteral("chip25"));
+            }
+            press(QStringLiteral("dealButton"));
+            if (!toPersonsMove()) continue;
+            if (wanted(*session)) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(BlackjackTableView, ARoundIsBetAndPlayedThroughTheButtonsAtBothSizes) {
+    for (const auto& size : {std::pair{1100, 780}, std::pair{560, 720}}) {
+        warnings.clear();
+        me.chips.reset();
+        open(solo(7), size.first, size.second);
+        settle();
+        EXPECT_FALSE(session->isStopped());
+        EXPECT_EQ(statusText(), QStringLiteral("Tap chips to bet, then Deal."));
+        EXPECT_TRUE(item(QStringLiteral("bettingArea"))->isVisible());
+        EXPECT_FALSE(item(QStringLiteral("playButtons"))->isVisible());
+
+        // Clear, then 5 + 25 with the mouse; the bet display follows.
+        if (session->bet() != 0) click(QStringLiteral("clearBetButton"));
+        EXPECT_EQ(session->bet(), 0);
+        EXPECT_FALSE(item(QStringLiteral("dealButton"))->isEnabled()) << "nothing to deal on";
+        click(QStringLiteral("chip5"));
+        click(QStringLiteral("chip25"));
+        EXPECT_EQ(session->bet(), 30);
+        click(QStringLiteral("dealButton"));
+        EXPECT_NE(session->stage(), Stage::betting);
+        EXPECT_TRUE(item(QStringLiteral("playButtons"))->isVisible() || session->stage() == Stage::insurance);
+
+        // Play by the hint (shown as the notice) until the round settles.
+        for (int moves = 0; moves < 12 && session->stage() != Stage::settled; ++moves) {
+            ASSERT_TRUE(toPersonsMove());
+            if (session->insuranceOffered()) {
+                EXPECT_TRUE(item(QStringLiteral("insuranceRow"))->isVisible());
+                press(QStringLiteral("noInsuranceButton"));
+                continue;
+            }
+            if (!session->isMyTurn()) break;
+            EXPECT_TRUE(statusText().startsWith(QStringLiteral("You have ")) ||
+                        statusText().startsWith(QStringLiteral("Hand "))) << statusText().toStdString();
+            press(QStringLiteral("hintButton"));
+            EXPECT_TRUE(statusText().startsWith(QStringLiteral("Basic strategy says: "))) << statusText().toStdString();
+            EXPECT_TRUE(item(QStringLiteral("statusLine"))->property("warning").toBool());
+            const auto advice = session->hint();
+            ASSERT_TRUE(advice);
+            const QString action = QString::fromStdString(std::string(zv::twentyone::actionText(*advice)));
+            press(action == QLatin1String("double") ? QStringLiteral("doubleButton") : action + QStringLiteral("Button"));
+        }
+        ASSERT_TRUE(runUntil([this] { return session->stage() == Stage::settled; }));
+        settle();
+        std::int64_t net = 0;
+        for (const BJResult& result : session->results()) net += result.net;
+        const QString expected = net > 0   ? QStringLiteral("You won %1 chips. Deal again?").arg(net)
+                                 : net < 0 ? QStringLiteral("You lost %1 chips. Deal again?").arg(-net)
+                                           : QStringLiteral("Push. Deal again?");
+        EXPECT_EQ(statusText(), expected);
+        EXPECT_TRUE(item(QStringLiteral("handResult"))->isVisible()) << "the hand shows its result";
+        EXPECT_TRUE(item(QStringLiteral("bettingArea"))->isVisible()) << "ready for the next bet";
+        EXPECT_TRUE(warnings.isEmpty()) << size.first << "x" << size.second << ":\n" << warningText();
+        close();
+        EXPECT_TRUE(session->isStopped()) << "the screen stops its table when it goes";
+    }
+}
+
+// Each special action through its button, on a deal that allows it.
+TEST_F(BlackjackTableView, SplitDoubleAndSurrenderReachTheSessionFromTheirButtons) {
+    const struct {
+        const char* button;
+        BJAction action;
+        std::function<void(BlackjackTableView&)> check;
+    } cases[] = {
+        {"splitButton", BJAction::split,
+         [](BlackjackTableView& t) {
+             ASSERT_GE(t.session->round()->seats[1].hands.size(), 2u);
+             EXPECT_EQ(t.model->seats()[1].toMap()[QStringLiteral("hands")].toList().size(),
+                       static_cast<qsizetype>(t.session->round()->seats[1].hands.size()));
+             EXPECT_EQ(t.session->staked(), 50);
+             if (t.session->isMyTurn()) {
+                 EXPECT_FALSE(t.item(QStringLiteral("surrenderButton"))->isEnabled()) << "no surrender after a split";
+             }
+         }},
+        {"doubleButton", BJAction::doubleDown,
+         [](BlackjackTableView& t) {
+             EXPECT_TRUE(t.session->round()->seats[1].hands[0].doubled);
+             EXPECT_EQ(t.model->seats()[1].toMap()[QStringLiteral("hands")].toList()[0].toMap()[QStringLiteral("tag")],
+                       QStringLiteral("×2"));
+         }},
+        {"surrenderButton", BJAction::surrender,
+         [](BlackjackTableView& t) {
+             EXPECT_TRUE(t.session->round()->seats[1].hands[0].surrendered);
+             EXPECT_EQ(t.model->seats()[1].toMap()[QStringLiteral("hands")].toList()[0].toMap()[QStringLiteral("tag")],
+                       QStringLiteral("SURR"));
+         }},
+    };
+    for (const auto& row : cases) {
+        ASSERT_TRUE(openWhere([&](BlackjackSession& s) { return s.isMyTurn() && has(s.myActions(), row.action); }))
+            << row.button;
+        EXPECT_TRUE(item(QString::fromLatin1(row.button))->isEnabled()) << row.button;
+        press(QString::fromLatin1(row.button));
+        EXPECT_FALSE(session->notice().has_value()) << row.button << ": " << session->notice().value_or("");
+        row.check(*this);
+        EXPECT_TRUE(warnings.isEmpty()) << row.button << ":\n" << warningText();
+    }
+}
+
+TEST_F(BlackjackTableView, InsuranceIsBoughtFromItsRowAtHalfTheBet) {
+    ASSERT_TRUE(openWhere([](BlackjackSession& s) { return s.insuranceOffered(); }));
+    EXPECT_EQ(statusText(),
+              QStringLiteral("The dealer shows an ace. Insurance costs half your bet and pays 2 to 1."));
+    QQuickItem* insure = item(QStringLiteral("insureButton"));
+    EXPECT_EQ(insure->property("text").toString(), QStringLiteral("Insure for 12"));
+    // The dealer's hole card stays down, and the total is the ace's alone.
+    const QVariantMap dealer = model->dealer();
+    ASSERT_EQ(dealer[QStringLiteral("cards")].toList().size(), 2);
+    EXPECT_TRUE(dealer[QStringLiteral("cards")].toList()[1].toMap()[QStringLiteral("faceDown")].toBool());
+    EXPECT_EQ(dealer[QStringLiteral("total")], QStringLiteral("1/11"));
+    EXPECT_TRUE(dealer[QStringLiteral("totalDim")].toBool());
+
+    // Too few chips for the cost: the button is off.
+    const auto chips = me.chips.chips();
+    me.chips.setChips(11);
+    settle();
+    emit session->changed();
+    EXPECT_FALSE(insure->isEnabled());
+    me.chips.setChips(chips);
+    emit session->changed();
+    press(QStringLiteral("insureButton"));
+    EXPECT_EQ(session->round()->seats[1].insurance, std::optional<std::int64_t>(12));
+    EXPECT_FALSE(item(QStringLiteral("insuranceRow"))->isVisible());
+}
+
+TEST_F(BlackjackTableView, ARefusedActionShowsItsReasonAndLeavingMidRoundAsksFirst) {
+    ASSERT_TRUE(openWhere([](BlackjackSession& s) { return s.isMyTurn() && has(s.myActions(), BJAction::doubleDown); }));
+    me.chips.setChips(10);
+    emit session->changed();
+    press(QStringLiteral("doubleButton"));
+    EXPECT_EQ(statusText(), QStringLiteral("Not enough chips to double."));
+    EXPECT_TRUE(item(QStringLiteral("statusLine"))->property("warning").toBool());
+    EXPECT_TRUE(session->isMyTurn());
+
+    QMetaObject::invokeMethod(table, "leave");
+    settle();
+    EXPECT_TRUE(table->property("confirmExit").toBool());
+    EXPECT_EQ(model->leaveMessage(), QStringLiteral("The chips on the table are lost."));
+}
+
+TEST_F(BlackjackTableView, AWatchedTableShowsOnlyTheStatusLineAndPlaysOn) {
+    open(watched(5));
+    ASSERT_TRUE(runUntil([this] { return session->stage() == Stage::playing; }));
+    settle();
+    EXPECT_TRUE(model->watched());
+    for (const char* name : {"bettingArea", "playButtons", "insuranceRow", "turnClock", "waitingLine"})
+        EXPECT_FALSE(item(QString::fromLatin1(name))->isVisible()) << name;
+    EXPECT_TRUE(statusText().endsWith(QStringLiteral(" is deciding…"))) << statusText().toStdString();
+    EXPECT_TRUE(model->subtitle().endsWith(QStringLiteral(" cards in the shoe")));
+    EXPECT_FALSE(model->subtitle().contains(QStringLiteral("chips")));
+    EXPECT_TRUE(item(QStringLiteral("watchInset"))->property("shown").toBool());
+    QMetaObject::invokeMethod(table, "leave");
+    EXPECT_FALSE(table->property("confirmExit").toBool()) << "a watched table is left at once";
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST(BlackjackTableTexts, TotalsAndResultLabels) {
+    using zv::twentyone::HandTotal;
+    EXPECT_EQ(BlackjackTableModel::totalText(HandTotal{17, true}), QStringLiteral("7/17"));
+    EXPECT_EQ(BlackjackTableModel::totalText(HandTotal{21, true}), QStringLiteral("21"));
+    EXPECT_EQ(BlackjackTableModel::totalText(HandTotal{15, false}), QStringLiteral("15"));
+    const struct {
+        BJResult result;
+        const char* text;
+    } labels[] = {
+        {{BJResult::Outcome::blackjack, 15}, "BLACKJACK +15"}, {{BJResult::Outcome::win, 10}, "WIN +10"},
+        {{BJResult::Outcome::push, 0}, "PUSH"},                {{BJResult::Outcome::lose, -10}, "LOSE -10"},
+        {{BJResult::Outcome::bust, -20}, "BUST -20"},          {{BJResult::Outcome::surrender, -5}, "SURRENDER -5"},
+    };
+    for (const auto& row : labels) EXPECT_EQ(BlackjackTableModel::resultLabel(row.result), QString::fromUtf8(row.text));
+}
+
+}  // namespace
