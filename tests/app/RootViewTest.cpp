@@ -10,6 +10,7 @@
 #include "games/bigtwo/session/BigTwoSession.h"
 #include "games/solitaire/session/SolitaireSession.h"
 #include "games/doudizhu/session/DouDizhuSession.h"
+#include "games/twentyone/session/BlackjackSession.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "holdem/session/TableSession.h"
 #include "net/CardTableGames.h"
@@ -138,6 +139,29 @@ TEST_F(RootViewTest, StartsAtTheVenueAndEveryExitReturnsToTheRoomEnteredLast) {
     EXPECT_EQ(root.screen(), Screen::watching);
     root.leave();
     EXPECT_EQ(root.screen(), Screen::menu);
+}
+
+TEST_F(RootViewTest, TwentyOneOpensFromTheRoomAndTheWatchPickerAndItsWatchedTableStopsWhenLeft) {
+    RootView root(services());
+    EXPECT_TRUE(root.canStart(QStringLiteral("blackjack")));
+    EXPECT_TRUE(root.watchable().contains(QStringLiteral("blackjack")));
+    EXPECT_TRUE(root.setUpTableFrom({{QStringLiteral("type"), QStringLiteral("cards")},
+                                     {QStringLiteral("kind"), QStringLiteral("blackjack")}},
+                                    false));
+    EXPECT_EQ(root.screen(), Screen::cards);
+    EXPECT_EQ(root.game(), "blackjack");
+
+    root.watchGame(QStringLiteral("blackjack"));
+    EXPECT_EQ(root.screen(), Screen::watching);
+    QPointer<QObject> table = root.screenObject();
+    auto* session = qobject_cast<BlackjackSession*>(table.data());
+    ASSERT_NE(session, nullptr);
+    EXPECT_NE(session->watch(), nullptr);
+    session->start();
+    root.leave();
+    EXPECT_TRUE(table.isNull() || session->isStopped());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(table.isNull());
 }
 
 TEST_F(RootViewTest, TheScreensObjectIsReleasedWhenTheScreenChanges) {
