@@ -2505,5 +2505,9 @@
         <source>No bid</source>
         <translation>No pujar</translation>
     </message>
+    <message>
+        <source>POT</source>
+        <translation>BOTE</translation>
+    </message>
 </context>
 </TS>

@@ -2505,5 +2505,9 @@
         <source>No bid</source>
         <translation>Pas d’enchère</translation>
     </message>
+    <message>
+        <source>POT</source>
+        <translation>POT</translation>
+    </message>
 </context>
 </TS>

@@ -2505,5 +2505,9 @@
         <source>No bid</source>
         <translation>入札しない</translation>
     </message>
+    <message>
+        <source>POT</source>
+        <translation>ポット</translation>
+    </message>
 </context>
 </TS>

@@ -2505,5 +2505,9 @@
         <source>No bid</source>
         <translation>입찰 안 함</translation>
     </message>
+    <message>
+        <source>POT</source>
+        <translation>팟</translation>
+    </message>
 </context>
 </TS>

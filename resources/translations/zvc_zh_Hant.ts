@@ -2505,5 +2505,9 @@
         <source>No bid</source>
         <translation>不叫</translation>
     </message>
+    <message>
+        <source>POT</source>
+        <translation>底池</translation>
+    </message>
 </context>
 </TS>

@@ -51,7 +51,8 @@ ApplicationWindow {
         "contact": contactSheet, "cards": cardGallery, "controls": controlsGallery, "look": lookGallery,
         "tablekit": tableKitGallery, "rules": rulesGallery, "bigtwo-gallery": bigTwoGallery,
         "bigtwo-replay-gallery": bigTwoReplayGallery, "progress": progressGallery, "history": recordsGallery,
-        "setup": tableSetupGallery
+        "setup": tableSetupGallery,
+        "pokertable-2": pokerSceneGallery2, "pokertable-6": pokerSceneGallery6, "pokertable-9": pokerSceneGallery9
     })
     readonly property bool showsReferencePage: referencePages[initialScreen] !== undefined
 
@@ -273,6 +274,18 @@ ApplicationWindow {
     Component {
         id: tableSetupGallery
         TableSetupGallery {}
+    }
+    Component {
+        id: pokerSceneGallery2
+        PokerSceneGallery { seats: 2 }
+    }
+    Component {
+        id: pokerSceneGallery6
+        PokerSceneGallery { seats: 6 }
+    }
+    Component {
+        id: pokerSceneGallery9
+        PokerSceneGallery { seats: 9 }
     }
     Component {
         id: cardGallery
