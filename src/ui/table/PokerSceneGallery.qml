@@ -21,7 +21,7 @@ Item {
     readonly property var myCards: [[14, 3], [12, 0]]
     readonly property int turnSeat: seats > 2 ? 2 : 1
     readonly property int folded: seats > 5 ? 3 : -1
-    readonly property int bubbleSeat: seats > 2 ? seats - 1 : 1
+    readonly property int bubbleSeat: seats === 9 ? 5 : seats - 1
     readonly property var highlight: ["14-3", "14-2", "13-1", "7-0", "7-3"]
 
     readonly property var geo: TableSceneLayout.stage(width, height)
@@ -72,8 +72,9 @@ Item {
     Rectangle {
         id: speech
         readonly property string line: "Flop, turn, river — good luck!"
-        x: gallery.geo.dealerPoint.x - gallery.u - width
-        y: gallery.geo.dealerPoint.y - gallery.u * 0.45 - height / 2
+        // Ends 0.68 units left of the dealer's centre line, level with the rail's top.
+        x: gallery.centre.x - 0.68 * gallery.u - width
+        y: gallery.centre.y - gallery.geo.railHeight / 2 - 0.18 * gallery.u - height / 2
         width: speechText.implicitWidth + 20
         height: speechText.implicitHeight + 10
         radius: height / 2
@@ -291,7 +292,7 @@ Item {
         readonly property point at: gallery.seatPoint(gallery.bubbleSeat)
         readonly property bool onLeft: at.x <= gallery.centre.x + 1
         x: (onLeft ? at.x + 1.15 * gallery.u : at.x - 1.15 * gallery.u) - width / 2
-        y: at.y - 0.12 * gallery.u - height / 2 - 0.35 * gallery.u
+        y: at.y - 0.12 * gallery.u - height / 2
         width: bubbleText.implicitWidth + 18
         height: bubbleText.implicitHeight + 10
         radius: 10
