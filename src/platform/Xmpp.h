@@ -1,0 +1,98 @@
+#pragma once
+// The online account over XMPP (gloox). The client runs on a thread of its
+// own, the platform thread; every call below only queues work for it, and
+// every account report is queued to the main thread (the thread that made
+// the account). Match reports go to the match's delegate on the platform
+// thread (OnlineMatch.h).
+//
+// TLS is required and the server's certificate is checked against the
+// system's trusted authorities, or the authority file of the settings; a
+// certificate that does not check out ends the connection with a clear
+// message, never with checks switched off.
+//
+// A match is a members-only, non-anonymous, non-persistent multi-user room
+// the host creates; guests are invited with mediated room invitations, only
+// accepted from roster friends. Sends are private room messages; a destroyed
+// room, a kick or a lost stream fails the match.
+
+#include "platform/OnlineMatch.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zv {
+
+struct XmppSettings {
+    std::string address;  // bare address, user@domain
+    std::string password;
+    std::string server;   // host name or address to connect to; empty: the address's domain
+    int port = -1;        // -1: the default (SRV records or 5222)
+    std::string caFile;   // extra trusted authority (PEM); empty: the system's only
+    std::string roomService;  // multi-user room service; empty: "conference." + domain
+};
+
+// The largest message a match sends; larger ones are refused before sending.
+// Well under the servers' usual stanza limit (256 KiB by default).
+inline constexpr std::size_t kOnlineMessageLimit = 128 * 1024;
+
+struct OnlineInvitation {
+    std::string room;  // bare address of the room
+    std::string from;  // bare address of the friend who invites
+    std::string reason;
+};
+
+class XmppAccount : public std::enable_shared_from_this<XmppAccount> {
+public:
+    static std::shared_ptr<XmppAccount> make(XmppSettings settings);
+    ~XmppAccount();
+    XmppAccount(const XmppAccount&) = delete;
+    XmppAccount& operator=(const XmppAccount&) = delete;
+
+    // Main-thread reports.
+    std::function<void()> onConnected;
+    // The connection failed or was lost, in words for the user (English key).
+    std::function<void(const std::string& text)> onFailed;
+    std::function<void(const OnlineInvitation&)> onInvitation;
+    // A friend declined an invitation to a hosted match (bare address).
+    std::function<void(const std::string& who)> onDeclined;
+    // The roster friends (bare addresses), sent once after connecting.
+    std::function<void(const std::vector<std::string>& friends)> onFriends;
+
+    void connect();
+    // Ends the connection at once, as when the network goes away: no
+    // goodbye to the server.
+    void drop();
+    void close();
+
+    // Creates a new room for a match; `ready` runs on the main thread with
+    // the match once the room is configured, or with nothing and a reason.
+    using MatchReady = std::function<void(std::shared_ptr<OnlineMatch>, const std::string& error)>;
+    void hostMatch(MatchReady ready);
+    // Invites a friend to a hosted match with this text.
+    void invite(const std::shared_ptr<OnlineMatch>& match, const std::string& friendAddress, const std::string& text);
+    void accept(const OnlineInvitation& invitation, MatchReady ready);
+    void decline(const OnlineInvitation& invitation, const std::string& reason);
+
+    const std::string& address() const;
+
+    struct Impl;
+
+private:
+    XmppAccount();
+    std::unique_ptr<Impl> impl_;
+};
+
+// The texts of the account's failures, in English (the keys of their translations).
+inline constexpr std::string_view kOnlineWrongPasswordText =
+    "The online account refused the address or password. Check them in Settings.";
+inline constexpr std::string_view kOnlineUntrustedCertificateText =
+    "The server's certificate could not be trusted, so the connection was not made.";
+inline constexpr std::string_view kOnlineUnreachableText = "Could not reach the server of the online account.";
+inline constexpr std::string_view kOnlineLostText = "The connection to the online account was lost.";
+inline constexpr std::string_view kOnlineTooLargeText = "The message is too large to send.";
+inline constexpr std::string_view kOnlineRoomFailedText = "Could not set up the online table.";
+
+}  // namespace zv
