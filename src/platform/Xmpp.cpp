@@ -4,10 +4,8 @@
 #include <QThread>
 
 #include <gloox/client.h>
-#include <gloox/loghandler.h>
-#include <cstdio>
-#include <cstdlib>
 #include <gloox/connectionbase.h>
+#include <gloox/connectiontcpbase.h>
 #include <gloox/connectionlistener.h>
 #include <gloox/dataform.h>
 #include <gloox/message.h>
@@ -21,6 +19,7 @@
 #include <gloox/tlshandler.h>
 
 #include <gnutls/gnutls.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
@@ -245,7 +244,20 @@ private:
     std::weak_ptr<OnlineMatchDelegate> delegate_;
 };
 
-struct XmppAccount::Impl : gloox::ConnectionListener, gloox::MUCInvitationHandler, gloox::RosterListener {
+struct XmppAccount::Impl : gloox::ConnectionListener, gloox::RosterListener {
+    // The invitation handler registers its stanza extension with the client
+    // it is made for, so it is made after the client.
+    struct Invitations final : gloox::MUCInvitationHandler {
+        Invitations(gloox::ClientBase* client, Impl& impl) : gloox::MUCInvitationHandler(client), impl(impl) {}
+        void handleMUCInvitation(const gloox::JID& room, const gloox::JID& from, const std::string& reason,
+                                 const std::string& body, const std::string& password, bool cont,
+                                 const std::string& thread) override {
+            impl.handleMUCInvitation(room, from, reason, body, password, cont, thread);
+        }
+        Impl& impl;
+    };
+    std::unique_ptr<Invitations> invitations;
+
     explicit Impl(XmppSettings s);
 
     XmppSettings settings;
@@ -285,9 +297,8 @@ struct XmppAccount::Impl : gloox::ConnectionListener, gloox::MUCInvitationHandle
     void onConnect() override;
     void onDisconnect(gloox::ConnectionError e) override;
     bool onTLSConnect(const gloox::CertInfo& info) override;
-    // gloox::MUCInvitationHandler
     void handleMUCInvitation(const gloox::JID& room, const gloox::JID& from, const std::string& reason,
-                             const std::string&, const std::string&, bool, const std::string&) override;
+                             const std::string&, const std::string&, bool, const std::string&);
     // gloox::RosterListener
     void handleItemAdded(const gloox::JID&) override {}
     void handleItemSubscribed(const gloox::JID&) override {}
@@ -461,7 +472,7 @@ void XmppMatch::readyWith(bool ok, const std::string& error) {
 
 // ---- The account ---------------------------------------------------------------
 
-XmppAccount::Impl::Impl(XmppSettings s) : gloox::MUCInvitationHandler(nullptr), settings(std::move(s)) {}
+XmppAccount::Impl::Impl(XmppSettings s) : settings(std::move(s)) {}
 
 void XmppAccount::Impl::run() {
     const gloox::JID me(settings.address + "/zanvik");
@@ -474,10 +485,8 @@ void XmppAccount::Impl::run() {
     const std::string host = settings.server.empty() ? gloox::JID(settings.address).server() : settings.server;
     client->setEncryptionImpl(new CheckedTls(client.get(), host, authorities));
     client->registerConnectionListener(this);
-    struct DebugLog : gloox::LogHandler { void handleLog(gloox::LogLevel, gloox::LogArea, const std::string& m) override { fprintf(stderr, "XMPP %s\n", m.c_str()); } };
-    static DebugLog debugLog;
-    if (getenv("ZVC_XMPP_DEBUG")) client->logInstance().registerLogHandler(gloox::LogLevelDebug, gloox::LogAreaAll, &debugLog);
-    client->registerMUCInvitationHandler(this);
+    invitations = std::make_unique<Invitations>(client.get(), *this);
+    client->registerMUCInvitationHandler(invitations.get());
     client->rosterManager()->registerRosterListener(this, false);
     bool up = client->connect(false);
     if (!up && !reportedFailure) reportFailure(failure.empty() ? std::string(kOnlineUnreachableText) : failure);
@@ -501,7 +510,9 @@ void XmppAccount::Impl::run() {
     for (const auto& match : matches) match->leave();
     if (up) client->disconnect();
     matches.clear();
+    client->removeMUCInvitationHandler();
     client.reset();
+    invitations.reset();
 }
 
 void XmppAccount::Impl::reportFailure(const std::string& text) {
@@ -580,7 +591,10 @@ void XmppAccount::connect() {
 
 void XmppAccount::drop() {
     impl_->post([impl = impl_.get()] {
-        if (impl->client && impl->client->connectionImpl()) impl->client->connectionImpl()->disconnect();
+        // The socket is shut as a broken network would: no end of stream.
+        if (!impl->client) return;
+        if (auto* tcp = dynamic_cast<gloox::ConnectionTCPBase*>(impl->client->connectionImpl()))
+            if (tcp->socket() >= 0) ::shutdown(tcp->socket(), SHUT_RDWR);
     });
 }
 
