@@ -2508,6 +2508,32 @@
     <message>
         <source>POT</source>
         <translation>POT</translation>
+        <source>The connection to the online account failed.</source>
+        <translation>Die Verbindung zum Online-Konto ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The online account refused the address or password. Check them in Settings.</source>
+        <translation>Das Online-Konto hat Adresse oder Passwort abgelehnt. Prüfe sie in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be trusted, so the connection was not made.</source>
+        <translation>Dem Zertifikat des Servers kann nicht vertraut werden, daher wurde keine Verbindung hergestellt.</translation>
+    </message>
+    <message>
+        <source>Could not reach the server of the online account.</source>
+        <translation>Der Server des Online-Kontos ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The connection to the online account was lost.</source>
+        <translation>Die Verbindung zum Online-Konto wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <source>The message is too large to send.</source>
+        <translation>Die Nachricht ist zu groß zum Senden.</translation>
+    </message>
+    <message>
+        <source>Could not set up the online table.</source>
+        <translation>Der Online-Tisch konnte nicht eingerichtet werden.</translation>
     </message>
 </context>
 </TS>

@@ -2508,6 +2508,32 @@
     <message>
         <source>POT</source>
         <translation>BOTE</translation>
+        <source>The connection to the online account failed.</source>
+        <translation>La conexión con la cuenta en línea ha fallado.</translation>
+    </message>
+    <message>
+        <source>The online account refused the address or password. Check them in Settings.</source>
+        <translation>La cuenta en línea rechazó la dirección o la contraseña. Revísalas en Ajustes.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be trusted, so the connection was not made.</source>
+        <translation>No se pudo confiar en el certificado del servidor, así que no se estableció la conexión.</translation>
+    </message>
+    <message>
+        <source>Could not reach the server of the online account.</source>
+        <translation>No se pudo contactar con el servidor de la cuenta en línea.</translation>
+    </message>
+    <message>
+        <source>The connection to the online account was lost.</source>
+        <translation>Se perdió la conexión con la cuenta en línea.</translation>
+    </message>
+    <message>
+        <source>The message is too large to send.</source>
+        <translation>El mensaje es demasiado grande para enviarlo.</translation>
+    </message>
+    <message>
+        <source>Could not set up the online table.</source>
+        <translation>No se pudo preparar la mesa en línea.</translation>
     </message>
 </context>
 </TS>

@@ -2508,6 +2508,32 @@
     <message>
         <source>POT</source>
         <translation>POT</translation>
+        <source>The connection to the online account failed.</source>
+        <translation>La connexion au compte en ligne a échoué.</translation>
+    </message>
+    <message>
+        <source>The online account refused the address or password. Check them in Settings.</source>
+        <translation>Le compte en ligne a refusé l’adresse ou le mot de passe. Vérifiez-les dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be trusted, so the connection was not made.</source>
+        <translation>Le certificat du serveur n’est pas digne de confiance : la connexion n’a pas été établie.</translation>
+    </message>
+    <message>
+        <source>Could not reach the server of the online account.</source>
+        <translation>Impossible de joindre le serveur du compte en ligne.</translation>
+    </message>
+    <message>
+        <source>The connection to the online account was lost.</source>
+        <translation>La connexion au compte en ligne a été perdue.</translation>
+    </message>
+    <message>
+        <source>The message is too large to send.</source>
+        <translation>Le message est trop volumineux pour être envoyé.</translation>
+    </message>
+    <message>
+        <source>Could not set up the online table.</source>
+        <translation>Impossible de préparer la table en ligne.</translation>
     </message>
 </context>
 </TS>

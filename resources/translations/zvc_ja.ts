@@ -2508,6 +2508,32 @@
     <message>
         <source>POT</source>
         <translation>ポット</translation>
+        <source>The connection to the online account failed.</source>
+        <translation>オンラインアカウントへの接続に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The online account refused the address or password. Check them in Settings.</source>
+        <translation>オンラインアカウントがアドレスまたはパスワードを拒否しました。設定で確認してください。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be trusted, so the connection was not made.</source>
+        <translation>サーバーの証明書を信頼できないため、接続しませんでした。</translation>
+    </message>
+    <message>
+        <source>Could not reach the server of the online account.</source>
+        <translation>オンラインアカウントのサーバーに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The connection to the online account was lost.</source>
+        <translation>オンラインアカウントとの接続が切れました。</translation>
+    </message>
+    <message>
+        <source>The message is too large to send.</source>
+        <translation>メッセージが大きすぎて送信できません。</translation>
+    </message>
+    <message>
+        <source>Could not set up the online table.</source>
+        <translation>オンラインテーブルを用意できませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -2508,6 +2508,32 @@
     <message>
         <source>POT</source>
         <translation>팟</translation>
+        <source>The connection to the online account failed.</source>
+        <translation>온라인 계정 연결에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>The online account refused the address or password. Check them in Settings.</source>
+        <translation>온라인 계정이 주소 또는 비밀번호를 거부했습니다. 설정에서 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be trusted, so the connection was not made.</source>
+        <translation>서버 인증서를 신뢰할 수 없어 연결하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Could not reach the server of the online account.</source>
+        <translation>온라인 계정 서버에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the online account was lost.</source>
+        <translation>온라인 계정과의 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>The message is too large to send.</source>
+        <translation>메시지가 너무 커서 보낼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Could not set up the online table.</source>
+        <translation>온라인 테이블을 준비할 수 없습니다.</translation>
     </message>
 </context>
 </TS>

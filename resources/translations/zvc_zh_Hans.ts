@@ -2508,6 +2508,32 @@
     <message>
         <source>POT</source>
         <translation>底池</translation>
+        <source>The connection to the online account failed.</source>
+        <translation>与在线帐户的连接失败。</translation>
+    </message>
+    <message>
+        <source>The online account refused the address or password. Check them in Settings.</source>
+        <translation>在线帐户拒绝了地址或密码。请在设置中检查。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be trusted, so the connection was not made.</source>
+        <translation>无法信任服务器的证书，因此未建立连接。</translation>
+    </message>
+    <message>
+        <source>Could not reach the server of the online account.</source>
+        <translation>无法连接在线帐户的服务器。</translation>
+    </message>
+    <message>
+        <source>The connection to the online account was lost.</source>
+        <translation>与在线帐户的连接已断开。</translation>
+    </message>
+    <message>
+        <source>The message is too large to send.</source>
+        <translation>消息太大，无法发送。</translation>
+    </message>
+    <message>
+        <source>Could not set up the online table.</source>
+        <translation>无法设置在线牌桌。</translation>
     </message>
 </context>
 </TS>

@@ -2508,6 +2508,32 @@
     <message>
         <source>POT</source>
         <translation>底池</translation>
+        <source>The connection to the online account failed.</source>
+        <translation>與線上帳號的連線失敗。</translation>
+    </message>
+    <message>
+        <source>The online account refused the address or password. Check them in Settings.</source>
+        <translation>線上帳號拒絕了地址或密碼。請在設定中檢查。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be trusted, so the connection was not made.</source>
+        <translation>無法信任伺服器的憑證，因此未建立連線。</translation>
+    </message>
+    <message>
+        <source>Could not reach the server of the online account.</source>
+        <translation>無法連上線上帳號的伺服器。</translation>
+    </message>
+    <message>
+        <source>The connection to the online account was lost.</source>
+        <translation>與線上帳號的連線已中斷。</translation>
+    </message>
+    <message>
+        <source>The message is too large to send.</source>
+        <translation>訊息太大，無法傳送。</translation>
+    </message>
+    <message>
+        <source>Could not set up the online table.</source>
+        <translation>無法設定線上牌桌。</translation>
     </message>
 </context>
 </TS>
