@@ -200,6 +200,42 @@ TEST_F(WindowTest, ADoorLeadsIntoItsRoomAndATableLeftThereReturnsToThatRoom) {
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
+// Every picture item under `item` that has something to show.
+void collectPictures(QQuickItem* item, QList<QQuickItem*>& out) {
+    if (item->inherits("QQuickImage") && !item->property("source").toUrl().isEmpty()) out << item;
+    for (QQuickItem* child : item->childItems()) collectPictures(child, out);
+}
+
+TEST_F(WindowTest, EveryPictureOnTheVenueTheRoomsAndATableIsDecodedNearTheSizeItIsShown) {
+    load();
+    const struct {
+        const char* what;
+        std::function<void()> go;
+    } rows[] = {
+        {"the venue", [] {}},
+        {"the card room", [&] { rootView.enterRoomNamed(QStringLiteral("cardRoom")); }},
+        {"the western hall", [&] { rootView.enterRoomNamed(QStringLiteral("westernHall")); }},
+        {"a Big Two table", [&] { rootView.startCardGameNamed(QStringLiteral("bigTwo")); }},
+    };
+    for (const auto& row : rows) {
+        row.go();
+        QCoreApplication::processEvents();
+        QList<QQuickItem*> pictures;
+        collectPictures(currentScreen(window), pictures);
+        EXPECT_FALSE(pictures.isEmpty()) << row.what;
+        for (QQuickItem* picture : pictures) {
+            // At most twice the shown size (sharp on a 2x screen), plus the
+            // steps by which pictures filling a box are rounded.
+            const QSize decoded = picture->property("sourceSize").toSize();
+            const std::string name = picture->property("source").toUrl().toString().toStdString();
+            EXPECT_FALSE(decoded.isEmpty()) << row.what << ": " << name << " is decoded at the size of its file";
+            EXPECT_LE(decoded.width(), 2 * picture->width() + zv::ImageCatalog::kDecodeStep) << row.what << ": " << name;
+            EXPECT_LE(decoded.height(), 2 * picture->height() + zv::ImageCatalog::kDecodeStep) << row.what << ": " << name;
+        }
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
 TEST_F(WindowTest, AWatchedTableIsDrawnOverTheScreensSessionAndTheWatchSheetFollowsTheRootView) {
     load();
     rootView.openSheet(zv::RootView::MenuSheet::watch);

@@ -72,15 +72,11 @@ Item {
             anchors.fill: parent
             visible: false
 
-            Image {
+            KitPicture {
                 anchors.fill: parent
-                source: typeof images !== "undefined" ? images.source(root.picture) : ""
-                sourceSize: Qt.size(1240, 800)
-                fillMode: Image.PreserveAspectCrop
+                name: root.picture
                 clip: true
-                smooth: true
                 mipmap: true
-                asynchronous: true
             }
 
             Column {

@@ -65,15 +65,12 @@ Item {
                 GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.4) }
             }
         }
-        Image {
+        KitPicture {
             objectName: "feltPicture"
             visible: root.showsPicture
             anchors.fill: parent
-            source: !root.showsPicture ? ""
-                    : (typeof images !== "undefined" ? images.source("TableJade") : "qrc:/zvc/images/TableJade.jpg")
-            fillMode: Image.PreserveAspectCrop
-            asynchronous: true
-            cache: true
+            name: root.showsPicture ? "TableJade" : ""
+            fallback: root.showsPicture ? "qrc:/zvc/images/TableJade.jpg" : ""
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
+import ZanvikCards.Kit
 
 // The photographic backdrop behind menus, sheets and the table screens: a
 // dark fill, the picture (hall, menu or table) scaled to fill and partly
@@ -28,15 +29,13 @@ Item {
         color: Qt.rgba(0.03, 0.07, 0.08, 1)
     }
 
-    Image {
+    // Decoded for the window, so the screens and sheets over one another
+    // share the picture.
+    KitPicture {
         id: picture
         anchors.fill: parent
-        source: images.source(root.imageName)
-        fillMode: Image.PreserveAspectCrop
-        horizontalAlignment: Image.AlignHCenter
-        verticalAlignment: Image.AlignVCenter
-        asynchronous: true
-        smooth: true
+        name: root.imageName
+        box: Qt.size(root.Window.width, root.Window.height)
         visible: false
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
+import ZanvikCards.Kit
 
 // The jade backdrop of the solitaire table: the jade picture scaled to fill,
 // under a vignette that is clear within 120 points of the centre and black
@@ -14,12 +15,9 @@ Item {
         color: Qt.rgba(0.02, 0.1, 0.07, 1)
     }
 
-    Image {
+    KitPicture {
         anchors.fill: parent
-        source: images.source("TableJade")
-        fillMode: Image.PreserveAspectCrop
-        asynchronous: true
-        smooth: true
+        name: "TableJade"
     }
 
     RadialGradient {

@@ -22,13 +22,13 @@ Item {
         }
     }
 
-    Image {
+    // Decoded for the window, like the table screens' backdrop of the same
+    // picture, so that the two share it.
+    KitPicture {
         id: picture
         anchors.fill: parent
-        source: root.hasCatalogue ? images.source("BgTable") : ""
-        fillMode: Image.PreserveAspectCrop
-        asynchronous: true
-        smooth: true
+        name: "BgTable"
+        box: Qt.size(root.Window.width, root.Window.height)
         visible: false
     }
 

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Window
+
+// A picture of the catalogue (`images`, by name) filling the item, cropped to
+// its proportions, and decoded at the size it is shown instead of the size of
+// its file. `box` is the size it is decoded for: the item's own size unless
+// given (the backdrops give the window's, so that every screen and sheet
+// behind which one picture lies shares one decoding of it). Nothing is
+// decoded while the item is in no window (a sheet that is closed), and the
+// picture is let go when it leaves the window. The first decoding runs in
+// the background; a new size later replaces the picture at once, so that
+// resizing the window never shows the item empty.
+//   KitPicture { anchors.fill: parent; name: "BgMenu"; box: Qt.size(Window.width, Window.height) }
+Image {
+    id: root
+
+    property string name: ""
+    property size box: Qt.size(width, height)
+    // Used instead of the catalogue where there is none (views shown alone).
+    property url fallback: ""
+
+    readonly property bool hasCatalogue: typeof images !== "undefined" && images !== null
+    readonly property bool inWindow: Window.window !== null
+    // With mipmaps the file's size is halved only as far as it still covers
+    // the box, so that the picture looks as the whole file did.
+    readonly property size decodeSize: !hasCatalogue || !inWindow || name === "" ? Qt.size(0, 0)
+        : mipmap ? images.mipmapCoverSize(name, box.width, box.height, Screen.devicePixelRatio)
+                 : images.coverSize(name, box.width, box.height, Screen.devicePixelRatio)
+
+    source: !inWindow ? "" : hasCatalogue ? (decodeSize.width > 0 ? images.source(name) : "") : fallback
+    sourceSize: decodeSize
+    fillMode: Image.PreserveAspectCrop
+    asynchronous: status !== Image.Ready
+    smooth: true
+}
