@@ -6,6 +6,7 @@
 #include "app/rooms/RoomViews.h"
 #include "app/sheets/SheetsViews.h"
 #include "app/venue/VenueViews.h"
+#include "holdem/HandValue.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
@@ -25,7 +26,12 @@
 #include "ui/table/TableViews.h"
 
 #include <QQmlApplicationEngine>
+#include <QPointer>
 #include <QQmlContext>
+#include <QQuickWindow>
+
+#include <array>
+#include <utility>
 
 namespace zv {
 
@@ -65,5 +71,49 @@ void startupTask(SoundManager& sound, MusicManager& music, const SettingsStore& 
 }
 
 QUrl rootViewUrl() { return QUrl(QStringLiteral("qrc:/ZanvikCards/Main.qml")); }
+
+FirstFrameTasks::FirstFrameTasks(Scheduler& scheduler, double fallbackSeconds, QObject* parent) : QObject(parent) {
+    fallback_ = scheduler.after(fallbackSeconds, [self = QPointer<FirstFrameTasks>(this)] {
+        if (self) self->frameShown();
+    });
+}
+
+void FirstFrameTasks::watch(QQuickWindow* window) {
+    if (!window) return;
+    // frameSwapped comes from the render thread, possibly several times
+    // before the main thread gets to the first.
+    watched_.push_back(
+        connect(window, &QQuickWindow::frameSwapped, this, &FirstFrameTasks::frameShown, Qt::QueuedConnection));
+}
+
+void FirstFrameTasks::add(std::function<void()> work) {
+    if (started_) {
+        work();
+        return;
+    }
+    pending_.push_back(std::move(work));
+}
+
+void FirstFrameTasks::frameShown() {
+    if (std::exchange(started_, true)) return;
+    fallback_.cancel();
+    for (const auto& connection : watched_) disconnect(connection);
+    watched_.clear();
+    auto work = std::move(pending_);
+    pending_.clear();
+    for (auto& step : work) step();
+}
+
+Task warmPokerEvaluator(Scheduler& scheduler) {
+    return scheduler.background(
+        [] {
+            // Seven cards of each deck's rules: the first call builds the tables.
+            const std::array<Card, 7> cards{Card{14, Suit::spades}, Card{13, Suit::spades}, Card{9, Suit::hearts},
+                                            Card{9, Suit::clubs},   Card{6, Suit::diamonds}, Card{7, Suit::spades},
+                                            Card{8, Suit::hearts}};
+            return HandValue::evaluate(cards).score ^ HandValue::evaluate(cards, /*shortDeck*/ true).score;
+        },
+        [](std::uint32_t) {});
+}
 
 }  // namespace zv

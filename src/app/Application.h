@@ -2,9 +2,16 @@
 // What the window needs from C++: the objects its views read, and the root
 // view to load. Shared by the program and its tests.
 
+#include "platform/Scheduler.h"
+
+#include <QObject>
 #include <QUrl>
 
+#include <functional>
+#include <vector>
+
 class QQmlApplicationEngine;
+class QQuickWindow;
 
 namespace zv {
 
@@ -27,5 +34,39 @@ void startupTask(SoundManager& sound, MusicManager& music, const SettingsStore& 
 
 // The root view of the window.
 QUrl rootViewUrl();
+
+// Work that the first frame does not need (the start-up task, warming the
+// poker evaluator) waits until the window has shown its first frame, or at
+// the latest `fallbackSeconds` after this object was made (a window started
+// hidden shows no frame). Each piece of work runs once, on the main thread,
+// in the order it was added; work added after that moment runs at once.
+class FirstFrameTasks : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double kFallbackSeconds = 3.0;
+
+    explicit FirstFrameTasks(Scheduler& scheduler, double fallbackSeconds = kFallbackSeconds,
+                             QObject* parent = nullptr);
+
+    // Waits for the first frame `window` shows.
+    void watch(QQuickWindow* window);
+    void add(std::function<void()> work);
+    bool started() const { return started_; }
+
+public slots:
+    // The first frame has been shown; runs the work (the second and later
+    // calls do nothing).
+    void frameShown();
+
+private:
+    std::vector<std::function<void()>> pending_;
+    std::vector<QMetaObject::Connection> watched_;
+    bool started_ = false;
+    Task fallback_;
+};
+
+// Builds the poker evaluator's tables on a worker thread, so that the first
+// hand that is scored does not wait for them. Keep the task until it is done.
+Task warmPokerEvaluator(Scheduler& scheduler);
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 #include "app/Games.h"
 #include "app/RootView.h"
 #include "platform/AppEvents.h"
+#include "platform/Scheduler.h"
 #include "platform/Updater.h"
 #include "stores/MusicManager.h"
 #include "stores/SettingsStore.h"
@@ -126,10 +127,15 @@ int main(int argc, char* argv[]) {
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &rootView,
                      [&rootView](Qt::ApplicationState state) { rootView.scenePhaseChanged(state == Qt::ApplicationActive); });
 
-    // Start-up: render the sound cues in the background, then start or hold
-    // the music as the settings say.
-    QTimer::singleShot(0, &app, [] {
+    // What the first frame does not need waits for it: the start-up task
+    // (render the sound cues in the background, then start or hold the music
+    // as the settings say), then the poker evaluator's tables on a worker.
+    zv::FirstFrameTasks afterFirstFrame(zv::Scheduler::shared());
+    afterFirstFrame.watch(qobject_cast<QQuickWindow*>(engine.rootObjects().first()));
+    afterFirstFrame.add([] {
         zv::startupTask(zv::SoundManager::shared(), zv::MusicManager::shared(), zv::SettingsStore::shared());
     });
+    zv::Task evaluatorWarmUp;
+    afterFirstFrame.add([&evaluatorWarmUp] { evaluatorWarmUp = zv::warmPokerEvaluator(zv::Scheduler::shared()); });
     return app.exec();
 }

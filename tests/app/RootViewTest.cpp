@@ -622,5 +622,38 @@ TEST_F(RootViewTest, DouDizhuOpensNewWatchedAndResumedAndItsTableIsStoppedOnLeav
     EXPECT_TRUE(left->isStopped());
 }
 
+// ---- Work after the first frame ----------------------------------------------------
+
+TEST(FirstFrameTasksTest, WorkWaitsForTheFirstFrameThenRunsOnceInOrderAndLaterWorkRunsAtOnce) {
+    ManualScheduler clock;
+    FirstFrameTasks tasks(clock);
+    std::vector<std::string> ran;
+    tasks.add([&] { ran.push_back("sound and music"); });
+    tasks.add([&] { ran.push_back("evaluator"); });
+    clock.advance(1);
+    EXPECT_TRUE(ran.empty()) << "nothing before the first frame";
+    tasks.frameShown();
+    EXPECT_EQ(ran, (std::vector<std::string>{"sound and music", "evaluator"}));
+    tasks.frameShown();
+    clock.advance(FirstFrameTasks::kFallbackSeconds);
+    EXPECT_EQ(ran.size(), 2u) << "each runs once";
+    tasks.add([&] { ran.push_back("late"); });
+    EXPECT_EQ(ran.back(), "late");
+}
+
+TEST(FirstFrameTasksTest, AWindowThatShowsNoFrameStillGetsItsWorkDoneAfterTheFallback) {
+    ManualScheduler clock;
+    FirstFrameTasks tasks(clock);
+    int runs = 0;
+    tasks.add([&] { ++runs; });
+    clock.advance(FirstFrameTasks::kFallbackSeconds - 0.01);
+    EXPECT_EQ(runs, 0);
+    clock.advance(0.01);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(tasks.started());
+    tasks.frameShown();
+    EXPECT_EQ(runs, 1);
+}
+
 }  // namespace
 }  // namespace zv
