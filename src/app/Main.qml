@@ -362,18 +362,26 @@ ApplicationWindow {
     }
 
     // The watch sheet: the computer-only tables that have a screen. A pick
-    // closes the sheet; the table shows a moment later.
-    WatchPicker {
-        id: watchPicker
-        objectName: "watchPicker"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        available: rootView.watchable
+    // closes the sheet; the table shows a moment later. It is made when it is
+    // asked for and let go once it has closed.
+    Loader {
+        id: watchSheet
         readonly property bool wanted: rootView.sheet === "watch"
-        onWantedChanged: wanted ? open() : close()
-        Component.onCompleted: if (wanted) open()
-        onAboutToHide: if (rootView.sheet === "watch") rootView.sheet = ""
-        onChosen: game => rootView.watchPickedGame(game)
+        active: false
+        onWantedChanged: if (wanted) active = true
+        Component.onCompleted: if (wanted) active = true
+        sourceComponent: WatchPicker {
+            objectName: "watchPicker"
+            parent: Overlay.overlay
+            anchors.centerIn: parent
+            available: rootView.watchable
+            readonly property bool wanted: watchSheet.wanted
+            onWantedChanged: wanted ? open() : close()
+            Component.onCompleted: if (wanted) open()
+            onAboutToHide: if (rootView.sheet === "watch") rootView.sheet = ""
+            onChosen: game => rootView.watchPickedGame(game)
+            onClosed: Qt.callLater(() => { if (!watchSheet.wanted) watchSheet.active = false })
+        }
     }
 
     // The venue's other sheets, each made when the root view opens it and
@@ -439,8 +447,17 @@ ApplicationWindow {
         anchors.centerIn: parent
     }
 
-    AboutDialog {
+    // Made when it is asked for and let go once it has closed.
+    Loader {
         id: about
-        versionText: appInfo.versionText
+        active: false
+        function open() {
+            active = true
+            item.open()
+        }
+        sourceComponent: AboutDialog {
+            versionText: appInfo.versionText
+            onClosed: Qt.callLater(() => about.active = false)
+        }
     }
 }

@@ -24,9 +24,11 @@
 #include <QQmlContext>
 #include <QImage>
 #include <QQuickItem>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QTest>
 #include <QDirIterator>
 #include <QFile>
 #include <QPainter>
@@ -255,6 +257,26 @@ TEST_F(WindowTest, AWatchedTableIsDrawnOverTheScreensSessionAndTheWatchSheetFoll
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
+TEST_F(WindowTest, TheWatchSheetIsMadeOnlyWhenAskedForAndLetGoOnceClosed) {
+    load();
+    EXPECT_EQ(window->findChild<QObject*>(QStringLiteral("watchPicker")), nullptr) << "made at start-up";
+    rootView.openSheet(zv::RootView::MenuSheet::watch);
+    QPointer<QObject> picker = window->findChild<QObject*>(QStringLiteral("watchPicker"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->property("visible").toBool());
+    rootView.closeSheet();
+    // Gone once its closing transition has run.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return picker.isNull();
+    }));
+    rootView.openSheet(zv::RootView::MenuSheet::watch);
+    picker = window->findChild<QObject*>(QStringLiteral("watchPicker"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->property("visible").toBool()) << "opens again";
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
 // Follows the system's languages for one test, then the system's English again.
 struct SystemLanguages {
     explicit SystemLanguages(const QStringList& languages) { use(languages); }
@@ -269,6 +291,7 @@ TEST_F(WindowTest, WithTheSystemsLanguageTheWatchSheetWritesItsChineseForm) {
     zv::SettingsStore::shared().setAppLanguage(QStringLiteral("system"));
     SystemLanguages system({QStringLiteral("en-US")});
     load();
+    rootView.openSheet(zv::RootView::MenuSheet::watch);
     QObject* picker = window->findChild<QObject*>(QStringLiteral("watchPicker"));
     ASSERT_NE(picker, nullptr);
     const struct {
