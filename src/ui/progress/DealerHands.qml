@@ -72,7 +72,7 @@ Item {
         }
     }
 
-    // The riffle, redrawn every frame while it shows.
+    // The riffle, redrawn every frame while it shows in the active window.
     Item {
         id: riffle
         objectName: "riffle"
@@ -82,7 +82,8 @@ Item {
 
         property real t: 0
         NumberAnimation on t {
-            running: riffle.visible
+            objectName: "riffling"
+            running: riffle.visible && riffle.Window.active
             from: 0
             to: 1000
             duration: 1000 * 1000

@@ -4,7 +4,9 @@ import ZanvikCards.Progress
 
 // The dealer's portrait: the figure fading out towards the bottom, breathing
 // gently, blinking now and then while calm, with the name plate beside the
-// head. Redrawn twelve times a second.
+// head. Redrawn twelve times a second while it is shown in the active
+// window; it holds still while the window is inactive, minimised or hidden,
+// so that a window nobody uses draws nothing.
 //   DealerView { dealer: "mei"; size: 120; mood: "surprised" }
 // With no `dealer`, the player's stored choice decides (read again at every
 // redraw, so a change made elsewhere shows at once).
@@ -51,9 +53,10 @@ Item {
     Accessible.name: qsTr("The dealer, %1").arg(root.shown.name)
 
     Timer {
+        objectName: "breathing"
         interval: Math.round(1000 / 12)
         repeat: true
-        running: root.visible
+        running: root.visible && root.Window.active
         onTriggered: root.t = Dealers.now()
     }
 

@@ -20,6 +20,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -380,6 +381,44 @@ TEST_F(ProgressViews, HandsStandInWhileShufflingWithTheRiffleBetweenThem) {
         EXPECT_NEAR((left->x() + right->x() + left->width()) / 2, hands->width() / 2, 1e-9);
         EXPECT_EQ(findItem(hands, QStringLiteral("riffle"))->isVisible(), c.shuffling);
     }
+}
+
+// The dealer's breathing and the riffle run only while they show in the
+// active window: a window left in the background, minimised or hidden draws
+// nothing for them.
+TEST_F(ProgressViews, TheDealerAndTheRiffleHoldStillUnlessShownInTheActiveWindow) {
+    startWithAllDealers();
+    const struct {
+        const char* view;
+        const char* motion;
+    } rows[] = {
+        {"DealerView { size: 120 }", "breathing"},
+        {"DealerHands { unit: 100; shuffling: true }", "riffling"},
+    };
+    for (const auto& row : rows) {
+        QQuickView* view = show(QString::fromLatin1(row.view), QSize(200, 200));
+        ASSERT_TRUE(view);
+        QObject* motion = view->rootObject()->findChild<QObject*>(QString::fromLatin1(row.motion));
+        ASSERT_NE(motion, nullptr) << row.motion;
+        view->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+        EXPECT_TRUE(motion->property("running").toBool()) << row.motion << ": in the active window";
+
+        QWindow other;
+        other.resize(50, 50);
+        other.show();
+        other.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        EXPECT_FALSE(motion->property("running").toBool()) << row.motion << ": another window is active";
+
+        view->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+        EXPECT_TRUE(motion->property("running").toBool()) << row.motion << ": active again";
+        view->rootObject()->setVisible(false);
+        EXPECT_FALSE(motion->property("running").toBool()) << row.motion << ": hidden";
+        view->hide();
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
 TEST_F(ProgressViews, PushMovesTheRightHandAlongTheKickAndDipsTheLeft) {
