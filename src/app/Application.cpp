@@ -22,6 +22,7 @@
 #include "stores/SoundManager.h"
 #include "stores/StatsStore.h"
 #include "ui/kit/KitInfo.h"
+#include "ui/kit/PictureProvider.h"
 #include "ui/progress/ProgressViews.h"
 #include "ui/table/TableViews.h"
 
@@ -51,6 +52,7 @@ void exposeToViews(QQmlApplicationEngine& engine, AppInfo& appInfo, RootView& ro
     engine.rootContext()->setContextProperty(QStringLiteral("appInfo"), &appInfo);
     engine.rootContext()->setContextProperty(QStringLiteral("icons"), &IconRegistry::shared());
     engine.rootContext()->setContextProperty(QStringLiteral("images"), &ImageCatalog::shared());
+    ui::installPictures(engine, ImageCatalog::shared());
     engine.rootContext()->setContextProperty(QStringLiteral("initialScreen"), initialScreen);
     engine.rootContext()->setContextProperty(QStringLiteral("rootView"), &rootView);
     // The player's stores, shared by every screen.

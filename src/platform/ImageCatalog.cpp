@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,13 @@ QUrl ImageCatalog::source(const QString& name) const {
     if (found == files_.cend()) return {};
     if (found->startsWith(QLatin1Char(':'))) return QUrl(QStringLiteral("qrc") + *found);
     return QUrl::fromLocalFile(*found);
+}
+
+QUrl ImageCatalog::greyedSource(const QString& name, double amount) const {
+    if (!has(name) || !(amount >= 0 && amount <= 1)) return {};
+    if (amount == 0) return source(name);
+    return QUrl(QStringLiteral("image://%1/desaturated/%2/%3")
+                    .arg(QLatin1String(kPictureHost), QString::number(amount, 'g', QLocale::FloatingPointShortest), name));
 }
 
 QStringList ImageCatalog::names() const {

@@ -20,7 +20,15 @@ public:
 
     // The URL of the picture with this name, or an empty URL.
     Q_INVOKABLE QUrl source(const QString& name) const;
+    // The same picture with its saturation lowered by `amount` (0 … 1) as
+    // it is decoded, drawn by the views' picture provider (host
+    // kPictureHost); the plain picture for an amount of 0, and an empty URL
+    // for an unknown name or an amount outside 0 … 1.
+    Q_INVOKABLE QUrl greyedSource(const QString& name, double amount) const;
+    static constexpr const char* kPictureHost = "zvc";
     Q_INVOKABLE bool has(const QString& name) const;
+    // The file of the picture with this name (for reading it), or "".
+    QString file(const QString& name) const { return files_.value(name); }
     // Every name in the catalogue, sorted.
     Q_INVOKABLE QStringList names() const;
 

@@ -238,6 +238,27 @@ TEST_F(WindowTest, EveryPictureOnTheVenueTheRoomsAndATableIsDecodedNearTheSizeIt
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
+// Every item under `item` that is drawn by an effect's shader.
+void collectEffects(QQuickItem* item, QList<QQuickItem*>& out) {
+    if (item->isVisible() && item->inherits("QQuickShaderEffect")) out << item;
+    for (QQuickItem* child : item->childItems()) collectEffects(child, out);
+}
+
+TEST_F(WindowTest, NoEffectDrawsOverTheWholeVenue) {
+    load();
+    QCoreApplication::processEvents();
+    QQuickItem* screen = currentScreen(window);
+    ASSERT_NE(screen, nullptr);
+    QList<QQuickItem*> effects;
+    collectEffects(screen, effects);
+    EXPECT_FALSE(effects.isEmpty());
+    for (QQuickItem* effect : effects) {
+        // An effect's shader runs over its whole area at every frame.
+        EXPECT_LT(effect->width() * effect->height(), 0.5 * screen->width() * screen->height())
+            << effect->metaObject()->className() << " of " << effect->width() << " x " << effect->height();
+    }
+}
+
 TEST_F(WindowTest, AWatchedTableIsDrawnOverTheScreensSessionAndTheWatchSheetFollowsTheRootView) {
     load();
     rootView.openSheet(zv::RootView::MenuSheet::watch);

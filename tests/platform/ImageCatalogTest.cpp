@@ -102,4 +102,17 @@ TEST(ImageCatalogTest, TheDecodingAlwaysCoversTheBoxInThePicturesProportions) {
     }
 }
 
+TEST(ImageCatalogTest, AGreyedPictureIsTheProvidersFormOfACatalogueNameOnly) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    touch(dir.filePath(QStringLiteral("BgMenu.jpg")));
+    const zv::ImageCatalog catalog(dir.path());
+    EXPECT_EQ(catalog.greyedSource(QStringLiteral("BgMenu"), 0.45), QUrl(QStringLiteral("image://zvc/desaturated/0.45/BgMenu")));
+    EXPECT_EQ(catalog.greyedSource(QStringLiteral("BgMenu"), 0), catalog.source(QStringLiteral("BgMenu")));
+    for (double amount : {-0.1, 1.5, std::nan("")})
+        EXPECT_TRUE(catalog.greyedSource(QStringLiteral("BgMenu"), amount).isEmpty()) << amount;
+    for (const char* unknown : {"Missing", "../BgMenu", ""})
+        EXPECT_TRUE(catalog.greyedSource(QString::fromLatin1(unknown), 0.45).isEmpty()) << unknown;
+}
+
 }  // namespace

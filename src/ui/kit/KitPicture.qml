@@ -9,7 +9,10 @@ import QtQuick.Window
 // decoded while the item is in no window (a sheet that is closed), and the
 // picture is let go when it leaves the window. The first decoding runs in
 // the background; a new size later replaces the picture at once, so that
-// resizing the window never shows the item empty.
+// resizing the window never shows the item empty. With `desaturation` the
+// colours are greyed once, as the picture is decoded (the Desaturate
+// effect's mix towards the mean of the three components), so no effect has
+// to draw over the picture at every frame.
 //   KitPicture { anchors.fill: parent; name: "BgMenu"; box: Qt.size(Window.width, Window.height) }
 Image {
     id: root
@@ -18,6 +21,8 @@ Image {
     property size box: Qt.size(width, height)
     // Used instead of the catalogue where there is none (views shown alone).
     property url fallback: ""
+    // 0 … 1.
+    property real desaturation: 0
 
     readonly property bool hasCatalogue: typeof images !== "undefined" && images !== null
     readonly property bool inWindow: Window.window !== null
@@ -27,7 +32,8 @@ Image {
         : mipmap ? images.mipmapCoverSize(name, box.width, box.height, Screen.devicePixelRatio)
                  : images.coverSize(name, box.width, box.height, Screen.devicePixelRatio)
 
-    source: !inWindow ? "" : hasCatalogue ? (decodeSize.width > 0 ? images.source(name) : "") : fallback
+    source: !inWindow ? "" : !hasCatalogue ? fallback : decodeSize.width <= 0 ? ""
+          : images.greyedSource(name, desaturation)
     sourceSize: decodeSize
     fillMode: Image.PreserveAspectCrop
     asynchronous: status !== Image.Ready

@@ -18,6 +18,13 @@ Item {
     readonly property var today: Dealers.ofTheDay()
     readonly property bool shown: dealers.length >= 2
 
+    // A colour mixed towards the mean of its components, as the Desaturate
+    // effect and the greyed pictures do it.
+    function greyed(c, amount) {
+        const mean = (c.r + c.g + c.b) / 3
+        return Qt.rgba(c.r + (mean - c.r) * amount, c.g + (mean - c.g) * amount, c.b + (mean - c.b) * amount, c.a)
+    }
+
     visible: shown
     implicitWidth: shown ? panel.implicitWidth : 0
     implicitHeight: shown ? panel.implicitHeight : 0
@@ -60,6 +67,10 @@ Item {
                         id: entry
                         required property var modelData
                         readonly property bool onDuty: modelData.id === root.today.id && modelData.name === root.today.name
+                        // Only today's dealer keeps its full colour; the others
+                        // are greyed once, the wood by its colours and the
+                        // portrait as it is decoded (no effect over the frame).
+                        readonly property real desaturation: onDuty ? 0 : 0.45
                         spacing: 4
 
                         Item {
@@ -79,16 +90,17 @@ Item {
                                 Rectangle {
                                     anchors.fill: parent
                                     gradient: Gradient {
-                                        GradientStop { position: 0; color: theme.wood }
-                                        GradientStop { position: 1; color: theme.woodDark }
+                                        GradientStop { position: 0; color: root.greyed(theme.wood, entry.desaturation) }
+                                        GradientStop { position: 1; color: root.greyed(theme.woodDark, entry.desaturation) }
                                     }
                                 }
                                 Image {
+                                    readonly property string name: "Dealer_" + entry.modelData.id + "_calm"
                                     width: 1.25 * root.d
                                     height: 1.25 * root.d
                                     x: (root.d - width) / 2
                                     y: (root.d - height) / 2 + 0.16 * root.d
-                                    source: images.source("Dealer_" + entry.modelData.id + "_calm")
+                                    source: images.greyedSource(name, entry.desaturation)
                                     sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
                                     fillMode: Image.PreserveAspectFit
                                     smooth: true
@@ -102,17 +114,9 @@ Item {
                                 visible: false
                             }
                             OpacityMask {
-                                id: clipped
                                 anchors.fill: parent
                                 source: picture
                                 maskSource: circle
-                                visible: false
-                            }
-                            // Only today's dealer keeps its full colour.
-                            Desaturate {
-                                anchors.fill: parent
-                                source: clipped
-                                desaturation: entry.onDuty ? 0 : 0.45
                             }
 
                             // The ring: gold and 2.5 wide for today's dealer, faint otherwise.

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import ZanvikCards.Kit
 
 // The photographic backdrop behind menus, sheets and the table screens: a
@@ -30,20 +29,12 @@ Item {
     }
 
     // Decoded for the window, so the screens and sheets over one another
-    // share the picture.
+    // share the picture, and greyed as it is decoded.
     KitPicture {
-        id: picture
         anchors.fill: parent
         name: root.imageName
         box: Qt.size(root.Window.width, root.Window.height)
-        visible: false
-    }
-
-    Desaturate {
-        anchors.fill: parent
-        source: picture
         desaturation: 1 - root.grade[0]
-        visible: picture.status === Image.Ready
     }
 
     Rectangle {

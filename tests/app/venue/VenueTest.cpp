@@ -3,6 +3,7 @@
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
+#include "ui/kit/PictureProvider.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"
 #include "platform/base/Text.h"
@@ -143,6 +144,7 @@ struct VenueViews : ::testing::Test {
         QQmlContext* context = engine.rootContext();
         context->setContextProperty(QStringLiteral("theme"), &palette);
         context->setContextProperty(QStringLiteral("images"), &images);
+        zv::ui::installPictures(engine, images);
         context->setContextProperty(QStringLiteral("icons"), &icons);
         context->setContextProperty(QStringLiteral("settings"), &settings);
         context->setContextProperty(QStringLiteral("progress"), &progress);

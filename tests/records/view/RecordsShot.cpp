@@ -8,6 +8,7 @@
 #include "games/bigtwo/view/BigTwoViews.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
+#include "ui/kit/PictureProvider.h"
 #include "platform/Preferences.h"
 #include "records/view/RecordsViews.h"
 #include "records/view/ReplayGames.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     zv::IconRegistry icons(QStringLiteral(ZVC_SOURCE_DIR "/resources/icons"));
     engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
     engine.rootContext()->setContextProperty(QStringLiteral("images"), &images);
+    zv::ui::installPictures(engine, images);
     engine.rootContext()->setContextProperty(QStringLiteral("icons"), &icons);
 
     QQmlComponent component(&engine);

@@ -4,6 +4,7 @@
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
+#include "ui/kit/PictureProvider.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"
 #include "stores/PaletteObject.h"
@@ -99,6 +100,7 @@ protected:
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("theme"), &palette);
         context->setContextProperty(QStringLiteral("images"), images.get());
+        zv::ui::installPictures(*engine, *images);
         context->setContextProperty(QStringLiteral("icons"), &icons);
         context->setContextProperty(QStringLiteral("progress"), store.get());
         context->setContextProperty(QStringLiteral("settings"), settings.get());

@@ -22,21 +22,12 @@ Item {
         }
     }
 
-    // Decoded for the window, like the table screens' backdrop of the same
-    // picture, so that the two share it.
+    // Decoded for the window, and greyed as it is decoded.
     KitPicture {
-        id: picture
         anchors.fill: parent
         name: "BgTable"
         box: Qt.size(root.Window.width, root.Window.height)
-        visible: false
-    }
-
-    Desaturate {
-        anchors.fill: parent
-        source: picture
         desaturation: 0.4
-        visible: picture.status === Image.Ready
     }
 
     Rectangle {

@@ -2,6 +2,7 @@
 #include "games/bigtwo/view/BigTwoViews.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
+#include "ui/kit/PictureProvider.h"
 #include "platform/ManualScheduler.h"
 #include "stores/PaletteObject.h"
 #include "ui/kit/KitInfo.h"
@@ -279,6 +280,7 @@ TEST_F(BigTwoReplayScreenTest, TheGalleryRendersInAWindow) {
     // The project's own pictures, as the application shows them.
     images = std::make_unique<zv::ImageCatalog>(QStringLiteral(ZVC_SOURCE_DIR "/resources/images"));
     engine.rootContext()->setContextProperty(QStringLiteral("images"), images.get());
+    zv::ui::installPictures(engine, *images);
     QQuickItem* gallery = load(QStringLiteral("BigTwoReplayGallery { anchors.fill: parent }"));
     ASSERT_NE(gallery, nullptr);
     auto* quickWindow = qobject_cast<QQuickWindow*>(window.get());

@@ -9,6 +9,7 @@
 #include "games/bigtwo/view/BigTwoViews.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
+#include "ui/kit/PictureProvider.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"
 #include "records/ReplayStore.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     zv::IconRegistry icons(QStringLiteral(ZVC_SOURCE_DIR "/resources/icons"));
     engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
     engine.rootContext()->setContextProperty(QStringLiteral("images"), &images);
+    zv::ui::installPictures(engine, images);
     engine.rootContext()->setContextProperty(QStringLiteral("icons"), &icons);
     engine.rootContext()->setContextProperty(QStringLiteral("settings"), &settings);
     // A window with the table screen over a session.

@@ -4,6 +4,7 @@
 #include "games/bigtwo/view/BigTwoViews.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
+#include "ui/kit/PictureProvider.h"
 #include "stores/PaletteObject.h"
 #include "ui/kit/HandItem.h"
 #include "ui/kit/KitInfo.h"
@@ -70,6 +71,7 @@ struct BigTwoTableView : zv::testing::BigTwoFixture {
         icons = std::make_unique<zv::IconRegistry>(QStringLiteral(ZVC_SOURCE_DIR "/resources/icons"));
         engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
         engine.rootContext()->setContextProperty(QStringLiteral("images"), images.get());
+        zv::ui::installPictures(engine, *images);
         engine.rootContext()->setContextProperty(QStringLiteral("icons"), icons.get());
         engine.rootContext()->setContextProperty(QStringLiteral("settings"), &settings);
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
