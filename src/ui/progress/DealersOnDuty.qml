@@ -105,6 +105,8 @@ Item {
                                     fillMode: Image.PreserveAspectFit
                                     smooth: true
                                     mipmap: true
+                                    // Decoded off the main thread, like the other pictures.
+                                    asynchronous: true
                                 }
                             }
                             Rectangle {
