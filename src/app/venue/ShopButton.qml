@@ -96,7 +96,8 @@ AbstractButton {
                     y: -root.shadowRoom
                     width: parent.width + 2 * root.shadowRoom
                     height: parent.height + 2 * root.shadowRoom
-                    layer.enabled: true
+                    // Only while it is lit: at rest the shop is drawn as it is.
+                    layer.enabled: brightness !== 0
                     layer.smooth: true
                     layer.effect: BrightnessContrast {
                         brightness: lit.brightness

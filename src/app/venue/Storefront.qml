@@ -1,5 +1,5 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import QtQuick.Shapes
 import ZanvikCards.Kit
 import ZanvikCards.Venue
 
@@ -39,44 +39,35 @@ Item {
         width: root.shopWidth
         height: root.shopHeight
 
-        // The shape that casts the shadows.
+        // The shadows the shop casts (drawn once as pictures), and the
+        // dark shape under the picture's edge.
+        SoftShape {
+            radius: root.cornerRadius
+            blur: 18
+            verticalOffset: 10
+            color: Qt.rgba(root.glow.r, root.glow.g, root.glow.b, 0.28)
+        }
+        SoftShape {
+            radius: root.cornerRadius
+            blur: 10
+            verticalOffset: 8
+            color: Qt.rgba(0, 0, 0, 0.6)
+        }
         Rectangle {
-            id: body
             anchors.fill: parent
             radius: root.cornerRadius
             color: "black"
-            visible: false
-        }
-        DropShadow {
-            anchors.fill: body
-            source: body
-            color: Qt.rgba(root.glow.r, root.glow.g, root.glow.b, 0.28)
-            radius: 18
-            samples: 37
-            verticalOffset: 10
-            transparentBorder: true
-        }
-        DropShadow {
-            anchors.fill: body
-            source: body
-            color: Qt.rgba(0, 0, 0, 0.6)
-            radius: 10
-            samples: 21
-            verticalOffset: 8
-            transparentBorder: true
         }
 
-        // Picture, sign and sheen, cut to the rounded frame.
+        // Picture, sign and sheen inside the rounded frame.
         Item {
             id: face
             anchors.fill: parent
-            visible: false
 
             KitPicture {
                 anchors.fill: parent
                 name: root.picture
-                clip: true
-                mipmap: true
+                radius: root.cornerRadius
             }
 
             Column {
@@ -87,49 +78,23 @@ Item {
                 y: root.signCentreShare.y * shop.height - height / 2
                 spacing: 0
 
-                Item {
+                GoldLettering {
+                    id: chinese
+                    objectName: "chineseSign"
                     width: parent.width
-                    height: chinese.height
-
-                    Text {
-                        id: chinese
-                        objectName: "chineseSign"
-                        width: parent.width
-                        text: root.chineseSign
-                        textFormat: Text.PlainText
-                        horizontalAlignment: Text.AlignHCenter
-                        font.family: root.hall ? "Noto Serif CJK TC" : "Noto Serif CJK SC"
-                        font.weight: Font.Black
-                        font.pixelSize: Math.max(1, 0.058 * shop.width)
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Math.max(1, font.pixelSize / 2)
-                        maximumLineCount: 1
-                        elide: Text.ElideNone
-                        color: "white"
-                        visible: false
-                    }
-                    LinearGradient {
-                        id: chineseGold
-                        anchors.fill: chinese
-                        source: chinese
-                        start: Qt.point(0, 0)
-                        end: Qt.point(0, height)
-                        gradient: Gradient {
-                            GradientStop { position: 0; color: ZVPalette.goldLight }
-                            GradientStop { position: 0.5; color: ZVPalette.gold }
-                            GradientStop { position: 1; color: ZVPalette.goldDeep }
-                        }
-                        visible: false
-                    }
-                    DropShadow {
-                        anchors.fill: chinese
-                        source: chineseGold
-                        color: Qt.rgba(0, 0, 0, 0.9)
-                        radius: 2
-                        samples: 5
-                        verticalOffset: 1.5
-                        transparentBorder: true
-                    }
+                    height: implicitHeight
+                    text: root.chineseSign
+                    horizontalAlignment: Text.AlignHCenter
+                    font.family: root.hall ? "Noto Serif CJK TC" : "Noto Serif CJK SC"
+                    font.weight: Font.Black
+                    font.pixelSize: Math.max(1, 0.058 * shop.width)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.max(1, font.pixelSize / 2)
+                    maximumLineCount: 1
+                    elide: Text.ElideNone
+                    colors: [ZVPalette.goldLight, ZVPalette.gold, ZVPalette.goldDeep]
+                    shadowColor: Qt.rgba(0, 0, 0, 0.8)
+                    shadowOffset: 1.5
                 }
 
                 Text {
@@ -150,28 +115,32 @@ Item {
                 }
             }
 
-            LinearGradient {
+            // The sheen: light from the top left corner, dark to the bottom
+            // right, across the rounded frame.
+            Shape {
                 anchors.fill: parent
-                start: Qt.point(0, 0)
-                end: Qt.point(width, height)
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.08) }
-                    GradientStop { position: 1 / 3; color: "transparent" }
-                    GradientStop { position: 2 / 3; color: "transparent" }
-                    GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.18) }
+                ShapePath {
+                    strokeColor: "transparent"
+                    fillGradient: LinearGradient {
+                        x1: 0; y1: 0
+                        x2: face.width; y2: face.height
+                        GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.08) }
+                        GradientStop { position: 1 / 3; color: "transparent" }
+                        GradientStop { position: 2 / 3; color: "transparent" }
+                        GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.18) }
+                    }
+                    readonly property real r: root.cornerRadius
+                    startX: r; startY: 0
+                    PathLine { x: face.width - root.cornerRadius; y: 0 }
+                    PathArc { x: face.width; y: root.cornerRadius; radiusX: root.cornerRadius; radiusY: root.cornerRadius }
+                    PathLine { x: face.width; y: face.height - root.cornerRadius }
+                    PathArc { x: face.width - root.cornerRadius; y: face.height; radiusX: root.cornerRadius; radiusY: root.cornerRadius }
+                    PathLine { x: root.cornerRadius; y: face.height }
+                    PathArc { x: 0; y: face.height - root.cornerRadius; radiusX: root.cornerRadius; radiusY: root.cornerRadius }
+                    PathLine { x: 0; y: root.cornerRadius }
+                    PathArc { x: root.cornerRadius; y: 0; radiusX: root.cornerRadius; radiusY: root.cornerRadius }
                 }
             }
-        }
-        Rectangle {
-            id: frameMask
-            anchors.fill: parent
-            radius: root.cornerRadius
-            visible: false
-        }
-        OpacityMask {
-            anchors.fill: parent
-            source: face
-            maskSource: frameMask
         }
 
         // The gold edge, inside the frame.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import ZanvikCards.Kit
 import ZanvikCards.Table
 import ZanvikCards.Progress
@@ -98,44 +97,23 @@ Item {
                             width: 58
                             height: 58
 
-                            Item {
-                                id: logoFace
-                                anchors.fill: parent
-                                visible: false
-                                Rectangle {
-                                    anchors.fill: parent
-                                    color: ZVPalette.woodDark
-                                }
-                                Image {
-                                    anchors.fill: parent
-                                    source: typeof images !== "undefined" ? images.source("AppLogo") : ""
-                                    sourceSize: Qt.size(116, 116)
-                                    fillMode: Image.PreserveAspectCrop
-                                    smooth: true
-                                    mipmap: true
-                                }
+                            // Its shadow, then the picture on the wood, cut
+                            // to the rounded square.
+                            SoftShape {
+                                radius: 13
+                                blur: 5
+                                verticalOffset: 3
+                                color: Qt.rgba(0, 0, 0, 0.55)
                             }
                             Rectangle {
-                                id: logoMask
                                 anchors.fill: parent
                                 radius: 13
-                                visible: false
+                                color: ZVPalette.woodDark
                             }
-                            OpacityMask {
-                                id: logoClipped
+                            KitPicture {
                                 anchors.fill: parent
-                                source: logoFace
-                                maskSource: logoMask
-                                visible: false
-                            }
-                            DropShadow {
-                                anchors.fill: parent
-                                source: logoClipped
-                                color: Qt.rgba(0, 0, 0, 0.55)
-                                radius: 5
-                                samples: 11
-                                verticalOffset: 3
-                                transparentBorder: true
+                                name: "AppLogo"
+                                radius: 13
                             }
                             GoldRing {
                                 anchors.fill: parent
@@ -157,6 +135,16 @@ Item {
                         width: parent.width
                         height: tagline.implicitHeight
 
+                        // A shadow 1 point down, beneath the line.
+                        Text {
+                            y: 1
+                            width: tagline.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            text: tagline.text
+                            font: tagline.font
+                            color: Qt.rgba(0, 0, 0, 0.45)
+                        }
                         Text {
                             id: tagline
                             width: parent.width
@@ -167,16 +155,6 @@ Item {
                             font.pixelSize: 15
                             font.weight: Font.DemiBold
                             color: Qt.rgba(ZVPalette.cream.r, ZVPalette.cream.g, ZVPalette.cream.b, 0.9)
-                            visible: false
-                        }
-                        DropShadow {
-                            anchors.fill: tagline
-                            source: tagline
-                            color: Qt.rgba(0, 0, 0, 0.6)
-                            radius: 3
-                            samples: 7
-                            verticalOffset: 1
-                            transparentBorder: true
                         }
                     }
 

@@ -12,7 +12,9 @@ import QtQuick.Window
 // resizing the window never shows the item empty. With `desaturation` the
 // colours are greyed once, as the picture is decoded (the Desaturate
 // effect's mix towards the mean of the three components), so no effect has
-// to draw over the picture at every frame.
+// to draw over the picture at every frame. With a `radius` the picture is
+// decoded at the item's own size with its corners cut to that radius (half
+// of a square's side makes a circle), again once, as it is decoded.
 //   KitPicture { anchors.fill: parent; name: "BgMenu"; box: Qt.size(Window.width, Window.height) }
 Image {
     id: root
@@ -23,18 +25,25 @@ Image {
     property url fallback: ""
     // 0 … 1.
     property real desaturation: 0
+    // Corners cut to this radius; 0 keeps them square.
+    property real radius: 0
 
     readonly property bool hasCatalogue: typeof images !== "undefined" && images !== null
     readonly property bool inWindow: Window.window !== null
     // With mipmaps the file's size is halved only as far as it still covers
     // the box, so that the picture looks as the whole file did.
+    readonly property real pixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
+    readonly property bool rounded: radius > 0
     readonly property size decodeSize: !hasCatalogue || !inWindow || name === "" ? Qt.size(0, 0)
+        : rounded ? Qt.size(Math.round(width * pixelRatio), Math.round(height * pixelRatio))
         : mipmap ? images.mipmapCoverSize(name, box.width, box.height, Screen.devicePixelRatio)
                  : images.coverSize(name, box.width, box.height, Screen.devicePixelRatio)
 
     source: !inWindow ? "" : !hasCatalogue ? fallback : decodeSize.width <= 0 ? ""
+          : rounded ? "image://zvc/rounded/" + decodeSize.width + "/" + decodeSize.height + "/"
+                      + radius * pixelRatio + "/" + name
           : images.greyedSource(name, desaturation)
-    sourceSize: decodeSize
+    sourceSize: rounded ? Qt.size(decodeSize.width / pixelRatio, decodeSize.height / pixelRatio) : decodeSize
     fillMode: Image.PreserveAspectCrop
     asynchronous: status !== Image.Ready
     smooth: true

@@ -3,22 +3,84 @@
 #include "platform/ImageCatalog.h"
 
 #include <QImageReader>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
 #include <QQmlEngine>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zv::ui {
+
+namespace {
+
+// A finite number that reads whole, or nothing.
+bool readNumber(const QString& text, double* out) {
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return false;
+    *out = value;
+    return true;
+}
+
+int clampedSide(double side) {
+    return static_cast<int>(std::lround(std::clamp(side, 1.0, double(PictureProvider::kMaxShapeSide))));
+}
+
+// "AARRGGBB" as a colour, or nothing.
+bool readColour(const QString& text, QRgb* out) {
+    if (text.size() != 8) return false;
+    bool ok = false;
+    const uint value = text.toUInt(&ok, 16);
+    if (!ok) return false;
+    *out = value;
+    return true;
+}
+
+QPainterPath roundedPath(const QRectF& box, double radius) {
+    QPainterPath path;
+    path.addRoundedRect(box, radius, radius);
+    return path;
+}
+
+}  // namespace
 
 PictureProvider::PictureProvider(const ImageCatalog& catalog)
     : QQuickImageProvider(QQuickImageProvider::Image), catalog_(catalog) {}
 
 QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     const QStringList parts = id.split(QLatin1Char('/'));
+    if (parts.size() == 5 && parts[0] == QLatin1String("rounded")) return rounded(parts, size);
+    if (parts.size() == 7 && parts[0] == QLatin1String("shape")) {
+        double numbers[5];
+        for (int i = 0; i < 5; ++i)
+            if (!readNumber(parts[i + 1], &numbers[i])) return {};
+        const QStringList names = parts[6].split(QLatin1Char(','));
+        if (names.size() > kMaxShapeColours) return {};
+        QList<QRgb> colours;
+        for (const QString& name : names) {
+            QRgb colour = 0;
+            if (!readColour(name, &colour)) return {};
+            colours.append(colour);
+        }
+        QImage image = shape(QSize(clampedSide(numbers[0]), clampedSide(numbers[1])), numbers[2], numbers[3],
+                             numbers[4], colours);
+        if (size) *size = image.size();
+        return image;
+    }
     if (parts.size() != 3 || parts[0] != QLatin1String("desaturated")) return {};
-    bool ok = false;
-    const double amount = parts[1].toDouble(&ok);
-    if (!ok || !(amount >= 0 && amount <= 1)) return {};
-    const QString file = catalog_.file(parts[2]);
+    double amount = 0;
+    if (!readNumber(parts[1], &amount) || !(amount >= 0 && amount <= 1)) return {};
+    QImage image = picture(parts[2], requestedSize, size);
+    if (image.isNull()) return {};
+    desaturate(image, amount);
+    return image;
+}
+
+QImage PictureProvider::picture(const QString& name, const QSize& requestedSize, QSize* size) const {
+    const QString file = catalog_.file(name);
     if (file.isEmpty()) return {};
 
     QImageReader reader(file);
@@ -32,9 +94,122 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
         const QSize scaled(qRound(full.width() * ratio), qRound(full.height() * ratio));
         if (!scaled.isEmpty()) reader.setScaledSize(scaled);
     }
-    QImage image = reader.read();
+    return reader.read();
+}
+
+QImage PictureProvider::rounded(const QStringList& parts, QSize* size) const {
+    double numbers[3];
+    for (int i = 0; i < 3; ++i)
+        if (!readNumber(parts[i + 1], &numbers[i])) return {};
+    const QSize box(clampedSide(numbers[0]), clampedSide(numbers[1]));
+    QImage image = picture(parts[4], box, nullptr);
     if (image.isNull()) return {};
-    desaturate(image, amount);
+    // Cropped about the centre, as a cropped Image shows it.
+    image = image.copy((image.width() - box.width()) / 2, (image.height() - box.height()) / 2, box.width(),
+                       box.height());
+    roundCorners(image, numbers[2]);
+    if (size) *size = image.size();
+    return image;
+}
+
+void PictureProvider::roundCorners(QImage& image, double radius) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    radius = std::clamp(radius, 0.0, std::min(image.width(), image.height()) / 2.0);
+    if (radius <= 0) return;
+    QImage mask(image.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(roundedPath(QRectF(QPointF(0, 0), image.size()), radius), Qt::black);
+    }
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, mask);
+}
+
+void PictureProvider::blur(QImage& image, double blur) {
+    if (!(blur > 0)) return;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    blur = std::min(blur, kMaxBlur);
+    const int reach = static_cast<int>(std::ceil(blur));
+    const double deviation = (blur + 1) / 3.3333;
+    std::vector<float> kernel(2 * reach + 1);
+    float total = 0;
+    for (int i = -reach; i <= reach; ++i) {
+        kernel[i + reach] = static_cast<float>(std::exp(-double(i * i) / (2 * deviation * deviation)));
+        total += kernel[i + reach];
+    }
+    for (float& weight : kernel) weight /= total;
+
+    const int w = image.width();
+    const int h = image.height();
+    std::vector<float> channels(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            float* out = &channels[(size_t(y) * w + x) * 4];
+            out[0] = float(qAlpha(line[x]));
+            out[1] = float(qRed(line[x]));
+            out[2] = float(qGreen(line[x]));
+            out[3] = float(qBlue(line[x]));
+        }
+    }
+    // One pass along a line of `count` pixels `step` apart.
+    std::vector<float> scratch(size_t(std::max(w, h)) * 4);
+    auto pass = [&](size_t first, int count, size_t step) {
+        for (int i = 0; i < count; ++i) {
+            float sum[4] = {0, 0, 0, 0};
+            for (int k = -reach; k <= reach; ++k) {
+                const int j = i + k;
+                if (j < 0 || j >= count) continue;
+                const float* in = &channels[(first + size_t(j) * step) * 4];
+                const float weight = kernel[k + reach];
+                for (int c = 0; c < 4; ++c) sum[c] += weight * in[c];
+            }
+            std::copy(sum, sum + 4, &scratch[size_t(i) * 4]);
+        }
+        for (int i = 0; i < count; ++i)
+            std::copy(&scratch[size_t(i) * 4], &scratch[size_t(i) * 4] + 4, &channels[(first + size_t(i) * step) * 4]);
+    };
+    for (int y = 0; y < h; ++y) pass(size_t(y) * w, w, 1);
+    for (int x = 0; x < w; ++x) pass(size_t(x), h, size_t(w));
+    auto level = [](float value) { return std::clamp(static_cast<int>(std::lround(value)), 0, 255); };
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const float* in = &channels[(size_t(y) * w + x) * 4];
+            const int a = level(in[0]);
+            line[x] = qRgba(std::min(a, level(in[1])), std::min(a, level(in[2])), std::min(a, level(in[3])), a);
+        }
+    }
+}
+
+QImage PictureProvider::shape(QSize size, double radius, double line, double blurRadius, const QList<QRgb>& colours) {
+    if (!(radius >= 0) || !(line >= 0) || !(blurRadius >= 0) || colours.isEmpty()) return {};
+    size = size.boundedTo(QSize(kMaxShapeSide, kMaxShapeSide)).expandedTo(QSize(1, 1));
+    const double half = std::min(size.width(), size.height()) / 2.0;
+    radius = std::min(radius, half);
+    line = std::min(line, half);
+    blurRadius = std::min(blurRadius, kMaxBlur);
+    const int margin = static_cast<int>(std::ceil(blurRadius));
+    QImage image(size + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box(margin, margin, size.width(), size.height());
+        QPainterPath path = roundedPath(box, radius);
+        if (line > 0) {
+            const double inner = std::max(0.0, radius - line);
+            path = path.subtracted(roundedPath(box.adjusted(line, line, -line, -line), inner));
+        }
+        QLinearGradient fill(0, box.top(), 0, box.bottom());
+        for (int i = 0; i < colours.size(); ++i)
+            fill.setColorAt(colours.size() == 1 ? 0 : double(i) / (colours.size() - 1), QColor::fromRgba(colours[i]));
+        painter.fillPath(path, fill);
+    }
+    blur(image, blurRadius);
     return image;
 }
 

@@ -8,7 +8,25 @@
 // taken as a path; an unknown name, a bad amount or another form gives no
 // picture. The picture is decoded at the requested size, covering it in its
 // own proportions as a cropped Image asks for.
+//
+// Two more forms are drawn once and cached by the views like any picture, so
+// that rounded pictures, soft shadows and glows need no effect over the
+// window (all numbers in device pixels):
+// - "rounded/<w>/<h>/<radius>/<name>": the picture `name` covering w x h
+//   (cropped about its centre), its corners cut to `radius` (w / 2 of a
+//   square gives a circle), antialiased;
+// - "shape/<w>/<h>/<radius>/<line>/<blur>/<colours>": a w x h rounded
+//   rectangle (a ring `line` wide inside its edge, or filled for a line of 0),
+//   filled with a vertical gradient through `colours` (one to
+//   kMaxShapeColours, comma-separated, each #AARRGGBB without the '#',
+//   spaced evenly from top to bottom), softened by the Gaussian that the shadow
+//   effects use for a blur radius of `blur` (deviation (blur + 1) / 3.3333).
+//   The picture has a margin of ceil(blur) on each side for the softened edge.
+// Sizes are clamped to 1 … kMaxShapeSide, the radius and line to half the
+// shorter side and the blur to 0 … kMaxBlur; a number that does not read
+// gives no picture.
 
+#include <QList>
 #include <QQuickImageProvider>
 
 class QQmlEngine;
@@ -27,8 +45,22 @@ public:
 
     // Lowers the saturation of every pixel of `image` by `amount`.
     static void desaturate(QImage& image, double amount);
+    // Cuts the corners of `image` (made premultiplied ARGB) to `radius`.
+    static void roundCorners(QImage& image, double radius);
+    // Softens a premultiplied ARGB `image` with the shadow effects' Gaussian
+    // for a blur radius of `blur`, in place (the edge counts as transparent).
+    static void blur(QImage& image, double blur);
+    // A shape as described above; a null image for numbers out of reach.
+    static QImage shape(QSize size, double radius, double line, double blur, const QList<QRgb>& colours);
+
+    static constexpr int kMaxShapeSide = 4096;
+    static constexpr double kMaxBlur = 64;
+    static constexpr int kMaxShapeColours = 4;
 
 private:
+    QImage picture(const QString& name, const QSize& requestedSize, QSize* size) const;
+    QImage rounded(const QStringList& parts, QSize* size) const;
+
     const ImageCatalog& catalog_;
 };
 

@@ -1,8 +1,9 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import ZanvikCards.Kit
 
 // The dark wooden panel that screens put their content on: a wood gradient
-// with a soft highlight at the top, casting a shadow 3 points down, and a
+// with a soft highlight at the top, casting a shadow 3 points down (drawn
+// once as a picture), and a
 // border drawn in front of the content, inside the panel's edge. The panel
 // adds no margin: children place themselves, and the panel's implicit size
 // follows them with the same inset on the far sides as on the near ones (a
@@ -17,10 +18,17 @@ Item {
     implicitWidth: 2 * contentArea.childrenRect.x + contentArea.childrenRect.width
     implicitHeight: 2 * contentArea.childrenRect.y + contentArea.childrenRect.height
 
+    SoftShape {
+        radius: root.cornerRadius
+        blur: 6
+        verticalOffset: 3
+        // The shadow of the wood, which lets a little through.
+        color: Qt.rgba(0, 0, 0, 0.35 * 0.93)
+    }
+
     Item {
         id: body
         anchors.fill: parent
-        visible: false
 
         Rectangle {
             anchors.fill: parent
@@ -41,15 +49,6 @@ Item {
         }
     }
 
-    DropShadow {
-        anchors.fill: body
-        source: body
-        color: Qt.rgba(0, 0, 0, 0.35)
-        radius: 6
-        samples: 13
-        verticalOffset: 3
-        transparentBorder: true
-    }
 
     Item {
         id: contentArea
