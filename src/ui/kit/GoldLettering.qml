@@ -2,8 +2,9 @@ import QtQuick
 
 // Text in a vertical gradient (`colors`, top to bottom of the text's line,
 // spaced evenly), with a shadow `shadowOffset` below in `shadowColor`. The
-// gradient is laid one line of pixels at a time: each row is the text in
-// that row's colour, clipped to the row, so no effect has to draw over it.
+// gradient is laid in bands `band` points high: each is the text in the
+// colour of the band's middle, clipped to the band, so no effect has to draw
+// over it (bands of a few points are as smooth to the eye as the gradient).
 //   GoldLettering { text: "Zanvik"; font.pixelSize: 38; colors: [light, mid, deep] }
 Item {
     id: root
@@ -20,6 +21,7 @@ Item {
     property var colors: ["white"]
     property color shadowColor: "transparent"
     property real shadowOffset: 2
+    property int band: 4
 
     function colorAt(t) {
         const n = colors.length
@@ -46,16 +48,16 @@ Item {
     }
 
     Repeater {
-        model: Math.max(0, Math.ceil(label.height))
+        model: Math.max(0, Math.ceil(label.height / root.band))
         delegate: Item {
             required property int index
-            y: index
+            y: root.band * index
             width: label.width
-            height: 1
+            height: root.band
             clip: true
 
             Text {
-                y: -parent.index
+                y: -root.band * parent.index
                 width: label.width
                 height: label.height
                 text: label.text
@@ -66,7 +68,7 @@ Item {
                 minimumPixelSize: label.minimumPixelSize
                 maximumLineCount: label.maximumLineCount
                 elide: label.elide
-                color: root.colorAt((parent.index + 0.5) / label.height)
+                color: root.colorAt((root.band * (parent.index + 0.5)) / label.height)
             }
         }
     }

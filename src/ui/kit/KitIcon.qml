@@ -1,9 +1,11 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import "PictureIds.js" as PictureIds
 import ZanvikCards.Kit
 
-// One of the application's symbol icons, tinted. `source` may be given
-// directly; otherwise `name` is looked up in the application's icon registry.
+// One of the application's symbol icons, tinted: `name` is looked up in the
+// application's icon registry and coloured once, as it is decoded. `source`
+// is the icon's own file (for reading it elsewhere); an icon given only by a
+// source is shown in its own colours.
 Item {
     id: root
 
@@ -17,16 +19,12 @@ Item {
     Image {
         id: picture
         anchors.fill: parent
-        source: root.source
+        // The tinted form comes from the picture provider, which is there
+        // when the catalogue is.
+        source: root.name !== "" && root.source != "" && typeof images !== "undefined" && images !== null
+                ? "image://zvc/icon/" + PictureIds.colour(root.color) + "/" + root.name : root.source
         sourceSize: Qt.size(Math.ceil(root.width * 2), Math.ceil(root.height * 2))
         fillMode: Image.PreserveAspectFit
         smooth: true
-        visible: false
-    }
-    ColorOverlay {
-        anchors.fill: picture
-        source: picture
-        color: root.color
-        visible: picture.status === Image.Ready
     }
 }

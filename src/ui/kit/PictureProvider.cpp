@@ -39,6 +39,18 @@ bool readColour(const QString& text, QRgb* out) {
     return true;
 }
 
+// One to kMaxShapeColours colours, comma-separated.
+bool readColours(const QString& text, QList<QRgb>* out) {
+    const QStringList names = text.split(QLatin1Char(','));
+    if (names.size() > PictureProvider::kMaxShapeColours) return false;
+    for (const QString& name : names) {
+        QRgb colour = 0;
+        if (!readColour(name, &colour)) return false;
+        out->append(colour);
+    }
+    return true;
+}
+
 QPainterPath roundedPath(const QRectF& box, double radius) {
     QPainterPath path;
     path.addRoundedRect(box, radius, radius);
@@ -47,24 +59,20 @@ QPainterPath roundedPath(const QRectF& box, double radius) {
 
 }  // namespace
 
-PictureProvider::PictureProvider(const ImageCatalog& catalog)
-    : QQuickImageProvider(QQuickImageProvider::Image), catalog_(catalog) {}
+PictureProvider::PictureProvider(const ImageCatalog& catalog, const IconRegistry& icons)
+    : QQuickImageProvider(QQuickImageProvider::Image), catalog_(catalog), icons_(icons) {}
 
 QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     const QStringList parts = id.split(QLatin1Char('/'));
     if (parts.size() == 5 && parts[0] == QLatin1String("rounded")) return rounded(parts, size);
+    if (parts.size() == 11 && parts[0] == QLatin1String("framed")) return framed(parts, size);
+    if (parts.size() == 3 && parts[0] == QLatin1String("icon")) return icon(parts, size, requestedSize);
     if (parts.size() == 7 && parts[0] == QLatin1String("shape")) {
         double numbers[5];
         for (int i = 0; i < 5; ++i)
             if (!readNumber(parts[i + 1], &numbers[i])) return {};
-        const QStringList names = parts[6].split(QLatin1Char(','));
-        if (names.size() > kMaxShapeColours) return {};
         QList<QRgb> colours;
-        for (const QString& name : names) {
-            QRgb colour = 0;
-            if (!readColour(name, &colour)) return {};
-            colours.append(colour);
-        }
+        if (!readColours(parts[6], &colours)) return {};
         QImage image = shape(QSize(clampedSide(numbers[0]), clampedSide(numbers[1])), numbers[2], numbers[3],
                              numbers[4], colours);
         if (size) *size = image.size();
@@ -110,6 +118,76 @@ QImage PictureProvider::rounded(const QStringList& parts, QSize* size) const {
     roundCorners(image, numbers[2]);
     if (size) *size = image.size();
     return image;
+}
+
+QImage PictureProvider::framed(const QStringList& parts, QSize* size) const {
+    double numbers[8];
+    for (int i = 0; i < 8; ++i)
+        if (!readNumber(parts[i + 1], &numbers[i])) return {};
+    const double amount = numbers[7];
+    QList<QRgb> colours;
+    if (!(amount >= 0 && amount <= 1) || !readColours(parts[9], &colours)) return {};
+    const QString file = catalog_.file(parts[10]);
+    if (file.isEmpty()) return {};
+    const QSize canvas(clampedSide(numbers[0]), clampedSide(numbers[1]));
+    const QSizeF slot(std::clamp(numbers[5], 1.0, double(kMaxShapeSide)), std::clamp(numbers[6], 1.0, double(kMaxShapeSide)));
+    QImageReader reader(file);
+    const QSize full = reader.size();
+    if (!full.isValid() || full.isEmpty()) return {};
+    const double ratio = std::min(slot.width() / full.width(), slot.height() / full.height());
+    const QSize fitted(std::max(1, qRound(full.width() * ratio)), std::max(1, qRound(full.height() * ratio)));
+    reader.setScaledSize(fitted);
+    const QImage picture = reader.read();
+    if (picture.isNull()) return {};
+
+    QImage image = shape(canvas, 0, 0, 0, colours);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPointF at(numbers[3] + (slot.width() - fitted.width()) / 2, numbers[4] + (slot.height() - fitted.height()) / 2);
+        painter.drawImage(at, picture);
+    }
+    desaturate(image, amount);
+    roundCorners(image, numbers[2]);
+    if (size) *size = image.size();
+    return image;
+}
+
+QImage PictureProvider::icon(const QStringList& parts, QSize* size, const QSize& requestedSize) const {
+    QRgb colour = 0;
+    if (!readColour(parts[1], &colour) || !icons_.has(parts[2])) return {};
+    const QUrl url = icons_.source(parts[2]);
+    QImageReader reader(url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile());
+    const QSize full = reader.size();
+    if (full.isValid() && !full.isEmpty() && requestedSize.width() > 0 && requestedSize.height() > 0) {
+        const QSize bounded = requestedSize.boundedTo(QSize(kMaxShapeSide, kMaxShapeSide));
+        reader.setScaledSize(full.scaled(bounded, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    }
+    QImage image = reader.read();
+    if (image.isNull()) return {};
+    colourOver(image, colour);
+    if (size) *size = image.size();
+    return image;
+}
+
+void PictureProvider::colourOver(QImage& image, QRgb colour) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const float mix = float(qAlpha(colour)) / 255.0f;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int a = qAlpha(line[x]);
+            if (a == 0) continue;
+            // Straight colours mixed, then premultiplied again.
+            auto mixed = [&](int own, int over) {
+                const float straight = float(own) * 255.0f / float(a);
+                const float value = (straight + (float(over) - straight) * mix) * float(a) / 255.0f;
+                return std::clamp(static_cast<int>(std::lround(value)), 0, a);
+            };
+            line[x] = qRgba(mixed(qRed(line[x]), qRed(colour)), mixed(qGreen(line[x]), qGreen(colour)),
+                            mixed(qBlue(line[x]), qBlue(colour)), a);
+        }
+    }
 }
 
 void PictureProvider::roundCorners(QImage& image, double radius) {

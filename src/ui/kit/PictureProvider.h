@@ -22,9 +22,19 @@
 //   spaced evenly from top to bottom), softened by the Gaussian that the shadow
 //   effects use for a blur radius of `blur` (deviation (blur + 1) / 3.3333).
 //   The picture has a margin of ceil(blur) on each side for the softened edge.
+// - "framed/<w>/<h>/<radius>/<x>/<y>/<pw>/<ph>/<amount>/<colours>/<name>": a
+//   w x h canvas filled as a shape of `colours` is, the picture `name` fitted
+//   (in its proportions, centred) into the box (x, y, pw, ph) over it, the
+//   whole greyed by `amount` as above and its corners cut to `radius`;
+// - "icon/<colour>/<name>": the icon `name` of the icon registry at the
+//   requested size (in its proportions), coloured over as the ColorOverlay
+//   effect does it (the colour mixed in by its opacity, the icon's own
+//   opacity kept).
 // Sizes are clamped to 1 … kMaxShapeSide, the radius and line to half the
 // shorter side and the blur to 0 … kMaxBlur; a number that does not read
 // gives no picture.
+
+#include "platform/IconRegistry.h"
 
 #include <QList>
 #include <QQuickImageProvider>
@@ -39,7 +49,7 @@ namespace ui {
 
 class PictureProvider : public QQuickImageProvider {
 public:
-    explicit PictureProvider(const ImageCatalog& catalog);
+    explicit PictureProvider(const ImageCatalog& catalog, const IconRegistry& icons = IconRegistry::shared());
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
@@ -47,6 +57,8 @@ public:
     static void desaturate(QImage& image, double amount);
     // Cuts the corners of `image` (made premultiplied ARGB) to `radius`.
     static void roundCorners(QImage& image, double radius);
+    // Colours `image` over with `colour` as the ColorOverlay effect does.
+    static void colourOver(QImage& image, QRgb colour);
     // Softens a premultiplied ARGB `image` with the shadow effects' Gaussian
     // for a blur radius of `blur`, in place (the edge counts as transparent).
     static void blur(QImage& image, double blur);
@@ -60,8 +72,11 @@ public:
 private:
     QImage picture(const QString& name, const QSize& requestedSize, QSize* size) const;
     QImage rounded(const QStringList& parts, QSize* size) const;
+    QImage framed(const QStringList& parts, QSize* size) const;
+    QImage icon(const QStringList& parts, QSize* size, const QSize& requestedSize) const;
 
     const ImageCatalog& catalog_;
+    const IconRegistry& icons_;
 };
 
 // Makes the pictures available to the views of `engine` (under

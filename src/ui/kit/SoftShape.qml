@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Window
+import "PictureIds.js" as PictureIds
 
 // A rounded rectangle (or a ring of it, or a circle) drawn once by the
 // picture provider and kept as a picture: in one colour or a vertical
@@ -8,8 +8,12 @@ import QtQuick.Window
 // unless `shapeWidth`/`shapeHeight` are given), moved by the offsets and
 // grown by the blur's reach, so a shadow of a box is
 //   SoftShape { radius: 14; blur: 10; verticalOffset: 8; color: Qt.rgba(0, 0, 0, 0.6) }
+// Only the corners are drawn: the picture is the narrowest shape with the
+// same corners, its middle stretched across the rest (across the width
+// only when the colour changes from top to bottom), so shapes of one kind
+// share one small picture whatever their size. Drawn in the item's units.
 // Nothing is drawn without the application's catalogue (views shown alone).
-Image {
+BorderImage {
     id: root
 
     property real shapeWidth: parent ? parent.width : 0
@@ -24,25 +28,27 @@ Image {
     property real horizontalOffset: 0
     property real verticalOffset: 0
 
-    readonly property real pixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
-    readonly property int margin: Math.ceil(blur * pixelRatio)
-    readonly property int deviceWidth: Math.round(shapeWidth * pixelRatio)
-    readonly property int deviceHeight: Math.round(shapeHeight * pixelRatio)
+    readonly property int margin: Math.ceil(blur)
+    readonly property int boxWidth: Math.round(shapeWidth)
+    readonly property int boxHeight: Math.round(shapeHeight)
+    // Past this far from an edge the picture no longer changes.
+    readonly property int reach: Math.ceil(Math.max(radius, lineWidth)) + 2 * margin + 1
+    readonly property bool solid: colors.length === 1
+    readonly property int drawnWidth: Math.min(boxWidth, 2 * reach + 1)
+    readonly property int drawnHeight: solid ? Math.min(boxHeight, 2 * reach + 1) : boxHeight
     readonly property bool hasProvider: typeof images !== "undefined" && images !== null
 
-    function hex(c) {
-        const part = v => ("0" + Math.round(Math.max(0, Math.min(1, v)) * 255).toString(16)).slice(-2)
-        return part(c.a) + part(c.r) + part(c.g) + part(c.b)
-    }
-
-    x: Math.round(horizontalOffset) - margin / pixelRatio
-    y: Math.round(verticalOffset) - margin / pixelRatio
-    width: (deviceWidth + 2 * margin) / pixelRatio
-    height: (deviceHeight + 2 * margin) / pixelRatio
-    sourceSize: Qt.size(deviceWidth + 2 * margin, deviceHeight + 2 * margin)
-    source: !hasProvider || deviceWidth <= 0 || deviceHeight <= 0 ? ""
-          : "image://zvc/shape/" + deviceWidth + "/" + deviceHeight + "/" + radius * pixelRatio + "/"
-            + lineWidth * pixelRatio + "/" + blur * pixelRatio + "/" + colors.map(hex).join(",")
-    asynchronous: status !== Image.Ready
+    x: Math.round(horizontalOffset) - margin
+    y: Math.round(verticalOffset) - margin
+    width: boxWidth + 2 * margin
+    height: boxHeight + 2 * margin
+    border.left: (drawnWidth + 2 * margin - 1) / 2
+    border.right: border.left
+    border.top: solid ? (drawnHeight + 2 * margin - 1) / 2 : 0
+    border.bottom: border.top
+    source: !hasProvider || boxWidth <= 0 || boxHeight <= 0 ? ""
+          : "image://zvc/shape/" + drawnWidth + "/" + drawnHeight + "/" + radius + "/"
+            + lineWidth + "/" + blur + "/" + colors.map(PictureIds.colour).join(",")
+    asynchronous: status !== BorderImage.Ready
     smooth: true
 }

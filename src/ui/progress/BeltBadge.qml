@@ -1,5 +1,5 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import ZanvikCards.Kit
 import ZanvikCards.Progress
 
 // A round badge in the colour of a belt with "LV" over the level number; the
@@ -24,10 +24,16 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr("Level %1, %2 belt").arg(root.level).arg(Standing.beltName(root.belt))
 
+    // The glow: the badge's disc, softened, beneath it.
+    SoftShape {
+        radius: width / 2
+        blur: 0.12 * root.s
+        color: Qt.rgba(root.beltColor.r, root.beltColor.g, root.beltColor.b, 0.35)
+    }
+
     Item {
         id: badge
         anchors.fill: parent
-        visible: false
 
         Rectangle {
             anchors.fill: parent
@@ -37,32 +43,11 @@ Item {
                 GradientStop { position: 1; color: Qt.rgba(0.06, 0.06, 0.06, 1) }
             }
         }
-        // The ring, fading towards the bottom.
-        Item {
-            id: ringFill
-            anchors.fill: parent
-            visible: false
-            Rectangle {
-                anchors.fill: parent
-                gradient: Gradient {
-                    GradientStop { position: 0; color: root.beltColor }
-                    GradientStop { position: 1; color: Qt.rgba(root.beltColor.r, root.beltColor.g, root.beltColor.b, 0.55) }
-                }
-            }
-        }
-        Rectangle {
-            id: ringShape
-            anchors.fill: parent
+        // The ring, fading towards the bottom (drawn once, as a picture).
+        SoftShape {
             radius: width / 2
-            color: "transparent"
-            border.width: 0.085 * root.s
-            border.color: "black"
-            visible: false
-        }
-        OpacityMask {
-            anchors.fill: parent
-            source: ringFill
-            maskSource: ringShape
+            lineWidth: 0.085 * root.s
+            colors: [root.beltColor, Qt.rgba(root.beltColor.r, root.beltColor.g, root.beltColor.b, 0.55)]
         }
         Rectangle {
             objectName: "innerRing"
@@ -95,15 +80,5 @@ Item {
                 color: "white"
             }
         }
-    }
-
-    Glow {
-        anchors.fill: badge
-        source: badge
-        color: Qt.rgba(root.beltColor.r, root.beltColor.g, root.beltColor.b, 0.35)
-        radius: 0.12 * root.s
-        samples: Math.min(32, Math.ceil(2 * radius + 1))
-        spread: 0
-        transparentBorder: true
     }
 }

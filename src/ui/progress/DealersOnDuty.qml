@@ -1,5 +1,6 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import QtQuick.Window
+import ZanvikCards.Kit
 import ZanvikCards.Table
 import ZanvikCards.Progress
 
@@ -82,73 +83,30 @@ Item {
                             scale: entry.onDuty ? 1.12 : 1
                             opacity: entry.onDuty ? 1 : 0.7
 
-                            Item {
+                            // The portrait on the wood, cut to the circle and
+                            // greyed, drawn once as one picture.
+                            Image {
                                 id: picture
+                                readonly property string name: "Dealer_" + entry.modelData.id + "_calm"
+                                readonly property real ratio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
+                                readonly property int side: Math.round(root.d * ratio)
                                 anchors.fill: parent
-                                visible: false
-
-                                Rectangle {
-                                    anchors.fill: parent
-                                    gradient: Gradient {
-                                        GradientStop { position: 0; color: root.greyed(theme.wood, entry.desaturation) }
-                                        GradientStop { position: 1; color: root.greyed(theme.woodDark, entry.desaturation) }
-                                    }
-                                }
-                                Image {
-                                    readonly property string name: "Dealer_" + entry.modelData.id + "_calm"
-                                    width: 1.25 * root.d
-                                    height: 1.25 * root.d
-                                    x: (root.d - width) / 2
-                                    y: (root.d - height) / 2 + 0.16 * root.d
-                                    source: images.greyedSource(name, entry.desaturation)
-                                    sourceSize: Qt.size(Math.ceil(width * 2), Math.ceil(height * 2))
-                                    fillMode: Image.PreserveAspectFit
-                                    smooth: true
-                                    mipmap: true
-                                    // Decoded off the main thread, like the other pictures.
-                                    asynchronous: true
-                                }
-                            }
-                            Rectangle {
-                                id: circle
-                                anchors.fill: parent
-                                radius: width / 2
-                                visible: false
-                            }
-                            OpacityMask {
-                                anchors.fill: parent
-                                source: picture
-                                maskSource: circle
+                                source: typeof images === "undefined" || images === null || side <= 0 ? ""
+                                      : "image://zvc/framed/" + side + "/" + side + "/" + side / 2 + "/"
+                                        + (-0.125 * side) + "/" + (0.035 * side) + "/" + 1.25 * side + "/" + 1.25 * side + "/"
+                                        + entry.desaturation + "/" + PictureIds.colour(theme.wood) + "," + PictureIds.colour(theme.woodDark)
+                                        + "/" + name
+                                sourceSize: Qt.size(side, side)
+                                smooth: true
+                                // Decoded off the main thread, like the other pictures.
+                                asynchronous: true
                             }
 
                             // The ring: gold and 2.5 wide for today's dealer, faint otherwise.
-                            Item {
-                                id: goldRing
-                                anchors.fill: parent
-                                visible: false
-                                Rectangle {
-                                    anchors.fill: parent
-                                    radius: width / 2
-                                    gradient: Gradient {
-                                        GradientStop { position: 0; color: theme.goldGradient[0] }
-                                        GradientStop { position: 0.5; color: theme.goldGradient[1] }
-                                        GradientStop { position: 1; color: theme.goldGradient[2] }
-                                    }
-                                }
-                            }
-                            Rectangle {
-                                id: ringShape
-                                anchors.fill: parent
+                            SoftShape {
                                 radius: width / 2
-                                color: "transparent"
-                                border.width: 2.5
-                                border.color: "black"
-                                visible: false
-                            }
-                            OpacityMask {
-                                anchors.fill: parent
-                                source: goldRing
-                                maskSource: ringShape
+                                lineWidth: 2.5
+                                colors: theme.goldGradient
                                 visible: entry.onDuty
                             }
                             Rectangle {
