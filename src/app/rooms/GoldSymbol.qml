@@ -1,9 +1,8 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import ZanvikCards.Kit
 
 // A symbol filled with the gold gradient (pale gold, gold, amber from top to
-// bottom). An unknown name draws nothing.
+// bottom), coloured once as it is decoded. An unknown name draws nothing.
 //   GoldSymbol { name: "trophy.fill"; width: 20; height: 20 }
 Item {
     id: root
@@ -16,22 +15,12 @@ Item {
     Image {
         id: picture
         anchors.fill: parent
-        source: root.name !== "" && typeof icons !== "undefined" ? icons.source(root.name) : ""
+        source: root.name !== "" && typeof icons !== "undefined" && icons.has(root.name)
+                && typeof images !== "undefined" && images !== null
+                ? "image://zvc/icon/" + [ZVPalette.goldLight, ZVPalette.gold, ZVPalette.goldDeep].map(PictureIds.colour).join(",")
+                  + "/" + root.name : ""
         sourceSize: Qt.size(Math.ceil(root.width * 2), Math.ceil(root.height * 2))
         fillMode: Image.PreserveAspectFit
         smooth: true
-        visible: false
-    }
-    LinearGradient {
-        anchors.fill: picture
-        source: picture
-        visible: picture.status === Image.Ready
-        start: Qt.point(0, 0)
-        end: Qt.point(0, height)
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: ZVPalette.goldLight }
-            GradientStop { position: 0.5; color: ZVPalette.gold }
-            GradientStop { position: 1.0; color: ZVPalette.goldDeep }
-        }
     }
 }

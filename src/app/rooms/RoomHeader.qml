@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import ZanvikCards.Kit
 import ZanvikCards.Venue
 
@@ -97,15 +96,29 @@ Column {
             font.weight: Font.Black
             font.pixelSize: 26
             color: header.accent
-            layer.enabled: true
-            layer.effect: Glow {
-                color: Qt.rgba(header.accent.r, header.accent.g, header.accent.b, 0.5)
-                radius: 8
-                samples: 17
-                transparentBorder: true
+
+            // The glow: the title faintly in its colour on two rings
+            // around it, beneath it.
+            Repeater {
+                model: 16
+                delegate: Text {
+                    required property int index
+                    readonly property real angle: (index % 8) * Math.PI / 4 + (index < 8 ? 0 : Math.PI / 8)
+                    readonly property real distance: index < 8 ? 2 : 4.5
+                    z: -1
+                    x: Math.cos(angle) * distance
+                    y: Math.sin(angle) * distance
+                    width: title.width
+                    text: title.text
+                    textFormat: Text.PlainText
+                    horizontalAlignment: title.horizontalAlignment
+                    wrapMode: title.wrapMode
+                    font: title.font
+                    color: Qt.rgba(header.accent.r, header.accent.g, header.accent.b, index < 8 ? 0.08 : 0.04)
+                }
             }
         }
-        Text {
+        ShadowedText {
             width: parent.width
             text: VenueRooms.blurb(header.room)
             textFormat: Text.PlainText
@@ -114,14 +127,6 @@ Column {
             font.pixelSize: 13
             font.weight: Font.Medium
             color: Qt.rgba(1, 1, 1, 0.85)
-            layer.enabled: true
-            layer.effect: DropShadow {
-                color: Qt.rgba(0, 0, 0, 0.9)
-                radius: 3
-                samples: 7
-                verticalOffset: 1
-                transparentBorder: true
-            }
         }
     }
 }

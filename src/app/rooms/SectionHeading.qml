@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import ZanvikCards.Kit
 
 // A heading of the room: the title lettered in gold over a short subtitle,
@@ -26,16 +25,10 @@ Item {
             text: heading.title
             font.pixelSize: 18
             font.weight: Font.Black
-            layer.enabled: true
-            layer.effect: DropShadow {
-                color: Qt.rgba(0, 0, 0, 0.9)
-                radius: 3
-                samples: 7
-                verticalOffset: 1
-                transparentBorder: true
-            }
+            shadowColor: Qt.rgba(0, 0, 0, 0.6)
+            shadowOffset: 1
         }
-        Text {
+        ShadowedText {
             width: parent.width
             text: heading.subtitle
             textFormat: Text.PlainText
@@ -43,14 +36,6 @@ Item {
             font.pixelSize: 12
             font.weight: Font.Medium
             color: Qt.rgba(1, 1, 1, 0.75)
-            layer.enabled: true
-            layer.effect: DropShadow {
-                color: Qt.rgba(0, 0, 0, 0.9)
-                radius: 3
-                samples: 7
-                verticalOffset: 1
-                transparentBorder: true
-            }
         }
     }
 }

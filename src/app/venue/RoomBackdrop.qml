@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Shapes
-import Qt5Compat.GraphicalEffects as Effects
 import ZanvikCards.Table
 import ZanvikCards.Venue
 
@@ -18,9 +17,10 @@ Item {
     readonly property real shadeOpacity: hall ? 0.15 : 0.55
 
     // A shade laid over in multiply mode at an opacity is the same as an
-    // opaque multiplier of 1 − a + a × shade. The blend effect reads its
-    // foreground premultiplied, so a translucent shade would darken the
-    // picture almost to black; the opaque multiplier blends exactly.
+    // opaque multiplier of 1 − a + a × shade. The picture is multiplied as
+    // it is decoded; the fade the backdrop lays over it is black, which the
+    // multiplier leaves black, so multiplying the picture alone multiplies
+    // the whole.
     function multiplier(shade) {
         const a = shadeOpacity
         return Qt.rgba(1 - a + a * shade.r, 1 - a + a * shade.g, 1 - a + a * shade.b, 1)
@@ -35,28 +35,7 @@ Item {
         menu: true
         hall: root.hall
         glow: false
-        visible: false
-    }
-    Rectangle {
-        id: shades
-        anchors.fill: parent
-        visible: false
-        gradient: Gradient {
-            GradientStop {
-                position: 0
-                color: root.multiplier(VenueRooms.topShade(root.room))
-            }
-            GradientStop {
-                position: 1
-                color: root.multiplier(VenueRooms.bottomShade(root.room))
-            }
-        }
-    }
-    Effects.Blend {
-        anchors.fill: parent
-        source: backdrop
-        foregroundSource: shades
-        mode: "multiply"
+        shades: [root.multiplier(VenueRooms.topShade(root.room)), root.multiplier(VenueRooms.bottomShade(root.room))]
     }
 
     Shape {

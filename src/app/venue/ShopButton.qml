@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import ZanvikCards.Kit
 import ZanvikCards.Table
 import ZanvikCards.Venue
@@ -96,23 +95,31 @@ AbstractButton {
                     y: -root.shadowRoom
                     width: parent.width + 2 * root.shadowRoom
                     height: parent.height + 2 * root.shadowRoom
-                    // Only while it is lit: at rest the shop is drawn as it is.
-                    layer.enabled: brightness !== 0
-                    layer.smooth: true
-                    layer.effect: BrightnessContrast {
-                        brightness: lit.brightness
-                    }
                     property real brightness: root.hoverBrightness
                     Behavior on brightness {
                         NumberAnimation { duration: 180; easing.type: Easing.OutQuad }
                     }
 
                     Storefront {
+                        id: storefront
                         x: root.shadowRoom
                         y: root.shadowRoom
                         width: shopSlot.width
                         height: shopSlot.height
                         room: root.room
+                    }
+                    // Lit: a veil of light over the shop (each colour raised
+                    // by about the brightness).
+                    Rectangle {
+                        objectName: "shopLight"
+                        x: root.shadowRoom + (storefront.width - storefront.shopWidth) / 2
+                        y: root.shadowRoom + (storefront.height - storefront.shopHeight) / 2
+                        width: storefront.shopWidth
+                        height: storefront.shopHeight
+                        radius: storefront.cornerRadius
+                        color: "white"
+                        opacity: lit.brightness
+                        visible: opacity > 0
                     }
                 }
             }

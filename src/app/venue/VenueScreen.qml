@@ -135,17 +135,7 @@ Item {
                         width: parent.width
                         height: tagline.implicitHeight
 
-                        // A shadow 1 point down, beneath the line.
-                        Text {
-                            y: 1
-                            width: tagline.width
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.WordWrap
-                            text: tagline.text
-                            font: tagline.font
-                            color: Qt.rgba(0, 0, 0, 0.45)
-                        }
-                        Text {
+                        ShadowedText {
                             id: tagline
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
@@ -155,6 +145,7 @@ Item {
                             font.pixelSize: 15
                             font.weight: Font.DemiBold
                             color: Qt.rgba(ZVPalette.cream.r, ZVPalette.cream.g, ZVPalette.cream.b, 0.9)
+                            shadowColor: Qt.rgba(0, 0, 0, 0.45)
                         }
                     }
 

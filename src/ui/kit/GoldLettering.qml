@@ -16,6 +16,7 @@ Item {
     property alias minimumPixelSize: label.minimumPixelSize
     property alias maximumLineCount: label.maximumLineCount
     property alias elide: label.elide
+    property alias verticalAlignment: label.verticalAlignment
     readonly property alias contentWidth: label.contentWidth
     readonly property alias truncated: label.truncated
     property var colors: ["white"]
@@ -68,6 +69,7 @@ Item {
                 minimumPixelSize: label.minimumPixelSize
                 maximumLineCount: label.maximumLineCount
                 elide: label.elide
+                verticalAlignment: label.verticalAlignment
                 color: root.colorAt((root.band * (parent.index + 0.5)) / label.height)
             }
         }

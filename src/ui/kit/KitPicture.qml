@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import "PictureIds.js" as PictureIds
 
 // A picture of the catalogue (`images`, by name) filling the item, cropped to
 // its proportions, and decoded at the size it is shown instead of the size of
@@ -27,6 +28,10 @@ Image {
     property real desaturation: 0
     // Corners cut to this radius; 0 keeps them square.
     property real radius: 0
+    // Opaque colours, top to bottom, that each colour of the picture is
+    // multiplied by (a shade laid over in multiply mode), once as it is
+    // decoded at the item's own size; none: the picture as it is.
+    property var shades: []
 
     readonly property bool hasCatalogue: typeof images !== "undefined" && images !== null
     readonly property bool inWindow: Window.window !== null
@@ -34,16 +39,19 @@ Image {
     // the box, so that the picture looks as the whole file did.
     readonly property real pixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
     readonly property bool rounded: radius > 0
+    readonly property bool shaded: shades.length > 0
     readonly property size decodeSize: !hasCatalogue || !inWindow || name === "" ? Qt.size(0, 0)
-        : rounded ? Qt.size(Math.round(width * pixelRatio), Math.round(height * pixelRatio))
+        : rounded || shaded ? Qt.size(Math.round(width * pixelRatio), Math.round(height * pixelRatio))
         : mipmap ? images.mipmapCoverSize(name, box.width, box.height, Screen.devicePixelRatio)
                  : images.coverSize(name, box.width, box.height, Screen.devicePixelRatio)
 
     source: !inWindow ? "" : !hasCatalogue ? fallback : decodeSize.width <= 0 ? ""
+          : shaded ? "image://zvc/shaded/" + decodeSize.width + "/" + decodeSize.height + "/" + desaturation + "/"
+                     + shades.map(PictureIds.colour).join(",") + "/" + name
           : rounded ? "image://zvc/rounded/" + decodeSize.width + "/" + decodeSize.height + "/"
                       + radius * pixelRatio + "/" + name
           : images.greyedSource(name, desaturation)
-    sourceSize: rounded ? Qt.size(decodeSize.width / pixelRatio, decodeSize.height / pixelRatio) : decodeSize
+    sourceSize: rounded || shaded ? Qt.size(decodeSize.width / pixelRatio, decodeSize.height / pixelRatio) : decodeSize
     fillMode: Image.PreserveAspectCrop
     asynchronous: status !== Image.Ready
     smooth: true

@@ -51,6 +51,18 @@ bool readColours(const QString& text, QList<QRgb>* out) {
     return true;
 }
 
+// The colour at `t` (0 … 1) of a gradient through `colours`, spaced evenly.
+QRgb gradientAt(const QList<QRgb>& colours, double t) {
+    if (colours.size() == 1) return colours[0];
+    const double at = std::clamp(t, 0.0, 1.0) * double(colours.size() - 1);
+    const int i = std::min(int(colours.size()) - 2, int(at));
+    const double f = at - i;
+    auto mix = [&](int a, int b) { return int(std::lround(a + (b - a) * f)); };
+    const QRgb a = colours[i];
+    const QRgb b = colours[i + 1];
+    return qRgba(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)), mix(qAlpha(a), qAlpha(b)));
+}
+
 QPainterPath roundedPath(const QRectF& box, double radius) {
     QPainterPath path;
     path.addRoundedRect(box, radius, radius);
@@ -66,6 +78,7 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
     const QStringList parts = id.split(QLatin1Char('/'));
     if (parts.size() == 5 && parts[0] == QLatin1String("rounded")) return rounded(parts, size);
     if (parts.size() == 11 && parts[0] == QLatin1String("framed")) return framed(parts, size);
+    if (parts.size() == 6 && parts[0] == QLatin1String("shaded")) return shaded(parts, size);
     if (parts.size() == 3 && parts[0] == QLatin1String("icon")) return icon(parts, size, requestedSize);
     if (parts.size() == 7 && parts[0] == QLatin1String("shape")) {
         double numbers[5];
@@ -109,15 +122,53 @@ QImage PictureProvider::rounded(const QStringList& parts, QSize* size) const {
     double numbers[3];
     for (int i = 0; i < 3; ++i)
         if (!readNumber(parts[i + 1], &numbers[i])) return {};
-    const QSize box(clampedSide(numbers[0]), clampedSide(numbers[1]));
-    QImage image = picture(parts[4], box, nullptr);
+    QImage image = covering(parts[4], QSize(clampedSide(numbers[0]), clampedSide(numbers[1])));
     if (image.isNull()) return {};
-    // Cropped about the centre, as a cropped Image shows it.
-    image = image.copy((image.width() - box.width()) / 2, (image.height() - box.height()) / 2, box.width(),
-                       box.height());
     roundCorners(image, numbers[2]);
     if (size) *size = image.size();
     return image;
+}
+
+QImage PictureProvider::covering(const QString& name, QSize box) const {
+    const QImage image = picture(name, box, nullptr);
+    if (image.isNull()) return {};
+    // Cropped about the centre, as a cropped Image shows it.
+    return image.copy((image.width() - box.width()) / 2, (image.height() - box.height()) / 2, box.width(),
+                      box.height());
+}
+
+QImage PictureProvider::shaded(const QStringList& parts, QSize* size) const {
+    double numbers[3];
+    for (int i = 0; i < 3; ++i)
+        if (!readNumber(parts[i + 1], &numbers[i])) return {};
+    const double amount = numbers[2];
+    QList<QRgb> colours;
+    if (!(amount >= 0 && amount <= 1) || !readColours(parts[4], &colours)) return {};
+    QImage image = covering(parts[5], QSize(clampedSide(numbers[0]), clampedSide(numbers[1])));
+    if (image.isNull()) return {};
+    desaturate(image, amount);
+    multiply(image, colours);
+    if (size) *size = image.size();
+    return image;
+}
+
+void PictureProvider::multiply(QImage& image, const QList<QRgb>& colours) {
+    if (colours.isEmpty()) return;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const int h = image.height();
+    for (int y = 0; y < h; ++y) {
+        // The gradient at the middle of the row, as the gradient is drawn.
+        const QRgb m = gradientAt(colours, h > 0 ? (y + 0.5) / h : 0);
+        const double mr = qRed(m) / 255.0;
+        const double mg = qGreen(m) / 255.0;
+        const double mb = qBlue(m) / 255.0;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgba(int(std::lround(qRed(p) * mr)), int(std::lround(qGreen(p) * mg)),
+                            int(std::lround(qBlue(p) * mb)), qAlpha(p));
+        }
+    }
 }
 
 QImage PictureProvider::framed(const QStringList& parts, QSize* size) const {
@@ -154,8 +205,8 @@ QImage PictureProvider::framed(const QStringList& parts, QSize* size) const {
 }
 
 QImage PictureProvider::icon(const QStringList& parts, QSize* size, const QSize& requestedSize) const {
-    QRgb colour = 0;
-    if (!readColour(parts[1], &colour) || !icons_.has(parts[2])) return {};
+    QList<QRgb> colours;
+    if (!readColours(parts[1], &colours) || !icons_.has(parts[2])) return {};
     const QUrl url = icons_.source(parts[2]);
     QImageReader reader(url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile());
     const QSize full = reader.size();
@@ -165,15 +216,18 @@ QImage PictureProvider::icon(const QStringList& parts, QSize* size, const QSize&
     }
     QImage image = reader.read();
     if (image.isNull()) return {};
-    colourOver(image, colour);
+    colourOver(image, colours);
     if (size) *size = image.size();
     return image;
 }
 
-void PictureProvider::colourOver(QImage& image, QRgb colour) {
+void PictureProvider::colourOver(QImage& image, const QList<QRgb>& colours) {
+    if (colours.isEmpty()) return;
     if (image.format() != QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    const float mix = float(qAlpha(colour)) / 255.0f;
-    for (int y = 0; y < image.height(); ++y) {
+    const int h = image.height();
+    for (int y = 0; y < h; ++y) {
+        const QRgb colour = gradientAt(colours, h > 0 ? (y + 0.5) / h : 0);
+        const float mix = float(qAlpha(colour)) / 255.0f;
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const int a = qAlpha(line[x]);

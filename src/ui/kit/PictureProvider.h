@@ -26,10 +26,14 @@
 //   w x h canvas filled as a shape of `colours` is, the picture `name` fitted
 //   (in its proportions, centred) into the box (x, y, pw, ph) over it, the
 //   whole greyed by `amount` as above and its corners cut to `radius`;
-// - "icon/<colour>/<name>": the icon `name` of the icon registry at the
+// - "shaded/<w>/<h>/<amount>/<colours>/<name>": the picture `name` covering
+//   w x h (cropped about its centre), greyed by `amount` as above, then each
+//   colour multiplied by a vertical gradient through `colours` (opaque
+//   multipliers, as a shade laid over in multiply mode);
+// - "icon/<colours>/<name>": the icon `name` of the icon registry at the
 //   requested size (in its proportions), coloured over as the ColorOverlay
 //   effect does it (the colour mixed in by its opacity, the icon's own
-//   opacity kept).
+//   opacity kept), in a vertical gradient through `colours` if more than one.
 // Sizes are clamped to 1 … kMaxShapeSide, the radius and line to half the
 // shorter side and the blur to 0 … kMaxBlur; a number that does not read
 // gives no picture.
@@ -57,8 +61,11 @@ public:
     static void desaturate(QImage& image, double amount);
     // Cuts the corners of `image` (made premultiplied ARGB) to `radius`.
     static void roundCorners(QImage& image, double radius);
-    // Colours `image` over with `colour` as the ColorOverlay effect does.
-    static void colourOver(QImage& image, QRgb colour);
+    // Multiplies each colour of `image` by a vertical gradient through `colours`.
+    static void multiply(QImage& image, const QList<QRgb>& colours);
+    // Colours `image` over as the ColorOverlay effect does, with the colour
+    // of a vertical gradient through `colours` (one colour: all alike).
+    static void colourOver(QImage& image, const QList<QRgb>& colours);
     // Softens a premultiplied ARGB `image` with the shadow effects' Gaussian
     // for a blur radius of `blur`, in place (the edge counts as transparent).
     static void blur(QImage& image, double blur);
@@ -73,6 +80,9 @@ private:
     QImage picture(const QString& name, const QSize& requestedSize, QSize* size) const;
     QImage rounded(const QStringList& parts, QSize* size) const;
     QImage framed(const QStringList& parts, QSize* size) const;
+    QImage shaded(const QStringList& parts, QSize* size) const;
+    // The picture `name` covering `box`, cropped about its centre.
+    QImage covering(const QString& name, QSize box) const;
     QImage icon(const QStringList& parts, QSize* size, const QSize& requestedSize) const;
 
     const ImageCatalog& catalog_;

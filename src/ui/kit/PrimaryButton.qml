@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Qt5Compat.GraphicalEffects
 import ZanvikCards.Kit
 
 // The application's primary button style: a glossy capsule in one of five
@@ -72,10 +71,19 @@ T.Button {
         implicitWidth: 120
         implicitHeight: 48
 
+        // The shadow, 3 points down, as the capsule's fill lets it through.
+        SoftShape {
+            radius: height / 2
+            blur: 5
+            verticalOffset: 3
+            readonly property var fill: control.look.fill
+            shapeHeight: parent.height
+            colors: [Qt.rgba(0, 0, 0, 0.5 * Qt.color(fill[0]).a), Qt.rgba(0, 0, 0, 0.5 * Qt.color(fill[fill.length - 1]).a)]
+        }
+
         Item {
             id: capsule
             anchors.fill: parent
-            visible: false
 
             Rectangle {
                 anchors.fill: parent
@@ -103,14 +111,5 @@ T.Button {
             }
         }
 
-        DropShadow {
-            anchors.fill: capsule
-            source: capsule
-            color: Qt.rgba(0, 0, 0, 0.5)
-            radius: 5
-            samples: 11
-            verticalOffset: 3
-            transparentBorder: true
-        }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import ZanvikCards.Kit
 
 // The application's dialog: laid over a screen (anchors.fill: parent), it
@@ -54,13 +53,11 @@ Item {
         scale: dialog.presented ? 1 : 0.94
         Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
 
-        RectangularGlow {
-            anchors.fill: parent
-            anchors.topMargin: 10
-            anchors.bottomMargin: -10
-            glowRadius: 24
-            spread: 0.05
-            cornerRadius: 20 + glowRadius
+        // The shadow beneath the card, 10 points down (drawn once, as a picture).
+        SoftShape {
+            radius: 20
+            blur: 24
+            verticalOffset: 10
             color: Qt.rgba(0, 0, 0, 0.6)
         }
         // Gold border (2 wide, inside the edge), then the wood fill.

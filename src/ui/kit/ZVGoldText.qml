@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import ZanvikCards.Kit
 
 // Text whose letters are painted with the palette's gold gradient (light at
@@ -11,6 +10,9 @@ Item {
     property alias text: label.text
     property alias font: label.font
     property alias horizontalAlignment: label.horizontalAlignment
+    // A shadow below the letters; none unless given a colour.
+    property alias shadowColor: label.shadowColor
+    property alias shadowOffset: label.shadowOffset
     readonly property real naturalWidth: metrics.advanceWidth
 
     implicitWidth: Math.ceil(metrics.advanceWidth) + 2
@@ -22,11 +24,9 @@ Item {
         text: label.text
     }
 
-    Text {
+    GoldLettering {
         id: label
         anchors.fill: parent
-        visible: false
-        textFormat: Text.PlainText
         maximumLineCount: 1
         elide: Text.ElideRight
         fontSizeMode: Text.HorizontalFit
@@ -35,17 +35,7 @@ Item {
         font.family: "Noto Serif"
         font.weight: Font.Black
         font.pixelSize: 20
-    }
-
-    LinearGradient {
-        anchors.fill: parent
-        source: label
-        start: Qt.point(0, 0)
-        end: Qt.point(0, root.height)
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: ZVPalette.goldLight }
-            GradientStop { position: 0.5; color: ZVPalette.gold }
-            GradientStop { position: 1.0; color: ZVPalette.goldDeep }
-        }
+        colors: [ZVPalette.goldLight, ZVPalette.gold, ZVPalette.goldDeep]
+        shadowOffset: 0
     }
 }

@@ -12,6 +12,9 @@ Item {
     property bool hall: false
     // A brighter hall; acts only together with `hall`.
     property bool glow: false
+    // Opaque colours, top to bottom, that the picture is multiplied by as it
+    // is decoded (see KitPicture); none: the picture as it is.
+    property var shades: []
 
     readonly property string imageName: hall ? "BgMacau" : (menu ? "BgMenu" : "BgTable")
     // [saturation, fade at the top, fade at the bottom]
@@ -35,6 +38,7 @@ Item {
         name: root.imageName
         box: Qt.size(root.Window.width, root.Window.height)
         desaturation: 1 - root.grade[0]
+        shades: root.shades
     }
 
     Rectangle {

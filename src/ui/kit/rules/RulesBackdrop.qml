@@ -1,5 +1,5 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import QtQuick.Shapes
 import ZanvikCards.Kit
 
 // What the rules pages scroll over: the table backdrop picture, partly
@@ -12,13 +12,37 @@ Item {
 
     clip: true
 
-    RadialGradient {
-        anchors.fill: parent
-        horizontalRadius: width * 0.9
-        verticalRadius: height * 0.8
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: ZVPalette.feltCenter }
-            GradientStop { position: 1.0; color: ZVPalette.feltEdge }
+    // The felt: light from the middle in an ellipse reaching 0.9 of the
+    // width across and 0.8 of the height, a circular gradient of radius 1
+    // stretched to those sizes.
+    Shape {
+        id: felt
+        readonly property real a: 0.5 / 0.9
+        readonly property real b: 0.5 / 0.8
+        width: 2 * a
+        height: 2 * b
+        x: root.width / 2 - a
+        y: root.height / 2 - b
+        transform: Scale {
+            origin.x: felt.a
+            origin.y: felt.b
+            xScale: 0.9 * root.width
+            yScale: 0.8 * root.height
+        }
+        ShapePath {
+            strokeColor: "transparent"
+            fillGradient: RadialGradient {
+                centerX: felt.a; centerY: felt.b
+                centerRadius: 1
+                focalX: felt.a; focalY: felt.b
+                GradientStop { position: 0.0; color: ZVPalette.feltCenter }
+                GradientStop { position: 1.0; color: ZVPalette.feltEdge }
+            }
+            startX: 0; startY: 0
+            PathLine { x: felt.width; y: 0 }
+            PathLine { x: felt.width; y: felt.height }
+            PathLine { x: 0; y: felt.height }
+            PathLine { x: 0; y: 0 }
         }
     }
 
