@@ -238,25 +238,42 @@ TEST_F(WindowTest, EveryPictureOnTheVenueTheRoomsAndATableIsDecodedNearTheSizeIt
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
-// Every item under `item` that is drawn by an effect's shader.
+// Every shown item under `item` that is drawn by an effect's shader or into a
+// layer of its own.
 void collectEffects(QQuickItem* item, QList<QQuickItem*>& out) {
-    if (item->isVisible() && item->inherits("QQuickShaderEffect")) out << item;
+    if (!item->isVisible()) return;
+    auto* layer = item->property("layer").value<QObject*>();
+    if (item->inherits("QQuickShaderEffect") || item->inherits("QQuickShaderEffectSource")
+        || (layer && layer->property("enabled").toBool()))
+        out << item;
     for (QQuickItem* child : item->childItems()) collectEffects(child, out);
 }
 
-TEST_F(WindowTest, NoEffectDrawsOverTheWholeVenue) {
+// The screens shown first are drawn without effects: effects cost their
+// shaders, layers and a shader compiler's memory before anything moves.
+TEST_F(WindowTest, TheVenueAndTheRoomsAreDrawnWithoutEffects) {
     load();
-    QCoreApplication::processEvents();
-    QQuickItem* screen = currentScreen(window);
-    ASSERT_NE(screen, nullptr);
-    QList<QQuickItem*> effects;
-    collectEffects(screen, effects);
-    EXPECT_FALSE(effects.isEmpty());
-    for (QQuickItem* effect : effects) {
-        // An effect's shader runs over its whole area at every frame.
-        EXPECT_LT(effect->width() * effect->height(), 0.5 * screen->width() * screen->height())
-            << effect->metaObject()->className() << " of " << effect->width() << " x " << effect->height();
+    const struct {
+        const char* what;
+        std::function<void()> go;
+    } rows[] = {
+        {"the venue", [] {}},
+        {"the card room", [&] { rootView.enterRoomNamed(QStringLiteral("cardRoom")); }},
+        {"the western hall", [&] { rootView.enterRoomNamed(QStringLiteral("westernHall")); }},
+    };
+    for (const auto& row : rows) {
+        row.go();
+        QCoreApplication::processEvents();
+        QQuickItem* screen = currentScreen(window);
+        ASSERT_NE(screen, nullptr) << row.what;
+        QList<QQuickItem*> effects;
+        collectEffects(screen, effects);
+        for (QQuickItem* effect : effects) {
+            ADD_FAILURE() << row.what << ": " << effect->metaObject()->className() << " in "
+                          << (effect->parentItem() ? effect->parentItem()->metaObject()->className() : "nothing");
+        }
     }
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
 TEST_F(WindowTest, AWatchedTableIsDrawnOverTheScreensSessionAndTheWatchSheetFollowsTheRootView) {

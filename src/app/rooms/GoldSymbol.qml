@@ -16,7 +16,7 @@ Item {
         id: picture
         anchors.fill: parent
         source: root.name !== "" && typeof icons !== "undefined" && icons.has(root.name)
-                && typeof images !== "undefined" && images !== null
+                && typeof drawnPictures !== "undefined" && drawnPictures === true
                 ? "image://zvc/icon/" + [ZVPalette.goldLight, ZVPalette.gold, ZVPalette.goldDeep].map(PictureIds.colour).join(",")
                   + "/" + root.name : ""
         sourceSize: Qt.size(Math.ceil(root.width * 2), Math.ceil(root.height * 2))

@@ -19,9 +19,9 @@ Item {
     Image {
         id: picture
         anchors.fill: parent
-        // The tinted form comes from the picture provider, which is there
-        // when the catalogue is.
-        source: root.name !== "" && root.source != "" && typeof images !== "undefined" && images !== null
+        // The tinted form comes from the picture provider; without it
+        // (views shown alone) the icon shows in its own colours.
+        source: root.name !== "" && root.source != "" && typeof drawnPictures !== "undefined" && drawnPictures === true
                 ? "image://zvc/icon/" + PictureIds.colour(root.color) + "/" + root.name : root.source
         sourceSize: Qt.size(Math.ceil(root.width * 2), Math.ceil(root.height * 2))
         fillMode: Image.PreserveAspectFit

@@ -38,8 +38,11 @@ Image {
     // With mipmaps the file's size is halved only as far as it still covers
     // the box, so that the picture looks as the whole file did.
     readonly property real pixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
-    readonly property bool rounded: radius > 0
-    readonly property bool shaded: shades.length > 0
+    // The rounded and shaded forms come from the picture provider; views
+    // shown without it get the plain picture.
+    readonly property bool drawn: typeof drawnPictures !== "undefined" && drawnPictures === true
+    readonly property bool rounded: drawn && radius > 0
+    readonly property bool shaded: drawn && shades.length > 0
     readonly property size decodeSize: !hasCatalogue || !inWindow || name === "" ? Qt.size(0, 0)
         : rounded || shaded ? Qt.size(Math.round(width * pixelRatio), Math.round(height * pixelRatio))
         : mipmap ? images.mipmapCoverSize(name, box.width, box.height, Screen.devicePixelRatio)

@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQmlContext>
 #include <QQmlEngine>
 
 #include <algorithm>
@@ -365,8 +366,9 @@ void PictureProvider::desaturate(QImage& image, double amount) {
     }
 }
 
-void installPictures(QQmlEngine& engine, const ImageCatalog& catalog) {
-    engine.addImageProvider(QString::fromLatin1(ImageCatalog::kPictureHost), new PictureProvider(catalog));
+void installPictures(QQmlEngine& engine, const ImageCatalog& catalog, const IconRegistry& icons) {
+    engine.addImageProvider(QString::fromLatin1(ImageCatalog::kPictureHost), new PictureProvider(catalog, icons));
+    engine.rootContext()->setContextProperty(QStringLiteral("drawnPictures"), true);
 }
 
 }  // namespace zv::ui

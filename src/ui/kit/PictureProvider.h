@@ -90,8 +90,11 @@ private:
 };
 
 // Makes the pictures available to the views of `engine` (under
-// ImageCatalog::kPictureHost).
-void installPictures(QQmlEngine& engine, const ImageCatalog& catalog);
+// ImageCatalog::kPictureHost), with the icons of `icons`, and tells the views
+// so (the context property `drawnPictures` is true): views shown without it
+// draw their pictures plainly.
+void installPictures(QQmlEngine& engine, const ImageCatalog& catalog,
+                     const IconRegistry& icons = IconRegistry::shared());
 
 }  // namespace ui
 }  // namespace zv

@@ -12,7 +12,7 @@ import "PictureIds.js" as PictureIds
 // same corners, its middle stretched across the rest (across the width
 // only when the colour changes from top to bottom), so shapes of one kind
 // share one small picture whatever their size. Drawn in the item's units.
-// Nothing is drawn without the application's catalogue (views shown alone).
+// Nothing is drawn without the picture provider (views shown alone).
 BorderImage {
     id: root
 
@@ -36,7 +36,7 @@ BorderImage {
     readonly property bool solid: colors.length === 1
     readonly property int drawnWidth: Math.min(boxWidth, 2 * reach + 1)
     readonly property int drawnHeight: solid ? Math.min(boxHeight, 2 * reach + 1) : boxHeight
-    readonly property bool hasProvider: typeof images !== "undefined" && images !== null
+    readonly property bool hasProvider: typeof drawnPictures !== "undefined" && drawnPictures === true
 
     x: Math.round(horizontalOffset) - margin
     y: Math.round(verticalOffset) - margin

@@ -91,7 +91,7 @@ Item {
                                 readonly property real ratio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
                                 readonly property int side: Math.round(root.d * ratio)
                                 anchors.fill: parent
-                                source: typeof images === "undefined" || images === null || side <= 0 ? ""
+                                source: typeof drawnPictures === "undefined" || drawnPictures !== true || side <= 0 ? ""
                                       : "image://zvc/framed/" + side + "/" + side + "/" + side / 2 + "/"
                                         + (-0.125 * side) + "/" + (0.035 * side) + "/" + 1.25 * side + "/" + 1.25 * side + "/"
                                         + entry.desaturation + "/" + PictureIds.colour(theme.wood) + "," + PictureIds.colour(theme.woodDark)

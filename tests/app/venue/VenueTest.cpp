@@ -144,7 +144,7 @@ struct VenueViews : ::testing::Test {
         QQmlContext* context = engine.rootContext();
         context->setContextProperty(QStringLiteral("theme"), &palette);
         context->setContextProperty(QStringLiteral("images"), &images);
-        zv::ui::installPictures(engine, images);
+        zv::ui::installPictures(engine, images, icons);
         context->setContextProperty(QStringLiteral("icons"), &icons);
         context->setContextProperty(QStringLiteral("settings"), &settings);
         context->setContextProperty(QStringLiteral("progress"), &progress);

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     zv::IconRegistry icons(QStringLiteral(ZVC_SOURCE_DIR "/resources/icons"));
     engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
     engine.rootContext()->setContextProperty(QStringLiteral("images"), &images);
-    zv::ui::installPictures(engine, images);
+    zv::ui::installPictures(engine, images, icons);
     engine.rootContext()->setContextProperty(QStringLiteral("icons"), &icons);
 
     QQmlComponent component(&engine);

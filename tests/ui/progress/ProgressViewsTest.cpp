@@ -100,7 +100,7 @@ protected:
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("theme"), &palette);
         context->setContextProperty(QStringLiteral("images"), images.get());
-        zv::ui::installPictures(*engine, *images);
+        zv::ui::installPictures(*engine, *images, icons);
         context->setContextProperty(QStringLiteral("icons"), &icons);
         context->setContextProperty(QStringLiteral("progress"), store.get());
         context->setContextProperty(QStringLiteral("settings"), settings.get());

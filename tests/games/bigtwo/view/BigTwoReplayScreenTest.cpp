@@ -280,7 +280,7 @@ TEST_F(BigTwoReplayScreenTest, TheGalleryRendersInAWindow) {
     // The project's own pictures, as the application shows them.
     images = std::make_unique<zv::ImageCatalog>(QStringLiteral(ZVC_SOURCE_DIR "/resources/images"));
     engine.rootContext()->setContextProperty(QStringLiteral("images"), images.get());
-    zv::ui::installPictures(engine, *images);
+    zv::ui::installPictures(engine, *images, *icons);
     QQuickItem* gallery = load(QStringLiteral("BigTwoReplayGallery { anchors.fill: parent }"));
     ASSERT_NE(gallery, nullptr);
     auto* quickWindow = qobject_cast<QQuickWindow*>(window.get());

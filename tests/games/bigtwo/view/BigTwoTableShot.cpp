@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     zv::IconRegistry icons(QStringLiteral(ZVC_SOURCE_DIR "/resources/icons"));
     engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
     engine.rootContext()->setContextProperty(QStringLiteral("images"), &images);
-    zv::ui::installPictures(engine, images);
+    zv::ui::installPictures(engine, images, icons);
     engine.rootContext()->setContextProperty(QStringLiteral("icons"), &icons);
     engine.rootContext()->setContextProperty(QStringLiteral("settings"), &settings);
     // A window with the table screen over a session.

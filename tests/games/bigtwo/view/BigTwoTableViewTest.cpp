@@ -71,7 +71,7 @@ struct BigTwoTableView : zv::testing::BigTwoFixture {
         icons = std::make_unique<zv::IconRegistry>(QStringLiteral(ZVC_SOURCE_DIR "/resources/icons"));
         engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
         engine.rootContext()->setContextProperty(QStringLiteral("images"), images.get());
-        zv::ui::installPictures(engine, *images);
+        zv::ui::installPictures(engine, *images, *icons);
         engine.rootContext()->setContextProperty(QStringLiteral("icons"), icons.get());
         engine.rootContext()->setContextProperty(QStringLiteral("settings"), &settings);
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
