@@ -47,12 +47,20 @@ ApplicationWindow {
 
     // Reference pages of the shared look and of each game (tools/screenshot
     // with ZVC_SCREEN) stand in for the root view's screen.
+    // Everything not on screen at start is named by its file, not by its
+    // type, so that its type (and what that names) is only compiled when it
+    // is first made.
     readonly property var referencePages: ({
-        "contact": contactSheet, "cards": cardGallery, "controls": controlsGallery, "look": lookGallery,
-        "tablekit": tableKitGallery, "rules": rulesGallery, "bigtwo-gallery": bigTwoGallery,
-        "bigtwo-replay-gallery": bigTwoReplayGallery, "progress": progressGallery, "history": recordsGallery,
-        "setup": tableSetupGallery,
-        "pokertable-2": pokerSceneGallery2, "pokertable-6": pokerSceneGallery6, "pokertable-9": pokerSceneGallery9
+        "contact": "qrc:/ZanvikCards/ContactSheet.qml", "cards": "qrc:/ZanvikCards/Kit/CardGallery.qml",
+        "controls": "qrc:/ZanvikCards/Kit/ControlsGallery.qml", "look": "qrc:/ZanvikCards/Table/LookGallery.qml",
+        "tablekit": "qrc:/ZanvikCards/Kit/TableKitGallery.qml", "rules": "qrc:/ZanvikCards/Kit/rules/RulesGallery.qml",
+        "bigtwo-gallery": "qrc:/ZanvikCards/BigTwo/BigTwoGallery.qml",
+        "bigtwo-replay-gallery": "qrc:/ZanvikCards/BigTwo/BigTwoReplayGallery.qml",
+        "progress": "qrc:/ZanvikCards/Progress/ProgressGallery.qml",
+        "history": "qrc:/ZanvikCards/Records/RecordsGallery.qml", "setup": "qrc:/ZanvikCards/Table/TableSetupGallery.qml",
+        "pokertable-2": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
+        "pokertable-6": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
+        "pokertable-9": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml"
     })
     readonly property bool showsReferencePage: referencePages[initialScreen] !== undefined
 
@@ -146,31 +154,50 @@ ApplicationWindow {
         // The routing table: the view of each screen the root view can show,
         // or null for a screen that has no view yet. A later screen adds its
         // row here and its game to the root view's routed games.
+        // A screen not shown at start is named by its file (see
+        // referencePages); `connect` ties its signals once it is made.
         function route() {
             if (window.showsReferencePage)
-                return { component: window.referencePages[initialScreen], properties: {} }
+                return { component: Qt.createComponent(window.referencePages[initialScreen]),
+                         properties: initialScreen.startsWith("pokertable-") ? { seats: Number(initialScreen.slice(11)) } : {} }
             const game = rootView.game
+            const table = "qrc:/ZanvikCards/BigTwo/BigTwoTable.qml"
+            // Given the screen's session for a resumed or watched game; a new
+            // game's table makes its own.
+            const leaveOnExit = screen => screen.exitRequested.connect(() => rootView.leave())
             switch (rootView.screenName) {
             case "menu":
                 return { component: venue, properties: {} }
             case "room":
-                return { component: roomScreen, properties: { room: rootView.room } }
+                return { component: Qt.createComponent("qrc:/ZanvikCards/Rooms/RoomScreen.qml"),
+                         properties: { room: rootView.room, shell: rootView } }
             case "cards":
-                if (game === "bigTwo") return { component: bigTwoTable, properties: {} }
-                if (solitaireGames.indexOf(game) >= 0) return { component: solitaireTable, properties: { kind: game } }
-                if (game === "douDizhu") return { component: douDizhuTable, properties: {} }
-                if (game === "blackjack") return { component: blackjackTable, properties: {} }
+                if (game === "bigTwo")
+                    return { component: Qt.createComponent(table), properties: {}, connect: leaveOnExit }
+                if (solitaireGames.indexOf(game) >= 0)
+                    return { component: Qt.createComponent("qrc:/ZanvikCards/Solitaire/SolitaireTable.qml"), properties: { kind: game }, connect: leaveOnExit }
+                if (game === "douDizhu")
+                    return { component: Qt.createComponent("qrc:/ZanvikCards/DouDizhu/DouDizhuTable.qml"), properties: {}, connect: leaveOnExit }
+                if (game === "blackjack")
+                    return { component: Qt.createComponent("qrc:/ZanvikCards/TwentyOne/BlackjackTable.qml"), properties: {}, connect: leaveOnExit }
                 break
             case "resumed":
             case "watching":
-                if (game === "bigTwo") return { component: bigTwoTable, properties: { session: rootView.session } }
+                if (game === "bigTwo")
+                    return { component: Qt.createComponent(table), properties: { session: rootView.session },
+                             connect: leaveOnExit }
                 if (solitaireGames.indexOf(game) >= 0)
-                    return { component: solitaireTable, properties: { kind: game, session: rootView.session } }
-                if (game === "douDizhu") return { component: douDizhuTable, properties: { session: rootView.session } }
-                if (game === "blackjack") return { component: blackjackTable, properties: { session: rootView.session } }
+                    return { component: Qt.createComponent("qrc:/ZanvikCards/Solitaire/SolitaireTable.qml"), properties: { kind: game, session: rootView.session },
+                             connect: leaveOnExit }
+                if (game === "douDizhu")
+                    return { component: Qt.createComponent("qrc:/ZanvikCards/DouDizhu/DouDizhuTable.qml"), properties: { session: rootView.session }, connect: leaveOnExit }
+                if (game === "blackjack")
+                    return { component: Qt.createComponent("qrc:/ZanvikCards/TwentyOne/BlackjackTable.qml"), properties: { session: rootView.session }, connect: leaveOnExit }
                 break
             case "btReplay":
-                return { component: bigTwoReplay, properties: { replayId: rootView.replayId } }
+                return { component: Qt.createComponent("qrc:/ZanvikCards/BigTwo/BigTwoReplayScreen.qml"),
+                         properties: { replayId: rootView.replayId },
+                         connect: screen => screen.closed.connect(() => rootView.leave()) }
             }
             return null
         }
@@ -190,6 +217,8 @@ ApplicationWindow {
                 current = null
             }
             current = next.component.createObject(screens, next.properties)
+            if (current && next.connect)
+                next.connect(current)
             if (current) {
                 current.anchors.fill = screens
                 current.forceActiveFocus()
@@ -212,106 +241,6 @@ ApplicationWindow {
             onOpenRequested: sheet => rootView.sheet = sheet
         }
     }
-    Component {
-        id: roomScreen
-        RoomScreen {
-            shell: rootView
-        }
-    }
-    Component {
-        id: bigTwoTable
-        // Given the screen's session for a resumed or watched game; a new
-        // game's table makes its own.
-        BigTwoTable {
-            onExitRequested: rootView.leave()
-        }
-    }
-    Component {
-        id: solitaireTable
-        // Given the screen's session for a watched game; a game opened from a
-        // room opens its own (its saved deal, or a new deal).
-        SolitaireTable {
-            onExitRequested: rootView.leave()
-        }
-    }
-    Component {
-        id: douDizhuTable
-        // Given the screen's session for a resumed or watched game; a new
-        // game's table makes its own.
-        DouDizhuTable {
-            onExitRequested: rootView.leave()
-        }
-    }
-    Component {
-        id: blackjackTable
-        // Given the screen's session for a watched table; a new table makes its own.
-        BlackjackTable {
-            onExitRequested: rootView.leave()
-        }
-    }
-    Component {
-        id: bigTwoReplay
-        BigTwoReplayScreen {
-            onClosed: rootView.leave()
-        }
-    }
-    Component {
-        id: bigTwoGallery
-        BigTwoGallery {}
-    }
-    Component {
-        id: bigTwoReplayGallery
-        BigTwoReplayGallery {}
-    }
-    Component {
-        id: progressGallery
-        ProgressGallery {}
-    }
-    Component {
-        id: recordsGallery
-        RecordsGallery {}
-    }
-    Component {
-        id: tableSetupGallery
-        TableSetupGallery {}
-    }
-    Component {
-        id: pokerSceneGallery2
-        PokerSceneGallery { seats: 2 }
-    }
-    Component {
-        id: pokerSceneGallery6
-        PokerSceneGallery { seats: 6 }
-    }
-    Component {
-        id: pokerSceneGallery9
-        PokerSceneGallery { seats: 9 }
-    }
-    Component {
-        id: cardGallery
-        CardGallery {}
-    }
-    Component {
-        id: controlsGallery
-        ControlsGallery {}
-    }
-    Component {
-        id: lookGallery
-        LookGallery {}
-    }
-    Component {
-        id: tableKitGallery
-        TableKitGallery {}
-    }
-    Component {
-        id: rulesGallery
-        RulesGallery {}
-    }
-    Component {
-        id: contactSheet
-        ContactSheet {}
-    }
-
     // A new game would replace a saved one: the player confirms first.
     ZVDialog {
         id: replaceGameDialog
@@ -361,6 +290,21 @@ ApplicationWindow {
         z: 100
     }
 
+    // A sheet or dialog named by its file, made in an item of its own so
+    // that a loader can hold it; the item covers the window, which a sheet's
+    // size follows.
+    component FileHolder: Item {
+        property url source
+        property var initial: ({})
+        property QtObject sheet: null
+        Component.onCompleted: {
+            const component = Qt.createComponent(source)
+            sheet = component.createObject(this, initial)
+            if (sheet === null)
+                console.warn(component.errorString())
+        }
+    }
+
     // The watch sheet: the computer-only tables that have a screen. A pick
     // closes the sheet; the table shows a moment later. It is made when it is
     // asked for and let go once it has closed.
@@ -368,28 +312,41 @@ ApplicationWindow {
         id: watchSheet
         readonly property bool wanted: rootView.sheet === "watch"
         active: false
-        onWantedChanged: if (wanted) active = true
+        onWantedChanged: {
+            if (wanted)
+                active = true
+            if (item && item.sheet)
+                wanted ? item.sheet.open() : item.sheet.close()
+        }
         Component.onCompleted: if (wanted) active = true
-        sourceComponent: WatchPicker {
-            objectName: "watchPicker"
-            parent: Overlay.overlay
-            anchors.centerIn: parent
-            available: rootView.watchable
-            readonly property bool wanted: watchSheet.wanted
-            onWantedChanged: wanted ? open() : close()
-            Component.onCompleted: if (wanted) open()
-            onAboutToHide: if (rootView.sheet === "watch") rootView.sheet = ""
-            onChosen: game => rootView.watchPickedGame(game)
-            onClosed: Qt.callLater(() => { if (!watchSheet.wanted) watchSheet.active = false })
+        onLoaded: {
+            const picker = item.sheet
+            if (!picker)
+                return
+            picker.aboutToHide.connect(() => { if (rootView.sheet === "watch") rootView.sheet = "" })
+            picker.chosen.connect(game => rootView.watchPickedGame(game))
+            picker.closed.connect(() => Qt.callLater(() => { if (!watchSheet.wanted) watchSheet.active = false }))
+            if (wanted)
+                picker.open()
+        }
+        sourceComponent: FileHolder {
+            source: "qrc:/ZanvikCards/Kit/WatchPicker.qml"
+            initial: ({
+                objectName: "watchPicker",
+                parent: Overlay.overlay,
+                "anchors.centerIn": Overlay.overlay,
+                available: Qt.binding(() => rootView.watchable)
+            })
         }
     }
 
     // The venue's other sheets, each made when the root view opens it and
     // released when it closes (by its finishing button, Escape or the root
-    // view). A sheet lies in an item of its own so that a loader can hold it;
-    // the item covers the window, which the sheet's size follows.
+    // view).
     readonly property QtObject progressStore: progress
     function sheetLoaded(name, sheet) {
+        if (!sheet)
+            return
         // A sheet still open when the window goes away hides after the root
         // view has left the views.
         sheet.aboutToHide.connect(() => {
@@ -402,41 +359,40 @@ ApplicationWindow {
         anchors.fill: parent
         active: rootView.sheet === "settings"
         onLoaded: window.sheetLoaded("settings", item.sheet)
-        sourceComponent: Item {
-            readonly property alias sheet: settingsSheet
-            SettingsSheet { id: settingsSheet; objectName: "settingsSheet" }
+        sourceComponent: FileHolder {
+            source: "qrc:/ZanvikCards/Sheets/SettingsSheet.qml"
+            initial: ({ objectName: "settingsSheet" })
         }
     }
     Loader {
         anchors.fill: parent
         active: rootView.sheet === "stats"
         onLoaded: window.sheetLoaded("stats", item.sheet)
-        sourceComponent: Item {
-            readonly property alias sheet: statsSheet
-            StatsSheet { id: statsSheet; objectName: "statsSheet" }
+        sourceComponent: FileHolder {
+            source: "qrc:/ZanvikCards/Sheets/StatsSheet.qml"
+            initial: ({ objectName: "statsSheet" })
         }
     }
     Loader {
         anchors.fill: parent
         active: rootView.sheet === "style"
         onLoaded: window.sheetLoaded("style", item.sheet)
-        sourceComponent: Item {
-            readonly property alias sheet: styleSheet
-            CustomizeSheet { id: styleSheet; objectName: "styleSheet"; progressStore: window.progressStore }
+        sourceComponent: FileHolder {
+            source: "qrc:/ZanvikCards/Sheets/CustomizeSheet.qml"
+            initial: ({ objectName: "styleSheet", progressStore: window.progressStore })
         }
     }
     Loader {
         anchors.fill: parent
         active: rootView.sheet === "rewards"
-        onLoaded: window.sheetLoaded("rewards", item.sheet)
-        sourceComponent: Item {
-            readonly property alias sheet: rewardsSheet
-            RewardsSheet {
-                id: rewardsSheet
-                objectName: "rewardsSheet"
-                progressStore: window.progressStore
-                onOpenStyleRequested: rootView.openStyleLater()
-            }
+        onLoaded: {
+            if (item.sheet)
+                item.sheet.openStyleRequested.connect(() => rootView.openStyleLater())
+            window.sheetLoaded("rewards", item.sheet)
+        }
+        sourceComponent: FileHolder {
+            source: "qrc:/ZanvikCards/Sheets/RewardsSheet.qml"
+            initial: ({ objectName: "rewardsSheet", progressStore: window.progressStore })
         }
     }
 
@@ -453,11 +409,14 @@ ApplicationWindow {
         active: false
         function open() {
             active = true
-            item.open()
+            if (!item.sheet)
+                return
+            item.sheet.open()
         }
-        sourceComponent: AboutDialog {
-            versionText: appInfo.versionText
-            onClosed: Qt.callLater(() => about.active = false)
+        onLoaded: if (item.sheet) item.sheet.closed.connect(() => Qt.callLater(() => about.active = false))
+        sourceComponent: FileHolder {
+            source: "qrc:/ZanvikCards/AboutDialog.qml"
+            initial: ({ versionText: appInfo.versionText })
         }
     }
 }
