@@ -129,11 +129,8 @@ ApplicationWindow {
                         "solitaire", "freecell", "spider"]
                 delegate: MenuItem {
                     required property string modelData
-                    text: qsTr("%1 Rules").arg(rulesSheet.view.titleOf(modelData))
-                    onTriggered: {
-                        rulesSheet.kind = modelData
-                        rulesSheet.open()
-                    }
+                    text: qsTr("%1 Rules").arg(rulesTitles.titleOf(modelData))
+                    onTriggered: rulesSheet.show(modelData)
                 }
                 onObjectAdded: (index, object) => helpMenu.insertItem(index, object)
                 onObjectRemoved: (index, object) => helpMenu.removeItem(object)
@@ -296,12 +293,16 @@ ApplicationWindow {
     component FileHolder: Item {
         property url source
         property var initial: ({})
+        // Over everything, in the middle of the window.
+        property bool overlaid: false
         property QtObject sheet: null
         Component.onCompleted: {
             const component = Qt.createComponent(source)
-            sheet = component.createObject(this, initial)
+            sheet = component.createObject(overlaid ? Overlay.overlay : this, initial)
             if (sheet === null)
                 console.warn(component.errorString())
+            else if (overlaid)
+                sheet.anchors.centerIn = Overlay.overlay
         }
     }
 
@@ -331,12 +332,8 @@ ApplicationWindow {
         }
         sourceComponent: FileHolder {
             source: "qrc:/ZanvikCards/Kit/WatchPicker.qml"
-            initial: ({
-                objectName: "watchPicker",
-                parent: Overlay.overlay,
-                "anchors.centerIn": Overlay.overlay,
-                available: Qt.binding(() => rootView.watchable)
-            })
+            overlaid: true
+            initial: ({ objectName: "watchPicker", available: Qt.binding(() => rootView.watchable) })
         }
     }
 
@@ -396,11 +393,25 @@ ApplicationWindow {
         }
     }
 
-    // The rules of every game, from the Help menu.
-    RulesSheet {
+    // The rules of every game, from the Help menu: made when it is asked for
+    // and let go once it has closed.
+    RulesTitles { id: rulesTitles }
+    Loader {
         id: rulesSheet
-        parent: Overlay.overlay
-        anchors.centerIn: parent
+        active: false
+        function show(kind) {
+            active = true
+            if (!item.sheet)
+                return
+            item.sheet.kind = kind
+            item.sheet.open()
+        }
+        onLoaded: if (item.sheet) item.sheet.closed.connect(() => Qt.callLater(() => rulesSheet.active = false))
+        sourceComponent: FileHolder {
+            source: "qrc:/ZanvikCards/Kit/rules/RulesSheet.qml"
+            overlaid: true
+            initial: ({ objectName: "rulesSheet" })
+        }
     }
 
     // Made when it is asked for and let go once it has closed.

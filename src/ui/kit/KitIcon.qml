@@ -12,6 +12,8 @@ Item {
     property string name: ""
     property url source: (name !== "" && typeof icons !== "undefined") ? icons.source(name) : ""
     property color color: "white"
+    // Top to bottom, spaced evenly (one to four): a gradient through them.
+    property var colors: [color]
 
     implicitWidth: 16
     implicitHeight: 16
@@ -22,7 +24,7 @@ Item {
         // The tinted form comes from the picture provider; without it
         // (views shown alone) the icon shows in its own colours.
         source: root.name !== "" && root.source != "" && typeof drawnPictures !== "undefined" && drawnPictures === true
-                ? "image://zvc/icon/" + PictureIds.colour(root.color) + "/" + root.name : root.source
+                ? "image://zvc/icon/" + root.colors.map(PictureIds.colour).join(",") + "/" + root.name : root.source
         sourceSize: Qt.size(Math.ceil(root.width * 2), Math.ceil(root.height * 2))
         fillMode: Image.PreserveAspectFit
         smooth: true

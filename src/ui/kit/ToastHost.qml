@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import ZanvikCards.Kit
 
 // The progress notices over whatever screen is showing: the first notice of
@@ -77,14 +76,12 @@ Item {
             opacity: Math.min(1, Math.max(0, appear))
             z: 1
 
-            // The glow: the gold shadow around the card.
-            RectangularGlow {
-                anchors.fill: background
-                anchors.topMargin: 4
-                anchors.bottomMargin: -4
-                glowRadius: 12
-                spread: 0.05
-                cornerRadius: background.radius + glowRadius
+            // The glow: the gold shadow around the card, 4 points down
+            // (drawn once, as a picture).
+            SoftShape {
+                radius: 16
+                blur: 12
+                verticalOffset: 4
                 color: Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.25)
             }
             Rectangle {
@@ -116,19 +113,7 @@ Item {
                         width: 22
                         height: 22
                         name: card.toast.icon || ""
-                        color: "white"
-                        visible: false
-                    }
-                    LinearGradient {
-                        anchors.fill: symbol
-                        source: symbol
-                        start: Qt.point(0, 0)
-                        end: Qt.point(0, height)
-                        gradient: Gradient {
-                            GradientStop { position: 0.0; color: ZVPalette.goldLight }
-                            GradientStop { position: 0.5; color: ZVPalette.gold }
-                            GradientStop { position: 1.0; color: ZVPalette.goldDeep }
-                        }
+                        colors: [ZVPalette.goldLight, ZVPalette.gold, ZVPalette.goldDeep]
                     }
                 }
 

@@ -19,20 +19,8 @@ ZVSheetChrome {
     readonly property alias flickable: flick
 
     // The title of a game, in the interface language.
-    function titleOf(k) {
-        switch (k) {
-        case "bigTwo": return qsTr("Big Two")
-        case "douDizhu": return qsTr("Dou Dizhu")
-        case "shengji": return qsTr("Shengji")
-        case "blackjack": return qsTr("Blackjack")
-        case "thirteen": return qsTr("Thirteen")
-        case "pineapple": return qsTr("Pineapple")
-        case "solitaire": return qsTr("Solitaire")
-        case "freecell": return qsTr("FreeCell")
-        case "spider": return qsTr("Spider")
-        }
-        return ""
-    }
+    function titleOf(k) { return titles.titleOf(k) }
+    readonly property RulesTitles titles: RulesTitles {}
 
     function pageOf(k) {
         switch (k) {
