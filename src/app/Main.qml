@@ -324,7 +324,11 @@ ApplicationWindow {
             const picker = item.sheet
             if (!picker)
                 return
-            picker.aboutToHide.connect(() => { if (rootView.sheet === "watch") rootView.sheet = "" })
+            picker.available = Qt.binding(() => rootView.watchable)
+            picker.aboutToHide.connect(() => {
+                if (typeof rootView !== "undefined" && rootView.sheet === "watch")
+                    rootView.sheet = ""
+            })
             picker.chosen.connect(game => rootView.watchPickedGame(game))
             picker.closed.connect(() => Qt.callLater(() => { if (!watchSheet.wanted) watchSheet.active = false }))
             if (wanted)
@@ -333,7 +337,7 @@ ApplicationWindow {
         sourceComponent: FileHolder {
             source: "qrc:/ZanvikCards/Kit/WatchPicker.qml"
             overlaid: true
-            initial: ({ objectName: "watchPicker", available: Qt.binding(() => rootView.watchable) })
+            initial: ({ objectName: "watchPicker" })
         }
     }
 
