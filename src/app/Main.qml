@@ -298,11 +298,15 @@ ApplicationWindow {
         property QtObject sheet: null
         Component.onCompleted: {
             const component = Qt.createComponent(source)
-            sheet = component.createObject(overlaid ? Overlay.overlay : this, initial)
-            if (sheet === null)
+            // Held by this item (and let go with it), shown over everything
+            // when overlaid.
+            sheet = component.createObject(this, initial)
+            if (sheet === null) {
                 console.warn(component.errorString())
-            else if (overlaid)
+            } else if (overlaid) {
+                sheet.parent = Overlay.overlay
                 sheet.anchors.centerIn = Overlay.overlay
+            }
         }
     }
 
