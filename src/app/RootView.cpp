@@ -76,39 +76,37 @@ TableServices tableServicesFrom(const RootServices& root) {
     return services;
 }
 
-BigTwoServices bigTwoServicesFrom(const RootServices& root) {
-    BigTwoServices services;
+// The stores, clock and random source every card table takes from the root.
+template <typename Services>
+Services cardTableServicesFrom(const RootServices& root) {
+    Services services;
     services.settings = root.settings;
     services.cardGames = root.cardGames;
     services.progress = root.progress;
-    services.savedGames = root.savedGames;
     services.replays = root.replays;
     services.scheduler = root.scheduler;
     services.random = root.random;
     return services;
+}
+
+// The card tables that keep a saved game.
+template <typename Services>
+Services savingCardTableServicesFrom(const RootServices& root) {
+    auto services = cardTableServicesFrom<Services>(root);
+    services.savedGames = root.savedGames;
+    return services;
+}
+
+BigTwoServices bigTwoServicesFrom(const RootServices& root) {
+    return savingCardTableServicesFrom<BigTwoServices>(root);
 }
 
 DouDizhuServices douDizhuServicesFrom(const RootServices& root) {
-    DouDizhuServices services;
-    services.settings = root.settings;
-    services.cardGames = root.cardGames;
-    services.progress = root.progress;
-    services.savedGames = root.savedGames;
-    services.replays = root.replays;
-    services.scheduler = root.scheduler;
-    services.random = root.random;
-    return services;
+    return savingCardTableServicesFrom<DouDizhuServices>(root);
 }
 
 BlackjackServices blackjackServicesFrom(const RootServices& root) {
-    BlackjackServices services;
-    services.settings = root.settings;
-    services.cardGames = root.cardGames;
-    services.progress = root.progress;
-    services.replays = root.replays;
-    services.scheduler = root.scheduler;
-    services.random = root.random;
-    return services;
+    return cardTableServicesFrom<BlackjackServices>(root);
 }
 
 // Stops a card game's table that its screen no longer shows.
