@@ -2535,5 +2535,25 @@
         <source>Could not set up the online table.</source>
         <translation>Der Online-Tisch konnte nicht eingerichtet werden.</translation>
     </message>
+    <message>
+        <source>ALL IN</source>
+        <translation>ALL-IN</translation>
+    </message>
+    <message>
+        <source>Says %1</source>
+        <translation>Sagt %1</translation>
+    </message>
+    <message>
+        <source>Send %1</source>
+        <translation>%1 senden</translation>
+    </message>
+    <message>
+        <source>Tip the dealer · %1</source>
+        <translation>Dem Dealer Trinkgeld geben · %1</translation>
+    </message>
+    <message>
+        <source>Tip the dealer between hands</source>
+        <translation>Trinkgeld für den Dealer zwischen den Händen</translation>
+    </message>
 </context>
 </TS>

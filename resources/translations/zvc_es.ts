@@ -2535,5 +2535,25 @@
         <source>Could not set up the online table.</source>
         <translation>No se pudo preparar la mesa en línea.</translation>
     </message>
+    <message>
+        <source>ALL IN</source>
+        <translation>ALL IN</translation>
+    </message>
+    <message>
+        <source>Says %1</source>
+        <translation>Dice %1</translation>
+    </message>
+    <message>
+        <source>Send %1</source>
+        <translation>Enviar %1</translation>
+    </message>
+    <message>
+        <source>Tip the dealer · %1</source>
+        <translation>Dar propina al crupier · %1</translation>
+    </message>
+    <message>
+        <source>Tip the dealer between hands</source>
+        <translation>Propina al crupier entre manos</translation>
+    </message>
 </context>
 </TS>

@@ -2535,5 +2535,25 @@
         <source>Could not set up the online table.</source>
         <translation>Impossible de préparer la table en ligne.</translation>
     </message>
+    <message>
+        <source>ALL IN</source>
+        <translation>TAPIS</translation>
+    </message>
+    <message>
+        <source>Says %1</source>
+        <translation>Dit %1</translation>
+    </message>
+    <message>
+        <source>Send %1</source>
+        <translation>Envoyer %1</translation>
+    </message>
+    <message>
+        <source>Tip the dealer · %1</source>
+        <translation>Pourboire au croupier · %1</translation>
+    </message>
+    <message>
+        <source>Tip the dealer between hands</source>
+        <translation>Pourboire au croupier entre les mains</translation>
+    </message>
 </context>
 </TS>

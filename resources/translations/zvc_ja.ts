@@ -2535,5 +2535,25 @@
         <source>Could not set up the online table.</source>
         <translation>オンラインテーブルを用意できませんでした。</translation>
     </message>
+    <message>
+        <source>ALL IN</source>
+        <translation>オールイン</translation>
+    </message>
+    <message>
+        <source>Says %1</source>
+        <translation>%1 と言っています</translation>
+    </message>
+    <message>
+        <source>Send %1</source>
+        <translation>%1 を送る</translation>
+    </message>
+    <message>
+        <source>Tip the dealer · %1</source>
+        <translation>ディーラーにチップ · %1</translation>
+    </message>
+    <message>
+        <source>Tip the dealer between hands</source>
+        <translation>チップはハンドの合間に</translation>
+    </message>
 </context>
 </TS>

@@ -2535,5 +2535,25 @@
         <source>Could not set up the online table.</source>
         <translation>온라인 테이블을 준비할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>ALL IN</source>
+        <translation>올인</translation>
+    </message>
+    <message>
+        <source>Says %1</source>
+        <translation>%1 라고 말함</translation>
+    </message>
+    <message>
+        <source>Send %1</source>
+        <translation>%1 보내기</translation>
+    </message>
+    <message>
+        <source>Tip the dealer · %1</source>
+        <translation>딜러에게 팁 · %1</translation>
+    </message>
+    <message>
+        <source>Tip the dealer between hands</source>
+        <translation>팁은 핸드 사이에</translation>
+    </message>
 </context>
 </TS>

@@ -2535,5 +2535,25 @@
         <source>Could not set up the online table.</source>
         <translation>无法设置在线牌桌。</translation>
     </message>
+    <message>
+        <source>ALL IN</source>
+        <translation>全下</translation>
+    </message>
+    <message>
+        <source>Says %1</source>
+        <translation>说：%1</translation>
+    </message>
+    <message>
+        <source>Send %1</source>
+        <translation>发送 %1</translation>
+    </message>
+    <message>
+        <source>Tip the dealer · %1</source>
+        <translation>给荷官小费 · %1</translation>
+    </message>
+    <message>
+        <source>Tip the dealer between hands</source>
+        <translation>在两手牌之间给荷官小费</translation>
+    </message>
 </context>
 </TS>

@@ -2535,5 +2535,25 @@
         <source>Could not set up the online table.</source>
         <translation>無法設定線上牌桌。</translation>
     </message>
+    <message>
+        <source>ALL IN</source>
+        <translation>全下</translation>
+    </message>
+    <message>
+        <source>Says %1</source>
+        <translation>說：%1</translation>
+    </message>
+    <message>
+        <source>Send %1</source>
+        <translation>傳送 %1</translation>
+    </message>
+    <message>
+        <source>Tip the dealer · %1</source>
+        <translation>給荷官小費 · %1</translation>
+    </message>
+    <message>
+        <source>Tip the dealer between hands</source>
+        <translation>在兩手牌之間給荷官小費</translation>
+    </message>
 </context>
 </TS>

@@ -7,7 +7,7 @@ import ZanvikCards.Table
 // or 9) from a fixed table state, fitted to the window: the felt and rail,
 // the seat plates with their avatars and the turn ring, hole cards, the
 // board with the winner's cards picked out, bets, the pot, the dealer's
-// line and an emote bubble.
+// line, an emote bubble and the winners' celebration.
 Item {
     id: gallery
 
@@ -16,7 +16,7 @@ Item {
     // A fixed table state: seat 0 is the local player.
     readonly property var names: ["You", "Mara", "Otto", "Lin", "Beto", "Kasia", "Ravi", "Noor", "Ugo"]
     readonly property var stacks: [1840, 2210, 960, 3050, 1275, 640, 2480, 1710, 1120]
-    readonly property var bets: [0, 0, 80, 0, 80, 0, 0, 120, 0]
+    property var bets: [0, 0, 80, 0, 80, 0, 0, 120, 0]
     readonly property var board: [[14, 2], [13, 1], [7, 0], [7, 3], [2, 2]]
     readonly property var myCards: [[14, 3], [12, 0]]
     readonly property int turnSeat: seats > 2 ? 2 : 1
@@ -287,26 +287,27 @@ Item {
         }
     }
 
-    // An emote bubble beside a seat, on the side towards the middle.
-    Rectangle {
-        readonly property point at: gallery.seatPoint(gallery.bubbleSeat)
-        readonly property bool onLeft: at.x <= gallery.centre.x + 1
-        x: (onLeft ? at.x + 1.15 * gallery.u : at.x - 1.15 * gallery.u) - width / 2
-        y: at.y - 0.12 * gallery.u - height / 2
-        width: bubbleText.implicitWidth + 18
-        height: bubbleText.implicitHeight + 10
-        radius: 10
-        color: Qt.rgba(1, 1, 1, 0.95)
-        border.color: Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.7)
-        Text {
-            id: bubbleText
-            anchors.centerIn: parent
-            text: qsTr("Nice hand!")
-            textFormat: Text.PlainText
-            font.family: "Noto Serif"
-            font.bold: true
-            font.pixelSize: Math.max(0.15 * gallery.u, 11)
-            color: "#2a1d10"
-        }
+    // Seeded effects in the shape of the table effects model: an emote
+    // bubble and the local player's big win, shown at a fixed moment.
+    property QtObject fx: QtObject {
+        property var flights: []
+        property int launched: 0
+        property var unlocked: []
+        property bool dealing: false
+        property int allInSeat: -1
+        property int allInTick: 0
+        property var tipFlights: []
+        property var bubbles: ({ [String(gallery.bubbleSeat)]: 8 })
+        property var celebration: ({ id: "gallery", seats: [0], meWon: true, big: true, start: 0 })
+    }
+    // Seconds after the win that the celebration shows; negative plays it live.
+    property real celebrationTime: 0.9
+
+    TableEffectsLayer {
+        anchors.fill: parent
+        fx: gallery.fx
+        seatCount: gallery.seats
+        mySeat: 0
+        celebrationTime: gallery.celebrationTime
     }
 }

@@ -5,6 +5,7 @@
 #include "ui/table/TableViews.h"
 
 #include <QJSValue>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -91,6 +92,18 @@ TEST_F(TableViewsLoadTest, EveryViewLoadsWithoutWarnings) {
         "EquityBar { width: 200; height: 8; value: 0.02 }",
         "Item { transform: Slide { dx: 40; dy: -10 } }",
         "LookGallery { width: 1300; height: 900 }",
+        "DealIn { dx: -40; dy: -100; active: true; Rectangle { width: 40; height: 56 } }",
+        "DealFlightCard { cardWidth: 40; origin: Qt.point(500, 100); target: Qt.point(300, 500); angle: 7 }",
+        "DeckPile { cardWidth: 36; shown: true }",
+        "TipChipFlight { amount: 40; size: 20; origin: Qt.point(300, 500); target: Qt.point(500, 120) }",
+        "AllInStamp { size: 36 }",
+        "EmoteBubble { text: 'Nice hand!'; phrase: true; unit: 92 }",
+        "EmoteBubble { text: 'x'; unit: 40; seatOnLeft: false }",
+        "EmoteTray { width: 360; tipAmount: 1500; canTip: true }",
+        "EmoteTray { width: 300; tipAmount: 0 }",
+        "TableEffectsLayer { width: 1000; height: 700 }",
+        "PokerSceneGallery { width: 1100; height: 780; seats: 9 }",
+        "PokerSceneGallery { width: 560; height: 720; seats: 2 }",
     };
     for (const char* view : views) {
         warnings.clear();
@@ -98,6 +111,59 @@ TEST_F(TableViewsLoadTest, EveryViewLoadsWithoutWarnings) {
         EXPECT_NE(item, nullptr) << view;
         EXPECT_TRUE(warnings.isEmpty()) << view << ": " << warnings.join(QStringLiteral("\n")).toStdString();
     }
+}
+
+TEST_F(TableViewsLoadTest, DealtCardStartsTurnedFurtherAndLandsAtItsAngle) {
+    const std::tuple<double, double> cases[] = {{7, 61}, {-7, 19}, {0, 40}};
+    for (auto [angle, start] : cases) {
+        QQuickItem* card = load(QStringLiteral("DealFlightCard { cardWidth: 40; angle: %1 }").arg(angle));
+        ASSERT_NE(card, nullptr);
+        EXPECT_DOUBLE_EQ(card->property("startAngle").toDouble(), start);
+        card->setProperty("landed", 1.0);
+        EXPECT_DOUBLE_EQ(card->rotation(), angle);
+        EXPECT_DOUBLE_EQ(card->scale(), 1);
+    }
+}
+
+TEST_F(TableViewsLoadTest, EffectsLayerMakesOneItemPerEffectAndKeepsTheOnesThatStay) {
+    QQuickItem* layer = load(QStringLiteral(
+        "TableEffectsLayer { width: 1000; height: 700; seatCount: 6; mySeat: 0\n"
+        "  fx: QtObject { property var flights: []; property int launched: 0; property var unlocked: []\n"
+        "    property bool dealing: true; property int allInSeat: 2; property int allInTick: 1\n"
+        "    property var tipFlights: []; property var bubbles: ({ '1': 8, '9': 0 }); property var celebration: ({}) } }"));
+    ASSERT_NE(layer, nullptr);
+    QObject* fx = layer->property("fx").value<QObject*>();
+    ASSERT_NE(fx, nullptr);
+    auto named = [&](const char* type) {
+        QList<QQuickItem*> found;
+        for (QQuickItem* item : allItems(layer))
+            if (QString::fromUtf8(item->metaObject()->className()).startsWith(QString::fromUtf8(type))) found << item;
+        return found;
+    };
+    EXPECT_EQ(named("AllInStamp").size(), 1);
+    EXPECT_EQ(named("EmoteBubble").size(), 1) << "seat 9 is not at a six-seat table";
+
+    QVariantList flights;
+    for (int id = 0; id < 4; ++id)
+        flights << QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("seat"), id % 2}, {QStringLiteral("round"), id / 2}};
+    fx->setProperty("flights", flights);
+    fx->setProperty("launched", 1);
+    const QList<QQuickItem*> one = named("DealFlightCard");
+    ASSERT_EQ(one.size(), 1);
+    fx->setProperty("launched", 3);
+    const QList<QQuickItem*> three = named("DealFlightCard");
+    EXPECT_EQ(three.size(), 3);
+    EXPECT_TRUE(three.contains(one[0])) << "a card in the air is not made again";
+    // Seat 0's cards leave (fading) once the seat is unlocked.
+    fx->setProperty("unlocked", QVariantList{0});
+    EXPECT_EQ(layer->property("flightList").toList().size(), 1);
+    // A new tick makes a new stamp.
+    const QPointer<QQuickItem> old = named("AllInStamp").value(0);
+    ASSERT_FALSE(old.isNull());
+    fx->setProperty("allInTick", 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    EXPECT_EQ(named("AllInStamp").size(), 1);
 }
 
 TEST_F(TableViewsLoadTest, ChipViewIsAsWideAsItsSizeAndFlatterThanTall) {

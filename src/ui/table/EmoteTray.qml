@@ -1,0 +1,180 @@
+import QtQuick
+import ZanvikCards.Kit
+import ZanvikCards.Table
+
+// The picker of emotes at the bottom of the poker table: a row of the
+// picture emotes, a grid of the phrases in three columns and, when a tip
+// amount is given, the button that tips the dealer (enabled by `canTip`).
+// Picking sends `picked` with the emote's code; the tip button sends
+// `tipped`. The screen places the tray and closes it.
+Item {
+    id: tray
+
+    property int tipAmount: 0
+    property bool canTip: false
+
+    signal picked(int code)
+    signal tipped()
+
+    readonly property var emotes: TableEffectsLayout.emotes()
+    readonly property var pictures: emotes.filter(e => !e.phrase)
+    readonly property var phrases: emotes.filter(e => e.phrase)
+
+    implicitWidth: 360
+    implicitHeight: column.implicitHeight + 24
+
+    // Shadow, black backing and the wood panel.
+    SoftShape {
+        radius: 18
+        blur: 14
+        verticalOffset: 6
+        color: Qt.rgba(0, 0, 0, 0.5)
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 18
+        color: Qt.rgba(0, 0, 0, 0.55)
+    }
+    WoodPanel {
+        anchors.fill: parent
+        cornerRadius: 18
+        stroke: Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.4)
+    }
+
+    Column {
+        id: column
+        x: 12
+        y: 12
+        width: tray.width - 24
+        spacing: 10
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 6
+            Repeater {
+                model: tray.pictures
+                Item {
+                    id: picture
+                    required property var modelData
+                    width: Math.max(38, glyph.implicitWidth)
+                    height: 44
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Send %1").arg(modelData.text)
+                    Accessible.onPressAction: tray.picked(modelData.code)
+                    Text {
+                        id: glyph
+                        anchors.centerIn: parent
+                        text: picture.modelData.text
+                        textFormat: Text.PlainText
+                        font.pixelSize: 30
+                        opacity: pictureArea.pressed ? 0.6 : 1
+                    }
+                    MouseArea {
+                        id: pictureArea
+                        anchors.fill: parent
+                        onClicked: tray.picked(picture.modelData.code)
+                    }
+                }
+            }
+        }
+
+        Grid {
+            id: grid
+            width: parent.width
+            columns: 3
+            columnSpacing: 6
+            rowSpacing: 6
+            readonly property real cellWidth: Math.max(10, (width - 2 * columnSpacing) / 3)
+            Repeater {
+                model: tray.phrases
+                Item {
+                    id: phrase
+                    required property var modelData
+                    width: grid.cellWidth
+                    height: 32
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.text
+                    Accessible.onPressAction: tray.picked(modelData.code)
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: Qt.rgba(1, 1, 1, phraseArea.pressed ? 0.2 : 0.12)
+                        border.width: 1
+                        border.color: Qt.rgba(1, 1, 1, 0.12)
+                    }
+                    Text {
+                        anchors.fill: parent
+                        anchors.leftMargin: 6
+                        anchors.rightMargin: 6
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: phrase.modelData.text
+                        textFormat: Text.PlainText
+                        wrapMode: Text.NoWrap
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.floor(13 * 0.8)
+                        font.family: "Noto Serif"
+                        font.bold: true
+                        font.pixelSize: 13
+                        color: "white"
+                    }
+                    MouseArea {
+                        id: phraseArea
+                        anchors.fill: parent
+                        onClicked: tray.picked(phrase.modelData.code)
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: tip
+            visible: tray.tipAmount > 0
+            width: parent.width
+            height: 34
+            enabled: tray.canTip
+            readonly property color ink: tray.canTip ? Qt.rgba(0.22, 0.14, 0.02, 1) : Qt.rgba(1, 1, 1, 0.4)
+            Accessible.role: Accessible.Button
+            Accessible.name: tipLabel.text
+            Accessible.onPressAction: if (tray.canTip) tray.tipped()
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                color: Qt.rgba(1, 1, 1, 0.08)
+                gradient: tray.canTip ? goldFill : null
+                Gradient {
+                    id: goldFill
+                    GradientStop { position: 0; color: ZVPalette.goldGradient[0] }
+                    GradientStop { position: 0.5; color: ZVPalette.goldGradient[Math.floor(ZVPalette.goldGradient.length / 2)] }
+                    GradientStop { position: 1; color: ZVPalette.goldGradient[ZVPalette.goldGradient.length - 1] }
+                }
+            }
+            Row {
+                anchors.centerIn: parent
+                spacing: 6
+                KitSymbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14
+                    height: 14
+                    name: "gift.fill"
+                    color: tip.ink
+                }
+                Text {
+                    id: tipLabel
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: tray.canTip ? qsTr("Tip the dealer · %1").arg(Number(tray.tipAmount).toLocaleString(Qt.locale(), "f", 0))
+                                      : qsTr("Tip the dealer between hands")
+                    textFormat: Text.PlainText
+                    font.family: "Noto Serif"
+                    font.weight: Font.Black
+                    font.pixelSize: 13
+                    color: tip.ink
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: tray.tipped()
+            }
+        }
+    }
+}
