@@ -11,7 +11,7 @@ import ZanvikCards.Table
 // an effect that stays is never replayed and nothing runs when nothing
 // happens. Without a model it draws nothing.
 Item {
-    id: layer
+    id: effects
 
     property var fx: null
     property int seatCount: 0
@@ -62,18 +62,40 @@ Item {
         }
     }
 
-    onFlightListChanged: sync(liveFlights, flightList, e => String(e.id),
-                              e => flightCard.createObject(flightPlane, { cardWidth: e.width, origin: e.origin, target: e.target, angle: e.angle }),
-                              (item, e) => { item.cardWidth = e.width; item.origin = e.origin; item.target = e.target; item.angle = e.angle })
-    onTipListChanged: sync(liveTips, tipList, e => e.id,
-                           e => tipFlight.createObject(tipPlane, { amount: e.amount, size: e.size, origin: e.origin, target: e.target }),
-                           (item, e) => { item.size = e.size; item.origin = e.origin; item.target = e.target })
-    onStampListChanged: sync(liveStamps, stampList, e => e.id,
-                             e => allInStamp.createObject(stampPlane, { x: e.centre.x, y: e.centre.y, size: e.size }),
-                             (item, e) => { item.x = e.centre.x; item.y = e.centre.y; item.size = e.size })
-    onBubbleListChanged: sync(liveBubbles, bubbleList, e => e.seat + "-" + e.code,
-                              e => emoteBubble.createObject(bubblePlane, { centre: e.centre, text: e.text, phrase: e.phrase, seatOnLeft: e.seatOnLeft }),
-                              (item, e) => { item.centre = e.centre; item.seatOnLeft = e.seatOnLeft })
+    function syncFlights() {
+        sync(liveFlights, flightList, e => String(e.id),
+             e => flightCard.createObject(flightPlane, { cardWidth: e.width, origin: e.origin, target: e.target, angle: e.angle }),
+             (item, e) => { item.cardWidth = e.width; item.origin = e.origin; item.target = e.target; item.angle = e.angle })
+    }
+    function syncTips() {
+        sync(liveTips, tipList, e => e.id,
+             e => tipFlight.createObject(tipPlane, { amount: e.amount, size: e.size, origin: e.origin, target: e.target }),
+             (item, e) => { item.size = e.size; item.origin = e.origin; item.target = e.target })
+    }
+    function syncStamps() {
+        sync(liveStamps, stampList, e => e.id,
+             e => allInStamp.createObject(stampPlane, { x: e.centre.x, y: e.centre.y, size: e.size }),
+             (item, e) => { item.x = e.centre.x; item.y = e.centre.y; item.size = e.size })
+    }
+    function syncBubbles() {
+        sync(liveBubbles, bubbleList, e => e.seat + "-" + e.code,
+             e => emoteBubble.createObject(bubblePlane, { centre: e.centre, text: e.text, phrase: e.phrase, seatOnLeft: e.seatOnLeft }),
+             (item, e) => { item.centre = e.centre; item.seatOnLeft = e.seatOnLeft })
+    }
+
+    // Effects are made once the layer itself is complete.
+    property bool ready: false
+    onFlightListChanged: if (ready) syncFlights()
+    onTipListChanged: if (ready) syncTips()
+    onStampListChanged: if (ready) syncStamps()
+    onBubbleListChanged: if (ready) syncBubbles()
+    Component.onCompleted: {
+        ready = true
+        syncFlights()
+        syncTips()
+        syncStamps()
+        syncBubbles()
+    }
 
     Component.onDestruction: {
         liveFlights = {}
@@ -111,7 +133,7 @@ Item {
             function leave() { leaving.start() }
             EmoteBubble {
                 id: bubble
-                unit: layer.u
+                unit: effects.u
             }
             ParallelAnimation {
                 running: true
@@ -128,10 +150,10 @@ Item {
     }
 
     DeckPile {
-        x: layer.geo.dealerPoint.x - width / 2
-        y: layer.geo.dealerPoint.y - height / 2
-        cardWidth: 0.4 * layer.u
-        shown: !!layer.fx && layer.fx.dealing && !layer.showDealer && layer.geo.dealerRoom
+        x: effects.geo.dealerPoint.x - width / 2
+        y: effects.geo.dealerPoint.y - height / 2
+        cardWidth: 0.4 * effects.u
+        shown: !!effects.fx && effects.fx.dealing && !effects.showDealer && effects.geo.dealerRoom
     }
     Item { id: flightPlane; anchors.fill: parent }
     Item { id: stampPlane; anchors.fill: parent }
@@ -144,23 +166,23 @@ Item {
         anchors.fill: parent
         property var held: null
         visible: opacity > 0
-        opacity: layer.celebration ? 1 : 0
+        opacity: effects.celebration ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
-        onOpacityChanged: if (opacity === 0 && !layer.celebration) held = null
+        onOpacityChanged: if (opacity === 0 && !effects.celebration) held = null
         Connections {
-            target: layer
-            function onCelebrationChanged() { if (layer.celebration) celebrationPlane.held = layer.celebration }
+            target: effects
+            function onCelebrationChanged() { if (effects.celebration) celebrationPlane.held = effects.celebration }
         }
-        Component.onCompleted: if (layer.celebration) held = layer.celebration
+        Component.onCompleted: if (effects.celebration) held = effects.celebration
 
         CelebrationLayer {
             anchors.fill: parent
             visible: celebrationPlane.held !== null
             celebration: celebrationPlane.held || {}
-            points: celebrationPlane.held ? TableEffectsLayout.celebrationPoints(layer.width, layer.height, celebrationPlane.held.seats,
-                                                                                 layer.seatCount, layer.mySeat) : []
-            unit: layer.u
-            fixedTime: layer.celebrationTime
+            points: celebrationPlane.held ? TableEffectsLayout.celebrationPoints(effects.width, effects.height, celebrationPlane.held.seats,
+                                                                                 effects.seatCount, effects.mySeat) : []
+            unit: effects.u
+            fixedTime: effects.celebrationTime
         }
     }
 }

@@ -123,7 +123,9 @@ TEST(CelebrationFrameTest, ConfettiOnlyForTheViewersWinAtMostOneHundredAndTenPie
                 ASSERT_GE(piece.index, 0);
                 ASSERT_LT(piece.index, static_cast<int>(c.pieces));
                 // A piece never moves back up.
-                if (lastY.count(piece.index)) EXPECT_GT(piece.origin.y(), lastY[piece.index]);
+                if (lastY.count(piece.index)) {
+                    EXPECT_GT(piece.origin.y(), lastY[piece.index]);
+                }
                 lastY[piece.index] = piece.origin.y();
                 EXPECT_GE(piece.height, 0.5);
             }

@@ -5,14 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace zv::table {
 namespace {
 
-constexpr double kW = 1000;
-constexpr double kH = 700;
-constexpr double kU = 92;
+constexpr double kStageW = 1000;
+constexpr double kStageH = 700;
+constexpr double kStageU = 92;
 
 QVariantMap flight(qint64 id, qint64 seat, qint64 round) {
     return {{QStringLiteral("id"), id}, {QStringLiteral("seat"), seat}, {QStringLiteral("round"), round}};
@@ -25,7 +26,7 @@ TEST(TableEffectsLayoutTest, OnlyLaunchedCardsOfLockedSeatsOnTheTableFly) {
     // flight names a seat the table does not have.
     const QVariantList flights{flight(0, 0, 0), flight(1, 1, 0), flight(2, 2, 0), flight(3, 0, 1), flight(4, 7, 0),
                                QVariantMap{{QStringLiteral("id"), 5}}};
-    const QVariantList list = layout.dealFlights(kW, kH, flights, 4, QVariantList{1}, 3, 0, false);
+    const QVariantList list = layout.dealFlights(kStageW, kStageH, flights, 4, QVariantList{1}, 3, 0, false);
     ASSERT_EQ(list.size(), 3);
     const QVariantMap first = list[0].toMap();
     const QVariantMap other = list[1].toMap();
@@ -35,31 +36,31 @@ TEST(TableEffectsLayoutTest, OnlyLaunchedCardsOfLockedSeatsOnTheTableFly) {
     EXPECT_EQ(second.value(QStringLiteral("id")).toLongLong(), 3);
 
     // The local player's cards are larger and land higher above the seat.
-    EXPECT_DOUBLE_EQ(first.value(QStringLiteral("width")).toDouble(), 0.5 * kU);
-    EXPECT_DOUBLE_EQ(other.value(QStringLiteral("width")).toDouble(), 0.44 * kU);
-    const QPointF dealer = scene.stage(kW, kH).value(QStringLiteral("dealerPoint")).toPointF();
+    EXPECT_DOUBLE_EQ(first.value(QStringLiteral("width")).toDouble(), 0.5 * kStageU);
+    EXPECT_DOUBLE_EQ(other.value(QStringLiteral("width")).toDouble(), 0.44 * kStageU);
+    const QPointF dealer = scene.stage(kStageW, kStageH).value(QStringLiteral("dealerPoint")).toPointF();
     EXPECT_EQ(first.value(QStringLiteral("origin")).toPointF(), dealer);
-    const QPointF me = scene.seatPoint(kW, kH, 0, 3, 0);
+    const QPointF me = scene.seatPoint(kStageW, kStageH, 0, 3, 0);
     const QPointF left = first.value(QStringLiteral("target")).toPointF();
     const QPointF right = second.value(QStringLiteral("target")).toPointF();
-    EXPECT_NEAR(left.y(), me.y() - 0.78 * kU, 1e-9);
-    EXPECT_NEAR(right.x() - left.x(), 0.56 * 0.5 * kU, 1e-9);
+    EXPECT_NEAR(left.y(), me.y() - 0.78 * kStageU, 1e-9);
+    EXPECT_NEAR(right.x() - left.x(), 0.56 * 0.5 * kStageU, 1e-9);
     EXPECT_NEAR((left.x() + right.x()) / 2, me.x(), 1e-9);
     EXPECT_DOUBLE_EQ(first.value(QStringLiteral("angle")).toDouble(), -7);
     EXPECT_DOUBLE_EQ(second.value(QStringLiteral("angle")).toDouble(), 7);
-    const QPointF seat2 = scene.seatPoint(kW, kH, 2, 3, 0);
-    EXPECT_NEAR(other.value(QStringLiteral("target")).toPointF().y(), seat2.y() - 0.48 * kU, 1e-9);
+    const QPointF seat2 = scene.seatPoint(kStageW, kStageH, 2, 3, 0);
+    EXPECT_NEAR(other.value(QStringLiteral("target")).toPointF().y(), seat2.y() - 0.48 * kStageU, 1e-9);
 
     // Omaha: four cards 0.4 card widths apart, turned −7.5 … 7.5 degrees.
     QVariantList omaha;
     for (int r = 0; r < 4; ++r) omaha << flight(r, 1, r);
-    const QVariantList four = layout.dealFlights(kW, kH, omaha, 4, {}, 3, 0, true);
+    const QVariantList four = layout.dealFlights(kStageW, kStageH, omaha, 4, {}, 3, 0, true);
     ASSERT_EQ(four.size(), 4);
     const double angles[] = {-7.5, -2.5, 2.5, 7.5};
     for (int r = 0; r < 4; ++r) EXPECT_DOUBLE_EQ(four[r].toMap().value(QStringLiteral("angle")).toDouble(), angles[r]);
     EXPECT_NEAR(four[1].toMap().value(QStringLiteral("target")).toPointF().x() -
                     four[0].toMap().value(QStringLiteral("target")).toPointF().x(),
-                0.176 * kU, 1e-9);
+                0.176 * kStageU, 1e-9);
 }
 
 TEST(TableEffectsLayoutTest, TipsFlyFromTheSeatToTheTopOfTheRail) {
@@ -70,15 +71,15 @@ TEST(TableEffectsLayoutTest, TipsFlyFromTheSeatToTheTopOfTheRail) {
         QVariantMap{{QStringLiteral("id"), QStringLiteral("b")}, {QStringLiteral("seat"), 6}, {QStringLiteral("amount"), 40}},
         QVariantMap{{QStringLiteral("id"), QStringLiteral("c")}, {QStringLiteral("seat"), 1}},
     };
-    const QVariantList list = layout.tipFlights(kW, kH, tips, 6, -1);
+    const QVariantList list = layout.tipFlights(kStageW, kStageH, tips, 6, -1);
     ASSERT_EQ(list.size(), 1);
     const QVariantMap tip = list[0].toMap();
     EXPECT_EQ(tip.value(QStringLiteral("id")).toString(), QStringLiteral("a"));
     EXPECT_EQ(tip.value(QStringLiteral("amount")).toLongLong(), 40);
-    EXPECT_EQ(tip.value(QStringLiteral("origin")).toPointF(), scene.seatPoint(kW, kH, 2, 6, -1));
-    const double railHeight = scene.stage(kW, kH).value(QStringLiteral("railHeight")).toDouble();
-    EXPECT_EQ(tip.value(QStringLiteral("target")).toPointF(), QPointF(500, 350 - railHeight / 2 + 0.1 * kU));
-    EXPECT_DOUBLE_EQ(tip.value(QStringLiteral("size")).toDouble(), 0.23 * kU);
+    EXPECT_EQ(tip.value(QStringLiteral("origin")).toPointF(), scene.seatPoint(kStageW, kStageH, 2, 6, -1));
+    const double railHeight = scene.stage(kStageW, kStageH).value(QStringLiteral("railHeight")).toDouble();
+    EXPECT_EQ(tip.value(QStringLiteral("target")).toPointF(), QPointF(500, 350 - railHeight / 2 + 0.1 * kStageU));
+    EXPECT_DOUBLE_EQ(tip.value(QStringLiteral("size")).toDouble(), 0.23 * kStageU);
     // A small stage keeps the chips 12 points.
     EXPECT_DOUBLE_EQ(layout.tipFlights(300, 200, tips, 6, -1)[0].toMap().value(QStringLiteral("size")).toDouble(), 12);
 }
@@ -86,12 +87,14 @@ TEST(TableEffectsLayoutTest, TipsFlyFromTheSeatToTheTopOfTheRail) {
 TEST(TableEffectsLayoutTest, AllInStampSitsOnTheSeatsChipPoint) {
     const TableEffectsLayout layout;
     const TableSceneLayout scene;
-    const QVariantMap stamp = layout.allInStamp(kW, kH, 4, 6, 2);
-    EXPECT_EQ(stamp.value(QStringLiteral("centre")).toPointF(), scene.chipPoint(kW, kH, 4, 6, 2));
-    EXPECT_NEAR(stamp.value(QStringLiteral("size")).toDouble(), 0.4 * kU, 1e-9);
-    EXPECT_DOUBLE_EQ(layout.allInStamp(300, 200, 4, 6, 2).value(QStringLiteral("size")).toDouble(), 18);
-    EXPECT_TRUE(layout.allInStamp(kW, kH, -1, 6, 2).isEmpty());
-    EXPECT_TRUE(layout.allInStamp(kW, kH, 6, 6, 2).isEmpty());
+    const QVariantMap stamp = layout.allInStamp(kStageW, kStageH, 4, 6, 2);
+    EXPECT_EQ(stamp.value(QStringLiteral("centre")).toPointF(), scene.chipPoint(kStageW, kStageH, 4, 6, 2));
+    EXPECT_NEAR(stamp.value(QStringLiteral("size")).toDouble(), 0.4 * kStageU, 1e-9);
+    // The stamp keeps at least 18 points where the unit is small.
+    const double small = scene.stage(300, 200).value(QStringLiteral("unit")).toDouble();
+    EXPECT_DOUBLE_EQ(layout.allInStamp(300, 200, 4, 6, 2).value(QStringLiteral("size")).toDouble(), std::max(0.4 * small, 18.0));
+    EXPECT_TRUE(layout.allInStamp(kStageW, kStageH, -1, 6, 2).isEmpty());
+    EXPECT_TRUE(layout.allInStamp(kStageW, kStageH, 6, 6, 2).isEmpty());
 }
 
 TEST(TableEffectsLayoutTest, BubblesStandBesideTheirSeatsTowardsTheMiddleInSeatOrder) {
@@ -101,25 +104,25 @@ TEST(TableEffectsLayoutTest, BubblesStandBesideTheirSeatsTowardsTheMiddleInSeatO
     const QVariantMap bubbles{{QStringLiteral("10"), 0},  {QStringLiteral("2"), 8},  {QStringLiteral("0"), 9},
                               {QStringLiteral("3"), 99},  {QStringLiteral("14"), 1}, {QStringLiteral("x"), 1},
                               {QStringLiteral("4"), -1}};
-    const QVariantList list = layout.bubbles(kW, kH, bubbles, count, 0);
+    const QVariantList list = layout.bubbles(kStageW, kStageH, bubbles, count, 0);
     ASSERT_EQ(list.size(), 3);
     const qint64 seats[] = {0, 2, 10};
     for (int i = 0; i < 3; ++i) {
         const QVariantMap b = list[i].toMap();
         const qint64 seat = seats[i];
         EXPECT_EQ(b.value(QStringLiteral("seat")).toLongLong(), seat);
-        const QPointF s = scene.seatPoint(kW, kH, static_cast<int>(seat), count, 0);
-        const bool onLeft = s.x() <= kW / 2 + 1;
+        const QPointF s = scene.seatPoint(kStageW, kStageH, static_cast<int>(seat), count, 0);
+        const bool onLeft = s.x() <= kStageW / 2 + 1;
         const bool phrase = b.value(QStringLiteral("code")).toLongLong() >= 8;
         EXPECT_EQ(b.value(QStringLiteral("phrase")).toBool(), phrase);
         EXPECT_EQ(b.value(QStringLiteral("seatOnLeft")).toBool(), onLeft) << seat;
         const double f = phrase ? 1.15 : 0.85;
         const QPointF centre = b.value(QStringLiteral("centre")).toPointF();
-        EXPECT_NEAR(centre.x(), s.x() + (onLeft ? f : -f) * kU, 1e-9) << seat;
-        EXPECT_NEAR(centre.y(), s.y() - 0.12 * kU, 1e-9);
+        EXPECT_NEAR(centre.x(), s.x() + (onLeft ? f : -f) * kStageU, 1e-9) << seat;
+        EXPECT_NEAR(centre.y(), s.y() - 0.12 * kStageU, 1e-9);
     }
     // The local seat sits exactly at the middle: it counts as on the left.
-    EXPECT_DOUBLE_EQ(scene.seatPoint(kW, kH, 0, count, 0).x(), kW / 2);
+    EXPECT_DOUBLE_EQ(scene.seatPoint(kStageW, kStageH, 0, count, 0).x(), kStageW / 2);
     EXPECT_TRUE(list[0].toMap().value(QStringLiteral("seatOnLeft")).toBool());
     EXPECT_EQ(list[0].toMap().value(QStringLiteral("text")).toString(), QStringLiteral("Good luck"));
     // Seat 10 lies on the right of a 12-seat table, seat 2 on the left.
@@ -130,10 +133,10 @@ TEST(TableEffectsLayoutTest, BubblesStandBesideTheirSeatsTowardsTheMiddleInSeatO
 TEST(TableEffectsLayoutTest, CelebrationPointsKeepTheWinnersOrder) {
     const TableEffectsLayout layout;
     const TableSceneLayout scene;
-    const QVariantList points = layout.celebrationPoints(kW, kH, QVariantList{3, 9, 1}, 6, 1);
+    const QVariantList points = layout.celebrationPoints(kStageW, kStageH, QVariantList{3, 9, 1}, 6, 1);
     ASSERT_EQ(points.size(), 2);
-    EXPECT_EQ(points[0].toPointF(), scene.seatPoint(kW, kH, 3, 6, 1));
-    EXPECT_EQ(points[1].toPointF(), scene.seatPoint(kW, kH, 1, 6, 1));
+    EXPECT_EQ(points[0].toPointF(), scene.seatPoint(kStageW, kStageH, 3, 6, 1));
+    EXPECT_EQ(points[1].toPointF(), scene.seatPoint(kStageW, kStageH, 1, 6, 1));
 }
 
 TEST(TableEffectsLayoutTest, EmoteCatalogueForTheTray) {
