@@ -166,6 +166,45 @@ TEST_F(TableViewsLoadTest, EffectsLayerMakesOneItemPerEffectAndKeepsTheOnesThatS
     EXPECT_EQ(named("AllInStamp").size(), 1);
 }
 
+TEST_F(TableViewsLoadTest, EmoteTrayTipButtonFollowsTheAmountAndTheRule) {
+    struct Case {
+        int amount;
+        bool canTip;
+        bool shown;
+        const char* label;
+    };
+    const Case cases[] = {
+        {1500, true, true, "Tip the dealer \u00b7 1,500"},
+        {1500, false, true, "Tip the dealer between hands"},
+        {0, true, false, ""},
+    };
+    for (const auto& c : cases) {
+        QQuickItem* tray = load(QStringLiteral("EmoteTray { width: 360; tipAmount: %1; canTip: %2 }")
+                                    .arg(c.amount)
+                                    .arg(c.canTip ? QStringLiteral("true") : QStringLiteral("false")));
+        ASSERT_NE(tray, nullptr);
+        QQuickItem* button = nullptr;
+        int pictures = 0;
+        int phrases = 0;
+        for (QQuickItem* item : allItems(tray)) {
+            if (item->property("ink").isValid()) button = item;
+            const QVariant data = item->property("modelData");
+            if (data.isValid()) (data.toMap().value(QStringLiteral("phrase")).toBool() ? phrases : pictures)++;
+        }
+        EXPECT_EQ(pictures, 8);
+        EXPECT_EQ(phrases, 6);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isVisible(), c.shown) << c.amount;
+        EXPECT_EQ(button->isEnabled(), c.canTip) << c.amount;
+        if (c.shown) {
+            bool found = false;
+            for (QQuickItem* item : allItems(button))
+                found = found || item->property("text").toString() == QString::fromUtf8(c.label);
+            EXPECT_TRUE(found) << c.label;
+        }
+    }
+}
+
 TEST_F(TableViewsLoadTest, ChipViewIsAsWideAsItsSizeAndFlatterThanTall) {
     const std::pair<double, double> cases[] = {{40, 28.8}, {10, 7.2}, {100, 72}};
     for (auto [size, height] : cases) {
