@@ -5,7 +5,8 @@
 //   idle         frames drawn while nothing changes (there should be none);
 //   bet          the frame after one seat's bet changes;
 //   dealing      frames while eighteen cards fly to the nine seats;
-//   celebration  frames during the local player's big win.
+//   celebration  frames during the local player's big win;
+// and the time the celebration takes to build one frame's triangles.
 // Prints the number of frames, their median and 95th percentile in ms.
 // Needs a display: tools/bench runs it under xvfb-run (Mesa's software
 // OpenGL). --benchmark_min_time=… (as tools/test passes it) runs briefly;
@@ -17,6 +18,7 @@
 #include "stores/PaletteObject.h"
 #include "ui/kit/KitInfo.h"
 #include "ui/kit/PictureProvider.h"
+#include "ui/table/CelebrationLayer.h"
 #include "ui/table/TableViews.h"
 
 #include <QCoreApplication>
@@ -112,7 +114,44 @@ int main(int argc, char** argv) {
     FrameClock clock(view);
     const int repeats = brief ? 3 : 20;
     std::printf("table scene, 9 seats, 1100 x 780, %s\n", brief ? "brief" : "full");
-    runFor(1500);  // first frames, pictures loaded
+    // Until the first frames are drawn and the pictures loaded: half a
+    // second without a frame (at most 8 s).
+    {
+        QElapsedTimer settle;
+        settle.start();
+        std::size_t seen = 0;
+        qint64 quietSince = 0;
+        while (settle.elapsed() < 8000 && settle.elapsed() - quietSince < 500) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (clock.frames().size() != seen) {
+                seen = clock.frames().size();
+                quietSince = settle.elapsed();
+            }
+        }
+    }
+
+    // The celebration's own work per frame, without the scene: one frame of
+    // a big win at two seats computed and turned into triangles.
+    {
+        zv::table::CelebrationScene scene;
+        scene.points = {QPointF(550, 600), QPointF(250, 300)};
+        scene.meWon = true;
+        scene.big = true;
+        scene.unit = gallery->property("u").toDouble();
+        scene.width = 1100;
+        scene.height = 780;
+        std::vector<double> builds;
+        std::size_t vertices = 0;
+        for (int i = 0; i < repeats * 5; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const auto frame = zv::table::celebrationFrame(scene, 0.9 + 0.01 * i);
+            vertices = zv::table::celebrationTriangles(frame, scene.unit).size();
+            builds.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        const std::string note = "(one celebration frame's triangles, " + std::to_string(vertices) + " vertices)";
+        report("build", builds, note.c_str());
+    }
 
     // Idle.
     clock.clear();

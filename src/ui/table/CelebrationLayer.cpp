@@ -4,10 +4,9 @@
 #include "holdem/session/TableSceneGeometry.h"
 #include "stores/PaletteObject.h"
 
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <QRadialGradient>
+#include <QColor>
+#include <QSGGeometryNode>
+#include <QSGVertexColorMaterial>
 
 #include <algorithm>
 #include <cmath>
@@ -45,9 +44,23 @@ struct PieceSeeds {
     }
 };
 
-QColor withAlpha(QColor color, double alpha) {
-    color.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
-    return color;
+using Vertex = QSGGeometry::ColoredPoint2D;
+
+// A vertex of a colour at an opacity, premultiplied.
+Vertex vertex(QPointF at, const QColor& colour, double opacity) {
+    const double a = std::clamp(opacity, 0.0, 1.0);
+    auto channel = [a](double c) { return static_cast<uchar>(std::lround(std::clamp(c, 0.0, 1.0) * a * 255)); };
+    Vertex v;
+    v.set(static_cast<float>(at.x()), static_cast<float>(at.y()), channel(colour.redF()), channel(colour.greenF()),
+          channel(colour.blueF()), static_cast<uchar>(std::lround(a * 255)));
+    return v;
+}
+
+QColor mix(const QColor& a, const QColor& b, double f) {
+    f = std::clamp(f, 0.0, 1.0);
+    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * f),
+                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * f),
+                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * f));
 }
 
 }  // namespace
@@ -137,12 +150,94 @@ std::vector<QPointF> celebrationWedge(const CelebrationFrame::Rays& rays, int j)
             p + QPointF(r * std::cos(a + 0.055), r * std::sin(a + 0.055))};
 }
 
-// ---- The item -----------------------------------------------------------------------------
+std::vector<QSGGeometry::ColoredPoint2D> celebrationTriangles(const CelebrationFrame& frame, double unit) {
+    const QColor gold = PaletteObject::toQColor(Palette::gold);
+    const QColor goldLight = PaletteObject::toQColor(Palette::goldLight);
+    const QColor goldDeep = PaletteObject::toQColor(Palette::goldDeep);
+    const QColor cardRed = PaletteObject::toQColor(Palette::cardRed);
+    std::vector<Vertex> out;
+    out.reserve(frame.rays.size() * CelebrationTiming::kWedges * 9 + frame.glints.size() * 24 +
+                frame.confetti.size() * 48);
+    auto triangle = [&out](const Vertex& a, const Vertex& b, const Vertex& c) {
+        out.push_back(a);
+        out.push_back(b);
+        out.push_back(c);
+    };
 
-CelebrationLayer::CelebrationLayer(QQuickItem* parent) : QQuickPaintedItem(parent), scheduler_(Scheduler::shared()) {
-    setAntialiasing(true);
+    // Rays: pale gold at the seat, gold at 0.35 of the strength halfway from
+    // 0.2 units out to the tip, clear at the tip.
+    for (const auto& rays : frame.rays) {
+        const double inner = std::clamp(0.2 * unit / rays.reach, 0.0, 1.0);
+        const double half = (inner + 1) / 2;
+        const Vertex seat = vertex(rays.centre, goldLight, rays.strength);
+        for (int j = 0; j < CelebrationTiming::kWedges; ++j) {
+            const std::vector<QPointF> w = celebrationWedge(rays, j);
+            const QPointF m1 = w[0] + (w[1] - w[0]) * half;
+            const QPointF m2 = w[0] + (w[2] - w[0]) * half;
+            const Vertex a = vertex(m1, gold, 0.35 * rays.strength);
+            const Vertex b = vertex(m2, gold, 0.35 * rays.strength);
+            const Vertex c = vertex(w[1], gold, 0);
+            const Vertex d = vertex(w[2], gold, 0);
+            triangle(seat, a, b);
+            triangle(a, c, d);
+            triangle(a, d, b);
+        }
+    }
+
+    // Glints: four-pointed stars, from the centre to each pair of corners.
+    for (const auto& g : frame.glints) {
+        const QColor colour = g.white ? QColor(Qt::white) : goldLight;
+        const Vertex centre = vertex(g.centre, colour, g.opacity);
+        Vertex corners[8];
+        for (int c = 0; c < 8; ++c) {
+            const double a = c * kPi / 4;
+            const double r = c % 2 == 0 ? g.size : 0.28 * g.size;
+            corners[c] = vertex(g.centre + QPointF(r * std::cos(a), r * std::sin(a)), colour, g.opacity);
+        }
+        for (int c = 0; c < 8; ++c) triangle(centre, corners[c], corners[(c + 1) % 8]);
+    }
+
+    // Confetti: the piece's box turned by its spin about its origin.
+    for (const auto& piece : frame.confetti) {
+        const double cs = std::cos(piece.spin);
+        const double sn = std::sin(piece.spin);
+        auto place = [&](double x, double y) { return piece.origin + QPointF(x * cs - y * sn, x * sn + y * cs); };
+        const double left = -piece.length / 2;
+        const double top = -piece.flip * piece.length / 2;
+        if (piece.index % 2 == 1) {
+            const QColor colour = piece.index % 4 == 1 ? cardRed : goldLight;
+            const Vertex a = vertex(place(left, top), colour, piece.opacity);
+            const Vertex b = vertex(place(left + piece.length, top), colour, piece.opacity);
+            const Vertex c = vertex(place(left + piece.length, top + piece.height), colour, piece.opacity);
+            const Vertex d = vertex(place(left, top + piece.height), colour, piece.opacity);
+            triangle(a, b, c);
+            triangle(a, c, d);
+        } else {
+            // The ellipse in the box, its fill running from pale gold at the
+            // piece's origin to deep gold at (ℓ, ℓ).
+            const QPointF mid(left + piece.length / 2, top + piece.height / 2);
+            auto at = [&](double x, double y) {
+                const double f = (x + y) / (2 * piece.length);
+                return vertex(place(x, y), mix(goldLight, goldDeep, f), piece.opacity);
+            };
+            constexpr int kSides = 12;
+            const Vertex centre = at(mid.x(), mid.y());
+            Vertex rim[kSides];
+            for (int k = 0; k < kSides; ++k) {
+                const double a = 2 * kPi * k / kSides;
+                rim[k] = at(mid.x() + piece.length / 2 * std::cos(a), mid.y() + piece.height / 2 * std::sin(a));
+            }
+            for (int k = 0; k < kSides; ++k) triangle(centre, rim[k], rim[(k + 1) % kSides]);
+        }
+    }
+    return out;
 }
 
+// ---- The item -----------------------------------------------------------------------------
+
+CelebrationLayer::CelebrationLayer(QQuickItem* parent) : QQuickItem(parent), scheduler_(Scheduler::shared()) {
+    setFlag(ItemHasContents, true);
+}
 void CelebrationLayer::setCelebration(const QVariantMap& celebration) {
     if (celebration == celebration_) return;
     celebration_ = celebration;
@@ -216,72 +311,38 @@ void CelebrationLayer::refresh() {
 }
 
 void CelebrationLayer::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickPaintedItem::itemChange(change, value);
+    QQuickItem::itemChange(change, value);
     if (change == ItemVisibleHasChanged) refresh();
 }
 
 void CelebrationLayer::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) refresh();
 }
 
-void CelebrationLayer::paint(QPainter* painter) {
+QSGNode* CelebrationLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const CelebrationFrame frame = celebration_.isEmpty() ? CelebrationFrame{} : celebrationFrame(scene(), time_);
     drewSomething_ = !frame.empty();
-    if (frame.empty()) return;
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(Qt::NoPen);
-
-    const QColor gold = PaletteObject::toQColor(Palette::gold);
-    const QColor goldLight = PaletteObject::toQColor(Palette::goldLight);
-    const QColor goldDeep = PaletteObject::toQColor(Palette::goldDeep);
-    const QColor cardRed = PaletteObject::toQColor(Palette::cardRed);
-    const double u = unit_;
-
-    for (const auto& rays : frame.rays) {
-        QPainterPath star;
-        for (int j = 0; j < CelebrationTiming::kWedges; ++j) {
-            const std::vector<QPointF> w = celebrationWedge(rays, j);
-            star.addPolygon(QPolygonF({w[0], w[1], w[2], w[0]}));
-        }
-        QRadialGradient glow(rays.centre, rays.reach);
-        const double inner = std::clamp(0.2 * u / rays.reach, 0.0, 1.0);
-        glow.setColorAt(inner, withAlpha(goldLight, rays.strength));
-        glow.setColorAt((inner + 1) / 2, withAlpha(gold, 0.35 * rays.strength));
-        glow.setColorAt(1, withAlpha(gold, 0));
-        painter->setBrush(glow);
-        painter->drawPath(star);
+    if (frame.empty()) {
+        delete old;
+        return nullptr;
     }
-
-    for (const auto& g : frame.glints) {
-        QPolygonF shape;
-        for (int c = 0; c < 8; ++c) {
-            const double a = c * kPi / 4;
-            const double r = c % 2 == 0 ? g.size : 0.28 * g.size;
-            shape << g.centre + QPointF(r * std::cos(a), r * std::sin(a));
-        }
-        painter->setBrush(withAlpha(g.white ? QColor(Qt::white) : goldLight, g.opacity));
-        painter->drawPolygon(shape);
+    const std::vector<Vertex> triangles = celebrationTriangles(frame, unit_);
+    auto* node = static_cast<QSGGeometryNode*>(old);
+    if (!node) {
+        node = new QSGGeometryNode;
+        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0);
+        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+        node->setGeometry(geometry);
+        node->setFlag(QSGNode::OwnsGeometry);
+        node->setMaterial(new QSGVertexColorMaterial);
+        node->setFlag(QSGNode::OwnsMaterial);
     }
-
-    for (const auto& piece : frame.confetti) {
-        painter->save();
-        painter->translate(piece.origin);
-        painter->rotate(piece.spin * 180 / kPi);
-        painter->setOpacity(piece.opacity);
-        const QRectF box(-piece.length / 2, -piece.flip * piece.length / 2, piece.length, piece.height);
-        if (piece.index % 2 == 1) {
-            painter->setBrush(piece.index % 4 == 1 ? cardRed : goldLight);
-            painter->drawRoundedRect(box, 1.5, 1.5);
-        } else {
-            QLinearGradient fill(QPointF(0, 0), QPointF(piece.length, piece.length));
-            fill.setColorAt(0, goldLight);
-            fill.setColorAt(1, goldDeep);
-            painter->setBrush(fill);
-            painter->drawEllipse(box);
-        }
-        painter->restore();
-    }
+    QSGGeometry* geometry = node->geometry();
+    geometry->allocate(static_cast<int>(triangles.size()));
+    std::copy(triangles.begin(), triangles.end(), geometry->vertexDataAsColoredPoint2D());
+    node->markDirty(QSGNode::DirtyGeometry);
+    return node;
 }
 
 }  // namespace zv::table

@@ -6,13 +6,16 @@
 // Every frame is computed afresh from the time since the celebration began:
 // each particle's path follows from its number through the celebration's
 // fixed hash, so a frame looks the same whenever it is drawn and nothing is
-// kept between frames. The item paints one frame into its image and asks
-// for the next one at most 30 times a second on the Scheduler, only while
-// it is visible and something is still moving; before the start and after
-// the last piece has fallen it draws nothing and asks for nothing.
+// kept between frames. The item draws one frame as coloured triangles of the
+// scene graph (no texture, no shader of its own: glows are colours that fade
+// from vertex to vertex) and asks for the next one at most 30 times a second
+// on the Scheduler, only while it is visible and something is still moving;
+// before the start and after the last piece has fallen it draws nothing and
+// asks for nothing.
 
 #include <QPointF>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
+#include <QSGGeometry>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -84,7 +87,13 @@ double celebrationEnd(const CelebrationScene& scene);
 // far corners.
 std::vector<QPointF> celebrationWedge(const CelebrationFrame::Rays& rays, int j);
 
-class CelebrationLayer : public QQuickPaintedItem {
+// The frame as coloured triangles (three vertices each, colours
+// premultiplied by their opacity): each wedge glows from pale gold at the
+// seat through gold to clear at its tip, glints are eight-cornered stars,
+// confetti pieces turned rectangles and ellipses.
+std::vector<QSGGeometry::ColoredPoint2D> celebrationTriangles(const CelebrationFrame& frame, double unit);
+
+class CelebrationLayer : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     // The effects model's celebration: seats, meWon, big, start (Scheduler
@@ -118,7 +127,6 @@ public:
     bool running() const { return tick_.isPending(); }
 
     CelebrationScene scene() const;
-    void paint(QPainter* painter) override;
 
 signals:
     void celebrationChanged();
@@ -129,6 +137,7 @@ signals:
     void runningChanged();
 
 protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 

@@ -188,6 +188,36 @@ TEST(CelebrationFrameTest, SameCelebrationLooksTheSameFrameByFrame) {
     }
 }
 
+TEST(CelebrationFrameTest, TrianglesGlowFromTheSeatToClearTipsAndArePremultiplied) {
+    CelebrationFrame frame;
+    frame.rays.push_back({QPointF(100, 100), 200, 0.5, 0});
+    auto rays = celebrationTriangles(frame, kU);
+    ASSERT_EQ(rays.size(), 14u * 9);
+    EXPECT_EQ(rays[0].a, 128);  // the seat at the strength
+    EXPECT_FLOAT_EQ(rays[0].x, 100);
+    EXPECT_EQ(rays[1].a, std::lround(0.35 * 0.5 * 255));  // halfway out
+    EXPECT_EQ(rays[4].a, 0);                              // the tip
+    EXPECT_EQ(rays[4].r, 0);
+    EXPECT_NEAR(std::hypot(rays[4].x - 100, rays[4].y - 100), 200, 1e-3);
+
+    frame = {};
+    frame.glints.push_back({QPointF(0, 0), 10, false, 0.5});
+    frame.confetti.push_back({1, QPointF(50, 50), 10, 0.5, 5, 0, 1});
+    frame.confetti.push_back({2, QPointF(80, 50), 10, 1, 10, 0, 0.25});
+    const auto shapes = celebrationTriangles(frame, kU);
+    ASSERT_EQ(shapes.size(), 24u + 6 + 36);
+    for (const auto& v : shapes) {
+        EXPECT_LE(v.r, v.a);
+        EXPECT_LE(v.g, v.a);
+        EXPECT_LE(v.b, v.a);
+    }
+    EXPECT_EQ(shapes[24].a, 255);
+    EXPECT_EQ(shapes[24 + 6].a, 64);
+    // The rectangle is ℓ wide and f·ℓ tall round its origin.
+    EXPECT_FLOAT_EQ(shapes[24].x, 45);
+    EXPECT_FLOAT_EQ(shapes[24].y, 47.5);
+}
+
 // ---- The item's frames on the Scheduler --------------------------------------------------
 
 class CelebrationLayerTest : public ::testing::Test {
