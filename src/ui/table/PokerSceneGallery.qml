@@ -301,7 +301,7 @@ Item {
         property var celebration: ({ id: "gallery", seats: [0], meWon: true, big: true, start: 0 })
     }
     // Seconds after the win that the celebration shows; negative plays it live.
-    property real celebrationTime: 0.9
+    property real celebrationTime: 1.1
 
     TableEffectsLayer {
         anchors.fill: parent
