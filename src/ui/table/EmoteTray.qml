@@ -56,7 +56,8 @@ Item {
                 Item {
                     id: picture
                     required property var modelData
-                    width: Math.max(38, glyph.implicitWidth)
+                    // 38 points or the picture's width, less when eight do not fit the tray.
+                    width: Math.min(Math.max(38, glyph.implicitWidth), (column.width - 7 * 6) / 8)
                     height: 44
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Send %1").arg(modelData.text)
