@@ -56,6 +56,7 @@ ApplicationWindow {
         "tablekit": "qrc:/ZanvikCards/Kit/TableKitGallery.qml", "rules": "qrc:/ZanvikCards/Kit/rules/RulesGallery.qml",
         "bigtwo-gallery": "qrc:/ZanvikCards/BigTwo/BigTwoGallery.qml",
         "bigtwo-replay-gallery": "qrc:/ZanvikCards/BigTwo/BigTwoReplayGallery.qml",
+        "doudizhu-replay-gallery": "qrc:/ZanvikCards/DouDizhu/DouDizhuReplayGallery.qml",
         "progress": "qrc:/ZanvikCards/Progress/ProgressGallery.qml",
         "history": "qrc:/ZanvikCards/Records/RecordsGallery.qml", "setup": "qrc:/ZanvikCards/Table/TableSetupGallery.qml",
         "pokertable-2": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
@@ -93,6 +94,8 @@ ApplicationWindow {
             rootView.enterRoomNamed(initialScreen.slice(5))
         else if (initialScreen === "bigtwo-replay")
             rootView.showStoredReplay(rootView.newestBigTwoReplay())
+        else if (initialScreen === "doudizhu-replay")
+            rootView.showStoredDouDizhuReplay(rootView.newestDouDizhuReplay())
         // A screen change above has built its screen already; building it a
         // second time would throw the first one away.
         if (screens.current === null)
@@ -193,6 +196,10 @@ ApplicationWindow {
                 break
             case "btReplay":
                 return { component: Qt.createComponent("qrc:/ZanvikCards/BigTwo/BigTwoReplayScreen.qml"),
+                         properties: { replayId: rootView.replayId },
+                         connect: screen => screen.closed.connect(() => rootView.leave()) }
+            case "ddReplay":
+                return { component: Qt.createComponent("qrc:/ZanvikCards/DouDizhu/DouDizhuReplayScreen.qml"),
                          properties: { replayId: rootView.replayId },
                          connect: screen => screen.closed.connect(() => rootView.leave()) }
             }

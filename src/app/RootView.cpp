@@ -7,6 +7,7 @@
 #include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "games/bigtwo/session/BigTwoSession.h"
 #include "games/solitaire/session/SolitaireSession.h"
+#include "games/doudizhu/session/DouDizhuReplayStore.h"
 #include "games/doudizhu/session/DouDizhuSession.h"
 #include "games/twentyone/session/BlackjackSession.h"
 #include "holdem/session/SavedPokerGame.h"
@@ -32,7 +33,7 @@ namespace zv {
 
 namespace {
 
-constexpr std::array<std::pair<RootView::Screen, const char*>, 12> kScreenNames{{
+constexpr std::array<std::pair<RootView::Screen, const char*>, 13> kScreenNames{{
     {RootView::Screen::room, "room"},
     {RootView::Screen::solo, "solo"},
     {RootView::Screen::host, "host"},
@@ -44,6 +45,7 @@ constexpr std::array<std::pair<RootView::Screen, const char*>, 12> kScreenNames{
     {RootView::Screen::watching, "watching"},
     {RootView::Screen::bjReplay, "bjReplay"},
     {RootView::Screen::btReplay, "btReplay"},
+    {RootView::Screen::ddReplay, "ddReplay"},
     {RootView::Screen::menu, "menu"},
 }};
 
@@ -463,6 +465,19 @@ void RootView::showBigTwoReplay(const std::string& id) {
 
 QString RootView::newestBigTwoReplay() const {
     const auto logs = listBigTwo(replays());
+    return logs.empty() ? QString() : QString::fromStdString(logs.front().id);
+}
+
+void RootView::showDouDizhuReplay(const std::string& id) {
+    ScreenValue next;
+    next.kind = Screen::ddReplay;
+    next.game = "douDizhu";
+    next.replayId = id;
+    setScreen(std::move(next));
+}
+
+QString RootView::newestDouDizhuReplay() const {
+    const auto logs = listDouDizhu(replays());
     return logs.empty() ? QString() : QString::fromStdString(logs.front().id);
 }
 

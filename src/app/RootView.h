@@ -12,6 +12,7 @@
 //   resumed    a saved card game's session, restored
 //   watching   a table of computer players (a TableSession or a card session)
 //   btReplay   a stored Big Two replay, by id
+//   ddReplay   a stored Dou Dizhu replay, by id
 //   host, hostCards, join, online, bjReplay: the nearby and online screens
 //              and the Twenty-One replay, routed once they exist
 //
@@ -92,7 +93,7 @@ class RootView : public QObject {
     Q_PROPERTY(QStringList sheets READ availableSheets CONSTANT)
 
 public:
-    enum class Screen { room, solo, host, hostCards, join, online, cards, resumed, watching, bjReplay, btReplay, menu };
+    enum class Screen { room, solo, host, hostCards, join, online, cards, resumed, watching, bjReplay, btReplay, ddReplay, menu };
     Q_ENUM(Screen)
     enum class MenuSheet { settings, stats, help, rewards, style, friends, watch };
     Q_ENUM(MenuSheet)
@@ -162,6 +163,8 @@ public:
     void closeSheet();
     // Shows a stored Big Two replay.
     void showBigTwoReplay(const std::string& id);
+    // Shows a stored Dou Dizhu replay.
+    void showDouDizhuReplay(const std::string& id);
 
     // ---- Watching -------------------------------------------------------------------
     void watchBots(const TableChoice& choice);
@@ -205,6 +208,9 @@ public:
     Q_INVOKABLE void showStoredReplay(const QString& id) { showBigTwoReplay(id.toStdString()); }
     // The id of the newest stored Big Two replay, or "" when none is stored.
     Q_INVOKABLE QString newestBigTwoReplay() const;
+    Q_INVOKABLE void showStoredDouDizhuReplay(const QString& id) { showDouDizhuReplay(id.toStdString()); }
+    // The id of the newest stored Dou Dizhu replay, or "" when none is stored.
+    Q_INVOKABLE QString newestDouDizhuReplay() const;
 
     // The table choice a watch key names ("bigTwo", "shengji" (full match),
     // "sitAndGo" (6 players, standard), "cash" (6 seats), …); nothing for an

@@ -1,4 +1,5 @@
 #include "app/AppInfo.h"
+#include "app/Games.h"
 #include "app/Application.h"
 #include "app/RootView.h"
 #include "core/Achievements.h"
@@ -6,7 +7,10 @@
 #include "games/bigtwo/BigTwoReplay.h"
 #include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "games/bigtwo/session/BigTwoSession.h"
+#include "games/doudizhu/DouDizhuReplayPlayer.h"
+#include "games/doudizhu/session/DouDizhuReplayStore.h"
 #include "games/doudizhu/session/DouDizhuSession.h"
+#include "games/doudizhu/view/DouDizhuReplayModel.h"
 #include "holdem/session/TableSession.h"
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
@@ -394,6 +398,50 @@ TEST_F(WindowTest, TheBigTwoDemonstrationOpensOnTheReplayScreen) {
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
+TEST_F(WindowTest, TheCardRoomsHistoryOpensADouDizhuReplayThatSteps) {
+    zv::registerGames();
+    const zv::doudizhu::Replay log = zv::doudizhu::sampleReplay(5, 2);
+    zv::saveDouDizhu(zv::ReplayStore::shared(), log);
+    load();
+    rootView.enterRoomNamed(QStringLiteral("cardRoom"));
+    QQuickItem* room = currentScreen(window);
+    ASSERT_TRUE(isA(room, "RoomScreen"));
+    room->setProperty("showHistory", true);
+    auto* loader = room->findChild<QQuickItem*>(QStringLiteral("historyLoader"));
+    ASSERT_NE(loader, nullptr);
+    auto* history = loader->property("item").value<QQuickItem*>();
+    ASSERT_NE(history, nullptr);
+    QMetaObject::invokeMethod(history, "open", Q_ARG(QVariant, QString::fromStdString(log.id)),
+                              Q_ARG(QVariant, QStringLiteral("douDizhu")));
+    auto* screen = history->property("replayScreen").value<QQuickItem*>();
+    ASSERT_TRUE(isA(screen, "DouDizhuReplayScreen"));
+    auto* model = qobject_cast<zv::ui::DouDizhuReplayModel*>(screen->property("model").value<QObject*>());
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(model->loaded()) << model->problem().toStdString();
+    EXPECT_EQ(model->player()->replay(), log);
+
+    // The step buttons move the frame on show; the narration follows it.
+    auto* controls = screen->findChild<QQuickItem*>(QStringLiteral("replayControls"));
+    ASSERT_NE(controls, nullptr);
+    auto* next = controls->findChild<QQuickItem*>(QStringLiteral("nextPlay"));
+    ASSERT_NE(next, nullptr);
+    QMetaObject::invokeMethod(next, "clicked");
+    EXPECT_EQ(model->index(), 1);
+    auto* line = screen->findChild<QQuickItem*>(QStringLiteral("eventLine"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->property("text").toString(), model->eventLine());
+    EXPECT_NE(model->eventLine(), QStringLiteral("The cards are dealt. Everyone's hand is face up."));
+    QMetaObject::invokeMethod(controls->findChild<QQuickItem*>(QStringLiteral("nextTrick")), "clicked");
+    EXPECT_GT(model->index(), 1);
+
+    // Leaving the replay returns to the history, still in the room.
+    QMetaObject::invokeMethod(screen, "leave");
+    EXPECT_EQ(history->property("replayScreen").value<QQuickItem*>(), nullptr);
+    EXPECT_EQ(rootView.screen(), zv::RootView::Screen::room);
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+    zv::ReplayStore::shared().remove(zv::CardGameKind::douDizhu, log.id);
+}
+
 TEST_F(WindowTest, DouDizhuTablesOpenAtStartUpNewAndWatched) {
     load(QStringLiteral("doudizhu"));
     EXPECT_TRUE(isA(currentScreen(window), "DouDizhuTable"));
@@ -436,6 +484,9 @@ TEST_F(WindowTest, AWatchedTableOpenedAtStartUpIsBuiltOnceAndPlaysOn) {
 TEST_F(WindowTest, EveryScreenTheRootViewReachesIsDrawnOrLeftThroughTheRootView) {
     zv::installBigTwoReplayReader(zv::ReplayStore::shared());
     zv::saveBigTwo(zv::ReplayStore::shared(), zv::bigtwo::demonstrationReplay(clock.now()));
+    zv::registerGames();
+    const zv::doudizhu::Replay douDizhuLog = zv::doudizhu::sampleReplay(5, 1);
+    zv::saveDouDizhu(zv::ReplayStore::shared(), douDizhuLog);
     // A saved table on a fresh deal: resuming it saves nothing over the player's own.
     zv::BigTwoServices services;
     services.scheduler = &clock;
@@ -474,6 +525,8 @@ TEST_F(WindowTest, EveryScreenTheRootViewReachesIsDrawnOrLeftThroughTheRootView)
         {"a stored replay",
          [&] { rootView.showStoredReplay(QString::fromLatin1(zv::bigtwo::kDemonstrationReplayId.data())); },
          zv::RootView::Screen::btReplay, "BigTwoReplayScreen"},
+        {"a stored Dou Dizhu replay", [&] { rootView.showStoredDouDizhuReplay(rootView.newestDouDizhuReplay()); },
+         zv::RootView::Screen::ddReplay, "DouDizhuReplayScreen"},
         // The poker table has no screen yet: the window leaves it through the
         // root view, back to the room entered last.
         {"a solo poker table", [&] { rootView.startSoloTable(zv::GameMode::cash(6)); }, zv::RootView::Screen::room,
@@ -494,6 +547,7 @@ TEST_F(WindowTest, EveryScreenTheRootViewReachesIsDrawnOrLeftThroughTheRootView)
         }
     }
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
+    zv::ReplayStore::shared().remove(zv::CardGameKind::douDizhu, douDizhuLog.id);
 }
 
 TEST(PictureSetTest, EveryPictureTheScreensNameIsBundledAndLoads) {

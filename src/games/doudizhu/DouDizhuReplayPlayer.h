@@ -57,6 +57,10 @@ public:
     const std::vector<std::size_t>& boundaries() const noexcept { return boundaries_; }
     const std::vector<std::size_t>& roundStarts() const noexcept { return roundStarts_; }
 
+    bool empty() const noexcept { return frames_.empty(); }
+    // The frame at `index` clamped into the frames. Needs at least one frame.
+    const ReplayFrame& frameAt(std::int64_t index) const;
+
 private:
     Replay replay_;
     std::vector<ReplayFrame> frames_;
@@ -64,5 +68,25 @@ private:
     std::vector<std::size_t> boundaries_;
     std::vector<std::size_t> roundStarts_;
 };
+
+// What keeps a log from being shown, the first that applies.
+enum class ReplayDamage {
+    none,
+    humanSeatOutOfRange,  // the recorded seat is not 0…2
+    badDeal,              // a round with three hands that are not 3 × 17 and a bottom of 3 of the 54 cards once each
+    badOutcome,           // an outcome without one amount per seat, or naming no seat as winner or landlord
+    noFrames,             // no round can be dealt again
+};
+
+ReplayDamage replayDamage(const Replay& replay);
+
+// How long playback holds a frame at speed 1, in seconds: a finished deal
+// with its outcome 3.0, a dealt position or a bid 1.0, a play 0.95, a pass 0.6.
+double replayHoldSeconds(const ReplayFrame& frame) noexcept;
+
+// A replay of `rounds` deals played by three computer players from decks
+// shuffled with `seed`; the same seed always gives the same log. The
+// recorded seat is 0. Used for the gallery and the reference pages.
+Replay sampleReplay(std::uint64_t seed, std::int64_t rounds);
 
 }  // namespace zv::doudizhu

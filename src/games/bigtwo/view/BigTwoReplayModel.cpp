@@ -2,14 +2,11 @@
 
 #include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "records/ReplayStore.h"
-#include "stores/SoundManager.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QVariantMap>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace zv::ui {
@@ -28,8 +25,6 @@ QVariantList cardList(const std::vector<Card>& cards) {
     return out;
 }
 
-void playOnSoundManager(SoundCue cue) { SoundManager::shared().play(cue, 1.0f, 0.0); }
-
 constexpr int kSeatCount = static_cast<int>(bigtwo::kSeats);
 
 }  // namespace
@@ -38,9 +33,9 @@ BigTwoReplayModel::BigTwoReplayModel(QObject* parent)
     : BigTwoReplayModel(Scheduler::shared(), playOnSoundManager, parent) {}
 
 BigTwoReplayModel::BigTwoReplayModel(Scheduler& scheduler, CueSink cues, QObject* parent)
-    : QObject(parent), scheduler_(scheduler), cues_(std::move(cues)) {}
+    : ReplayPlaybackModel(scheduler, std::move(cues), parent) {}
 
-BigTwoReplayModel::~BigTwoReplayModel() { task_.cancel(); }
+BigTwoReplayModel::~BigTwoReplayModel() = default;
 
 QString BigTwoReplayModel::damageMessage(bigtwo::ReplayDamage damage) {
     switch (damage) {
@@ -58,16 +53,6 @@ QString BigTwoReplayModel::damageMessage(bigtwo::ReplayDamage damage) {
     return {};
 }
 
-void BigTwoReplayModel::refuse(const QString& message) {
-    stopPlayback();
-    player_.reset();
-    problem_ = message;
-    index_ = 0;
-    emit replayChanged();
-    emit indexChanged();
-    emit frameChanged();
-}
-
 bool BigTwoReplayModel::open(bigtwo::Replay replay) {
     const auto damage = bigtwo::replayDamage(replay);
     if (damage != bigtwo::ReplayDamage::none) {
@@ -81,17 +66,7 @@ bool BigTwoReplayModel::open(bigtwo::Replay replay) {
         return false;
     }
     player_ = std::move(player);
-    problem_.clear();
-    index_ = 0;
-    const bool speedWas = speed_ != 1;
-    const bool showAllWas = !showAll_;
-    speed_ = 1;
-    showAll_ = true;
-    emit replayChanged();
-    emit indexChanged();
-    if (speedWas) emit speedChanged();
-    if (showAllWas) emit showAllChanged();
-    emit frameChanged();
+    showFromStart();
     return true;
 }
 
@@ -117,173 +92,49 @@ bool BigTwoReplayModel::openSample(int seed, int rounds) {
     return open(bigtwo::sampleReplay(static_cast<std::uint64_t>(seed), std::max(1, rounds)));
 }
 
-int BigTwoReplayModel::frameCount() const { return player_ ? static_cast<int>(player_->frames().size()) : 0; }
-int BigTwoReplayModel::boundaryCount() const {
-    return player_ ? static_cast<int>(player_->boundaries().size()) : 0;
-}
 int BigTwoReplayModel::failures() const { return player_ ? static_cast<int>(player_->failures()) : 0; }
 int BigTwoReplayModel::humanSeat() const { return player_ ? static_cast<int>(player_->replay().humanSeat) : 0; }
 int BigTwoReplayModel::roundCount() const {
     return player_ ? static_cast<int>(player_->replay().rounds.size()) : 0;
 }
 
-QVariantList BigTwoReplayModel::rounds() const {
-    QVariantList out;
-    if (!player_) return out;
-    const auto& logRounds = player_->replay().rounds;
-    for (std::size_t i = 0; i < logRounds.size(); ++i) {
-        const auto start = player_->firstFrameOfRound(static_cast<std::int64_t>(i));
-        out.append(QVariantMap{{QStringLiteral("number"), QString::number(logRounds[i].number)},
-                               {QStringLiteral("start"), start ? static_cast<int>(*start) : -1}});
-    }
-    return out;
+const bigtwo::ReplayFrame& BigTwoReplayModel::currentFrame() const { return player_->frameAt(index()); }
+
+std::size_t BigTwoReplayModel::frameTotal() const { return player_ ? player_->frames().size() : 0; }
+
+const std::vector<std::size_t>& BigTwoReplayModel::boundaries() const {
+    static const std::vector<std::size_t> kNone;
+    return player_ ? player_->boundaries() : kNone;
 }
 
-const bigtwo::ReplayFrame& BigTwoReplayModel::currentFrame() const { return player_->frameAt(index_); }
-
-void BigTwoReplayModel::setIndex(int index) {
-    const int before = index_;
-    if (index == before) return;
-    index_ = index;
-    emit indexChanged();
-    emit frameChanged();
-    if (before < index && index - before == 1) announceFrame();
+const std::vector<std::size_t>& BigTwoReplayModel::roundStarts() const {
+    static const std::vector<std::size_t> kNone;
+    return player_ ? player_->roundStarts() : kNone;
 }
 
-void BigTwoReplayModel::setClampedIndex(std::int64_t index) {
-    const auto last = player_ ? static_cast<std::int64_t>(player_->lastIndex()) : 0;
-    setIndex(static_cast<int>(std::clamp<std::int64_t>(index, 0, last)));
+std::int64_t BigTwoReplayModel::roundOfFrame(std::size_t index) const {
+    return player_ ? player_->frameAt(static_cast<std::int64_t>(index)).round : 0;
 }
 
-void BigTwoReplayModel::setShowAll(bool showAll) {
-    if (showAll == showAll_) return;
-    showAll_ = showAll;
-    emit showAllChanged();
-    emit frameChanged();
+QString BigTwoReplayModel::roundLabel(int position) const {
+    if (!player_ || position < 0 || static_cast<std::size_t>(position) >= player_->replay().rounds.size()) return {};
+    return QString::number(player_->replay().rounds[static_cast<std::size_t>(position)].number);
 }
 
-void BigTwoReplayModel::announceFrame() {
-    if (!player_ || !cues_) return;
+double BigTwoReplayModel::holdSeconds() const { return bigtwo::replayHoldSeconds(currentFrame()); }
+
+std::optional<SoundCue> BigTwoReplayModel::frameCue() const {
+    if (!player_) return std::nullopt;
     const bigtwo::ReplayFrame& frame = currentFrame();
     if (frame.settlement) {
         // A settlement without the recorded seat's amount is refused on
         // opening; reading it as no gain keeps a stray one quiet about it.
         const auto seat = static_cast<std::size_t>(player_->replay().humanSeat);
         const bool won = seat < frame.settlement->size() && (*frame.settlement)[seat] > 0;
-        cues_(won ? SoundCue::win : SoundCue::lose);
-        return;
+        return won ? SoundCue::win : SoundCue::lose;
     }
-    if (!frame.last) return;
-    cues_(frame.last->type == bigtwo::ReplayEvent::Type::play ? SoundCue::deal : SoundCue::check);
-}
-
-void BigTwoReplayModel::setPlaying(bool playing) {
-    if (playing == playing_) return;
-    playing_ = playing;
-    emit playingChanged();
-}
-
-void BigTwoReplayModel::step(int count) {
-    stopPlayback();
-    setClampedIndex(static_cast<std::int64_t>(index_) + count);
-}
-
-void BigTwoReplayModel::stopPlayback() {
-    if (task_.token()) {
-        task_.cancel();
-        // Like a sleeping task woken by its cancellation, the stopped loop
-        // still takes one last turn on the main thread to wind down.
-        QPointer<BigTwoReplayModel> self(this);
-        const std::uint64_t generation = generation_;
-        scheduler_.detach(0, [self, generation] {
-            if (self) self->windDown(generation);
-        });
-    }
-    setPlaying(false);
-}
-
-void BigTwoReplayModel::windDown(std::uint64_t generation) {
-    if (generation != generation_) return;  // a newer loop owns playback now
-    task_.cancel();
-    setPlaying(false);
-}
-
-void BigTwoReplayModel::nextTrick() {
-    stopPlayback();
-    if (!player_) return;
-    for (std::size_t boundary : player_->boundaries()) {
-        if (static_cast<std::int64_t>(boundary) > index_) {
-            setIndex(static_cast<int>(boundary));
-            return;
-        }
-    }
-    setIndex(static_cast<int>(player_->lastIndex()));
-}
-
-void BigTwoReplayModel::previousTrick() {
-    stopPlayback();
-    if (!player_) return;
-    std::int64_t target = 0;
-    for (std::size_t boundary : player_->boundaries()) {
-        if (static_cast<std::int64_t>(boundary) < index_) target = static_cast<std::int64_t>(boundary);
-    }
-    setClampedIndex(target);
-}
-
-void BigTwoReplayModel::togglePlay() {
-    if (playing_) {
-        stopPlayback();
-        return;
-    }
-    if (!player_) return;
-    if (index_ >= static_cast<int>(player_->lastIndex())) setIndex(0);
-    setPlaying(true);
-    const std::uint64_t generation = ++generation_;
-    holdThenAdvance(generation);
-}
-
-void BigTwoReplayModel::holdThenAdvance(std::uint64_t generation) {
-    if (generation != generation_ || !player_ || index_ >= static_cast<int>(player_->lastIndex())) {
-        windDown(generation);
-        return;
-    }
-    const double hold = bigtwo::replayHoldSeconds(currentFrame()) / std::max(1, speed_);
-    QPointer<BigTwoReplayModel> self(this);
-    // Replacing the handle from inside the step that owns it is safe.
-    task_ = scheduler_.after(hold, [self, generation] {
-        if (self) self->advanceLoop(generation);
-    });
-}
-
-void BigTwoReplayModel::advanceLoop(std::uint64_t generation) {
-    if (generation != generation_ || !playing_) return;
-    setIndex(index_ + 1);
-    holdThenAdvance(generation);
-}
-
-void BigTwoReplayModel::cycleSpeed() {
-    speed_ = speed_ == 1 ? 2 : (speed_ == 2 ? 4 : 1);
-    emit speedChanged();
-}
-
-void BigTwoReplayModel::jumpToRound(int round) {
-    stopPlayback();
-    if (!player_) return;
-    if (const auto start = player_->firstFrameOfRound(round)) setIndex(static_cast<int>(*start));
-}
-
-void BigTwoReplayModel::setTrickPosition(double value) {
-    stopPlayback();
-    if (!player_) return;
-    const auto& boundaries = player_->boundaries();
-    if (boundaries.empty()) {
-        setIndex(0);
-        return;
-    }
-    const double rounded = std::isfinite(value) ? std::round(value) : 0.0;
-    const double top = static_cast<double>(boundaries.size() - 1);
-    const auto position = static_cast<std::size_t>(std::clamp(rounded, 0.0, top));
-    setIndex(static_cast<int>(boundaries[position]));
+    if (!frame.last) return std::nullopt;
+    return frame.last->type == bigtwo::ReplayEvent::Type::play ? SoundCue::deal : SoundCue::check;
 }
 
 QString BigTwoReplayModel::seatName(int seat) const {
@@ -295,7 +146,7 @@ QString BigTwoReplayModel::seatName(int seat) const {
 }
 
 bool BigTwoReplayModel::showsHand(int seat) const {
-    return showAll_ || (player_ && seat == player_->replay().humanSeat);
+    return showAll() || (player_ && seat == player_->replay().humanSeat);
 }
 
 std::vector<Card> BigTwoReplayModel::shownCards(int seat) const {
@@ -303,12 +154,6 @@ std::vector<Card> BigTwoReplayModel::shownCards(int seat) const {
     const auto& hand = currentFrame().game.hands[static_cast<std::size_t>(seat)];
     if (showsHand(seat)) return hand;
     return std::vector<Card>(hand.size(), bigtwo::kHiddenCard);
-}
-
-int BigTwoReplayModel::currentRound() const { return player_ ? static_cast<int>(currentFrame().round) : 0; }
-
-int BigTwoReplayModel::trickPosition() const {
-    return player_ ? static_cast<int>(player_->trickPosition(index_)) : 0;
 }
 
 QString BigTwoReplayModel::subtitle() const {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import ZanvikCards.Kit
 import ZanvikCards.Table
 import ZanvikCards.BigTwo
@@ -24,7 +23,7 @@ Item {
     property int startFrame: 0
     // The settings store observed; the application's when not set.
     property QtObject store: null
-    property bool showHelp: false
+    property alias showHelp: frame.showHelp
     readonly property alias model: replay
 
     // The screen asks its opener to remove it.
@@ -50,83 +49,26 @@ Item {
     }
     onReplayIdChanged: if (completed) reload()
     onSampleChanged: if (completed) reload()
-    onVisibleChanged: if (!visible) replay.stopPlayback()
-    Component.onDestruction: replay.stopPlayback()
 
     BigTwoReplayModel {
         id: replay
     }
 
-    Backdrop {
-        anchors.fill: parent
-        menu: true
-    }
-
-    GameFrame {
+    ReplayScreenFrame {
         id: frame
         anchors.fill: parent
-        maxWidth: 1240
+        model: replay
+        title: qsTr("Big Two")
+        chinese: "大老二"
+        store: root.store
+        onLeaveRequested: root.leave()
 
-        ColumnLayout {
-            width: frame.contentWidth
-            height: frame.height
-            spacing: 0
-
-            GameTopBar {
-                objectName: "replayTopBar"
-                Layout.fillWidth: true
-                title: qsTr("Big Two")
-                chinese: "大老二"
-                subtitle: replay.subtitle
-                store: root.store
-                onLeave: root.leave()
-                onHelp: root.showHelp = true
-            }
-            BigTwoReplayTable {
-                objectName: "replayTable"
-                visible: replay.loaded
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.leftMargin: 12
-                Layout.rightMargin: 12
-                model: replay
-                tableWidth: frame.contentWidth
-                store: root.store
-            }
-            Item {
-                visible: !replay.loaded
-                Layout.fillHeight: true
-            }
-            BigTwoReplayControls {
-                objectName: "replayControls"
-                visible: replay.loaded
-                Layout.fillWidth: true
-                Layout.topMargin: 4
-                model: replay
-            }
-        }
-    }
-
-    Loader {
-        active: root.showHelp
-        sourceComponent: BigTwoReplayHelp {
-            parent: root
+        BigTwoReplayTable {
+            objectName: "replayTable"
+            anchors.fill: parent
+            model: replay
+            tableWidth: frame.contentWidth
             store: root.store
-            Component.onCompleted: open()
-            onClosed: root.showHelp = false
-        }
-    }
-
-    ZVDialog {
-        objectName: "problemDialog"
-        anchors.fill: parent
-        presented: replay.problem !== ""
-        title: qsTr("This replay cannot be shown")
-        message: replay.problem
-        onDismissRequested: root.leave()
-        ZVDialogButton {
-            text: qsTr("Close")
-            role: "cancel"
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "games/doudizhu/view/DouDizhuReplayGame.h"
 
 #include "games/doudizhu/session/DouDizhuReplayStore.h"
+#include "games/doudizhu/view/DouDizhuReplayModel.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,11 +37,25 @@ std::optional<HistoryRow> douDizhuRowFromJson(const nlohmann::json& log) {
 
 namespace zv::ui {
 
+namespace {
+
+bool openInReplayModel(QObject* model, const nlohmann::json& stored) {
+    auto* replay = qobject_cast<DouDizhuReplayModel*>(model);
+    if (!replay) return false;
+    auto log = doudizhu::Replay::fromJson(stored);
+    if (!log) return false;
+    return replay->open(std::move(*log));
+}
+
+}  // namespace
+
 ReplayGame douDizhuReplayGame() {
     ReplayGame game;
     game.kind = CardGameKind::douDizhu;
     game.readHeader = readDouDizhuReplayHeader;
     game.describeRow = history::douDizhuRowFromJson;
+    game.screen = QStringLiteral("qrc:/ZanvikCards/DouDizhu/DouDizhuReplayScreen.qml");
+    game.open = openInReplayModel;
     return game;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Dou Dizhu in the game history: the row of a stored log, and the
-// registration that hands it and the header reader to the records (see
-// records/view/ReplayGames.h). There is no replay screen yet, so the rows
-// have no Watch button, and no sample logs.
+// registration that hands it, the header reader and the replay screen
+// (DouDizhuReplayScreen) to the records (see records/view/ReplayGames.h).
+// It keeps no sample logs.
 
 #include "games/doudizhu/DouDizhuReplay.h"
 #include "records/view/HistoryRows.h"
@@ -24,7 +24,7 @@ std::optional<HistoryRow> douDizhuRowFromJson(const nlohmann::json& log);
 
 namespace zv::ui {
 
-// Dou Dizhu's registration: its header reader and rows.
+// Dou Dizhu's registration: its header reader, rows and replay screen.
 ReplayGame douDizhuReplayGame();
 
 }  // namespace zv::ui

@@ -60,11 +60,11 @@ TEST(DouDizhuHistoryRow, TheHumansNetOverTheFinishedDeals) {
     EXPECT_FALSE(history::douDizhuRowFromJson(nlohmann::json{{"humanSeat", 5}}));
 }
 
-TEST(DouDizhuReplayGame, TheRegistrationReadsHeadersAndRowsButOpensNoScreen) {
+TEST(DouDizhuReplayGame, TheRegistrationReadsHeadersAndRowsAndOpensTheReplayScreen) {
     ui::registerReplayGame(ui::douDizhuReplayGame());
     const ui::ReplayGame* game = ui::registeredReplayGame(CardGameKind::douDizhu);
     ASSERT_NE(game, nullptr);
-    EXPECT_FALSE(game->watchable());
+    EXPECT_TRUE(game->watchable());
     EXPECT_FALSE(game->sample);
     const Replay log = sampleLog();
     const auto stored = storedDouDizhuReplay(log);

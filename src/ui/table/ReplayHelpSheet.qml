@@ -3,7 +3,7 @@ import QtQuick.Controls
 import ZanvikCards.Kit
 import ZanvikCards.Table
 
-// The replay screen's help sheet: the three paragraphs that explain a trick
+// A trick game's replay help sheet: the three paragraphs that explain a trick
 // replay, on the menu backdrop under the sheet's title bar, in the chosen
 // interface language. "Done" closes it; so does Escape.
 ZVSheet {
@@ -11,8 +11,8 @@ ZVSheet {
 
     property QtObject store: null
 
-    // The three paragraphs of a trick replay's help, also shown by the other
-    // climbing games' replay screens.
+    // The three paragraphs of a trick replay's help, shown by every trick
+    // game's replay screen.
     function trickReplayHelpText() {
         return [
             qsTr("A replay shows the whole game again from the recorded cards, play by play. Nothing is guessed and no computer player is asked: it is exactly what happened."),

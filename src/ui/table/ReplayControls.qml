@@ -4,9 +4,10 @@ import QtQuick.Templates as T
 import ZanvikCards.Kit
 import ZanvikCards.Table
 
-// The replay screen's control bar over a pine fade: the round buttons (from
+// A trick game's replay control bar over a pine fade: the round buttons (from
 // two rounds on), the trick bar, the five step buttons and the speed and
-// face-up switches. Every control works at every position; the model clamps.
+// face-up switches, on a replay playback model (ReplayPlaybackModel). Every
+// control works at every position; the model clamps.
 Item {
     id: root
 
@@ -62,7 +63,7 @@ Item {
         anchors.topMargin: 8
         spacing: 8
 
-        // Round buttons, labelled with the recorded round numbers.
+        // Round buttons, labelled as the model names the rounds.
         Flickable {
             id: roundStrip
             objectName: "roundButtons"

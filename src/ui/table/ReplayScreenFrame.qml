@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Layouts
+import ZanvikCards.Kit
+import ZanvikCards.Table
+
+// What every trick game's replay screen is built in: the menu backdrop, the
+// game's top bar over the game's replay table (the frame's content, filling
+// the room between the bar and the controls), the shared playback controls
+// and help sheet, and the dialog that refuses a log the model cannot show.
+// Playback stops whenever the frame leaves the window.
+//
+//   ReplayScreenFrame {
+//       model: replay; title: qsTr("…"); chinese: "…"
+//       onLeaveRequested: …
+//       SomeReplayTable { anchors.fill: parent; tableWidth: frame.contentWidth }
+//   }
+Item {
+    id: root
+
+    property QtObject model: null
+    property string title: ""
+    property string chinese: ""
+    property QtObject store: null
+    property bool showHelp: false
+    readonly property alias contentWidth: frame.contentWidth
+    default property alias content: tableArea.data
+
+    // The top bar's leave, or the refusal dialog's button.
+    signal leaveRequested()
+
+    onVisibleChanged: if (!visible && model) model.stopPlayback()
+    Component.onDestruction: if (model) model.stopPlayback()
+
+    Backdrop {
+        anchors.fill: parent
+        menu: true
+    }
+
+    GameFrame {
+        id: frame
+        anchors.fill: parent
+        maxWidth: 1240
+
+        ColumnLayout {
+            width: frame.contentWidth
+            height: frame.height
+            spacing: 0
+
+            GameTopBar {
+                objectName: "replayTopBar"
+                Layout.fillWidth: true
+                title: root.title
+                chinese: root.chinese
+                subtitle: root.model ? root.model.subtitle : ""
+                store: root.store
+                onLeave: root.leaveRequested()
+                onHelp: root.showHelp = true
+            }
+            Item {
+                id: tableArea
+                visible: root.model !== null && root.model.loaded
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+            }
+            Item {
+                visible: !tableArea.visible
+                Layout.fillHeight: true
+            }
+            ReplayControls {
+                objectName: "replayControls"
+                visible: tableArea.visible
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                model: root.model
+            }
+        }
+    }
+
+    Loader {
+        active: root.showHelp
+        sourceComponent: ReplayHelpSheet {
+            parent: root
+            store: root.store
+            Component.onCompleted: open()
+            onClosed: root.showHelp = false
+        }
+    }
+
+    ZVDialog {
+        objectName: "problemDialog"
+        anchors.fill: parent
+        presented: root.model !== null && root.model.problem !== ""
+        title: qsTr("This replay cannot be shown")
+        message: root.model ? root.model.problem : ""
+        onDismissRequested: root.leaveRequested()
+        ZVDialogButton {
+            text: qsTr("Close")
+            role: "cancel"
+        }
+    }
+}
