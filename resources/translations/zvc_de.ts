@@ -2554,6 +2554,80 @@
     <message>
         <source>Tip the dealer between hands</source>
         <translation>Trinkgeld für den Dealer zwischen den Händen</translation>
+        <source>This replay is damaged: its player's seat is not one of the three seats.</source>
+        <translation>Diese Aufzeichnung ist beschädigt: Der Platz des Spielers ist keiner der drei Plätze.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a deal's cards are not three hands of 17 and a bottom of 3 from one deck.</source>
+        <translation>Diese Aufzeichnung ist beschädigt: Die Karten eines Spiels sind nicht drei Blätter zu 17 und 3 verdeckte Karten aus einem Spiel.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a deal's result does not name its seats or score every seat.</source>
+        <translation>Diese Aufzeichnung ist beschädigt: Das Ergebnis eines Spiels nennt seine Plätze nicht oder wertet nicht jeden Platz.</translation>
+    </message>
+    <message>
+        <source>There is no stored Dou Dizhu replay yet. Turn on recording in the settings and play a round.</source>
+        <translation>Es gibt noch keine gespeicherte Dou-Dizhu-Aufzeichnung. Schalte die Aufzeichnung in den Einstellungen ein und spiele eine Runde.</translation>
+    </message>
+    <message>
+        <source>You pass on the bid</source>
+        <translation>Du passt beim Bieten</translation>
+    </message>
+    <message>
+        <source>%1 passes on the bid</source>
+        <translation>%1 passt beim Bieten</translation>
+    </message>
+    <message>
+        <source>%1 bids %2</source>
+        <translation>%1 bietet %2</translation>
+    </message>
+    <message>
+        <source>You play a bomb!</source>
+        <translation>Du spielst eine Bombe!</translation>
+    </message>
+    <message>
+        <source>%1 plays a bomb!</source>
+        <translation>%1 spielt eine Bombe!</translation>
+    </message>
+    <message>
+        <source>You win as landlord</source>
+        <translation>Du gewinnst als Grundherr</translation>
+    </message>
+    <message>
+        <source>%1 wins as landlord</source>
+        <translation>%1 gewinnt als Grundherr</translation>
+    </message>
+    <message>
+        <source>Landlord: %1</source>
+        <translation>Grundherr: %1</translation>
+    </message>
+    <message>
+        <source>%1: no bid</source>
+        <translation>%1: kein Gebot</translation>
+    </message>
+    <message>
+        <source>%1: bid %2</source>
+        <translation>%1: Gebot %2</translation>
+    </message>
+    <message>
+        <source>The landlord wins the round</source>
+        <translation>Der Grundherr gewinnt die Runde</translation>
+    </message>
+    <message>
+        <source>The peasants win the round</source>
+        <translation>Die Bauern gewinnen die Runde</translation>
+    </message>
+    <message>
+        <source>(%1 bombs)</source>
+        <translation>(%1 Bomben)</translation>
+    </message>
+    <message>
+        <source>spring</source>
+        <translation>Frühling</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation>Gebot</translation>
     </message>
 </context>
 </TS>

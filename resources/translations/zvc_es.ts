@@ -2554,6 +2554,80 @@
     <message>
         <source>Tip the dealer between hands</source>
         <translation>Propina al crupier entre manos</translation>
+        <source>This replay is damaged: its player's seat is not one of the three seats.</source>
+        <translation>Esta repetición está dañada: el asiento del jugador no es ninguno de los tres asientos.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a deal's cards are not three hands of 17 and a bottom of 3 from one deck.</source>
+        <translation>Esta repetición está dañada: las cartas de un reparto no son tres manos de 17 y 3 cartas apartadas de una baraja.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a deal's result does not name its seats or score every seat.</source>
+        <translation>Esta repetición está dañada: el resultado de un reparto no nombra sus asientos o no puntúa a cada asiento.</translation>
+    </message>
+    <message>
+        <source>There is no stored Dou Dizhu replay yet. Turn on recording in the settings and play a round.</source>
+        <translation>Aún no hay ninguna repetición de Dou Dizhu guardada. Activa la grabación en los ajustes y juega una ronda.</translation>
+    </message>
+    <message>
+        <source>You pass on the bid</source>
+        <translation>Pasas en la puja</translation>
+    </message>
+    <message>
+        <source>%1 passes on the bid</source>
+        <translation>%1 pasa en la puja</translation>
+    </message>
+    <message>
+        <source>%1 bids %2</source>
+        <translation>%1 puja %2</translation>
+    </message>
+    <message>
+        <source>You play a bomb!</source>
+        <translation>¡Juegas una bomba!</translation>
+    </message>
+    <message>
+        <source>%1 plays a bomb!</source>
+        <translation>¡%1 juega una bomba!</translation>
+    </message>
+    <message>
+        <source>You win as landlord</source>
+        <translation>Ganas como terrateniente</translation>
+    </message>
+    <message>
+        <source>%1 wins as landlord</source>
+        <translation>%1 gana como terrateniente</translation>
+    </message>
+    <message>
+        <source>Landlord: %1</source>
+        <translation>Terrateniente: %1</translation>
+    </message>
+    <message>
+        <source>%1: no bid</source>
+        <translation>%1: sin puja</translation>
+    </message>
+    <message>
+        <source>%1: bid %2</source>
+        <translation>%1: puja %2</translation>
+    </message>
+    <message>
+        <source>The landlord wins the round</source>
+        <translation>El terrateniente gana la ronda</translation>
+    </message>
+    <message>
+        <source>The peasants win the round</source>
+        <translation>Los campesinos ganan la ronda</translation>
+    </message>
+    <message>
+        <source>(%1 bombs)</source>
+        <translation>(%1 bombas)</translation>
+    </message>
+    <message>
+        <source>spring</source>
+        <translation>primavera</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation>Puja</translation>
     </message>
 </context>
 </TS>

@@ -2554,6 +2554,80 @@
     <message>
         <source>Tip the dealer between hands</source>
         <translation>Pourboire au croupier entre les mains</translation>
+        <source>This replay is damaged: its player's seat is not one of the three seats.</source>
+        <translation>Ce replay est endommagé : la place du joueur n’est pas l’une des trois places.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a deal's cards are not three hands of 17 and a bottom of 3 from one deck.</source>
+        <translation>Ce replay est endommagé : les cartes d’une donne ne sont pas trois mains de 17 et 3 cartes mises de côté d’un même jeu.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a deal's result does not name its seats or score every seat.</source>
+        <translation>Ce replay est endommagé : le résultat d’une donne ne nomme pas ses places ou ne compte pas chaque place.</translation>
+    </message>
+    <message>
+        <source>There is no stored Dou Dizhu replay yet. Turn on recording in the settings and play a round.</source>
+        <translation>Aucun replay de Dou Dizhu n’est encore enregistré. Activez l’enregistrement dans les réglages et jouez une manche.</translation>
+    </message>
+    <message>
+        <source>You pass on the bid</source>
+        <translation>Vous passez à l’enchère</translation>
+    </message>
+    <message>
+        <source>%1 passes on the bid</source>
+        <translation>%1 passe à l’enchère</translation>
+    </message>
+    <message>
+        <source>%1 bids %2</source>
+        <translation>%1 enchérit %2</translation>
+    </message>
+    <message>
+        <source>You play a bomb!</source>
+        <translation>Vous jouez une bombe !</translation>
+    </message>
+    <message>
+        <source>%1 plays a bomb!</source>
+        <translation>%1 joue une bombe !</translation>
+    </message>
+    <message>
+        <source>You win as landlord</source>
+        <translation>Vous gagnez en propriétaire</translation>
+    </message>
+    <message>
+        <source>%1 wins as landlord</source>
+        <translation>%1 gagne en propriétaire</translation>
+    </message>
+    <message>
+        <source>Landlord: %1</source>
+        <translation>Propriétaire : %1</translation>
+    </message>
+    <message>
+        <source>%1: no bid</source>
+        <translation>%1 : pas d’enchère</translation>
+    </message>
+    <message>
+        <source>%1: bid %2</source>
+        <translation>%1 : enchère %2</translation>
+    </message>
+    <message>
+        <source>The landlord wins the round</source>
+        <translation>Le propriétaire gagne la manche</translation>
+    </message>
+    <message>
+        <source>The peasants win the round</source>
+        <translation>Les paysans gagnent la manche</translation>
+    </message>
+    <message>
+        <source>(%1 bombs)</source>
+        <translation>(%1 bombes)</translation>
+    </message>
+    <message>
+        <source>spring</source>
+        <translation>printemps</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation>Enchère</translation>
     </message>
 </context>
 </TS>

@@ -2554,6 +2554,80 @@
     <message>
         <source>Tip the dealer between hands</source>
         <translation>チップはハンドの合間に</translation>
+        <source>This replay is damaged: its player's seat is not one of the three seats.</source>
+        <translation>このリプレイは破損しています：プレイヤーの席が3つの席のどれでもありません。</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a deal's cards are not three hands of 17 and a bottom of 3 from one deck.</source>
+        <translation>このリプレイは破損しています：配られたカードが1組のデッキからの17枚の手札3つと底札3枚になっていません。</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a deal's result does not name its seats or score every seat.</source>
+        <translation>このリプレイは破損しています：配りの結果が席を示していないか、すべての席の点数がありません。</translation>
+    </message>
+    <message>
+        <source>There is no stored Dou Dizhu replay yet. Turn on recording in the settings and play a round.</source>
+        <translation>保存されたドウディジュのリプレイはまだありません。設定で記録をオンにして1ラウンドプレイしてください。</translation>
+    </message>
+    <message>
+        <source>You pass on the bid</source>
+        <translation>あなたは入札をパス</translation>
+    </message>
+    <message>
+        <source>%1 passes on the bid</source>
+        <translation>%1 は入札をパス</translation>
+    </message>
+    <message>
+        <source>%1 bids %2</source>
+        <translation>%1 が %2 を入札</translation>
+    </message>
+    <message>
+        <source>You play a bomb!</source>
+        <translation>あなたがボムを出しました！</translation>
+    </message>
+    <message>
+        <source>%1 plays a bomb!</source>
+        <translation>%1 がボムを出しました！</translation>
+    </message>
+    <message>
+        <source>You win as landlord</source>
+        <translation>あなたが地主として勝利</translation>
+    </message>
+    <message>
+        <source>%1 wins as landlord</source>
+        <translation>%1 が地主として勝利</translation>
+    </message>
+    <message>
+        <source>Landlord: %1</source>
+        <translation>地主：%1</translation>
+    </message>
+    <message>
+        <source>%1: no bid</source>
+        <translation>%1：入札なし</translation>
+    </message>
+    <message>
+        <source>%1: bid %2</source>
+        <translation>%1：入札 %2</translation>
+    </message>
+    <message>
+        <source>The landlord wins the round</source>
+        <translation>地主がラウンドに勝利</translation>
+    </message>
+    <message>
+        <source>The peasants win the round</source>
+        <translation>農民がラウンドに勝利</translation>
+    </message>
+    <message>
+        <source>(%1 bombs)</source>
+        <translation>（ボム %1 回）</translation>
+    </message>
+    <message>
+        <source>spring</source>
+        <translation>スプリング</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation>入札</translation>
     </message>
 </context>
 </TS>

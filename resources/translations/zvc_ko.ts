@@ -2554,6 +2554,80 @@
     <message>
         <source>Tip the dealer between hands</source>
         <translation>팁은 핸드 사이에</translation>
+        <source>This replay is damaged: its player's seat is not one of the three seats.</source>
+        <translation>이 리플레이는 손상되었습니다: 플레이어의 자리가 세 자리 중 하나가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a deal's cards are not three hands of 17 and a bottom of 3 from one deck.</source>
+        <translation>이 리플레이는 손상되었습니다: 한 판의 카드가 한 벌에서 나온 17장 패 세 개와 바닥 패 3장이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a deal's result does not name its seats or score every seat.</source>
+        <translation>이 리플레이는 손상되었습니다: 한 판의 결과가 자리를 밝히지 않거나 모든 자리의 점수를 담고 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>There is no stored Dou Dizhu replay yet. Turn on recording in the settings and play a round.</source>
+        <translation>저장된 더우디주 리플레이가 아직 없습니다. 설정에서 기록을 켜고 한 라운드를 플레이하세요.</translation>
+    </message>
+    <message>
+        <source>You pass on the bid</source>
+        <translation>입찰을 패스합니다</translation>
+    </message>
+    <message>
+        <source>%1 passes on the bid</source>
+        <translation>%1 님이 입찰을 패스합니다</translation>
+    </message>
+    <message>
+        <source>%1 bids %2</source>
+        <translation>%1 님이 %2 입찰</translation>
+    </message>
+    <message>
+        <source>You play a bomb!</source>
+        <translation>폭탄을 냅니다!</translation>
+    </message>
+    <message>
+        <source>%1 plays a bomb!</source>
+        <translation>%1 님이 폭탄을 냅니다!</translation>
+    </message>
+    <message>
+        <source>You win as landlord</source>
+        <translation>지주로 승리했습니다</translation>
+    </message>
+    <message>
+        <source>%1 wins as landlord</source>
+        <translation>%1 님이 지주로 승리</translation>
+    </message>
+    <message>
+        <source>Landlord: %1</source>
+        <translation>지주: %1</translation>
+    </message>
+    <message>
+        <source>%1: no bid</source>
+        <translation>%1: 입찰 안 함</translation>
+    </message>
+    <message>
+        <source>%1: bid %2</source>
+        <translation>%1: 입찰 %2</translation>
+    </message>
+    <message>
+        <source>The landlord wins the round</source>
+        <translation>지주가 라운드에서 승리</translation>
+    </message>
+    <message>
+        <source>The peasants win the round</source>
+        <translation>농민이 라운드에서 승리</translation>
+    </message>
+    <message>
+        <source>(%1 bombs)</source>
+        <translation>(폭탄 %1회)</translation>
+    </message>
+    <message>
+        <source>spring</source>
+        <translation>스프링</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation>입찰</translation>
     </message>
 </context>
 </TS>

@@ -2554,6 +2554,80 @@
     <message>
         <source>Tip the dealer between hands</source>
         <translation>在兩手牌之間給荷官小費</translation>
+        <source>This replay is damaged: its player's seat is not one of the three seats.</source>
+        <translation>此回放已損壞：玩家的座位不是三個座位之一。</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a deal's cards are not three hands of 17 and a bottom of 3 from one deck.</source>
+        <translation>此回放已損壞：某一局的牌不是同一副牌中的三手各 17 張加 3 張底牌。</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a deal's result does not name its seats or score every seat.</source>
+        <translation>此回放已損壞：某一局的結果沒有指明座位，或沒有給每個座位記分。</translation>
+    </message>
+    <message>
+        <source>There is no stored Dou Dizhu replay yet. Turn on recording in the settings and play a round.</source>
+        <translation>還沒有儲存的鬥地主回放。請在設定中開啟記錄並打一局。</translation>
+    </message>
+    <message>
+        <source>You pass on the bid</source>
+        <translation>你不叫</translation>
+    </message>
+    <message>
+        <source>%1 passes on the bid</source>
+        <translation>%1 不叫</translation>
+    </message>
+    <message>
+        <source>%1 bids %2</source>
+        <translation>%1 叫 %2 分</translation>
+    </message>
+    <message>
+        <source>You play a bomb!</source>
+        <translation>你出了炸彈！</translation>
+    </message>
+    <message>
+        <source>%1 plays a bomb!</source>
+        <translation>%1 出了炸彈！</translation>
+    </message>
+    <message>
+        <source>You win as landlord</source>
+        <translation>你作為地主獲勝</translation>
+    </message>
+    <message>
+        <source>%1 wins as landlord</source>
+        <translation>%1 作為地主獲勝</translation>
+    </message>
+    <message>
+        <source>Landlord: %1</source>
+        <translation>地主：%1</translation>
+    </message>
+    <message>
+        <source>%1: no bid</source>
+        <translation>%1：不叫</translation>
+    </message>
+    <message>
+        <source>%1: bid %2</source>
+        <translation>%1：叫 %2 分</translation>
+    </message>
+    <message>
+        <source>The landlord wins the round</source>
+        <translation>地主贏得本局</translation>
+    </message>
+    <message>
+        <source>The peasants win the round</source>
+        <translation>農民贏得本局</translation>
+    </message>
+    <message>
+        <source>(%1 bombs)</source>
+        <translation>（%1 個炸彈）</translation>
+    </message>
+    <message>
+        <source>spring</source>
+        <translation>春天</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation>叫分</translation>
     </message>
 </context>
 </TS>
