@@ -51,7 +51,7 @@ ColumnLayout {
             text: parent.label
             font.family: "Noto Serif"
             font.weight: Font.Black
-            font.pixelSize: 8.5
+            font.pixelSize: 9
             color: Qt.rgba(0.2, 0.12, 0.02, 1)
         }
     }
@@ -71,7 +71,6 @@ ColumnLayout {
         font.family: "Noto Serif"
         font.weight: Font.Bold
         font.pixelSize: 11
-        font.features: { "tnum": 1 }
         color: Qt.rgba(1, 1, 1, 0.6)
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     }

@@ -1,5 +1,6 @@
 #include "../session/DouDizhuFixture.h"
 
+#include "games/doudizhu/view/DouDizhuReplayModel.h"
 #include "games/doudizhu/view/DouDizhuTableModel.h"
 #include "games/doudizhu/view/DouDizhuViews.h"
 #include "platform/IconRegistry.h"
@@ -15,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,6 +85,29 @@ struct DouDizhuTableView : zv::testing::DouDizhuFixture {
         model = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+    }
+
+    // `body` (one item of the DouDizhu module) filling a shown window; it
+    // becomes `table`.
+    void show(const QString& body, int width = 1100, int height = 780) {
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport ZanvikCards.DouDizhu\n"
+                                         "Window { width: %1; height: %2; visible: true\n"
+                                         "  property Item shown: holder.children[0]\n"
+                                         "  Item { id: holder; anchors.fill: parent; %3 }\n"
+                                         "}")
+                              .arg(width)
+                              .arg(height)
+                              .arg(body)
+                              .toUtf8(),
+                          QUrl(QStringLiteral("qrc:/doudizhu-test/Shown.qml")));
+        root.reset(component.create());
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        table = root->property("shown").value<QQuickItem*>();
+        ASSERT_TRUE(table);
     }
 
     void open(std::unique_ptr<DouDizhuSession> made, int width = 1100, int height = 780) {
@@ -189,6 +214,75 @@ TEST_F(DouDizhuTableView, AWatchedTableHasNoButtonsAndOffersOnlyTheMenu) {
     // The panel fades in.
     EXPECT_TRUE(QTest::qWaitFor([this] { return item(QStringLiteral("menuButton"))->isVisible(); }));
     EXPECT_FALSE(item(QStringLiteral("nextRoundButton"))->isVisible());
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+// ---- The replay screen
+
+TEST_F(DouDizhuTableView, TheReplayScreenShowsAReplayAsItsModelReadsIt) {
+    for (const QSize size : {QSize(1100, 780), QSize(560, 720)}) {
+        warnings.clear();
+        show(QStringLiteral("DouDizhuReplayGallery { anchors.fill: parent }"), size.width(), size.height());
+        auto* screen = table->property("screen").value<QQuickItem*>();
+        ASSERT_NE(screen, nullptr);
+        auto* replay = qobject_cast<zv::ui::DouDizhuReplayModel*>(screen->property("model").value<QObject*>());
+        ASSERT_NE(replay, nullptr);
+        ASSERT_TRUE(replay->loaded()) << replay->problem().toStdString();
+        EXPECT_TRUE(warnings.isEmpty()) << warningText();
+
+        // The deal: everyone's hand, the bottom face up, the bidding pill.
+        replay->setIndex(0);
+        settle();
+        EXPECT_TRUE(item(QStringLiteral("bidPill"))->isVisible());
+        EXPECT_FALSE(item(QStringLiteral("landlordPill"))->isVisible());
+        EXPECT_EQ(item(QStringLiteral("eventLine"))->property("text").toString(), replay->eventLine());
+        EXPECT_FALSE(item(QStringLiteral("bottomCards"))->property("faceDown").toBool());
+        EXPECT_EQ(item(QStringLiteral("humanHand"))->property("cards").toList().size(), 17);
+        EXPECT_FALSE(item(QStringLiteral("roundSummary"))->isVisible());
+        // Hidden hands: the sides and the bottom turn face down, the human's stays up.
+        QMetaObject::invokeMethod(item(QStringLiteral("faceUpSwitch")), "clicked");
+        settle();
+        EXPECT_FALSE(replay->showAll());
+        EXPECT_TRUE(item(QStringLiteral("bottomCards"))->property("faceDown").toBool());
+        EXPECT_FALSE(item(QStringLiteral("humanHand"))->property("faceDown").toBool());
+        EXPECT_TRUE(findItem(item(QStringLiteral("leftSeat")), QStringLiteral("sideHand"))->property("faceDown").toBool());
+
+        // The end of the first deal: the summary, the capsule and the landlord's pill.
+        const auto& frames = replay->player()->frames();
+        int end = 0;
+        while (end < static_cast<int>(frames.size()) && !frames[static_cast<std::size_t>(end)].outcome) ++end;
+        ASSERT_LT(end, static_cast<int>(frames.size()));
+        replay->setIndex(end);
+        settle();
+        EXPECT_TRUE(item(QStringLiteral("roundSummary"))->isVisible());
+        EXPECT_TRUE(item(QStringLiteral("winnerCapsule"))->isVisible());
+        EXPECT_TRUE(item(QStringLiteral("landlordPill"))->isVisible());
+        EXPECT_EQ(item(QStringLiteral("summaryTitle"))->property("text").toString(), replay->summaryTitle());
+        EXPECT_TRUE(item(QStringLiteral("roundButtons"))->isVisible());
+        EXPECT_TRUE(warnings.isEmpty()) << warningText();
+        close();
+    }
+}
+
+TEST_F(DouDizhuTableView, TheReplayScreenRefusesAMissingReplayAndLeavesWhilePlayingStopsIt) {
+    show(QStringLiteral("DouDizhuReplayScreen { anchors.fill: parent; replayId: \"0A1B2C3D-4E5F-4A6B-8C7D-8E9FA0B1C2D3\" }"));
+    auto* replay = qobject_cast<zv::ui::DouDizhuReplayModel*>(table->property("model").value<QObject*>());
+    ASSERT_NE(replay, nullptr);
+    EXPECT_FALSE(replay->loaded());
+    EXPECT_EQ(replay->problem(), QStringLiteral("This replay could not be found or read."));
+    EXPECT_TRUE(item(QStringLiteral("problemDialog"))->property("presented").toBool());
+    EXPECT_FALSE(item(QStringLiteral("replayControls"))->isVisible());
+
+    table->setProperty("sample", true);
+    settle();
+    ASSERT_TRUE(replay->loaded());
+    EXPECT_FALSE(item(QStringLiteral("problemDialog"))->property("presented").toBool());
+    replay->togglePlay();
+    ASSERT_TRUE(replay->playing());
+    QSignalSpy closed(table, SIGNAL(closed()));
+    QMetaObject::invokeMethod(table, "leave");
+    EXPECT_FALSE(replay->playing());
+    EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
