@@ -2629,5 +2629,341 @@
         <source>Bid</source>
         <translation>Gebot</translation>
     </message>
+    <message>
+        <source>%1 declines insurance</source>
+        <translation>%1 lehnt die Versicherung ab</translation>
+    </message>
+    <message>
+        <source>%1 doubles down</source>
+        <translation>%1 verdoppelt</translation>
+    </message>
+    <message>
+        <source>%1 hits</source>
+        <translation>%1 nimmt eine Karte</translation>
+    </message>
+    <message>
+        <source>%1 splits</source>
+        <translation>%1 teilt</translation>
+    </message>
+    <message>
+        <source>%1 stands</source>
+        <translation>%1 bleibt stehen</translation>
+    </message>
+    <message>
+        <source>%1 surrenders</source>
+        <translation>%1 gibt auf</translation>
+    </message>
+    <message>
+        <source>%1 takes insurance</source>
+        <translation>%1 versichert sich</translation>
+    </message>
+    <message>
+        <source>A replay shows the rounds again from the recorded cards and decisions, one at a time. Nothing is guessed: it is exactly what happened.</source>
+        <translation>Eine Wiederholung zeigt die Runden noch einmal aus den aufgezeichneten Karten und Entscheidungen, eine nach der anderen. Nichts wird geraten: Es ist genau das, was geschehen ist.</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 setzen</translation>
+    </message>
+    <message>
+        <source>BJ</source>
+        <translation>BJ</translation>
+    </message>
+    <message>
+        <source>BLACKJACK</source>
+        <translation>BLACKJACK</translation>
+    </message>
+    <message>
+        <source>BLACKJACK +%1</source>
+        <translation>BLACKJACK +%1</translation>
+    </message>
+    <message>
+        <source>BLACKJACK PAYS 3 TO 2</source>
+        <translation>BLACKJACK ZAHLT 3 ZU 2</translation>
+    </message>
+    <message>
+        <source>BUST</source>
+        <translation>ÜBERKAUFT</translation>
+    </message>
+    <message>
+        <source>BUST %1</source>
+        <translation>ÜBERKAUFT %1</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: double down.</source>
+        <translation>Die Grundstrategie sagt: verdoppeln.</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: hit.</source>
+        <translation>Die Grundstrategie sagt: Karte nehmen.</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: split.</source>
+        <translation>Die Grundstrategie sagt: teilen.</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: stand.</source>
+        <translation>Die Grundstrategie sagt: stehen bleiben.</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: surrender.</source>
+        <translation>Die Grundstrategie sagt: aufgeben.</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <source>Bust · %1</source>
+        <translation>Überkauft · %1</translation>
+    </message>
+    <message>
+        <source>Clear bet</source>
+        <translation>Einsatz löschen</translation>
+    </message>
+    <message>
+        <source>DEALER STANDS ON 17 · INSURANCE PAYS 2 TO 1</source>
+        <translation>DIE BANK STEHT AUF 17 · VERSICHERUNG ZAHLT 2 ZU 1</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>VERDOPPELT</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Geben</translation>
+    </message>
+    <message>
+        <source>Dealing…</source>
+        <translation>Es wird gegeben…</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Verdoppeln</translation>
+    </message>
+    <message>
+        <source>Hand %1: you have %2 against a %3</source>
+        <translation>Hand %1: Du hast %2 gegen eine %3</translation>
+    </message>
+    <message>
+        <source>Hide the hole card</source>
+        <translation>Verdeckte Karte verbergen</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Insurance %1</source>
+        <translation>Versicherung %1</translation>
+    </message>
+    <message>
+        <source>Insure for %1</source>
+        <translation>Für %1 versichern</translation>
+    </message>
+    <message>
+        <source>LOSE %1</source>
+        <translation>VERLOREN %1</translation>
+    </message>
+    <message>
+        <source>Leave Table</source>
+        <translation>Tisch verlassen</translation>
+    </message>
+    <message>
+        <source>Leave the table?</source>
+        <translation>Den Tisch verlassen?</translation>
+    </message>
+    <message>
+        <source>Lose · %1</source>
+        <translation>Verloren · %1</translation>
+    </message>
+    <message>
+        <source>Next round</source>
+        <translation>Nächste Runde</translation>
+    </message>
+    <message>
+        <source>No insurance</source>
+        <translation>Keine Versicherung</translation>
+    </message>
+    <message>
+        <source>Out of chips. Take a refill.</source>
+        <translation>Keine Chips mehr. Hol dir neue.</translation>
+    </message>
+    <message>
+        <source>PUSH</source>
+        <translation>UNENTSCHIEDEN</translation>
+    </message>
+    <message>
+        <source>Peek at the hole card</source>
+        <translation>Verdeckte Karte ansehen</translation>
+    </message>
+    <message>
+        <source>Previous round</source>
+        <translation>Vorherige Runde</translation>
+    </message>
+    <message>
+        <source>Push. Deal again?</source>
+        <translation>Unentschieden. Noch eine Runde?</translation>
+    </message>
+    <message>
+        <source>Refill %1 chips</source>
+        <translation>%1 Chips nachfüllen</translation>
+    </message>
+    <message>
+        <source>SURR</source>
+        <translation>AUFG</translation>
+    </message>
+    <message>
+        <source>SURRENDER</source>
+        <translation>AUFGEGEBEN</translation>
+    </message>
+    <message>
+        <source>SURRENDER %1</source>
+        <translation>AUFGEGEBEN %1</translation>
+    </message>
+    <message>
+        <source>Sat out</source>
+        <translation>Setzt aus</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>Stehen</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <translation>Aufgeben</translation>
+    </message>
+    <message>
+        <source>Surrender · %1</source>
+        <translation>Aufgegeben · %1</translation>
+    </message>
+    <message>
+        <source>Tap chips to bet, then Deal.</source>
+        <translation>Tippe auf Chips zum Setzen, dann auf Geben.</translation>
+    </message>
+    <message>
+        <source>The cards are dealt.</source>
+        <translation>Die Karten sind gegeben.</translation>
+    </message>
+    <message>
+        <source>The chips on the table are lost.</source>
+        <translation>Die Chips auf dem Tisch sind verloren.</translation>
+    </message>
+    <message>
+        <source>The dealer plays</source>
+        <translation>Die Bank spielt</translation>
+    </message>
+    <message>
+        <source>The dealer shows an ace. Insurance costs half your bet and pays 2 to 1.</source>
+        <translation>Die Bank zeigt ein Ass. Die Versicherung kostet die Hälfte deines Einsatzes und zahlt 2 zu 1.</translation>
+    </message>
+    <message>
+        <source>The dealer's hole card stays face down until the dealer turns it over. Use Peek to see it from the start.</source>
+        <translation>Die verdeckte Karte der Bank bleibt verdeckt, bis die Bank sie umdreht. Mit „Ansehen“ siehst du sie von Anfang an.</translation>
+    </message>
+    <message>
+        <source>There is no stored Blackjack replay yet. Turn on recording in the settings and play a round.</source>
+        <translation>Es ist noch keine Blackjack-Wiederholung gespeichert. Schalte die Aufzeichnung in den Einstellungen ein und spiele eine Runde.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's stakes are not one for each of the three seats.</source>
+        <translation>Diese Wiederholung ist beschädigt: Die Einsätze einer Runde passen nicht zu den drei Plätzen.</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or rounds, and tap a round number to start that round.</source>
+        <translation>Mit den Pfeilen gehst du Zug für Zug oder Runde für Runde weiter; tippe auf eine Rundennummer, um diese Runde zu beginnen.</translation>
+    </message>
+    <message>
+        <source>WIN +%1</source>
+        <translation>GEWONNEN +%1</translation>
+    </message>
+    <message>
+        <source>Waiting for the others · %1s</source>
+        <translation>Warten auf die anderen · %1 s</translation>
+    </message>
+    <message>
+        <source>Waiting for the others…</source>
+        <translation>Warten auf die anderen…</translation>
+    </message>
+    <message>
+        <source>Win · +%1</source>
+        <translation>Gewonnen · +%1</translation>
+    </message>
+    <message>
+        <source>You broke even</source>
+        <translation>Du bist plusminus null</translation>
+    </message>
+    <message>
+        <source>You decline insurance</source>
+        <translation>Du lehnst die Versicherung ab</translation>
+    </message>
+    <message>
+        <source>You double down</source>
+        <translation>Du verdoppelst</translation>
+    </message>
+    <message>
+        <source>You have %1 against a %2</source>
+        <translation>Du hast %1 gegen eine %2</translation>
+    </message>
+    <message>
+        <source>You hit</source>
+        <translation>Du nimmst eine Karte</translation>
+    </message>
+    <message>
+        <source>You lost %1</source>
+        <translation>Du hast %1 verloren</translation>
+    </message>
+    <message>
+        <source>You lost %1 chips. Deal again?</source>
+        <translation>Du hast %1 Chips verloren. Noch eine Runde?</translation>
+    </message>
+    <message>
+        <source>You sit down at the next round.</source>
+        <translation>Du setzt dich in der nächsten Runde dazu.</translation>
+    </message>
+    <message>
+        <source>You split</source>
+        <translation>Du teilst</translation>
+    </message>
+    <message>
+        <source>You stand</source>
+        <translation>Du bleibst stehen</translation>
+    </message>
+    <message>
+        <source>You surrender</source>
+        <translation>Du gibst auf</translation>
+    </message>
+    <message>
+        <source>You take insurance</source>
+        <translation>Du versicherst dich</translation>
+    </message>
+    <message>
+        <source>You won %1</source>
+        <translation>Du hast %1 gewonnen</translation>
+    </message>
+    <message>
+        <source>You won %1 chips. Deal again?</source>
+        <translation>Du hast %1 Chips gewonnen. Noch eine Runde?</translation>
+    </message>
+    <message>
+        <source>choosing a bet</source>
+        <translation>wählt den Einsatz</translation>
+    </message>
+    <message>
+        <source>hole card</source>
+        <translation>verdeckte Karte</translation>
+    </message>
+    <message>
+        <source>%1 cards in the shoe</source>
+        <translation>%1 Karten im Schlitten</translation>
+    </message>
+    <message>
+        <source>%1 chips · %2 cards in the shoe</source>
+        <translation>%1 Chips · %2 Karten im Schlitten</translation>
+    </message>
 </context>
 </TS>

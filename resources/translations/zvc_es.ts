@@ -2629,5 +2629,341 @@
         <source>Bid</source>
         <translation>Puja</translation>
     </message>
+    <message>
+        <source>%1 declines insurance</source>
+        <translation>%1 rechaza el seguro</translation>
+    </message>
+    <message>
+        <source>%1 doubles down</source>
+        <translation>%1 dobla</translation>
+    </message>
+    <message>
+        <source>%1 hits</source>
+        <translation>%1 pide carta</translation>
+    </message>
+    <message>
+        <source>%1 splits</source>
+        <translation>%1 separa</translation>
+    </message>
+    <message>
+        <source>%1 stands</source>
+        <translation>%1 se planta</translation>
+    </message>
+    <message>
+        <source>%1 surrenders</source>
+        <translation>%1 se rinde</translation>
+    </message>
+    <message>
+        <source>%1 takes insurance</source>
+        <translation>%1 toma el seguro</translation>
+    </message>
+    <message>
+        <source>A replay shows the rounds again from the recorded cards and decisions, one at a time. Nothing is guessed: it is exactly what happened.</source>
+        <translation>Una repetición muestra de nuevo las rondas a partir de las cartas y decisiones registradas, una a una. No se adivina nada: es exactamente lo que pasó.</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Añadir %1</translation>
+    </message>
+    <message>
+        <source>BJ</source>
+        <translation>BJ</translation>
+    </message>
+    <message>
+        <source>BLACKJACK</source>
+        <translation>BLACKJACK</translation>
+    </message>
+    <message>
+        <source>BLACKJACK +%1</source>
+        <translation>BLACKJACK +%1</translation>
+    </message>
+    <message>
+        <source>BLACKJACK PAYS 3 TO 2</source>
+        <translation>EL BLACKJACK PAGA 3 A 2</translation>
+    </message>
+    <message>
+        <source>BUST</source>
+        <translation>TE PASAS</translation>
+    </message>
+    <message>
+        <source>BUST %1</source>
+        <translation>TE PASAS %1</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: double down.</source>
+        <translation>La estrategia básica dice: doblar.</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: hit.</source>
+        <translation>La estrategia básica dice: pedir carta.</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: split.</source>
+        <translation>La estrategia básica dice: separar.</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: stand.</source>
+        <translation>La estrategia básica dice: plantarse.</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: surrender.</source>
+        <translation>La estrategia básica dice: rendirse.</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Apuesta</translation>
+    </message>
+    <message>
+        <source>Bust · %1</source>
+        <translation>Te pasas · %1</translation>
+    </message>
+    <message>
+        <source>Clear bet</source>
+        <translation>Borrar apuesta</translation>
+    </message>
+    <message>
+        <source>DEALER STANDS ON 17 · INSURANCE PAYS 2 TO 1</source>
+        <translation>LA BANCA SE PLANTA CON 17 · EL SEGURO PAGA 2 A 1</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>DOBLE</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Repartir</translation>
+    </message>
+    <message>
+        <source>Dealing…</source>
+        <translation>Repartiendo…</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doblar</translation>
+    </message>
+    <message>
+        <source>Hand %1: you have %2 against a %3</source>
+        <translation>Mano %1: tienes %2 contra un %3</translation>
+    </message>
+    <message>
+        <source>Hide the hole card</source>
+        <translation>Ocultar la carta tapada</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Pedir</translation>
+    </message>
+    <message>
+        <source>Insurance %1</source>
+        <translation>Seguro %1</translation>
+    </message>
+    <message>
+        <source>Insure for %1</source>
+        <translation>Asegurar por %1</translation>
+    </message>
+    <message>
+        <source>LOSE %1</source>
+        <translation>PIERDES %1</translation>
+    </message>
+    <message>
+        <source>Leave Table</source>
+        <translation>Dejar la mesa</translation>
+    </message>
+    <message>
+        <source>Leave the table?</source>
+        <translation>¿Dejar la mesa?</translation>
+    </message>
+    <message>
+        <source>Lose · %1</source>
+        <translation>Pierdes · %1</translation>
+    </message>
+    <message>
+        <source>Next round</source>
+        <translation>Ronda siguiente</translation>
+    </message>
+    <message>
+        <source>No insurance</source>
+        <translation>Sin seguro</translation>
+    </message>
+    <message>
+        <source>Out of chips. Take a refill.</source>
+        <translation>Sin fichas. Recarga.</translation>
+    </message>
+    <message>
+        <source>PUSH</source>
+        <translation>EMPATE</translation>
+    </message>
+    <message>
+        <source>Peek at the hole card</source>
+        <translation>Ver la carta tapada</translation>
+    </message>
+    <message>
+        <source>Previous round</source>
+        <translation>Ronda anterior</translation>
+    </message>
+    <message>
+        <source>Push. Deal again?</source>
+        <translation>Empate. ¿Otra mano?</translation>
+    </message>
+    <message>
+        <source>Refill %1 chips</source>
+        <translation>Recargar %1 fichas</translation>
+    </message>
+    <message>
+        <source>SURR</source>
+        <translation>REND</translation>
+    </message>
+    <message>
+        <source>SURRENDER</source>
+        <translation>RENDICIÓN</translation>
+    </message>
+    <message>
+        <source>SURRENDER %1</source>
+        <translation>RENDICIÓN %1</translation>
+    </message>
+    <message>
+        <source>Sat out</source>
+        <translation>No juega</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Separar</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>Plantarse</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <translation>Rendirse</translation>
+    </message>
+    <message>
+        <source>Surrender · %1</source>
+        <translation>Rendición · %1</translation>
+    </message>
+    <message>
+        <source>Tap chips to bet, then Deal.</source>
+        <translation>Toca las fichas para apostar y luego Repartir.</translation>
+    </message>
+    <message>
+        <source>The cards are dealt.</source>
+        <translation>Se reparten las cartas.</translation>
+    </message>
+    <message>
+        <source>The chips on the table are lost.</source>
+        <translation>Las fichas de la mesa se pierden.</translation>
+    </message>
+    <message>
+        <source>The dealer plays</source>
+        <translation>Juega la banca</translation>
+    </message>
+    <message>
+        <source>The dealer shows an ace. Insurance costs half your bet and pays 2 to 1.</source>
+        <translation>La banca muestra un as. El seguro cuesta la mitad de tu apuesta y paga 2 a 1.</translation>
+    </message>
+    <message>
+        <source>The dealer's hole card stays face down until the dealer turns it over. Use Peek to see it from the start.</source>
+        <translation>La carta tapada de la banca sigue boca abajo hasta que la banca la da la vuelta. Usa «Ver» para verla desde el principio.</translation>
+    </message>
+    <message>
+        <source>There is no stored Blackjack replay yet. Turn on recording in the settings and play a round.</source>
+        <translation>Todavía no hay ninguna repetición de blackjack guardada. Activa la grabación en los ajustes y juega una ronda.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's stakes are not one for each of the three seats.</source>
+        <translation>Esta repetición está dañada: las apuestas de una ronda no corresponden a los tres asientos.</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or rounds, and tap a round number to start that round.</source>
+        <translation>Usa las flechas para avanzar jugada a jugada o ronda a ronda, y toca un número de ronda para empezar esa ronda.</translation>
+    </message>
+    <message>
+        <source>WIN +%1</source>
+        <translation>GANAS +%1</translation>
+    </message>
+    <message>
+        <source>Waiting for the others · %1s</source>
+        <translation>Esperando a los demás · %1 s</translation>
+    </message>
+    <message>
+        <source>Waiting for the others…</source>
+        <translation>Esperando a los demás…</translation>
+    </message>
+    <message>
+        <source>Win · +%1</source>
+        <translation>Ganas · +%1</translation>
+    </message>
+    <message>
+        <source>You broke even</source>
+        <translation>Quedas igual</translation>
+    </message>
+    <message>
+        <source>You decline insurance</source>
+        <translation>Rechazas el seguro</translation>
+    </message>
+    <message>
+        <source>You double down</source>
+        <translation>Doblas</translation>
+    </message>
+    <message>
+        <source>You have %1 against a %2</source>
+        <translation>Tienes %1 contra un %2</translation>
+    </message>
+    <message>
+        <source>You hit</source>
+        <translation>Pides carta</translation>
+    </message>
+    <message>
+        <source>You lost %1</source>
+        <translation>Has perdido %1</translation>
+    </message>
+    <message>
+        <source>You lost %1 chips. Deal again?</source>
+        <translation>Has perdido %1 fichas. ¿Otra mano?</translation>
+    </message>
+    <message>
+        <source>You sit down at the next round.</source>
+        <translation>Te sientas en la próxima ronda.</translation>
+    </message>
+    <message>
+        <source>You split</source>
+        <translation>Separas</translation>
+    </message>
+    <message>
+        <source>You stand</source>
+        <translation>Te plantas</translation>
+    </message>
+    <message>
+        <source>You surrender</source>
+        <translation>Te rindes</translation>
+    </message>
+    <message>
+        <source>You take insurance</source>
+        <translation>Tomas el seguro</translation>
+    </message>
+    <message>
+        <source>You won %1</source>
+        <translation>Has ganado %1</translation>
+    </message>
+    <message>
+        <source>You won %1 chips. Deal again?</source>
+        <translation>Has ganado %1 fichas. ¿Otra mano?</translation>
+    </message>
+    <message>
+        <source>choosing a bet</source>
+        <translation>elige su apuesta</translation>
+    </message>
+    <message>
+        <source>hole card</source>
+        <translation>carta tapada</translation>
+    </message>
+    <message>
+        <source>%1 cards in the shoe</source>
+        <translation>%1 cartas en el sabot</translation>
+    </message>
+    <message>
+        <source>%1 chips · %2 cards in the shoe</source>
+        <translation>%1 fichas · %2 cartas en el sabot</translation>
+    </message>
 </context>
 </TS>

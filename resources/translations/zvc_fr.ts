@@ -2629,5 +2629,341 @@
         <source>Bid</source>
         <translation>Enchère</translation>
     </message>
+    <message>
+        <source>%1 declines insurance</source>
+        <translation>%1 refuse l'assurance</translation>
+    </message>
+    <message>
+        <source>%1 doubles down</source>
+        <translation>%1 double</translation>
+    </message>
+    <message>
+        <source>%1 hits</source>
+        <translation>%1 tire une carte</translation>
+    </message>
+    <message>
+        <source>%1 splits</source>
+        <translation>%1 sépare</translation>
+    </message>
+    <message>
+        <source>%1 stands</source>
+        <translation>%1 reste</translation>
+    </message>
+    <message>
+        <source>%1 surrenders</source>
+        <translation>%1 abandonne</translation>
+    </message>
+    <message>
+        <source>%1 takes insurance</source>
+        <translation>%1 prend l'assurance</translation>
+    </message>
+    <message>
+        <source>A replay shows the rounds again from the recorded cards and decisions, one at a time. Nothing is guessed: it is exactly what happened.</source>
+        <translation>Un replay rejoue les manches à partir des cartes et des décisions enregistrées, une à une. Rien n'est deviné : c'est exactement ce qui s'est passé.</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Ajouter %1</translation>
+    </message>
+    <message>
+        <source>BJ</source>
+        <translation>BJ</translation>
+    </message>
+    <message>
+        <source>BLACKJACK</source>
+        <translation>BLACKJACK</translation>
+    </message>
+    <message>
+        <source>BLACKJACK +%1</source>
+        <translation>BLACKJACK +%1</translation>
+    </message>
+    <message>
+        <source>BLACKJACK PAYS 3 TO 2</source>
+        <translation>LE BLACKJACK PAIE 3 POUR 2</translation>
+    </message>
+    <message>
+        <source>BUST</source>
+        <translation>SAUTÉ</translation>
+    </message>
+    <message>
+        <source>BUST %1</source>
+        <translation>SAUTÉ %1</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: double down.</source>
+        <translation>La stratégie de base dit : doubler.</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: hit.</source>
+        <translation>La stratégie de base dit : tirer.</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: split.</source>
+        <translation>La stratégie de base dit : séparer.</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: stand.</source>
+        <translation>La stratégie de base dit : rester.</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: surrender.</source>
+        <translation>La stratégie de base dit : abandonner.</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Mise</translation>
+    </message>
+    <message>
+        <source>Bust · %1</source>
+        <translation>Sauté · %1</translation>
+    </message>
+    <message>
+        <source>Clear bet</source>
+        <translation>Effacer la mise</translation>
+    </message>
+    <message>
+        <source>DEALER STANDS ON 17 · INSURANCE PAYS 2 TO 1</source>
+        <translation>LE CROUPIER RESTE À 17 · L'ASSURANCE PAIE 2 POUR 1</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>DOUBLÉ</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Distribuer</translation>
+    </message>
+    <message>
+        <source>Dealing…</source>
+        <translation>Distribution…</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Doubler</translation>
+    </message>
+    <message>
+        <source>Hand %1: you have %2 against a %3</source>
+        <translation>Main %1 : vous avez %2 contre un %3</translation>
+    </message>
+    <message>
+        <source>Hide the hole card</source>
+        <translation>Cacher la carte cachée</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Tirer</translation>
+    </message>
+    <message>
+        <source>Insurance %1</source>
+        <translation>Assurance %1</translation>
+    </message>
+    <message>
+        <source>Insure for %1</source>
+        <translation>S'assurer pour %1</translation>
+    </message>
+    <message>
+        <source>LOSE %1</source>
+        <translation>PERDU %1</translation>
+    </message>
+    <message>
+        <source>Leave Table</source>
+        <translation>Quitter la table</translation>
+    </message>
+    <message>
+        <source>Leave the table?</source>
+        <translation>Quitter la table ?</translation>
+    </message>
+    <message>
+        <source>Lose · %1</source>
+        <translation>Perdu · %1</translation>
+    </message>
+    <message>
+        <source>Next round</source>
+        <translation>Manche suivante</translation>
+    </message>
+    <message>
+        <source>No insurance</source>
+        <translation>Pas d'assurance</translation>
+    </message>
+    <message>
+        <source>Out of chips. Take a refill.</source>
+        <translation>Plus de jetons. Rechargez.</translation>
+    </message>
+    <message>
+        <source>PUSH</source>
+        <translation>ÉGALITÉ</translation>
+    </message>
+    <message>
+        <source>Peek at the hole card</source>
+        <translation>Voir la carte cachée</translation>
+    </message>
+    <message>
+        <source>Previous round</source>
+        <translation>Manche précédente</translation>
+    </message>
+    <message>
+        <source>Push. Deal again?</source>
+        <translation>Égalité. On redistribue ?</translation>
+    </message>
+    <message>
+        <source>Refill %1 chips</source>
+        <translation>Recharger %1 jetons</translation>
+    </message>
+    <message>
+        <source>SURR</source>
+        <translation>ABAN</translation>
+    </message>
+    <message>
+        <source>SURRENDER</source>
+        <translation>ABANDON</translation>
+    </message>
+    <message>
+        <source>SURRENDER %1</source>
+        <translation>ABANDON %1</translation>
+    </message>
+    <message>
+        <source>Sat out</source>
+        <translation>Ne joue pas</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Séparer</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>Rester</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Surrender · %1</source>
+        <translation>Abandon · %1</translation>
+    </message>
+    <message>
+        <source>Tap chips to bet, then Deal.</source>
+        <translation>Touchez les jetons pour miser, puis Distribuer.</translation>
+    </message>
+    <message>
+        <source>The cards are dealt.</source>
+        <translation>Les cartes sont distribuées.</translation>
+    </message>
+    <message>
+        <source>The chips on the table are lost.</source>
+        <translation>Les jetons sur la table sont perdus.</translation>
+    </message>
+    <message>
+        <source>The dealer plays</source>
+        <translation>Le croupier joue</translation>
+    </message>
+    <message>
+        <source>The dealer shows an ace. Insurance costs half your bet and pays 2 to 1.</source>
+        <translation>Le croupier montre un as. L'assurance coûte la moitié de votre mise et paie 2 pour 1.</translation>
+    </message>
+    <message>
+        <source>The dealer's hole card stays face down until the dealer turns it over. Use Peek to see it from the start.</source>
+        <translation>La carte cachée du croupier reste face cachée jusqu'à ce qu'il la retourne. Utilisez « Voir » pour la découvrir dès le début.</translation>
+    </message>
+    <message>
+        <source>There is no stored Blackjack replay yet. Turn on recording in the settings and play a round.</source>
+        <translation>Aucun replay de blackjack n'est encore enregistré. Activez l'enregistrement dans les réglages et jouez une manche.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's stakes are not one for each of the three seats.</source>
+        <translation>Ce replay est endommagé : les mises d'une manche ne correspondent pas aux trois places.</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or rounds, and tap a round number to start that round.</source>
+        <translation>Utilisez les flèches pour avancer coup par coup ou manche par manche, et touchez un numéro de manche pour la commencer.</translation>
+    </message>
+    <message>
+        <source>WIN +%1</source>
+        <translation>GAGNÉ +%1</translation>
+    </message>
+    <message>
+        <source>Waiting for the others · %1s</source>
+        <translation>En attente des autres · %1 s</translation>
+    </message>
+    <message>
+        <source>Waiting for the others…</source>
+        <translation>En attente des autres…</translation>
+    </message>
+    <message>
+        <source>Win · +%1</source>
+        <translation>Gagné · +%1</translation>
+    </message>
+    <message>
+        <source>You broke even</source>
+        <translation>Vous êtes à l'équilibre</translation>
+    </message>
+    <message>
+        <source>You decline insurance</source>
+        <translation>Vous refusez l'assurance</translation>
+    </message>
+    <message>
+        <source>You double down</source>
+        <translation>Vous doublez</translation>
+    </message>
+    <message>
+        <source>You have %1 against a %2</source>
+        <translation>Vous avez %1 contre un %2</translation>
+    </message>
+    <message>
+        <source>You hit</source>
+        <translation>Vous tirez une carte</translation>
+    </message>
+    <message>
+        <source>You lost %1</source>
+        <translation>Vous avez perdu %1</translation>
+    </message>
+    <message>
+        <source>You lost %1 chips. Deal again?</source>
+        <translation>Vous avez perdu %1 jetons. On redistribue ?</translation>
+    </message>
+    <message>
+        <source>You sit down at the next round.</source>
+        <translation>Vous vous asseyez à la prochaine manche.</translation>
+    </message>
+    <message>
+        <source>You split</source>
+        <translation>Vous séparez</translation>
+    </message>
+    <message>
+        <source>You stand</source>
+        <translation>Vous restez</translation>
+    </message>
+    <message>
+        <source>You surrender</source>
+        <translation>Vous abandonnez</translation>
+    </message>
+    <message>
+        <source>You take insurance</source>
+        <translation>Vous prenez l'assurance</translation>
+    </message>
+    <message>
+        <source>You won %1</source>
+        <translation>Vous avez gagné %1</translation>
+    </message>
+    <message>
+        <source>You won %1 chips. Deal again?</source>
+        <translation>Vous avez gagné %1 jetons. On redistribue ?</translation>
+    </message>
+    <message>
+        <source>choosing a bet</source>
+        <translation>choisit sa mise</translation>
+    </message>
+    <message>
+        <source>hole card</source>
+        <translation>carte cachée</translation>
+    </message>
+    <message>
+        <source>%1 cards in the shoe</source>
+        <translation>%1 cartes dans le sabot</translation>
+    </message>
+    <message>
+        <source>%1 chips · %2 cards in the shoe</source>
+        <translation>%1 jetons · %2 cartes dans le sabot</translation>
+    </message>
 </context>
 </TS>

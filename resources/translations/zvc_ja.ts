@@ -2629,5 +2629,341 @@
         <source>Bid</source>
         <translation>入札</translation>
     </message>
+    <message>
+        <source>%1 declines insurance</source>
+        <translation>%1はインシュランスを断る</translation>
+    </message>
+    <message>
+        <source>%1 doubles down</source>
+        <translation>%1がダブルダウン</translation>
+    </message>
+    <message>
+        <source>%1 hits</source>
+        <translation>%1がヒット</translation>
+    </message>
+    <message>
+        <source>%1 splits</source>
+        <translation>%1がスプリット</translation>
+    </message>
+    <message>
+        <source>%1 stands</source>
+        <translation>%1がスタンド</translation>
+    </message>
+    <message>
+        <source>%1 surrenders</source>
+        <translation>%1がサレンダー</translation>
+    </message>
+    <message>
+        <source>%1 takes insurance</source>
+        <translation>%1はインシュランスを取る</translation>
+    </message>
+    <message>
+        <source>A replay shows the rounds again from the recorded cards and decisions, one at a time. Nothing is guessed: it is exactly what happened.</source>
+        <translation>リプレイは、記録されたカードと判断からラウンドを一つずつ再現します。推測は一切ありません。実際に起きたとおりです。</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1を追加</translation>
+    </message>
+    <message>
+        <source>BJ</source>
+        <translation>BJ</translation>
+    </message>
+    <message>
+        <source>BLACKJACK</source>
+        <translation>ブラックジャック</translation>
+    </message>
+    <message>
+        <source>BLACKJACK +%1</source>
+        <translation>ブラックジャック +%1</translation>
+    </message>
+    <message>
+        <source>BLACKJACK PAYS 3 TO 2</source>
+        <translation>ブラックジャックは3対2の配当</translation>
+    </message>
+    <message>
+        <source>BUST</source>
+        <translation>バスト</translation>
+    </message>
+    <message>
+        <source>BUST %1</source>
+        <translation>バスト %1</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: double down.</source>
+        <translation>ベーシックストラテジーでは：ダブルダウン。</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: hit.</source>
+        <translation>ベーシックストラテジーでは：ヒット。</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: split.</source>
+        <translation>ベーシックストラテジーでは：スプリット。</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: stand.</source>
+        <translation>ベーシックストラテジーでは：スタンド。</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: surrender.</source>
+        <translation>ベーシックストラテジーでは：サレンダー。</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>ベット</translation>
+    </message>
+    <message>
+        <source>Bust · %1</source>
+        <translation>バスト・%1</translation>
+    </message>
+    <message>
+        <source>Clear bet</source>
+        <translation>ベットをクリア</translation>
+    </message>
+    <message>
+        <source>DEALER STANDS ON 17 · INSURANCE PAYS 2 TO 1</source>
+        <translation>ディーラーは17でスタンド・インシュランスは2対1</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>ダブル</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>配る</translation>
+    </message>
+    <message>
+        <source>Dealing…</source>
+        <translation>配っています…</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>ダブル</translation>
+    </message>
+    <message>
+        <source>Hand %1: you have %2 against a %3</source>
+        <translation>ハンド%1：あなたは%2、ディーラーは%3</translation>
+    </message>
+    <message>
+        <source>Hide the hole card</source>
+        <translation>ホールカードを隠す</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>ヒット</translation>
+    </message>
+    <message>
+        <source>Insurance %1</source>
+        <translation>インシュランス %1</translation>
+    </message>
+    <message>
+        <source>Insure for %1</source>
+        <translation>%1でインシュランス</translation>
+    </message>
+    <message>
+        <source>LOSE %1</source>
+        <translation>負け %1</translation>
+    </message>
+    <message>
+        <source>Leave Table</source>
+        <translation>テーブルを離れる</translation>
+    </message>
+    <message>
+        <source>Leave the table?</source>
+        <translation>テーブルを離れますか？</translation>
+    </message>
+    <message>
+        <source>Lose · %1</source>
+        <translation>負け・%1</translation>
+    </message>
+    <message>
+        <source>Next round</source>
+        <translation>次のラウンド</translation>
+    </message>
+    <message>
+        <source>No insurance</source>
+        <translation>インシュランスなし</translation>
+    </message>
+    <message>
+        <source>Out of chips. Take a refill.</source>
+        <translation>チップがありません。補充してください。</translation>
+    </message>
+    <message>
+        <source>PUSH</source>
+        <translation>引き分け</translation>
+    </message>
+    <message>
+        <source>Peek at the hole card</source>
+        <translation>ホールカードを見る</translation>
+    </message>
+    <message>
+        <source>Previous round</source>
+        <translation>前のラウンド</translation>
+    </message>
+    <message>
+        <source>Push. Deal again?</source>
+        <translation>引き分け。もう一度配りますか？</translation>
+    </message>
+    <message>
+        <source>Refill %1 chips</source>
+        <translation>%1チップを補充</translation>
+    </message>
+    <message>
+        <source>SURR</source>
+        <translation>サレ</translation>
+    </message>
+    <message>
+        <source>SURRENDER</source>
+        <translation>サレンダー</translation>
+    </message>
+    <message>
+        <source>SURRENDER %1</source>
+        <translation>サレンダー %1</translation>
+    </message>
+    <message>
+        <source>Sat out</source>
+        <translation>不参加</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>スプリット</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>スタンド</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <translation>サレンダー</translation>
+    </message>
+    <message>
+        <source>Surrender · %1</source>
+        <translation>サレンダー・%1</translation>
+    </message>
+    <message>
+        <source>Tap chips to bet, then Deal.</source>
+        <translation>チップをタップしてベットし、「配る」を押してください。</translation>
+    </message>
+    <message>
+        <source>The cards are dealt.</source>
+        <translation>カードが配られました。</translation>
+    </message>
+    <message>
+        <source>The chips on the table are lost.</source>
+        <translation>テーブル上のチップは失われます。</translation>
+    </message>
+    <message>
+        <source>The dealer plays</source>
+        <translation>ディーラーの番</translation>
+    </message>
+    <message>
+        <source>The dealer shows an ace. Insurance costs half your bet and pays 2 to 1.</source>
+        <translation>ディーラーのアップカードはエースです。インシュランスはベットの半額で、配当は2対1です。</translation>
+    </message>
+    <message>
+        <source>The dealer's hole card stays face down until the dealer turns it over. Use Peek to see it from the start.</source>
+        <translation>ディーラーのホールカードは、ディーラーがめくるまで伏せたままです。「見る」を使うと最初から見えます。</translation>
+    </message>
+    <message>
+        <source>There is no stored Blackjack replay yet. Turn on recording in the settings and play a round.</source>
+        <translation>保存されたブラックジャックのリプレイはまだありません。設定で記録をオンにして1ラウンド遊んでください。</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's stakes are not one for each of the three seats.</source>
+        <translation>このリプレイは壊れています：あるラウンドのベットが3つの席に対応していません。</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or rounds, and tap a round number to start that round.</source>
+        <translation>矢印で1手ずつ、または1ラウンドずつ進めます。ラウンド番号をタップするとそのラウンドから始まります。</translation>
+    </message>
+    <message>
+        <source>WIN +%1</source>
+        <translation>勝ち +%1</translation>
+    </message>
+    <message>
+        <source>Waiting for the others · %1s</source>
+        <translation>他のプレイヤーを待っています・%1秒</translation>
+    </message>
+    <message>
+        <source>Waiting for the others…</source>
+        <translation>他のプレイヤーを待っています…</translation>
+    </message>
+    <message>
+        <source>Win · +%1</source>
+        <translation>勝ち・+%1</translation>
+    </message>
+    <message>
+        <source>You broke even</source>
+        <translation>あなたは勝ち負けなし</translation>
+    </message>
+    <message>
+        <source>You decline insurance</source>
+        <translation>あなたはインシュランスを断る</translation>
+    </message>
+    <message>
+        <source>You double down</source>
+        <translation>あなたはダブルダウン</translation>
+    </message>
+    <message>
+        <source>You have %1 against a %2</source>
+        <translation>あなたは%1、ディーラーは%2</translation>
+    </message>
+    <message>
+        <source>You hit</source>
+        <translation>あなたはヒット</translation>
+    </message>
+    <message>
+        <source>You lost %1</source>
+        <translation>あなたは%1負け</translation>
+    </message>
+    <message>
+        <source>You lost %1 chips. Deal again?</source>
+        <translation>%1チップ負けました。もう一度配りますか？</translation>
+    </message>
+    <message>
+        <source>You sit down at the next round.</source>
+        <translation>次のラウンドから着席します。</translation>
+    </message>
+    <message>
+        <source>You split</source>
+        <translation>あなたはスプリット</translation>
+    </message>
+    <message>
+        <source>You stand</source>
+        <translation>あなたはスタンド</translation>
+    </message>
+    <message>
+        <source>You surrender</source>
+        <translation>あなたはサレンダー</translation>
+    </message>
+    <message>
+        <source>You take insurance</source>
+        <translation>あなたはインシュランスを取る</translation>
+    </message>
+    <message>
+        <source>You won %1</source>
+        <translation>あなたは%1勝ち</translation>
+    </message>
+    <message>
+        <source>You won %1 chips. Deal again?</source>
+        <translation>%1チップ勝ちました。もう一度配りますか？</translation>
+    </message>
+    <message>
+        <source>choosing a bet</source>
+        <translation>ベットを選択中</translation>
+    </message>
+    <message>
+        <source>hole card</source>
+        <translation>ホールカード</translation>
+    </message>
+    <message>
+        <source>%1 cards in the shoe</source>
+        <translation>シューに残り%1枚</translation>
+    </message>
+    <message>
+        <source>%1 chips · %2 cards in the shoe</source>
+        <translation>%1チップ・シューに残り%2枚</translation>
+    </message>
 </context>
 </TS>

@@ -2629,5 +2629,341 @@
         <source>Bid</source>
         <translation>입찰</translation>
     </message>
+    <message>
+        <source>%1 declines insurance</source>
+        <translation>%1 님이 인슈어런스를 거절합니다</translation>
+    </message>
+    <message>
+        <source>%1 doubles down</source>
+        <translation>%1 님이 더블다운합니다</translation>
+    </message>
+    <message>
+        <source>%1 hits</source>
+        <translation>%1 님이 히트합니다</translation>
+    </message>
+    <message>
+        <source>%1 splits</source>
+        <translation>%1 님이 스플릿합니다</translation>
+    </message>
+    <message>
+        <source>%1 stands</source>
+        <translation>%1 님이 스탠드합니다</translation>
+    </message>
+    <message>
+        <source>%1 surrenders</source>
+        <translation>%1 님이 서렌더합니다</translation>
+    </message>
+    <message>
+        <source>%1 takes insurance</source>
+        <translation>%1 님이 인슈어런스를 받습니다</translation>
+    </message>
+    <message>
+        <source>A replay shows the rounds again from the recorded cards and decisions, one at a time. Nothing is guessed: it is exactly what happened.</source>
+        <translation>리플레이는 기록된 카드와 결정으로 라운드를 하나씩 다시 보여 줍니다. 추측은 없습니다. 실제로 일어난 그대로입니다.</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 추가</translation>
+    </message>
+    <message>
+        <source>BJ</source>
+        <translation>BJ</translation>
+    </message>
+    <message>
+        <source>BLACKJACK</source>
+        <translation>블랙잭</translation>
+    </message>
+    <message>
+        <source>BLACKJACK +%1</source>
+        <translation>블랙잭 +%1</translation>
+    </message>
+    <message>
+        <source>BLACKJACK PAYS 3 TO 2</source>
+        <translation>블랙잭은 3 대 2 지급</translation>
+    </message>
+    <message>
+        <source>BUST</source>
+        <translation>버스트</translation>
+    </message>
+    <message>
+        <source>BUST %1</source>
+        <translation>버스트 %1</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: double down.</source>
+        <translation>기본 전략: 더블다운.</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: hit.</source>
+        <translation>기본 전략: 히트.</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: split.</source>
+        <translation>기본 전략: 스플릿.</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: stand.</source>
+        <translation>기본 전략: 스탠드.</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: surrender.</source>
+        <translation>기본 전략: 서렌더.</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>베팅</translation>
+    </message>
+    <message>
+        <source>Bust · %1</source>
+        <translation>버스트 · %1</translation>
+    </message>
+    <message>
+        <source>Clear bet</source>
+        <translation>베팅 지우기</translation>
+    </message>
+    <message>
+        <source>DEALER STANDS ON 17 · INSURANCE PAYS 2 TO 1</source>
+        <translation>딜러는 17에서 스탠드 · 인슈어런스는 2 대 1 지급</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>더블</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>딜</translation>
+    </message>
+    <message>
+        <source>Dealing…</source>
+        <translation>카드를 나누는 중…</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>더블</translation>
+    </message>
+    <message>
+        <source>Hand %1: you have %2 against a %3</source>
+        <translation>핸드 %1: 내 패 %2, 딜러 %3</translation>
+    </message>
+    <message>
+        <source>Hide the hole card</source>
+        <translation>홀 카드 숨기기</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>히트</translation>
+    </message>
+    <message>
+        <source>Insurance %1</source>
+        <translation>인슈어런스 %1</translation>
+    </message>
+    <message>
+        <source>Insure for %1</source>
+        <translation>%1에 인슈어런스</translation>
+    </message>
+    <message>
+        <source>LOSE %1</source>
+        <translation>패배 %1</translation>
+    </message>
+    <message>
+        <source>Leave Table</source>
+        <translation>테이블 나가기</translation>
+    </message>
+    <message>
+        <source>Leave the table?</source>
+        <translation>테이블을 나갈까요?</translation>
+    </message>
+    <message>
+        <source>Lose · %1</source>
+        <translation>패배 · %1</translation>
+    </message>
+    <message>
+        <source>Next round</source>
+        <translation>다음 라운드</translation>
+    </message>
+    <message>
+        <source>No insurance</source>
+        <translation>인슈어런스 안 함</translation>
+    </message>
+    <message>
+        <source>Out of chips. Take a refill.</source>
+        <translation>칩이 없습니다. 충전하세요.</translation>
+    </message>
+    <message>
+        <source>PUSH</source>
+        <translation>무승부</translation>
+    </message>
+    <message>
+        <source>Peek at the hole card</source>
+        <translation>홀 카드 엿보기</translation>
+    </message>
+    <message>
+        <source>Previous round</source>
+        <translation>이전 라운드</translation>
+    </message>
+    <message>
+        <source>Push. Deal again?</source>
+        <translation>무승부. 다시 딜할까요?</translation>
+    </message>
+    <message>
+        <source>Refill %1 chips</source>
+        <translation>칩 %1개 충전</translation>
+    </message>
+    <message>
+        <source>SURR</source>
+        <translation>서렌</translation>
+    </message>
+    <message>
+        <source>SURRENDER</source>
+        <translation>서렌더</translation>
+    </message>
+    <message>
+        <source>SURRENDER %1</source>
+        <translation>서렌더 %1</translation>
+    </message>
+    <message>
+        <source>Sat out</source>
+        <translation>쉬는 중</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>스플릿</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>스탠드</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <translation>서렌더</translation>
+    </message>
+    <message>
+        <source>Surrender · %1</source>
+        <translation>서렌더 · %1</translation>
+    </message>
+    <message>
+        <source>Tap chips to bet, then Deal.</source>
+        <translation>칩을 눌러 베팅한 뒤 딜을 누르세요.</translation>
+    </message>
+    <message>
+        <source>The cards are dealt.</source>
+        <translation>카드가 나뉘었습니다.</translation>
+    </message>
+    <message>
+        <source>The chips on the table are lost.</source>
+        <translation>테이블 위의 칩은 잃게 됩니다.</translation>
+    </message>
+    <message>
+        <source>The dealer plays</source>
+        <translation>딜러 차례</translation>
+    </message>
+    <message>
+        <source>The dealer shows an ace. Insurance costs half your bet and pays 2 to 1.</source>
+        <translation>딜러가 에이스를 보였습니다. 인슈어런스는 베팅의 절반이며 2 대 1로 지급됩니다.</translation>
+    </message>
+    <message>
+        <source>The dealer's hole card stays face down until the dealer turns it over. Use Peek to see it from the start.</source>
+        <translation>딜러의 홀 카드는 딜러가 뒤집을 때까지 엎어져 있습니다. 엿보기를 누르면 처음부터 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>There is no stored Blackjack replay yet. Turn on recording in the settings and play a round.</source>
+        <translation>저장된 블랙잭 리플레이가 아직 없습니다. 설정에서 기록을 켜고 한 라운드를 플레이하세요.</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's stakes are not one for each of the three seats.</source>
+        <translation>이 리플레이는 손상되었습니다: 한 라운드의 베팅이 세 자리와 맞지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or rounds, and tap a round number to start that round.</source>
+        <translation>화살표로 한 수씩 또는 한 라운드씩 넘기고, 라운드 번호를 누르면 그 라운드부터 시작합니다.</translation>
+    </message>
+    <message>
+        <source>WIN +%1</source>
+        <translation>승리 +%1</translation>
+    </message>
+    <message>
+        <source>Waiting for the others · %1s</source>
+        <translation>다른 플레이어를 기다리는 중 · %1초</translation>
+    </message>
+    <message>
+        <source>Waiting for the others…</source>
+        <translation>다른 플레이어를 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>Win · +%1</source>
+        <translation>승리 · +%1</translation>
+    </message>
+    <message>
+        <source>You broke even</source>
+        <translation>본전입니다</translation>
+    </message>
+    <message>
+        <source>You decline insurance</source>
+        <translation>인슈어런스를 거절합니다</translation>
+    </message>
+    <message>
+        <source>You double down</source>
+        <translation>더블다운합니다</translation>
+    </message>
+    <message>
+        <source>You have %1 against a %2</source>
+        <translation>내 패 %1, 딜러 %2</translation>
+    </message>
+    <message>
+        <source>You hit</source>
+        <translation>히트합니다</translation>
+    </message>
+    <message>
+        <source>You lost %1</source>
+        <translation>%1 잃었습니다</translation>
+    </message>
+    <message>
+        <source>You lost %1 chips. Deal again?</source>
+        <translation>칩 %1개를 잃었습니다. 다시 딜할까요?</translation>
+    </message>
+    <message>
+        <source>You sit down at the next round.</source>
+        <translation>다음 라운드에 자리에 앉습니다.</translation>
+    </message>
+    <message>
+        <source>You split</source>
+        <translation>스플릿합니다</translation>
+    </message>
+    <message>
+        <source>You stand</source>
+        <translation>스탠드합니다</translation>
+    </message>
+    <message>
+        <source>You surrender</source>
+        <translation>서렌더합니다</translation>
+    </message>
+    <message>
+        <source>You take insurance</source>
+        <translation>인슈어런스를 받습니다</translation>
+    </message>
+    <message>
+        <source>You won %1</source>
+        <translation>%1 땄습니다</translation>
+    </message>
+    <message>
+        <source>You won %1 chips. Deal again?</source>
+        <translation>칩 %1개를 땄습니다. 다시 딜할까요?</translation>
+    </message>
+    <message>
+        <source>choosing a bet</source>
+        <translation>베팅 고르는 중</translation>
+    </message>
+    <message>
+        <source>hole card</source>
+        <translation>홀 카드</translation>
+    </message>
+    <message>
+        <source>%1 cards in the shoe</source>
+        <translation>슈에 %1장</translation>
+    </message>
+    <message>
+        <source>%1 chips · %2 cards in the shoe</source>
+        <translation>칩 %1 · 슈에 %2장</translation>
+    </message>
 </context>
 </TS>

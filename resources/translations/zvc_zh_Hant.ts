@@ -2629,5 +2629,341 @@
         <source>Bid</source>
         <translation>叫分</translation>
     </message>
+    <message>
+        <source>%1 declines insurance</source>
+        <translation>%1 不買保險</translation>
+    </message>
+    <message>
+        <source>%1 doubles down</source>
+        <translation>%1 加倍</translation>
+    </message>
+    <message>
+        <source>%1 hits</source>
+        <translation>%1 要牌</translation>
+    </message>
+    <message>
+        <source>%1 splits</source>
+        <translation>%1 分牌</translation>
+    </message>
+    <message>
+        <source>%1 stands</source>
+        <translation>%1 停牌</translation>
+    </message>
+    <message>
+        <source>%1 surrenders</source>
+        <translation>%1 投降</translation>
+    </message>
+    <message>
+        <source>%1 takes insurance</source>
+        <translation>%1 買保險</translation>
+    </message>
+    <message>
+        <source>A replay shows the rounds again from the recorded cards and decisions, one at a time. Nothing is guessed: it is exactly what happened.</source>
+        <translation>重播根據記錄的牌和決定，一局一局重現對局。沒有任何猜測：完全是當時發生的情況。</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>加 %1</translation>
+    </message>
+    <message>
+        <source>BJ</source>
+        <translation>BJ</translation>
+    </message>
+    <message>
+        <source>BLACKJACK</source>
+        <translation>黑傑克</translation>
+    </message>
+    <message>
+        <source>BLACKJACK +%1</source>
+        <translation>黑傑克 +%1</translation>
+    </message>
+    <message>
+        <source>BLACKJACK PAYS 3 TO 2</source>
+        <translation>黑傑克賠 3 比 2</translation>
+    </message>
+    <message>
+        <source>BUST</source>
+        <translation>爆牌</translation>
+    </message>
+    <message>
+        <source>BUST %1</source>
+        <translation>爆牌 %1</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: double down.</source>
+        <translation>基本策略：加倍。</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: hit.</source>
+        <translation>基本策略：要牌。</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: split.</source>
+        <translation>基本策略：分牌。</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: stand.</source>
+        <translation>基本策略：停牌。</translation>
+    </message>
+    <message>
+        <source>Basic strategy says: surrender.</source>
+        <translation>基本策略：投降。</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>下注</translation>
+    </message>
+    <message>
+        <source>Bust · %1</source>
+        <translation>爆牌 · %1</translation>
+    </message>
+    <message>
+        <source>Clear bet</source>
+        <translation>清除下注</translation>
+    </message>
+    <message>
+        <source>DEALER STANDS ON 17 · INSURANCE PAYS 2 TO 1</source>
+        <translation>莊家 17 點停牌 · 保險賠 2 比 1</translation>
+    </message>
+    <message>
+        <source>DOUBLE</source>
+        <translation>加倍</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>發牌</translation>
+    </message>
+    <message>
+        <source>Dealing…</source>
+        <translation>發牌中…</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>加倍</translation>
+    </message>
+    <message>
+        <source>Hand %1: you have %2 against a %3</source>
+        <translation>第 %1 手：你是 %2 點，莊家明牌 %3</translation>
+    </message>
+    <message>
+        <source>Hide the hole card</source>
+        <translation>蓋回底牌</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>要牌</translation>
+    </message>
+    <message>
+        <source>Insurance %1</source>
+        <translation>保險 %1</translation>
+    </message>
+    <message>
+        <source>Insure for %1</source>
+        <translation>花 %1 買保險</translation>
+    </message>
+    <message>
+        <source>LOSE %1</source>
+        <translation>輸 %1</translation>
+    </message>
+    <message>
+        <source>Leave Table</source>
+        <translation>離開牌桌</translation>
+    </message>
+    <message>
+        <source>Leave the table?</source>
+        <translation>離開牌桌嗎？</translation>
+    </message>
+    <message>
+        <source>Lose · %1</source>
+        <translation>輸 · %1</translation>
+    </message>
+    <message>
+        <source>Next round</source>
+        <translation>下一局</translation>
+    </message>
+    <message>
+        <source>No insurance</source>
+        <translation>不買保險</translation>
+    </message>
+    <message>
+        <source>Out of chips. Take a refill.</source>
+        <translation>籌碼用完了，補充一些吧。</translation>
+    </message>
+    <message>
+        <source>PUSH</source>
+        <translation>平手</translation>
+    </message>
+    <message>
+        <source>Peek at the hole card</source>
+        <translation>偷看底牌</translation>
+    </message>
+    <message>
+        <source>Previous round</source>
+        <translation>上一局</translation>
+    </message>
+    <message>
+        <source>Push. Deal again?</source>
+        <translation>平手。再來一局？</translation>
+    </message>
+    <message>
+        <source>Refill %1 chips</source>
+        <translation>補充 %1 籌碼</translation>
+    </message>
+    <message>
+        <source>SURR</source>
+        <translation>投降</translation>
+    </message>
+    <message>
+        <source>SURRENDER</source>
+        <translation>投降</translation>
+    </message>
+    <message>
+        <source>SURRENDER %1</source>
+        <translation>投降 %1</translation>
+    </message>
+    <message>
+        <source>Sat out</source>
+        <translation>本局未下注</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>分牌</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>停牌</translation>
+    </message>
+    <message>
+        <source>Surrender</source>
+        <translation>投降</translation>
+    </message>
+    <message>
+        <source>Surrender · %1</source>
+        <translation>投降 · %1</translation>
+    </message>
+    <message>
+        <source>Tap chips to bet, then Deal.</source>
+        <translation>點籌碼下注，然後點發牌。</translation>
+    </message>
+    <message>
+        <source>The cards are dealt.</source>
+        <translation>牌已發好。</translation>
+    </message>
+    <message>
+        <source>The chips on the table are lost.</source>
+        <translation>桌上的籌碼將會輸掉。</translation>
+    </message>
+    <message>
+        <source>The dealer plays</source>
+        <translation>莊家行動</translation>
+    </message>
+    <message>
+        <source>The dealer shows an ace. Insurance costs half your bet and pays 2 to 1.</source>
+        <translation>莊家明牌是 A。保險花費你下注的一半，賠 2 比 1。</translation>
+    </message>
+    <message>
+        <source>The dealer's hole card stays face down until the dealer turns it over. Use Peek to see it from the start.</source>
+        <translation>莊家的底牌在莊家翻開之前一直蓋著。用「偷看」可以從一開始就看到它。</translation>
+    </message>
+    <message>
+        <source>There is no stored Blackjack replay yet. Turn on recording in the settings and play a round.</source>
+        <translation>還沒有儲存的二十一點重播。請在設定中開啟記錄，然後玩一局。</translation>
+    </message>
+    <message>
+        <source>This replay is damaged: a round's stakes are not one for each of the three seats.</source>
+        <translation>此重播已損壞：某一局的下注與三個座位不對應。</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or rounds, and tap a round number to start that round.</source>
+        <translation>用箭頭逐手或逐局前進，點局號即可從那一局開始。</translation>
+    </message>
+    <message>
+        <source>WIN +%1</source>
+        <translation>贏 +%1</translation>
+    </message>
+    <message>
+        <source>Waiting for the others · %1s</source>
+        <translation>等待其他玩家 · %1 秒</translation>
+    </message>
+    <message>
+        <source>Waiting for the others…</source>
+        <translation>等待其他玩家…</translation>
+    </message>
+    <message>
+        <source>Win · +%1</source>
+        <translation>贏 · +%1</translation>
+    </message>
+    <message>
+        <source>You broke even</source>
+        <translation>你不輸不贏</translation>
+    </message>
+    <message>
+        <source>You decline insurance</source>
+        <translation>你不買保險</translation>
+    </message>
+    <message>
+        <source>You double down</source>
+        <translation>你加倍</translation>
+    </message>
+    <message>
+        <source>You have %1 against a %2</source>
+        <translation>你是 %1 點，莊家明牌 %2</translation>
+    </message>
+    <message>
+        <source>You hit</source>
+        <translation>你要牌</translation>
+    </message>
+    <message>
+        <source>You lost %1</source>
+        <translation>你輸了 %1</translation>
+    </message>
+    <message>
+        <source>You lost %1 chips. Deal again?</source>
+        <translation>你輸了 %1 籌碼。再來一局？</translation>
+    </message>
+    <message>
+        <source>You sit down at the next round.</source>
+        <translation>你將在下一局入座。</translation>
+    </message>
+    <message>
+        <source>You split</source>
+        <translation>你分牌</translation>
+    </message>
+    <message>
+        <source>You stand</source>
+        <translation>你停牌</translation>
+    </message>
+    <message>
+        <source>You surrender</source>
+        <translation>你投降</translation>
+    </message>
+    <message>
+        <source>You take insurance</source>
+        <translation>你買保險</translation>
+    </message>
+    <message>
+        <source>You won %1</source>
+        <translation>你贏了 %1</translation>
+    </message>
+    <message>
+        <source>You won %1 chips. Deal again?</source>
+        <translation>你贏了 %1 籌碼。再來一局？</translation>
+    </message>
+    <message>
+        <source>choosing a bet</source>
+        <translation>正在選擇下注</translation>
+    </message>
+    <message>
+        <source>hole card</source>
+        <translation>底牌</translation>
+    </message>
+    <message>
+        <source>%1 cards in the shoe</source>
+        <translation>牌靴裡還有 %1 張</translation>
+    </message>
+    <message>
+        <source>%1 chips · %2 cards in the shoe</source>
+        <translation>%1 籌碼 · 牌靴裡還有 %2 張</translation>
+    </message>
 </context>
 </TS>

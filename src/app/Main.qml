@@ -57,6 +57,9 @@ ApplicationWindow {
         "bigtwo-gallery": "qrc:/ZanvikCards/BigTwo/BigTwoGallery.qml",
         "bigtwo-replay-gallery": "qrc:/ZanvikCards/BigTwo/BigTwoReplayGallery.qml",
         "doudizhu-replay-gallery": "qrc:/ZanvikCards/DouDizhu/DouDizhuReplayGallery.qml",
+        "blackjack-replay-gallery": "qrc:/ZanvikCards/TwentyOne/BlackjackReplayGallery.qml",
+        "blackjack-midround": "qrc:/ZanvikCards/TwentyOne/BlackjackTableGallery.qml",
+        "blackjack-split": "qrc:/ZanvikCards/TwentyOne/BlackjackTableGallery.qml",
         "progress": "qrc:/ZanvikCards/Progress/ProgressGallery.qml",
         "history": "qrc:/ZanvikCards/Records/RecordsGallery.qml", "setup": "qrc:/ZanvikCards/Table/TableSetupGallery.qml",
         "pokertable-2": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
@@ -96,6 +99,8 @@ ApplicationWindow {
             rootView.showStoredReplay(rootView.newestBigTwoReplay())
         else if (initialScreen === "doudizhu-replay")
             rootView.showStoredDouDizhuReplay(rootView.newestDouDizhuReplay())
+        else if (initialScreen === "blackjack-replay")
+            rootView.showStoredBlackjackReplay(rootView.newestBlackjackReplay())
         // A screen change above has built its screen already; building it a
         // second time would throw the first one away.
         if (screens.current === null)
@@ -159,7 +164,8 @@ ApplicationWindow {
         function route() {
             if (window.showsReferencePage)
                 return { component: Qt.createComponent(window.referencePages[initialScreen]),
-                         properties: initialScreen.startsWith("pokertable-") ? { seats: Number(initialScreen.slice(11)) } : {} }
+                         properties: initialScreen.startsWith("pokertable-") ? { seats: Number(initialScreen.slice(11)) }
+                                     : initialScreen === "blackjack-split" ? { scene: "split" } : {} }
             const game = rootView.game
             const table = "qrc:/ZanvikCards/BigTwo/BigTwoTable.qml"
             // Given the screen's session for a resumed or watched game; a new
@@ -200,6 +206,10 @@ ApplicationWindow {
                          connect: screen => screen.closed.connect(() => rootView.leave()) }
             case "ddReplay":
                 return { component: Qt.createComponent("qrc:/ZanvikCards/DouDizhu/DouDizhuReplayScreen.qml"),
+                         properties: { replayId: rootView.replayId },
+                         connect: screen => screen.closed.connect(() => rootView.leave()) }
+            case "bjReplay":
+                return { component: Qt.createComponent("qrc:/ZanvikCards/TwentyOne/BlackjackReplayScreen.qml"),
                          properties: { replayId: rootView.replayId },
                          connect: screen => screen.closed.connect(() => rootView.leave()) }
             }

@@ -9,6 +9,8 @@
 #include "games/solitaire/session/SolitaireSession.h"
 #include "games/doudizhu/session/DouDizhuReplayStore.h"
 #include "games/doudizhu/session/DouDizhuSession.h"
+#include "games/twentyone/BlackjackDemonstration.h"
+#include "games/twentyone/session/BlackjackReplayStore.h"
 #include "games/twentyone/session/BlackjackSession.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "holdem/session/TableSession.h"
@@ -62,8 +64,9 @@ constexpr std::array<std::pair<RootView::MenuSheet, const char*>, 7> kSheetNames
 // The key of the watched poker table among the routed games.
 constexpr std::string_view kPokerGame = "poker";
 
-// The preference that asks for the Big Two demonstration replay.
+// The preferences that ask for the Big Two and the Twenty-One demonstration replays.
 const QString kBigTwoDemoKey = QStringLiteral("zvc.btreplay");
+const QString kBlackjackDemoKey = QStringLiteral("zvc.bjreplay");
 const QString kDemoValue = QStringLiteral("demo");
 
 // What the tables use of the root view's services (an unset member still
@@ -481,6 +484,19 @@ QString RootView::newestDouDizhuReplay() const {
     return logs.empty() ? QString() : QString::fromStdString(logs.front().id);
 }
 
+void RootView::showBlackjackReplay(const std::string& id) {
+    ScreenValue next;
+    next.kind = Screen::bjReplay;
+    next.game = "blackjack";
+    next.replayId = id;
+    setScreen(std::move(next));
+}
+
+QString RootView::newestBlackjackReplay() const {
+    const auto logs = twentyone::listBlackjack(replays());
+    return logs.empty() ? QString() : QString::fromStdString(logs.front().id);
+}
+
 // ---- Watching -----------------------------------------------------------------------------
 
 std::optional<TableChoice> RootView::watchChoice(std::string_view key) {
@@ -617,8 +633,9 @@ void RootView::demoReplayHook() {
 
 void RootView::runDemonstrations() {
     if (screen_.kind == Screen::menu && preferences().string(kBigTwoDemoKey) == kDemoValue) bigTwoDemonstration();
-    // The Twenty-One demonstration ("zvc.bjreplay") comes with its replay
-    // screen; it runs only while the venue is still showing.
+    // After the Big Two demonstration the venue no longer shows, so at most
+    // one demonstration opens.
+    if (screen_.kind == Screen::menu && preferences().string(kBlackjackDemoKey) == kDemoValue) blackjackDemonstration();
 }
 
 void RootView::bigTwoDemonstration() {
@@ -627,6 +644,14 @@ void RootView::bigTwoDemonstration() {
     // so it never pushes one of the player's own replays out of the store.
     if (!loadBigTwo(replays(), id)) saveBigTwo(replays(), bigtwo::demonstrationReplay(now()));
     showBigTwoReplay(id);
+}
+
+void RootView::blackjackDemonstration() {
+    const std::string id(twentyone::kDemonstrationReplayId);
+    // Stored once, like the Big Two demonstration: a later launch opens the
+    // stored copy.
+    if (!twentyone::loadBlackjack(replays(), id)) twentyone::saveBlackjack(replays(), twentyone::demonstrationReplay(now()));
+    showBlackjackReplay(id);
 }
 
 void RootView::celebrationFeedback(ProgressToast::Kind kind) {

@@ -13,8 +13,9 @@
 //   watching   a table of computer players (a TableSession or a card session)
 //   btReplay   a stored Big Two replay, by id
 //   ddReplay   a stored Dou Dizhu replay, by id
-//   host, hostCards, join, online, bjReplay: the nearby and online screens
-//              and the Twenty-One replay, routed once they exist
+//   bjReplay   a stored Twenty-One replay, by id
+//   host, hostCards, join, online: the nearby and online screens, routed
+//              once they exist
 //
 // The root view owns the object of the current screen; replacing the screen
 // releases it (deleteLater, so a view still drawing it finds it alive until
@@ -165,6 +166,8 @@ public:
     void showBigTwoReplay(const std::string& id);
     // Shows a stored Dou Dizhu replay.
     void showDouDizhuReplay(const std::string& id);
+    // Shows a stored Twenty-One replay.
+    void showBlackjackReplay(const std::string& id);
 
     // ---- Watching -------------------------------------------------------------------
     void watchBots(const TableChoice& choice);
@@ -211,6 +214,9 @@ public:
     Q_INVOKABLE void showStoredDouDizhuReplay(const QString& id) { showDouDizhuReplay(id.toStdString()); }
     // The id of the newest stored Dou Dizhu replay, or "" when none is stored.
     Q_INVOKABLE QString newestDouDizhuReplay() const;
+    Q_INVOKABLE void showStoredBlackjackReplay(const QString& id) { showBlackjackReplay(id.toStdString()); }
+    // The id of the newest stored Twenty-One replay, or "" when none is stored.
+    Q_INVOKABLE QString newestBlackjackReplay() const;
 
     // The table choice a watch key names ("bigTwo", "shengji" (full match),
     // "sitAndGo" (6 players, standard), "cash" (6 seats), …); nothing for an
@@ -251,6 +257,7 @@ private:
     bool routed(std::string_view game) const;
     void runDemonstrations();
     void bigTwoDemonstration();
+    void blackjackDemonstration();
 
     SettingsStore& settings() const;
     SavedGames& savedGames() const;

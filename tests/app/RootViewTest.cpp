@@ -10,6 +10,8 @@
 #include "games/bigtwo/session/BigTwoSession.h"
 #include "games/solitaire/session/SolitaireSession.h"
 #include "games/doudizhu/session/DouDizhuSession.h"
+#include "games/twentyone/BlackjackDemonstration.h"
+#include "games/twentyone/session/BlackjackReplayStore.h"
 #include "games/twentyone/session/BlackjackSession.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "holdem/session/TableSession.h"
@@ -61,6 +63,7 @@ struct RootViewTest : ::testing::Test {
     RootViewTest() {
         Scheduler::setShared(&clock);
         installBigTwoReplayReader(replays);
+        twentyone::installBlackjackReplayReader(replays);
         settings.setPlayerName(QStringLiteral("Ann"));
         settings.setSoloClock(0);
     }
@@ -486,6 +489,38 @@ TEST_F(RootViewTest, TheBigTwoDemonstrationIsStoredOnceAndOpensOnlyFromTheVenue)
         ASSERT_EQ(logs.size(), 1u);
         EXPECT_EQ(logs.front().names, (std::vector<std::string>{"You", "Mei", "Hao", "Lin"}));
         EXPECT_EQ(logs.front().finishedRoundCount(), 1);
+        // Only one demonstration runs: the Twenty-One one is not even stored.
+        EXPECT_TRUE(twentyone::listBlackjack(replays).empty());
+    }
+    // Not from a room.
+    RootView root(services());
+    root.enterRoom(VenueRoom::westernHall);
+    root.demoReplayHook();
+    EXPECT_EQ(root.screen(), Screen::room);
+}
+
+TEST_F(RootViewTest, TheTwentyOneDemonstrationIsStoredOnceAndOpensOnlyFromTheVenue) {
+    {
+        prefs->setString(QStringLiteral("zvc.bjreplay"), QStringLiteral("DEMO"));
+        RootView root(services());
+        root.demoReplayHook();
+        EXPECT_EQ(root.screen(), Screen::menu);
+        EXPECT_TRUE(twentyone::listBlackjack(replays).empty());
+    }
+    prefs->setString(QStringLiteral("zvc.bjreplay"), QStringLiteral("demo"));
+    for (int launch = 0; launch < 2; ++launch) {
+        RootView root(services());
+        root.demoReplayHook();
+        EXPECT_EQ(root.screen(), Screen::bjReplay);
+        EXPECT_EQ(root.replayId(), twentyone::kDemonstrationReplayId);
+        EXPECT_EQ(root.newestBlackjackReplay().toStdString(), twentyone::kDemonstrationReplayId);
+        const auto logs = twentyone::listBlackjack(replays);
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_EQ(logs.front().names, (std::vector<std::string>{"Mei", "You", "Hao"}));
+        EXPECT_EQ(logs.front().rounds.size(), 4u);
+        // Leaving the replay returns to the venue.
+        root.leave();
+        EXPECT_EQ(root.screen(), Screen::menu);
     }
     // Not from a room.
     RootView root(services());

@@ -11,6 +11,10 @@
 #include "games/doudizhu/session/DouDizhuReplayStore.h"
 #include "games/doudizhu/session/DouDizhuSession.h"
 #include "games/doudizhu/view/DouDizhuReplayModel.h"
+#include "games/twentyone/BlackjackDemonstration.h"
+#include "games/twentyone/session/BlackjackReplayStore.h"
+#include "games/twentyone/view/BlackjackReplayGame.h"
+#include "games/twentyone/view/BlackjackReplayModel.h"
 #include "holdem/session/TableSession.h"
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
@@ -398,6 +402,77 @@ TEST_F(WindowTest, TheBigTwoDemonstrationOpensOnTheReplayScreen) {
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
+TEST_F(WindowTest, TheTwentyOneDemonstrationOpensOnItsReplayScreenWhoseControlsStepAndPeek) {
+    zv::registerGames();
+    zv::Preferences::standard().setString(QStringLiteral("zvc.bjreplay"), QStringLiteral("demo"));
+    load();
+    zv::Preferences::standard().remove(QStringLiteral("zvc.bjreplay"));
+    QQuickItem* screen = currentScreen(window);
+    ASSERT_TRUE(isA(screen, "BlackjackReplayScreen"));
+    EXPECT_EQ(screen->property("replayId").toString().toStdString(), zv::twentyone::kDemonstrationReplayId);
+    auto* model = qobject_cast<zv::ui::BlackjackReplayModel*>(screen->property("model").value<QObject*>());
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(model->loaded()) << model->problem().toStdString();
+    EXPECT_EQ(model->roundCount(), 4);
+
+    auto* controls = screen->findChild<QQuickItem*>(QStringLiteral("replayControls"));
+    ASSERT_NE(controls, nullptr);
+    const auto button = [&](const char* name) {
+        auto* item = controls->findChild<QQuickItem*>(QString::fromLatin1(name));
+        EXPECT_NE(item, nullptr) << name;
+        return item;
+    };
+    // Rounds, not tricks: no trick bar, and the outer buttons say so.
+    EXPECT_FALSE(button("trickBar")->isVisible());
+    EXPECT_EQ(button("nextTrick")->property("text").toString(), QStringLiteral("Next round"));
+    QMetaObject::invokeMethod(button("nextTrick"), "clicked");
+    EXPECT_EQ(model->currentRound(), 1);
+    QMetaObject::invokeMethod(button("nextPlay"), "clicked");
+    EXPECT_EQ(model->index(), static_cast<int>(model->player()->roundStarts()[1]) + 1);
+    auto* line = screen->findChild<QQuickItem*>(QStringLiteral("eventLine"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->property("text").toString(), model->eventLine());
+    // The switch peeks at the hole card and says what it does next.
+    QQuickItem* peek = button("faceUpSwitch");
+    EXPECT_EQ(peek->property("text").toString(), QStringLiteral("Peek at the hole card"));
+    QMetaObject::invokeMethod(peek, "clicked");
+    EXPECT_TRUE(model->showAll());
+    EXPECT_EQ(peek->property("text").toString(), QStringLiteral("Hide the hole card"));
+    // Three seat panels, the recorded seat in the middle.
+    auto* middle = screen->findChild<QQuickItem*>(QStringLiteral("seatPanel1"));
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(middle->property("seat").toMap().value(QStringLiteral("seat")).toInt(), 1);
+
+    QMetaObject::invokeMethod(screen, "leave");
+    EXPECT_TRUE(isA(currentScreen(window), "VenueScreen"));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+    zv::ReplayStore::shared().remove(zv::CardGameKind::blackjack, std::string(zv::twentyone::kDemonstrationReplayId));
+}
+
+TEST_F(WindowTest, ADamagedTwentyOneReplayIsRefusedWithADialogBeforeTheTableShows) {
+    zv::registerGames();
+    zv::twentyone::BJReplay log = zv::ui::blackjackSampleLog(1, 1.0);
+    log.rounds.back().wagers = {25, 25};
+    zv::twentyone::saveBlackjack(zv::ReplayStore::shared(), log);
+    load();
+    rootView.showStoredBlackjackReplay(QString::fromStdString(log.id));
+    QQuickItem* screen = currentScreen(window);
+    ASSERT_TRUE(isA(screen, "BlackjackReplayScreen"));
+    auto* model = qobject_cast<zv::ui::BlackjackReplayModel*>(screen->property("model").value<QObject*>());
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->loaded());
+    EXPECT_EQ(model->problem(),
+              zv::ui::BlackjackReplayModel::damageMessage(zv::twentyone::BJReplayDamage::wagersNotThree));
+    auto* dialog = screen->findChild<QQuickItem*>(QStringLiteral("problemDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->property("presented").toBool());
+    EXPECT_FALSE(screen->findChild<QQuickItem*>(QStringLiteral("replayTable"))->isVisible());
+    QMetaObject::invokeMethod(screen, "leave");
+    EXPECT_TRUE(isA(currentScreen(window), "VenueScreen"));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+    zv::ReplayStore::shared().remove(zv::CardGameKind::blackjack, log.id);
+}
+
 TEST_F(WindowTest, TheCardRoomsHistoryOpensADouDizhuReplayThatSteps) {
     zv::registerGames();
     const zv::doudizhu::Replay log = zv::doudizhu::sampleReplay(5, 2);
@@ -527,6 +602,8 @@ TEST_F(WindowTest, EveryScreenTheRootViewReachesIsDrawnOrLeftThroughTheRootView)
          zv::RootView::Screen::btReplay, "BigTwoReplayScreen"},
         {"a stored Dou Dizhu replay", [&] { rootView.showStoredDouDizhuReplay(rootView.newestDouDizhuReplay()); },
          zv::RootView::Screen::ddReplay, "DouDizhuReplayScreen"},
+        {"a stored Twenty-One replay", [&] { rootView.showStoredBlackjackReplay(rootView.newestBlackjackReplay()); },
+         zv::RootView::Screen::bjReplay, "BlackjackReplayScreen"},
         // The poker table has no screen yet: the window leaves it through the
         // root view, back to the room entered last.
         {"a solo poker table", [&] { rootView.startSoloTable(zv::GameMode::cash(6)); }, zv::RootView::Screen::room,

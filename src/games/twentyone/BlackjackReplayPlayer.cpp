@@ -43,4 +43,18 @@ BJReplayPlayer::BJReplayPlayer(BJReplay replay) : replay_(std::move(replay)) {
     }
 }
 
+BJReplayDamage replayDamage(const BJReplay& replay) noexcept {
+    if (replay.rounds.empty()) return BJReplayDamage::noFrames;
+    for (const BJRoundLog& round : replay.rounds) {
+        if (round.wagers.size() != static_cast<std::size_t>(kSeats)) return BJReplayDamage::wagersNotThree;
+    }
+    if (replay.humanSeat < 0 || replay.humanSeat >= kSeats) return BJReplayDamage::humanSeatOutOfRange;
+    return BJReplayDamage::none;
+}
+
+double replayHoldSeconds(const BJFrame& frame) noexcept {
+    if (frame.state.phase.is(BlackjackRound::Phase::Kind::settled)) return 2.6;
+    return frame.last ? 1.0 : 1.2;
+}
+
 }  // namespace zv::twentyone

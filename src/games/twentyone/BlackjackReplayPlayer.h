@@ -63,4 +63,15 @@ private:
 // unchanged) when it does not.
 bool applyRecordedEvent(BlackjackRound& round, const BJEvent& event);
 
+// Why a log cannot be shown on the replay screen, checked before it is
+// played back: it holds no round (so no frame), a round's stakes are not one
+// per seat of the table (every frame's seat row reads three seats), or its
+// player sits at no seat of the table.
+enum class BJReplayDamage { none, noFrames, wagersNotThree, humanSeatOutOfRange };
+BJReplayDamage replayDamage(const BJReplay& replay) noexcept;
+
+// How long playback holds a frame at speed 1, in seconds: a settled round
+// 2.6, a round's deal 1.2, any other step 1.0.
+double replayHoldSeconds(const BJFrame& frame) noexcept;
+
 }  // namespace zv::twentyone

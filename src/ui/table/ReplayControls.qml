@@ -4,14 +4,23 @@ import QtQuick.Templates as T
 import ZanvikCards.Kit
 import ZanvikCards.Table
 
-// A trick game's replay control bar over a pine fade: the round buttons (from
-// two rounds on), the trick bar, the five step buttons and the speed and
-// face-up switches, on a replay playback model (ReplayPlaybackModel). Every
-// control works at every position; the model clamps.
+// A replay control bar over a pine fade: the round buttons (from two rounds
+// on), the trick bar, the five step buttons and the speed and face-up
+// switches, on a replay playback model (ReplayPlaybackModel). Every control
+// works at every position; the model clamps.
+//
+// A game whose outer step buttons move by rounds, not tricks, sets
+// `roundSteps` (which also drops the trick bar); a game whose switch shows
+// something else than the other hands names its two states.
 Item {
     id: root
 
     property QtObject model: null
+    property bool roundSteps: false
+    property bool showTrickBar: !roundSteps
+    // The switch's label while the model's showAll is on, and while it is off.
+    property string switchOnText: qsTr("Hide other hands")
+    property string switchOffText: qsTr("Show all hands")
 
     readonly property color pine: Qt.rgba(0.09, 0.15, 0.13, 1)
 
@@ -113,6 +122,7 @@ Item {
         T.Slider {
             id: trickBar
             objectName: "trickBar"
+            visible: root.showTrickBar
             Layout.fillWidth: true
             Layout.leftMargin: 18
             Layout.rightMargin: 18
@@ -173,7 +183,7 @@ Item {
             StepButton {
                 objectName: "previousTrick"
                 symbol: "backward.end.fill"
-                text: qsTr("Previous trick")
+                text: root.roundSteps ? qsTr("Previous round") : qsTr("Previous trick")
                 onClicked: root.model.previousTrick()
             }
             StepButton {
@@ -200,7 +210,7 @@ Item {
             StepButton {
                 objectName: "nextTrick"
                 symbol: "forward.end.fill"
-                text: qsTr("Next trick")
+                text: root.roundSteps ? qsTr("Next round") : qsTr("Next trick")
                 onClicked: root.model.nextTrick()
             }
         }
@@ -232,7 +242,7 @@ Item {
                 topPadding: 4
                 bottomPadding: 4
                 readonly property bool all: root.model ? root.model.showAll : true
-                text: all ? qsTr("Hide other hands") : qsTr("Show all hands")
+                text: all ? root.switchOnText : root.switchOffText
                 Accessible.name: text
                 onClicked: root.model.toggleShowAll()
                 contentItem: Item {

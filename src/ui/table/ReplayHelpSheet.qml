@@ -3,13 +3,15 @@ import QtQuick.Controls
 import ZanvikCards.Kit
 import ZanvikCards.Table
 
-// A trick game's replay help sheet: the three paragraphs that explain a trick
-// replay, on the menu backdrop under the sheet's title bar, in the chosen
+// A replay help sheet: the paragraphs that explain a replay (a trick game's
+// three unless `paragraphs` names others), on the menu backdrop under the sheet's title bar, in the chosen
 // interface language. "Done" closes it; so does Escape.
 ZVSheet {
     id: sheet
 
     property QtObject store: null
+    // The paragraphs shown; a trick game's by default.
+    property var paragraphs: trickReplayHelpText()
 
     // The three paragraphs of a trick replay's help, shown by every trick
     // game's replay screen.
@@ -48,7 +50,7 @@ ZVSheet {
                         padding: 20
                         spacing: 12
                         Repeater {
-                            model: sheet.trickReplayHelpText()
+                            model: sheet.paragraphs
                             delegate: Text {
                                 required property string modelData
                                 objectName: "helpParagraph"

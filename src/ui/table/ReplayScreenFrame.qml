@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import ZanvikCards.Kit
 import ZanvikCards.Table
 
-// What every trick game's replay screen is built in: the menu backdrop, the
+// What every replay screen is built in: the menu backdrop, the
 // game's top bar over the game's replay table (the frame's content, filling
 // the room between the bar and the controls), the shared playback controls
 // and help sheet, and the dialog that refuses a log the model cannot show.
@@ -22,6 +22,14 @@ Item {
     property string chinese: ""
     property QtObject store: null
     property bool showHelp: false
+    property alias maxWidth: frame.maxWidth
+    // The backdrop's hall picture and glow over the menu picture.
+    property bool hall: false
+    property bool glow: false
+    // The help sheet's paragraphs; a trick game's when not set.
+    property var helpParagraphs: null
+    // The playback controls, for a game that changes their labels.
+    readonly property alias controls: replayControls
     readonly property alias contentWidth: frame.contentWidth
     default property alias content: tableArea.data
 
@@ -34,6 +42,8 @@ Item {
     Backdrop {
         anchors.fill: parent
         menu: true
+        hall: root.hall
+        glow: root.glow
     }
 
     GameFrame {
@@ -69,6 +79,7 @@ Item {
                 Layout.fillHeight: true
             }
             ReplayControls {
+                id: replayControls
                 objectName: "replayControls"
                 visible: tableArea.visible
                 Layout.fillWidth: true
@@ -83,7 +94,11 @@ Item {
         sourceComponent: ReplayHelpSheet {
             parent: root
             store: root.store
-            Component.onCompleted: open()
+            Component.onCompleted: {
+                if (root.helpParagraphs)
+                    paragraphs = root.helpParagraphs
+                open()
+            }
             onClosed: root.showHelp = false
         }
     }

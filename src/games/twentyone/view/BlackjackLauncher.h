@@ -10,11 +10,18 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace zv::ui {
 
 BlackjackSession* newSoloBlackjack(QObject* owner, std::optional<std::uint64_t> shoeSeed = std::nullopt);
 BlackjackSession* newWatchedBlackjack(QObject* owner);
+
+// The first shoe seed from 1 on whose opening round, with all three seats
+// betting, gives the middle seat a hand to play against a dealer without an
+// ace up: "pair" a pair it may split (not aces), anything else a hard 12 to
+// 16. For the reference pages of the table.
+std::uint64_t openingSeed(std::string_view kind);
 
 class BlackjackLauncher : public QObject {
     Q_OBJECT
@@ -30,6 +37,9 @@ public:
         return newSoloBlackjack(owner, static_cast<std::uint64_t>(seed));
     }
     Q_INVOKABLE zv::BlackjackSession* newWatched(QObject* owner) { return newWatchedBlackjack(owner); }
+    Q_INVOKABLE int openingSeed(const QString& kind) const {
+        return static_cast<int>(zv::ui::openingSeed(kind.toStdString()));
+    }
 };
 
 }  // namespace zv::ui

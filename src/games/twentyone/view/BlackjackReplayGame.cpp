@@ -2,12 +2,14 @@
 
 #include "games/twentyone/BlackjackAdvice.h"
 #include "games/twentyone/session/BlackjackReplayStore.h"
+#include "games/twentyone/view/BlackjackReplayModel.h"
 #include "platform/Scheduler.h"
 
 #include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace zv::history {
 
@@ -59,6 +61,14 @@ void playByAdvice(BlackjackRound& round) {
     }
 }
 
+bool openInReplayModel(QObject* model, const nlohmann::json& stored) {
+    auto* replay = qobject_cast<BlackjackReplayModel*>(model);
+    if (!replay) return false;
+    auto log = twentyone::BJReplay::fromJson(stored);
+    if (!log) return false;
+    return replay->open(std::move(*log));
+}
+
 std::optional<StoredReplay> storedSample(int index, double hoursAgo) {
     return twentyone::storedBlackjackReplay(blackjackSampleLog(index, hoursAgo));
 }
@@ -98,6 +108,8 @@ ReplayGame blackjackReplayGame() {
     game.kind = CardGameKind::blackjack;
     game.readHeader = twentyone::readBlackjackReplayHeader;
     game.describeRow = history::blackjackRowFromJson;
+    game.screen = QStringLiteral("qrc:/ZanvikCards/TwentyOne/BlackjackReplayScreen.qml");
+    game.open = openInReplayModel;
     game.sample = storedSample;
     return game;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Twenty-One in the game history: the row of a stored log, the sample logs of
-// the reference pages, and the registration that hands both and the header
-// reader to the records (see records/view/ReplayGames.h). Twenty-One has no
-// replay screen, so its rows offer no Watch button.
+// the reference pages, and the registration that hands both, the header
+// reader and the replay screen (BlackjackReplayScreen) to the records (see
+// records/view/ReplayGames.h).
 
 #include "games/twentyone/BlackjackReplay.h"
 #include "records/view/HistoryRows.h"
@@ -30,7 +30,7 @@ namespace zv::ui {
 // that every seat plays by basic strategy from a seeded shoe.
 twentyone::BJReplay blackjackSampleLog(int index, double hoursAgo);
 
-// Twenty-One's registration: its header reader, rows and samples.
+// Twenty-One's registration: its header reader, rows, replay screen and samples.
 ReplayGame blackjackReplayGame();
 
 }  // namespace zv::ui

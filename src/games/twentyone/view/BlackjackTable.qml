@@ -84,7 +84,7 @@ Item {
                 objectName: "topBar"
                 width: column.width
                 title: qsTr("Blackjack")
-                chinese: Qt.uiLanguage.startsWith("zh-Hans") || Qt.uiLanguage.startsWith("zh_CN") ? "二十一点" : "二十一點"
+                chinese: ZVLanguage.code.startsWith("zh-Hans") ? "二十一点" : "二十一點"
                 subtitle: tableModel.subtitle
                 store: root.store
                 onLeave: root.leave()

@@ -3,6 +3,7 @@
 #include "../TwentyOneTestSupport.h"
 #include "games/twentyone/BlackjackReplayPlayer.h"
 #include "games/twentyone/session/BlackjackReplayStore.h"
+#include "games/twentyone/view/BlackjackReplayModel.h"
 #include "platform/ManualScheduler.h"
 #include "records/ReplayStore.h"
 #include "records/view/GameHistoryModel.h"
@@ -131,17 +132,39 @@ TEST_F(BlackjackHistoryTest, SavedLogsAreListedWithTheirRowTexts) {
     EXPECT_EQ(text(model, 0, GameHistoryModel::replayIdRole), QString::fromStdString(logs.back().id));
 }
 
-TEST_F(BlackjackHistoryTest, RowsHaveNoReplayScreenToOpen) {
-    const BJReplay log = logWith(2, {{0, 10, 0}});
+TEST_F(BlackjackHistoryTest, RowsOpenInTheReplayScreen) {
+    BJReplay log = logWith(2, {{0, 10, 0}});
+    log.rounds.front().shoeTop = twentyone::testing::cards("10h 9c 5d 8s 6h 2d 6c 9s");
     twentyone::saveBlackjack(store, log);
     GameHistoryModel model;
     model.setStore(&storeObject);
     model.reload();
     ASSERT_EQ(model.count(), 1);
-    EXPECT_EQ(text(model, 0, GameHistoryModel::canWatchRole), QStringLiteral("false"));
-    EXPECT_TRUE(model.replayScreen(QStringLiteral("blackjack")).isEmpty());
+    EXPECT_EQ(text(model, 0, GameHistoryModel::canWatchRole), QStringLiteral("true"));
+    EXPECT_EQ(model.replayScreen(QStringLiteral("blackjack")),
+              QStringLiteral("qrc:/ZanvikCards/TwentyOne/BlackjackReplayScreen.qml"));
+    BlackjackReplayModel replay(scheduler, {});
+    ASSERT_TRUE(model.openReplay(&replay, QString::fromStdString(log.id)));
+    ASSERT_TRUE(replay.loaded());
+    EXPECT_EQ(replay.player()->replay(), log);
+    // Only a Twenty-One replay model takes it.
     QObject anyModel;
     EXPECT_FALSE(model.openReplay(&anyModel, QString::fromStdString(log.id)));
+}
+
+TEST_F(BlackjackHistoryTest, ADamagedStoredLogIsRefusedWithAMessage) {
+    // Two stakes in a round: it reads, but no screen can seat it.
+    BJReplay log = logWith(3, {{0, 10, 0}});
+    log.rounds.front().wagers = {10, 10};
+    twentyone::saveBlackjack(store, log);
+    GameHistoryModel model;
+    model.setStore(&storeObject);
+    model.reload();
+    ASSERT_EQ(model.count(), 1);
+    BlackjackReplayModel replay(scheduler, {});
+    EXPECT_FALSE(model.openReplay(&replay, QString::fromStdString(log.id)));
+    EXPECT_FALSE(replay.loaded());
+    EXPECT_EQ(replay.problem(), BlackjackReplayModel::damageMessage(twentyone::BJReplayDamage::wagersNotThree));
 }
 
 TEST(BlackjackHistoryRow, NeverUnfinishedAndOnlyForTwentyOneLogs) {

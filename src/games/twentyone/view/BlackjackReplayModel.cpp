@@ -1,0 +1,331 @@
+#include "games/twentyone/view/BlackjackReplayModel.h"
+
+#include "games/twentyone/session/BlackjackReplayStore.h"
+#include "games/twentyone/view/BlackjackReplayGame.h"
+#include "records/ReplayStore.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <limits>
+#include <span>
+#include <utility>
+
+namespace zv::ui {
+
+namespace {
+
+using twentyone::BJAction;
+using twentyone::BJEvent;
+using twentyone::BJResult;
+using twentyone::BlackjackRound;
+using Phase = BlackjackRound::Phase;
+
+QString text(const char* key) { return QCoreApplication::translate("ZanvikCards", key); }
+
+constexpr int kSeatCount = static_cast<int>(twentyone::kSeats);
+
+QVariantMap cardMap(const Card& card, bool faceDown = false) {
+    return QVariantMap{{QStringLiteral("rank"), static_cast<int>(card.rank)},
+                       {QStringLiteral("suit"), static_cast<int>(card.suit)},
+                       {QStringLiteral("faceDown"), faceDown}};
+}
+
+QVariantList cardList(std::span<const Card> cards) {
+    QVariantList out;
+    out.reserve(static_cast<qsizetype>(cards.size()));
+    for (const Card& card : cards) out.append(cardMap(card));
+    return out;
+}
+
+QString toneOf(std::int64_t net) {
+    if (net >= 1) return QStringLiteral("good");
+    if (net < 0) return QStringLiteral("bad");
+    return QStringLiteral("even");
+}
+
+QVariantMap tag(const QString& label, const char* tone) {
+    return QVariantMap{{QStringLiteral("text"), label}, {QStringLiteral("tone"), QString::fromLatin1(tone)}};
+}
+
+}  // namespace
+
+BlackjackReplayModel::BlackjackReplayModel(QObject* parent)
+    : BlackjackReplayModel(Scheduler::shared(), playOnSoundManager, parent) {}
+
+BlackjackReplayModel::BlackjackReplayModel(Scheduler& scheduler, CueSink cues, QObject* parent)
+    : ReplayPlaybackModel(scheduler, std::move(cues), parent) {}
+
+BlackjackReplayModel::~BlackjackReplayModel() = default;
+
+QString BlackjackReplayModel::damageMessage(twentyone::BJReplayDamage damage) {
+    using twentyone::BJReplayDamage;
+    switch (damage) {
+        case BJReplayDamage::none:
+            return {};
+        case BJReplayDamage::noFrames:
+            return text("This replay is damaged: it holds no round that can be shown.");
+        case BJReplayDamage::wagersNotThree:
+            return text("This replay is damaged: a round's stakes are not one for each of the three seats.");
+        case BJReplayDamage::humanSeatOutOfRange:
+            return text("This replay is damaged: its player's seat is not one of the three seats.");
+    }
+    return {};
+}
+
+bool BlackjackReplayModel::open(twentyone::BJReplay replay) {
+    const auto damage = twentyone::replayDamage(replay);
+    if (damage != twentyone::BJReplayDamage::none) {
+        refuse(damageMessage(damage));
+        return false;
+    }
+    stopPlayback();
+    twentyone::BJReplayPlayer player(std::move(replay));
+    if (player.frames().empty()) {
+        refuse(damageMessage(twentyone::BJReplayDamage::noFrames));
+        return false;
+    }
+    player_ = std::move(player);
+    showFromStart();
+    setShowAll(false);  // the hole card stays down until asked
+    return true;
+}
+
+bool BlackjackReplayModel::openStored(const QString& id) {
+    ReplayStore& store = ReplayStore::shared();
+    if (id.isEmpty()) {
+        auto logs = twentyone::listBlackjack(store);
+        if (logs.empty()) {
+            refuse(text("There is no stored Blackjack replay yet. Turn on recording in the settings and play a round."));
+            return false;
+        }
+        return open(std::move(logs.front()));
+    }
+    auto log = twentyone::loadBlackjack(store, id.toStdString());
+    if (!log) {
+        refuse(text("This replay could not be found or read."));
+        return false;
+    }
+    return open(std::move(*log));
+}
+
+bool BlackjackReplayModel::openSample(int index) { return open(blackjackSampleLog(index, 2.0)); }
+
+int BlackjackReplayModel::failures() const { return player_ ? static_cast<int>(player_->failures()) : 0; }
+int BlackjackReplayModel::humanSeat() const { return player_ ? static_cast<int>(player_->replay().humanSeat) : 1; }
+int BlackjackReplayModel::roundCount() const {
+    return player_ ? static_cast<int>(player_->replay().rounds.size()) : 0;
+}
+
+const twentyone::BJFrame& BlackjackReplayModel::currentFrame() const { return player_->frames()[clampedIndex()]; }
+
+const twentyone::BJRoundLog& BlackjackReplayModel::currentRoundLog() const {
+    const auto& rounds = player_->replay().rounds;
+    const auto position = std::clamp<std::int64_t>(currentFrame().round, 0, static_cast<std::int64_t>(rounds.size()) - 1);
+    return rounds[static_cast<std::size_t>(position)];
+}
+
+std::size_t BlackjackReplayModel::frameTotal() const { return player_ ? player_->frames().size() : 0; }
+
+const std::vector<std::size_t>& BlackjackReplayModel::boundaries() const { return roundStarts(); }
+
+const std::vector<std::size_t>& BlackjackReplayModel::roundStarts() const {
+    static const std::vector<std::size_t> kNone;
+    return player_ ? player_->roundStarts() : kNone;
+}
+
+std::int64_t BlackjackReplayModel::roundOfFrame(std::size_t index) const {
+    if (!player_ || player_->frames().empty()) return 0;
+    return player_->frames()[std::min(index, player_->frames().size() - 1)].round;
+}
+
+// A round's chip shows the table's round number; the subtitle counts
+// positions in the log.
+QString BlackjackReplayModel::roundLabel(int position) const {
+    if (!player_ || position < 0 || static_cast<std::size_t>(position) >= player_->replay().rounds.size()) return {};
+    return QString::number(player_->replay().rounds[static_cast<std::size_t>(position)].number);
+}
+
+double BlackjackReplayModel::holdSeconds() const { return twentyone::replayHoldSeconds(currentFrame()); }
+
+std::optional<std::int64_t> BlackjackReplayModel::humanNet() const {
+    if (!player_) return std::nullopt;
+    const auto& nets = currentRoundLog().nets;
+    const std::int64_t seat = player_->replay().humanSeat;
+    if (seat < 0 || static_cast<std::size_t>(seat) >= nets.size()) return std::nullopt;
+    return nets[static_cast<std::size_t>(seat)];
+}
+
+std::optional<SoundCue> BlackjackReplayModel::frameCue() const {
+    if (!player_) return std::nullopt;
+    const twentyone::BJFrame& frame = currentFrame();
+    if (!frame.last) return SoundCue::shuffle;
+    if (frame.state.phase.is(Phase::Kind::settled)) {
+        const auto net = humanNet();
+        return net && *net > 0 ? SoundCue::win : SoundCue::lose;
+    }
+    if (frame.last->type == BJEvent::Type::insurance) return SoundCue::chip;
+    switch (frame.last->action) {
+        case BJAction::hit:
+        case BJAction::doubleDown:
+        case BJAction::split:
+            return SoundCue::deal;
+        case BJAction::stand:
+            return SoundCue::check;
+        case BJAction::surrender:
+            return SoundCue::fold;
+    }
+    return std::nullopt;
+}
+
+QString BlackjackReplayModel::seatName(int seat) const {
+    if (!player_) return QStringLiteral("?");
+    const twentyone::BJReplay& log = player_->replay();
+    if (seat == log.humanSeat) return text("You");
+    if (seat < 0 || static_cast<std::size_t>(seat) >= log.names.size()) return QStringLiteral("?");
+    return QString::fromStdString(log.names[static_cast<std::size_t>(seat)]);
+}
+
+QString BlackjackReplayModel::subtitle() const {
+    if (!player_) return text("Replay");
+    return text("Replay") + QStringLiteral(" · ") + text("Round %1 of %2").arg(currentRound() + 1).arg(roundCount());
+}
+
+QString BlackjackReplayModel::eventLine() const {
+    if (!player_) return {};
+    const auto& last = currentFrame().last;
+    if (!last) return text("The cards are dealt.");
+    const bool mine = last->seat == player_->replay().humanSeat;
+    const QString name = seatName(static_cast<int>(std::clamp<std::int64_t>(last->seat, -1, kSeatCount)));
+    if (last->type == BJEvent::Type::insurance) {
+        if (last->take) return mine ? text("You take insurance") : text("%1 takes insurance").arg(name);
+        return mine ? text("You decline insurance") : text("%1 declines insurance").arg(name);
+    }
+    switch (last->action) {
+        case BJAction::hit: return mine ? text("You hit") : text("%1 hits").arg(name);
+        case BJAction::stand: return mine ? text("You stand") : text("%1 stands").arg(name);
+        case BJAction::doubleDown: return mine ? text("You double down") : text("%1 doubles down").arg(name);
+        case BJAction::split: return mine ? text("You split") : text("%1 splits").arg(name);
+        case BJAction::surrender: return mine ? text("You surrender") : text("%1 surrenders").arg(name);
+    }
+    return {};
+}
+
+QVariantMap BlackjackReplayModel::dealer() const {
+    if (!player_) return {};
+    const BlackjackRound& round = currentFrame().state;
+    const auto& cards = round.dealer;
+    const bool hidden = round.holeHidden && cards.size() >= 2;
+    const bool covered = hidden && !showAll();
+    QVariantList shown;
+    std::span<const Card> counted(cards);
+    if (covered) {
+        shown.append(cardMap(cards[0]));
+        shown.append(cardMap(cards[1], true));
+        counted = counted.first(1);
+    } else {
+        shown = cardList(cards);
+    }
+    const auto total = twentyone::handTotal(counted);
+    QString totalText = QString::number(total.total);
+    if (total.soft) totalText += QStringLiteral(" (soft)");
+    return QVariantMap{{QStringLiteral("cards"), shown},
+                       {QStringLiteral("total"), totalText},
+                       {QStringLiteral("holeCard"), hidden && showAll()}};
+}
+
+QString BlackjackReplayModel::resultPill(const BJResult& result) {
+    const QString net = QString::number(result.net);
+    switch (result.outcome) {
+        case BJResult::Outcome::blackjack: return text("Blackjack · +%1").arg(net);
+        case BJResult::Outcome::win: return text("Win · +%1").arg(net);
+        case BJResult::Outcome::push: return text("Push");
+        case BJResult::Outcome::lose: return text("Lose · %1").arg(net);
+        case BJResult::Outcome::bust: return text("Bust · %1").arg(net);
+        case BJResult::Outcome::surrender: return text("Surrender · %1").arg(net);
+    }
+    return {};
+}
+
+QVariantList BlackjackReplayModel::seats() const {
+    QVariantList out;
+    if (!player_) return out;
+    const twentyone::BJFrame& frame = currentFrame();
+    const BlackjackRound& round = frame.state;
+    const twentyone::BJRoundLog& log = currentRoundLog();
+    const std::int64_t human = player_->replay().humanSeat;
+    const bool playing = round.phase.is(Phase::Kind::playing);
+    for (int position = 0; position < kSeatCount; ++position) {
+        const int seat = static_cast<int>(((position + human - 1) % kSeatCount + kSeatCount) % kSeatCount);
+        const auto index = static_cast<std::size_t>(seat);
+        const bool plays = index < log.wagers.size() && log.wagers[index] > 0 && index < round.seats.size();
+        const bool acting = playing && round.phase.seat == seat;
+        QVariantList hands;
+        std::int64_t insurance = 0;
+        if (plays) {
+            const twentyone::BJSeat& state = round.seats[index];
+            insurance = state.insurance.value_or(0);
+            const auto results = round.results(seat);
+            for (std::size_t k = 0; k < state.hands.size(); ++k) {
+                const twentyone::BJHand& hand = state.hands[k];
+                const auto total = twentyone::handTotal(hand.cards);
+                QVariantList tags;
+                if (hand.doubled) tags.append(tag(text("DOUBLE"), "gold"));
+                if (hand.surrendered) tags.append(tag(text("SURRENDER"), "gold"));
+                if (!hand.fromSplit && hand.cards.size() == 2 && total.total == 21)
+                    tags.append(tag(text("BLACKJACK"), "gold"));
+                if (total.total > 21) tags.append(tag(text("BUST"), "bad"));
+                QString pill;
+                QString pillTone;
+                if (k < results.size()) {
+                    pill = resultPill(results[k]);
+                    pillTone = toneOf(results[k].net);
+                }
+                hands.append(QVariantMap{
+                    {QStringLiteral("cards"), cardList(hand.cards)},
+                    {QStringLiteral("total"), static_cast<int>(total.total)},
+                    {QStringLiteral("bet"), static_cast<qlonglong>(hand.bet)},
+                    {QStringLiteral("tags"), tags},
+                    {QStringLiteral("active"), acting && round.phase.hand == static_cast<std::int64_t>(k)},
+                    {QStringLiteral("pill"), pill},
+                    {QStringLiteral("pillTone"), pillTone},
+                });
+            }
+        }
+        out.append(QVariantMap{
+            {QStringLiteral("seat"), seat},
+            {QStringLiteral("name"), seatName(seat)},
+            {QStringLiteral("human"), seat == human},
+            {QStringLiteral("acting"), acting && plays},
+            {QStringLiteral("plays"), plays},
+            {QStringLiteral("insurance"), static_cast<qlonglong>(std::max<std::int64_t>(0, insurance))},
+            {QStringLiteral("hands"), hands},
+        });
+    }
+    return out;
+}
+
+bool BlackjackReplayModel::settled() const {
+    return player_ && currentFrame().state.phase.is(Phase::Kind::settled);
+}
+
+QString BlackjackReplayModel::roundResult() const {
+    if (!settled()) return {};
+    const std::int64_t net = humanNet().value_or(0);
+    if (net > 0) return text("You won %1").arg(net);
+    if (net < 0) {
+        // The magnitude of the lowest 64-bit value does not fit: say the largest.
+        const std::int64_t lost = net == std::numeric_limits<std::int64_t>::min()
+                                      ? std::numeric_limits<std::int64_t>::max()
+                                      : -net;
+        return text("You lost %1").arg(lost);
+    }
+    return text("You broke even");
+}
+
+QString BlackjackReplayModel::roundResultTone() const {
+    if (!settled()) return {};
+    return toneOf(humanNet().value_or(0));
+}
+
+}  // namespace zv::ui
