@@ -439,7 +439,13 @@ TEST_F(WindowTest, TheTwentyOneDemonstrationOpensOnItsReplayScreenWhoseControlsS
     EXPECT_TRUE(model->showAll());
     EXPECT_EQ(peek->property("text").toString(), QStringLiteral("Hide the hole card"));
     // Three seat panels, the recorded seat in the middle.
-    auto* middle = screen->findChild<QQuickItem*>(QStringLiteral("seatPanel1"));
+    const std::function<QQuickItem*(QQuickItem*)> panelIn = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->objectName() == QStringLiteral("seatPanel1")) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = panelIn(child)) return found;
+        return nullptr;
+    };
+    QQuickItem* middle = panelIn(screen);
     ASSERT_NE(middle, nullptr);
     EXPECT_EQ(middle->property("seat").toMap().value(QStringLiteral("seat")).toInt(), 1);
 

@@ -101,7 +101,8 @@ ColumnLayout {
                 font.weight: Font.Medium
                 font.pixelSize: 11
                 color: Qt.rgba(1, 1, 1, 0.65)
-                anchors.verticalCenter: totalText.verticalCenter
+                height: totalText.height
+                verticalAlignment: Text.AlignVCenter
             }
             Row {
                 id: tagRow
