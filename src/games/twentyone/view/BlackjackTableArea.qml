@@ -24,9 +24,25 @@ Item {
         store: area.store
     }
 
+    // The top of the highest seat column.
+    readonly property real seatsTop: {
+        let top = height
+        for (let i = 0; i < seatRepeater.count; ++i) {
+            const seat = seatRepeater.itemAt(i)
+            if (seat)
+                top = Math.min(top, seat.y)
+        }
+        return top
+    }
+
+    // The house rules sit at mid-height; on a short felt they move below the
+    // dealer's cards, and go when even that would reach the seats.
     Column {
+        objectName: "feltTexts"
+        readonly property real below: dealerCards.y + dealerCards.height + 6
         x: 0.5 * area.width - width / 2
-        y: 0.48 * area.height - height / 2
+        y: Math.max(0.48 * area.height - height / 2, below)
+        visible: y + height + 4 <= area.seatsTop
         spacing: 3
         Accessible.ignored: true
         Text {
@@ -119,6 +135,7 @@ Item {
     }
 
     Repeater {
+        id: seatRepeater
         model: area.seats
         delegate: BlackjackSeatView {
             required property var modelData

@@ -239,9 +239,11 @@ QString BlackjackTableModel::statusText() const {
         case Stage::insurance:
             return trq("The dealer shows an ace. Insurance costs half your bet and pays 2 to 1.");
         case Stage::playing: {
-            if (s.isMyTurn() && playingPhase && !round->dealer.empty()) {
+            const auto hand = static_cast<std::size_t>(std::max<std::int64_t>(0, playingPhase ? round->phase.hand : 0));
+            // A guest's round comes from its host: read only what is there.
+            if (s.isMyTurn() && playingPhase && !round->dealer.empty() && round->seats.size() > 1 &&
+                hand < round->seats[1].hands.size()) {
                 const auto& seat = round->seats[1];
-                const auto hand = static_cast<std::size_t>(round->phase.hand);
                 const auto& cards = seat.hands[hand].cards;
                 const std::string total = std::to_string(twentyone::handTotal(cards).total);
                 const std::string up = std::to_string(upCardValue(round->dealer.front()));
