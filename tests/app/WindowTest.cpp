@@ -479,6 +479,54 @@ TEST_F(WindowTest, ADamagedTwentyOneReplayIsRefusedWithADialogBeforeTheTableShow
     zv::ReplayStore::shared().remove(zv::CardGameKind::blackjack, log.id);
 }
 
+TEST_F(WindowTest, TheWesternHallsHistoryOpensATwentyOneReplayThatPlays) {
+    zv::registerGames();
+    const zv::twentyone::BJReplay log = zv::ui::blackjackSampleLog(0, 1.0);
+    zv::twentyone::saveBlackjack(zv::ReplayStore::shared(), log);
+    load();
+    rootView.enterRoomNamed(QStringLiteral("westernHall"));
+    QQuickItem* room = currentScreen(window);
+    ASSERT_TRUE(isA(room, "RoomScreen"));
+    EXPECT_GE(room->property("historyCount").toInt(), 1);
+    room->setProperty("showHistory", true);
+    auto* loader = room->findChild<QQuickItem*>(QStringLiteral("historyLoader"));
+    ASSERT_NE(loader, nullptr);
+    auto* history = loader->property("item").value<QQuickItem*>();
+    ASSERT_NE(history, nullptr);
+    QMetaObject::invokeMethod(history, "open", Q_ARG(QVariant, QString::fromStdString(log.id)),
+                              Q_ARG(QVariant, QStringLiteral("blackjack")));
+    auto* screen = history->property("replayScreen").value<QQuickItem*>();
+    ASSERT_TRUE(isA(screen, "BlackjackReplayScreen"));
+    auto* model = qobject_cast<zv::ui::BlackjackReplayModel*>(screen->property("model").value<QObject*>());
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(model->loaded()) << model->problem().toStdString();
+    EXPECT_EQ(model->player()->replay(), log);
+
+    // Play and pause from the gold button (the views keep the real clock,
+    // so the steps themselves are the model's tests), then a step by hand.
+    auto* controls = screen->findChild<QQuickItem*>(QStringLiteral("replayControls"));
+    ASSERT_NE(controls, nullptr);
+    QQuickItem* play = controls->findChild<QQuickItem*>(QStringLiteral("playPause"));
+    ASSERT_NE(play, nullptr);
+    QMetaObject::invokeMethod(play, "clicked");
+    EXPECT_TRUE(model->playing());
+    EXPECT_EQ(play->property("text").toString(), QStringLiteral("Pause"));
+    QMetaObject::invokeMethod(play, "clicked");
+    EXPECT_FALSE(model->playing());
+    QMetaObject::invokeMethod(controls->findChild<QQuickItem*>(QStringLiteral("nextPlay")), "clicked");
+    EXPECT_EQ(model->index(), 1);
+    auto* line = screen->findChild<QQuickItem*>(QStringLiteral("eventLine"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->property("text").toString(), model->eventLine());
+
+    // Leaving returns to the history, still in the room.
+    QMetaObject::invokeMethod(screen, "leave");
+    EXPECT_EQ(history->property("replayScreen").value<QQuickItem*>(), nullptr);
+    EXPECT_EQ(rootView.screen(), zv::RootView::Screen::room);
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+    zv::ReplayStore::shared().remove(zv::CardGameKind::blackjack, log.id);
+}
+
 TEST_F(WindowTest, TheCardRoomsHistoryOpensADouDizhuReplayThatSteps) {
     zv::registerGames();
     const zv::doudizhu::Replay log = zv::doudizhu::sampleReplay(5, 2);
