@@ -13,8 +13,9 @@
 //   watching   a table of computer players (a TableSession or a card session)
 //   btReplay   a stored Big Two replay, by id
 //   ddReplay   a stored Dou Dizhu replay, by id
-//   host, hostCards, join, online, bjReplay: the nearby and online screens
-//              and the Twenty-One replay, routed once they exist
+//   online     an OnlineModel: an online poker table being set up, hosted or joined
+//   host, hostCards, join, bjReplay: the nearby screens and the Twenty-One
+//              replay, routed once they exist
 //
 // The root view owns the object of the current screen; replacing the screen
 // releases it (deleteLater, so a view still drawing it finds it alive until
@@ -57,6 +58,9 @@ class SavedGames;
 class SavedPokerStore;
 class ReplayStore;
 class Preferences;
+class GameCenter;
+class OnlineModel;
+struct OnlineModelServices;
 struct SavedCardGame;
 
 // What the root view uses of the rest of the program; an unset member means
@@ -71,6 +75,7 @@ struct RootServices {
     ReplayStore* replays = nullptr;
     Preferences* preferences = nullptr;
     Scheduler* scheduler = nullptr;
+    GameCenter* online = nullptr;                          // the online service
     RandomSource random;                                   // watched tables' seeds
     std::function<double()> now;                           // seconds since 2001
     std::function<void(ProgressToast::Kind)> celebrate;    // replaces celebrationFeedback (tests)
@@ -166,6 +171,19 @@ public:
     // Shows a stored Dou Dizhu replay.
     void showDouDizhuReplay(const std::string& id);
 
+    // ---- Online play --------------------------------------------------------------
+    // Hosts an online table inviting these friends (bare addresses; none: the
+    // matchmaker lets the player pick).
+    Q_INVOKABLE void inviteFriends(const QStringList& recipients);
+    // Takes the invitation the player accepted: online play opens for it
+    // only while the venue or a room is shown; on any other screen it is
+    // dropped.
+    void handleInvite();
+    // Leaves online play: the matchmaker goes, the match is disconnected,
+    // and the last room or the venue shows.
+    Q_INVOKABLE void leaveOnline();
+    OnlineModel* onlineModel() const;
+
     // ---- Watching -------------------------------------------------------------------
     void watchBots(const TableChoice& choice);
     // The watch sheet's pick: closes the sheet now, shows the table 0.35 s later.
@@ -253,6 +271,9 @@ private:
     void bigTwoDemonstration();
 
     SettingsStore& settings() const;
+    GameCenter& online() const;
+    void showOnline(OnlineModel* model);
+    OnlineModelServices onlineServices() const;
     SavedGames& savedGames() const;
     SavedPokerStore& savedPoker() const;
     ReplayStore& replays() const;

@@ -169,7 +169,10 @@ void GameCenter::connectWith(const std::string& me, const std::string& password)
     };
     account_->onInvitation = [self, current](const OnlineInvitation& invitation) {
         if (!current()) return;
-        self->pending_ = invitation;
+        // The friend's text is shown as it came, within reason.
+        OnlineInvitation shown = invitation;
+        shown.reason = QString::fromStdString(invitation.reason).left(kMaxInvitationText).toStdString();
+        self->pending_ = std::move(shown);
         emit self->invitationChanged();
     };
     account_->onDeclined = [self, current](const std::string& who) {

@@ -61,6 +61,8 @@ public:
     static constexpr const char* kPortKey = "zvc.onlinePort";
     static constexpr const char* kAuthorityKey = "zvc.onlineAuthority";
     static constexpr std::size_t kMaxAddressLength = 256;
+    // The longest invitation text shown (characters); the rest is cut.
+    static constexpr qsizetype kMaxInvitationText = 300;
 
     static GameCenter& shared();
     explicit GameCenter(GameCenterServices services = {}, QObject* parent = nullptr);

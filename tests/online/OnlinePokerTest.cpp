@@ -201,16 +201,19 @@ struct OnlinePokerTest : ::testing::Test {
     }
 };
 
-// Checks or calls for whoever of the two is to act.
-void actFor(TableSession* session, RemoteTable* table) {
-    if (session && session->state().phase.kind == PhaseInfo::Kind::myTurn) {
-        const OptionsInfo options = session->state().options.value_or(OptionsInfo{});
-        session->act(options.canCheck ? PokerAction::check() : PokerAction::call());
-    }
-    (void)table;
+// Checks when it costs nothing and folds otherwise, so neither friend can
+// be knocked out before the hands are played.
+PokerAction carefulAction(const TableState& state) {
+    const OptionsInfo options = state.options.value_or(OptionsInfo{});
+    return options.canCheck ? PokerAction::check() : PokerAction::fold();
 }
 
-TEST_F(OnlinePokerTest, FriendsHostInviteAcceptPlayTwoHandsAndLeave) {
+// The host's own turn.
+void actFor(TableSession* session) {
+    if (session && session->state().phase.kind == PhaseInfo::Kind::myTurn) session->act(carefulAction(session->state()));
+}
+
+TEST_F(OnlinePokerTest, FriendsHostInviteAcceptPlayHandsAndLeave) {
     auto ann = person("ann", "ann-pw");
     auto bo = person("bo", "bo-pw");
     ASSERT_TRUE(seatBoth(*ann, *bo, 7));
@@ -230,14 +233,13 @@ TEST_F(OnlinePokerTest, FriendsHostInviteAcceptPlayTwoHandsAndLeave) {
         waitingForAnswer = false;
         fresh = true;
     });
-    const bool played = waitFor([&] { return table->state().handNumber >= 3; }, [&] {
-        actFor(session, table);
+    const bool played = waitFor([&] { return table->state().handNumber >= 5; }, [&] {
+        actFor(session);
         if (!fresh || waitingForAnswer || table->state().phase.kind != PhaseInfo::Kind::myTurn) return;
         fresh = false;
-        const OptionsInfo options = table->state().options.value_or(OptionsInfo{});
         sinceAction.start();
         waitingForAnswer = true;
-        table->act(options.canCheck ? PokerAction::check() : PokerAction::call());
+        table->act(carefulAction(table->state()));
     });
     ASSERT_TRUE(played) << "hand " << table->state().handNumber << " guest phase "
                         << static_cast<int>(table->state().phase.kind) << " host phase "
@@ -245,7 +247,7 @@ TEST_F(OnlinePokerTest, FriendsHostInviteAcceptPlayTwoHandsAndLeave) {
                         << " fresh " << fresh << " ended " << table->endedReasonText().toStdString() << " warning "
                         << host->warning().value_or("") << " clock " << clock.now() << " pending "
                         << clock.pendingCount() << " seats " << session->state().seats.size();
-    EXPECT_GE(session->handNumber(), 3);
+    EXPECT_GE(session->handNumber(), 5);
     ASSERT_FALSE(roundTrips.empty());
     std::sort(roundTrips.begin(), roundTrips.end());
     std::printf("[ online ] poker action round trip through the server: median %.1f ms, min %.1f, max %.1f over %zu\n",
@@ -297,6 +299,51 @@ TEST_F(OnlinePokerTest, WrongPasswordAndUntrustedCertificateSayWhatWentWrong) {
         EXPECT_EQ(bo->model->failed()->toStdString(), c.text) << c.password;
         EXPECT_FALSE(bo->model->sheet());
     }
+}
+
+// The largest table state a full table sends: nine seats with long names in
+// three-byte characters, four cards each shown, the whole log of long lines,
+// a banner and the options. It stays well under the limit the match allows,
+// which itself is well under the server's stanza limit.
+TEST(OnlineTableStateSize, AFullTableStateStaysWellUnderTheMessageLimit) {
+    TableState state = TableState::initial(GameMode::sitAndGo(9, TournamentStructure::standard, PokerVariant::omaha));
+    const std::string longName = [] {
+        std::string name;
+        for (int i = 0; i < 20; ++i) name += "\u9f8d";  // 20 characters of 3 bytes
+        return name;
+    }();
+    for (int i = 0; i < 9; ++i) {
+        SeatInfo seat;
+        seat.id = i;
+        seat.name = longName;
+        seat.stack = 9'000'000'000'000LL;
+        seat.bet = 9'000'000'000'000LL;
+        seat.inHand = true;
+        seat.allIn = true;
+        seat.isBot = i > 1;
+        seat.place = 9;
+        seat.cards = std::vector<Card>{Card{14, Suit::spades}, Card{13, Suit::hearts}, Card{12, Suit::clubs},
+                                       Card{11, Suit::diamonds}};
+        seat.hasCards = true;
+        seat.lastAction = "All-in 9000000000000";
+        seat.isWinner = true;
+        seat.won = 9'000'000'000'000LL;
+        state.seats.push_back(seat);
+    }
+    state.mySeat = 0;
+    state.board = {Card{2, Suit::clubs}, Card{3, Suit::clubs}, Card{4, Suit::clubs}, Card{5, Suit::clubs},
+                   Card{6, Suit::clubs}};
+    state.pot = 81'000'000'000'000LL;
+    state.banner = {longName + " wins 81000000000000 with a straight flush", "Jackpot!"};
+    state.options = OptionsInfo{};
+    state.myHandName = "Straight Flush";
+    for (std::size_t i = 0; i < TableSession::kStateLogLines; ++i)
+        state.log.push_back(longName + " raises to 9000000000000 (all-in) and shows A\u2660 K\u2665 Q\u2663 J\u2666");
+    const std::optional<std::string> bytes = encodeNetMessage(NetMessage{net::State{state}});
+    ASSERT_TRUE(bytes);
+    std::printf("[ online ] a full table's largest state: %zu bytes\n", bytes->size());
+    EXPECT_LT(bytes->size(), 64u * 1024u);
+    EXPECT_LT(bytes->size(), kOnlineMessageLimit / 2);
 }
 
 }  // namespace
