@@ -6,7 +6,6 @@
 #include "app/rooms/RoomViews.h"
 #include "app/sheets/SheetsViews.h"
 #include "app/venue/VenueViews.h"
-#include "net/GameCenter.h"
 #include "holdem/HandValue.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "platform/AppLanguage.h"
@@ -56,7 +55,7 @@ void exposeToViews(QQmlApplicationEngine& engine, AppInfo& appInfo, RootView& ro
     ui::installPictures(engine, ImageCatalog::shared());
     engine.rootContext()->setContextProperty(QStringLiteral("initialScreen"), initialScreen);
     engine.rootContext()->setContextProperty(QStringLiteral("rootView"), &rootView);
-    engine.rootContext()->setContextProperty(QStringLiteral("onlineCenter"), &GameCenter::shared());
+    engine.rootContext()->setContextProperty(QStringLiteral("onlineCenter"), rootView.onlineObject());
     // The player's stores, shared by every screen.
     static PaletteObject palette;
     engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);

@@ -497,6 +497,8 @@ QString RootView::newestDouDizhuReplay() const {
 
 // ---- Online play ---------------------------------------------------------------------------
 
+QObject* RootView::onlineObject() const { return &online(); }
+
 OnlineModel* RootView::onlineModel() const {
     return screen_.kind == Screen::online ? qobject_cast<OnlineModel*>(screen_.object.data()) : nullptr;
 }

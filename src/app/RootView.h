@@ -96,6 +96,8 @@ class RootView : public QObject {
     Q_PROPERTY(bool replacingPoker READ replacingPoker NOTIFY replaceChanged)
     Q_PROPERTY(QStringList watchable READ watchable CONSTANT)
     Q_PROPERTY(QStringList sheets READ availableSheets CONSTANT)
+    // The online service the views show (the account, friends, invitations).
+    Q_PROPERTY(QObject* online READ onlineObject CONSTANT)
 
 public:
     enum class Screen { room, solo, host, hostCards, join, online, cards, resumed, watching, bjReplay, btReplay, ddReplay, menu };
@@ -183,6 +185,7 @@ public:
     // and the last room or the venue shows.
     Q_INVOKABLE void leaveOnline();
     OnlineModel* onlineModel() const;
+    QObject* onlineObject() const;
 
     // ---- Watching -------------------------------------------------------------------
     void watchBots(const TableChoice& choice);
