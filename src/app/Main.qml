@@ -59,6 +59,8 @@ ApplicationWindow {
         "doudizhu-replay-gallery": "qrc:/ZanvikCards/DouDizhu/DouDizhuReplayGallery.qml",
         "progress": "qrc:/ZanvikCards/Progress/ProgressGallery.qml",
         "matchmaker": "qrc:/ZanvikCards/online/MatchmakerGallery.qml",
+        "online-failed": "qrc:/ZanvikCards/online/MatchmakerGallery.qml",
+        "online-lobby": "qrc:/ZanvikCards/online/MatchmakerGallery.qml",
         "history": "qrc:/ZanvikCards/Records/RecordsGallery.qml", "setup": "qrc:/ZanvikCards/Table/TableSetupGallery.qml",
         "pokertable-2": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
         "pokertable-6": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",

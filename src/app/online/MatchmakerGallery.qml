@@ -1,10 +1,14 @@
 import QtQuick
 
-// A reference page of online play (ZVSCREEN=matchmaker): the online screen
-// of a host whose matchmaker shows the friends of the account, two of them
-// picked, over stand-ins for the model and the online service.
+// Reference pages of online play over stand-ins for the model, the table
+// host and the online service: ZVC_SCREEN=matchmaker shows a host whose
+// matchmaker lists the friends of the account, two of them picked;
+// online-failed a failure; online-lobby the host's lobby with a friend
+// seated.
 Item {
     id: page
+
+    readonly property string variant: typeof initialScreen !== "undefined" ? initialScreen : "matchmaker"
 
     QtObject {
         id: standInCenter
@@ -12,13 +16,26 @@ Item {
                                "eli.moreau@xmpp.example.com"]
     }
     QtObject {
+        id: standInHost
+        property string tableName: "Ann's Table"
+        property string warning: ""
+        property int seatedCount: 3
+        property int seatCount: 6
+        property var guestNames: ["Bo", "Dana"]
+        property QtObject session: null
+        function addBot() {}
+        function start(fill) {}
+        function close() {}
+    }
+    QtObject {
         id: standInModel
         property string status: qsTr("Invite your friends, then press Play.")
-        property string failed: ""
-        property bool hasFailed: false
-        property bool sheetShown: true
+        property string failed: page.variant === "online-failed"
+                                ? qsTr("The online account refused the address or password. Check them in Settings.") : ""
+        property bool hasFailed: page.variant === "online-failed"
+        property bool sheetShown: page.variant === "matchmaker"
         property var sheet: ({ hosting: true, maxPlayers: 8, recipients: [], busy: false, inviter: "" })
-        property QtObject host: null
+        property QtObject host: page.variant === "online-lobby" ? standInHost : null
         property QtObject lobby: null
         function play(picked) {}
         function cancelMatchmaker() {}

@@ -133,10 +133,10 @@ ZVSheet {
                         }
                         KitSymbol {
                             visible: parent.parent.chosen
-                            name: "checkmark"
-                            color: "#e6c46a"
-                            Layout.preferredWidth: 18
-                            Layout.preferredHeight: 18
+                            name: "checkmark.circle.fill"
+                            color: "#f3d684"
+                            Layout.preferredWidth: 22
+                            Layout.preferredHeight: 22
                         }
                     }
                     MouseArea {

@@ -130,8 +130,12 @@ Item {
     ColumnLayout {
         objectName: "onlineLobby"
         visible: (screen.host !== null || screen.lobby !== null) && !screen.driver
-        anchors.fill: parent
-        anchors.margins: 20
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.topMargin: 20
+        anchors.bottomMargin: 20
+        width: Math.min(parent.width - 40, 560)
         spacing: 14
 
         RowLayout {
