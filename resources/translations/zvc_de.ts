@@ -2964,6 +2964,176 @@
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
         <translation>%1 Chips · %2 Karten im Schlitten</translation>
+        <source>Enter the password of your online account in Settings to play online.</source>
+        <translation>Gib in den Einstellungen das Passwort deines Online-Kontos ein, um online zu spielen.</translation>
+    </message>
+    <message>
+        <source>No keychain is available on this desktop, so your password is kept only until you quit.</source>
+        <translation>Auf diesem Desktop ist kein Schlüsselbund verfügbar, daher wird dein Passwort nur bis zum Beenden behalten.</translation>
+    </message>
+    <message>
+        <source>The password could not be read from the desktop's keychain. Enter it again in Settings.</source>
+        <translation>Das Passwort konnte nicht aus dem Schlüsselbund des Desktops gelesen werden. Gib es in den Einstellungen erneut ein.</translation>
+    </message>
+    <message>
+        <source>That is not an online address. It looks like name@example.org.</source>
+        <translation>Das ist keine Online-Adresse. Sie sieht aus wie name@example.org.</translation>
+    </message>
+    <message>
+        <source>Your password is kept in the desktop's keychain.</source>
+        <translation>Dein Passwort wird im Schlüsselbund des Desktops aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Connecting to your online account…</source>
+        <translation>Verbindung mit deinem Online-Konto …</translation>
+    </message>
+    <message>
+        <source>Sign in to your online account in Settings to play online.</source>
+        <translation>Melde dich in den Einstellungen bei deinem Online-Konto an, um online zu spielen.</translation>
+    </message>
+    <message>
+        <source>That invitation is no longer valid.</source>
+        <translation>Diese Einladung ist nicht mehr gültig.</translation>
+    </message>
+    <message>
+        <source>Joining the table…</source>
+        <translation>Du setzt dich an den Tisch …</translation>
+    </message>
+    <message>
+        <source>Online play could not start.</source>
+        <translation>Das Online-Spiel konnte nicht starten.</translation>
+    </message>
+    <message>
+        <source>Invite your friends, then press Play.</source>
+        <translation>Lade deine Freunde ein und tippe dann auf „Spielen“.</translation>
+    </message>
+    <message>
+        <source>Join my Zanvik Cards poker table!</source>
+        <translation>Setz dich an meinen Zanvik-Cards-Pokertisch!</translation>
+    </message>
+    <message>
+        <source>The invitation was cancelled.</source>
+        <translation>Die Einladung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Invite Friends</source>
+        <translation>Freunde einladen</translation>
+    </message>
+    <message>
+        <source>Online Table</source>
+        <translation>Online-Tisch</translation>
+    </message>
+    <message>
+        <source>Invited by %1</source>
+        <translation>Eingeladen von %1</translation>
+    </message>
+    <message>
+        <source>These friends get your invitation when you press Play.</source>
+        <translation>Diese Freunde erhalten deine Einladung, wenn du auf „Spielen“ tippst.</translation>
+    </message>
+    <message>
+        <source>Pick up to %1 friends. They get your invitation when you press Play.</source>
+        <translation>Wähle bis zu %1 Freunde. Sie erhalten deine Einladung, wenn du auf „Spielen“ tippst.</translation>
+    </message>
+    <message>
+        <source>No friends yet. Friends are the contacts of your online account who share their presence with you.</source>
+        <translation>Noch keine Freunde. Freunde sind die Kontakte deines Online-Kontos, die ihren Status mit dir teilen.</translation>
+    </message>
+    <message>
+        <source>Setting up the table…</source>
+        <translation>Der Tisch wird eingerichtet …</translation>
+    </message>
+    <message>
+        <source>Back to Menu</source>
+        <translation>Zurück zum Menü</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
+        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
+        <translation>Deine Online-Freunde sind verbunden. Füge Bots für freie Plätze hinzu und tippe auf „Start“, wann du willst.</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start the game…</source>
+        <translation>Warte, bis der Gastgeber das Spiel startet …</translation>
+    </message>
+    <message>
+        <source>%1 of %2 seats taken</source>
+        <translation>%1 von %2 Plätzen besetzt</translation>
+    </message>
+    <message>
+        <source>Add Bot</source>
+        <translation>Bot hinzufügen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>The game is on.</source>
+        <translation>Das Spiel läuft.</translation>
+    </message>
+    <message>
+        <source>%1 invites you</source>
+        <translation>%1 lädt dich ein</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Online account</source>
+        <translation>Online-Konto</translation>
+    </message>
+    <message>
+        <source>Play poker online with the friends of your XMPP account. The password is kept in the desktop's keychain, never in the preferences.</source>
+        <translation>Spiele Poker online mit den Freunden deines XMPP-Kontos. Das Passwort liegt im Schlüsselbund des Desktops, nie in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>name@example.org</source>
+        <translation>name@example.org</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Kept in the keychain</source>
+        <translation>Im Schlüsselbund gespeichert</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>Angemeldet als %1.</translation>
+    </message>
+    <message>
+        <source>Signing in…</source>
+        <translation>Anmeldung …</translation>
+    </message>
+    <message>
+        <source>Not set up.</source>
+        <translation>Nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Not signed in.</source>
+        <translation>Nicht angemeldet.</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Forget Account</source>
+        <translation>Konto vergessen</translation>
     </message>
 </context>
 </TS>

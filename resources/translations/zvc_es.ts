@@ -2964,6 +2964,176 @@
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
         <translation>%1 fichas · %2 cartas en el sabot</translation>
+        <source>Enter the password of your online account in Settings to play online.</source>
+        <translation>Introduce la contraseña de tu cuenta en línea en Ajustes para jugar en línea.</translation>
+    </message>
+    <message>
+        <source>No keychain is available on this desktop, so your password is kept only until you quit.</source>
+        <translation>No hay ningún llavero disponible en este escritorio, así que tu contraseña solo se guarda hasta que salgas.</translation>
+    </message>
+    <message>
+        <source>The password could not be read from the desktop's keychain. Enter it again in Settings.</source>
+        <translation>No se pudo leer la contraseña del llavero del escritorio. Vuelve a introducirla en Ajustes.</translation>
+    </message>
+    <message>
+        <source>That is not an online address. It looks like name@example.org.</source>
+        <translation>Esa no es una dirección en línea. Tiene el aspecto de nombre@example.org.</translation>
+    </message>
+    <message>
+        <source>Your password is kept in the desktop's keychain.</source>
+        <translation>Tu contraseña se guarda en el llavero del escritorio.</translation>
+    </message>
+    <message>
+        <source>Connecting to your online account…</source>
+        <translation>Conectando con tu cuenta en línea…</translation>
+    </message>
+    <message>
+        <source>Sign in to your online account in Settings to play online.</source>
+        <translation>Inicia sesión en tu cuenta en línea en Ajustes para jugar en línea.</translation>
+    </message>
+    <message>
+        <source>That invitation is no longer valid.</source>
+        <translation>Esa invitación ya no es válida.</translation>
+    </message>
+    <message>
+        <source>Joining the table…</source>
+        <translation>Uniéndote a la mesa…</translation>
+    </message>
+    <message>
+        <source>Online play could not start.</source>
+        <translation>No se pudo iniciar el juego en línea.</translation>
+    </message>
+    <message>
+        <source>Invite your friends, then press Play.</source>
+        <translation>Invita a tus amigos y pulsa Jugar.</translation>
+    </message>
+    <message>
+        <source>Join my Zanvik Cards poker table!</source>
+        <translation>¡Únete a mi mesa de póquer de Zanvik Cards!</translation>
+    </message>
+    <message>
+        <source>The invitation was cancelled.</source>
+        <translation>Se canceló la invitación.</translation>
+    </message>
+    <message>
+        <source>Invite Friends</source>
+        <translation>Invitar amigos</translation>
+    </message>
+    <message>
+        <source>Online Table</source>
+        <translation>Mesa en línea</translation>
+    </message>
+    <message>
+        <source>Invited by %1</source>
+        <translation>Invitación de %1</translation>
+    </message>
+    <message>
+        <source>These friends get your invitation when you press Play.</source>
+        <translation>Estos amigos recibirán tu invitación cuando pulses Jugar.</translation>
+    </message>
+    <message>
+        <source>Pick up to %1 friends. They get your invitation when you press Play.</source>
+        <translation>Elige hasta %1 amigos. Recibirán tu invitación cuando pulses Jugar.</translation>
+    </message>
+    <message>
+        <source>No friends yet. Friends are the contacts of your online account who share their presence with you.</source>
+        <translation>Aún no tienes amigos. Tus amigos son los contactos de tu cuenta en línea que comparten su presencia contigo.</translation>
+    </message>
+    <message>
+        <source>Setting up the table…</source>
+        <translation>Preparando la mesa…</translation>
+    </message>
+    <message>
+        <source>Back to Menu</source>
+        <translation>Volver al menú</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
+        <translation>Tus amigos en línea están conectados. Añade bots para los asientos vacíos y pulsa Empezar cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start the game…</source>
+        <translation>Esperando a que el anfitrión empiece la partida…</translation>
+    </message>
+    <message>
+        <source>%1 of %2 seats taken</source>
+        <translation>%1 de %2 asientos ocupados</translation>
+    </message>
+    <message>
+        <source>Add Bot</source>
+        <translation>Añadir bot</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>The game is on.</source>
+        <translation>La partida está en marcha.</translation>
+    </message>
+    <message>
+        <source>%1 invites you</source>
+        <translation>%1 te invita</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Online account</source>
+        <translation>Cuenta en línea</translation>
+    </message>
+    <message>
+        <source>Play poker online with the friends of your XMPP account. The password is kept in the desktop's keychain, never in the preferences.</source>
+        <translation>Juega al póquer en línea con los amigos de tu cuenta XMPP. La contraseña se guarda en el llavero del escritorio, nunca en las preferencias.</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>name@example.org</source>
+        <translation>nombre@example.org</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Kept in the keychain</source>
+        <translation>Guardada en el llavero</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>Sesión iniciada como %1.</translation>
+    </message>
+    <message>
+        <source>Signing in…</source>
+        <translation>Iniciando sesión…</translation>
+    </message>
+    <message>
+        <source>Not set up.</source>
+        <translation>Sin configurar.</translation>
+    </message>
+    <message>
+        <source>Not signed in.</source>
+        <translation>Sesión no iniciada.</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Forget Account</source>
+        <translation>Olvidar cuenta</translation>
     </message>
 </context>
 </TS>

@@ -2964,6 +2964,176 @@
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
         <translation>%1 jetons · %2 cartes dans le sabot</translation>
+        <source>Enter the password of your online account in Settings to play online.</source>
+        <translation>Saisissez le mot de passe de votre compte en ligne dans les Réglages pour jouer en ligne.</translation>
+    </message>
+    <message>
+        <source>No keychain is available on this desktop, so your password is kept only until you quit.</source>
+        <translation>Aucun trousseau n’est disponible sur ce bureau : votre mot de passe n’est gardé que jusqu’à ce que vous quittiez.</translation>
+    </message>
+    <message>
+        <source>The password could not be read from the desktop's keychain. Enter it again in Settings.</source>
+        <translation>Le mot de passe n’a pas pu être lu dans le trousseau du bureau. Saisissez-le à nouveau dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>That is not an online address. It looks like name@example.org.</source>
+        <translation>Ce n’est pas une adresse en ligne. Elle ressemble à nom@example.org.</translation>
+    </message>
+    <message>
+        <source>Your password is kept in the desktop's keychain.</source>
+        <translation>Votre mot de passe est gardé dans le trousseau du bureau.</translation>
+    </message>
+    <message>
+        <source>Connecting to your online account…</source>
+        <translation>Connexion à votre compte en ligne…</translation>
+    </message>
+    <message>
+        <source>Sign in to your online account in Settings to play online.</source>
+        <translation>Connectez-vous à votre compte en ligne dans les Réglages pour jouer en ligne.</translation>
+    </message>
+    <message>
+        <source>That invitation is no longer valid.</source>
+        <translation>Cette invitation n’est plus valable.</translation>
+    </message>
+    <message>
+        <source>Joining the table…</source>
+        <translation>Vous rejoignez la table…</translation>
+    </message>
+    <message>
+        <source>Online play could not start.</source>
+        <translation>Le jeu en ligne n’a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>Invite your friends, then press Play.</source>
+        <translation>Invitez vos amis, puis appuyez sur Jouer.</translation>
+    </message>
+    <message>
+        <source>Join my Zanvik Cards poker table!</source>
+        <translation>Rejoins ma table de poker Zanvik Cards !</translation>
+    </message>
+    <message>
+        <source>The invitation was cancelled.</source>
+        <translation>L’invitation a été annulée.</translation>
+    </message>
+    <message>
+        <source>Invite Friends</source>
+        <translation>Inviter des amis</translation>
+    </message>
+    <message>
+        <source>Online Table</source>
+        <translation>Table en ligne</translation>
+    </message>
+    <message>
+        <source>Invited by %1</source>
+        <translation>Invité par %1</translation>
+    </message>
+    <message>
+        <source>These friends get your invitation when you press Play.</source>
+        <translation>Ces amis recevront votre invitation quand vous appuierez sur Jouer.</translation>
+    </message>
+    <message>
+        <source>Pick up to %1 friends. They get your invitation when you press Play.</source>
+        <translation>Choisissez jusqu’à %1 amis. Ils recevront votre invitation quand vous appuierez sur Jouer.</translation>
+    </message>
+    <message>
+        <source>No friends yet. Friends are the contacts of your online account who share their presence with you.</source>
+        <translation>Pas encore d’amis. Vos amis sont les contacts de votre compte en ligne qui partagent leur présence avec vous.</translation>
+    </message>
+    <message>
+        <source>Setting up the table…</source>
+        <translation>Préparation de la table…</translation>
+    </message>
+    <message>
+        <source>Back to Menu</source>
+        <translation>Retour au menu</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
+        <translation>Vos amis en ligne sont connectés. Ajoutez des bots aux places libres et appuyez sur Démarrer quand vous voulez.</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start the game…</source>
+        <translation>En attente du lancement de la partie par l’hôte…</translation>
+    </message>
+    <message>
+        <source>%1 of %2 seats taken</source>
+        <translation>%1 places prises sur %2</translation>
+    </message>
+    <message>
+        <source>Add Bot</source>
+        <translation>Ajouter un bot</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>The game is on.</source>
+        <translation>La partie est lancée.</translation>
+    </message>
+    <message>
+        <source>%1 invites you</source>
+        <translation>%1 vous invite</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Online account</source>
+        <translation>Compte en ligne</translation>
+    </message>
+    <message>
+        <source>Play poker online with the friends of your XMPP account. The password is kept in the desktop's keychain, never in the preferences.</source>
+        <translation>Jouez au poker en ligne avec les amis de votre compte XMPP. Le mot de passe est gardé dans le trousseau du bureau, jamais dans les préférences.</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>name@example.org</source>
+        <translation>nom@example.org</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Kept in the keychain</source>
+        <translation>Gardé dans le trousseau</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>Connecté en tant que %1.</translation>
+    </message>
+    <message>
+        <source>Signing in…</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message>
+        <source>Not set up.</source>
+        <translation>Non configuré.</translation>
+    </message>
+    <message>
+        <source>Not signed in.</source>
+        <translation>Non connecté.</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Forget Account</source>
+        <translation>Oublier le compte</translation>
     </message>
 </context>
 </TS>

@@ -2964,6 +2964,176 @@
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
         <translation>%1チップ・シューに残り%2枚</translation>
+        <source>Enter the password of your online account in Settings to play online.</source>
+        <translation>オンラインで遊ぶには、設定でオンラインアカウントのパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>No keychain is available on this desktop, so your password is kept only until you quit.</source>
+        <translation>このデスクトップではキーチェーンを利用できないため、パスワードは終了するまでしか保持されません。</translation>
+    </message>
+    <message>
+        <source>The password could not be read from the desktop's keychain. Enter it again in Settings.</source>
+        <translation>デスクトップのキーチェーンからパスワードを読み取れませんでした。設定でもう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>That is not an online address. It looks like name@example.org.</source>
+        <translation>オンラインアドレスではありません。name@example.org のような形式です。</translation>
+    </message>
+    <message>
+        <source>Your password is kept in the desktop's keychain.</source>
+        <translation>パスワードはデスクトップのキーチェーンに保存されています。</translation>
+    </message>
+    <message>
+        <source>Connecting to your online account…</source>
+        <translation>オンラインアカウントに接続しています…</translation>
+    </message>
+    <message>
+        <source>Sign in to your online account in Settings to play online.</source>
+        <translation>オンラインで遊ぶには、設定でオンラインアカウントにサインインしてください。</translation>
+    </message>
+    <message>
+        <source>That invitation is no longer valid.</source>
+        <translation>この招待はもう有効ではありません。</translation>
+    </message>
+    <message>
+        <source>Joining the table…</source>
+        <translation>テーブルに参加しています…</translation>
+    </message>
+    <message>
+        <source>Online play could not start.</source>
+        <translation>オンライン対戦を開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>Invite your friends, then press Play.</source>
+        <translation>友だちを招待してから「プレイ」を押してください。</translation>
+    </message>
+    <message>
+        <source>Join my Zanvik Cards poker table!</source>
+        <translation>Zanvik Cards のポーカーテーブルに来てね！</translation>
+    </message>
+    <message>
+        <source>The invitation was cancelled.</source>
+        <translation>招待はキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>Invite Friends</source>
+        <translation>友だちを招待</translation>
+    </message>
+    <message>
+        <source>Online Table</source>
+        <translation>オンラインテーブル</translation>
+    </message>
+    <message>
+        <source>Invited by %1</source>
+        <translation>%1 さんからの招待</translation>
+    </message>
+    <message>
+        <source>These friends get your invitation when you press Play.</source>
+        <translation>「プレイ」を押すと、これらの友だちに招待が届きます。</translation>
+    </message>
+    <message>
+        <source>Pick up to %1 friends. They get your invitation when you press Play.</source>
+        <translation>友だちを最大 %1 人まで選んでください。「プレイ」を押すと招待が届きます。</translation>
+    </message>
+    <message>
+        <source>No friends yet. Friends are the contacts of your online account who share their presence with you.</source>
+        <translation>まだ友だちがいません。友だちとは、在席状況をあなたと共有しているオンラインアカウントの連絡先です。</translation>
+    </message>
+    <message>
+        <source>Setting up the table…</source>
+        <translation>テーブルを準備しています…</translation>
+    </message>
+    <message>
+        <source>Back to Menu</source>
+        <translation>メニューに戻る</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
+        <translation>オンラインの友だちが接続しました。空席にボットを加え、好きなときに「開始」を押してください。</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start the game…</source>
+        <translation>ホストがゲームを開始するのを待っています…</translation>
+    </message>
+    <message>
+        <source>%1 of %2 seats taken</source>
+        <translation>%2 席中 %1 席が埋まっています</translation>
+    </message>
+    <message>
+        <source>Add Bot</source>
+        <translation>ボットを追加</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>The game is on.</source>
+        <translation>ゲームが始まりました。</translation>
+    </message>
+    <message>
+        <source>%1 invites you</source>
+        <translation>%1 さんからの招待</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>参加</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>辞退</translation>
+    </message>
+    <message>
+        <source>Online account</source>
+        <translation>オンラインアカウント</translation>
+    </message>
+    <message>
+        <source>Play poker online with the friends of your XMPP account. The password is kept in the desktop's keychain, never in the preferences.</source>
+        <translation>XMPP アカウントの友だちとオンラインでポーカーを遊べます。パスワードは環境設定ではなく、デスクトップのキーチェーンに保存されます。</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>アドレス</translation>
+    </message>
+    <message>
+        <source>name@example.org</source>
+        <translation>name@example.org</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Kept in the keychain</source>
+        <translation>キーチェーンに保存済み</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>%1 としてサインインしています。</translation>
+    </message>
+    <message>
+        <source>Signing in…</source>
+        <translation>サインインしています…</translation>
+    </message>
+    <message>
+        <source>Not set up.</source>
+        <translation>未設定です。</translation>
+    </message>
+    <message>
+        <source>Not signed in.</source>
+        <translation>サインインしていません。</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>サインイン</translation>
+    </message>
+    <message>
+        <source>Forget Account</source>
+        <translation>アカウントを削除</translation>
     </message>
 </context>
 </TS>

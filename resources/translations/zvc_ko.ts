@@ -2964,6 +2964,176 @@
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
         <translation>칩 %1 · 슈에 %2장</translation>
+        <source>Enter the password of your online account in Settings to play online.</source>
+        <translation>온라인으로 플레이하려면 설정에서 온라인 계정의 암호를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>No keychain is available on this desktop, so your password is kept only until you quit.</source>
+        <translation>이 데스크톱에서는 키체인을 사용할 수 없으므로 암호는 종료할 때까지만 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>The password could not be read from the desktop's keychain. Enter it again in Settings.</source>
+        <translation>데스크톱 키체인에서 암호를 읽을 수 없습니다. 설정에서 다시 입력하세요.</translation>
+    </message>
+    <message>
+        <source>That is not an online address. It looks like name@example.org.</source>
+        <translation>온라인 주소가 아닙니다. name@example.org 같은 형식입니다.</translation>
+    </message>
+    <message>
+        <source>Your password is kept in the desktop's keychain.</source>
+        <translation>암호는 데스크톱 키체인에 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>Connecting to your online account…</source>
+        <translation>온라인 계정에 연결하는 중…</translation>
+    </message>
+    <message>
+        <source>Sign in to your online account in Settings to play online.</source>
+        <translation>온라인으로 플레이하려면 설정에서 온라인 계정에 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>That invitation is no longer valid.</source>
+        <translation>이 초대는 더 이상 유효하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Joining the table…</source>
+        <translation>테이블에 참가하는 중…</translation>
+    </message>
+    <message>
+        <source>Online play could not start.</source>
+        <translation>온라인 게임을 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Invite your friends, then press Play.</source>
+        <translation>친구를 초대한 다음 플레이를 누르세요.</translation>
+    </message>
+    <message>
+        <source>Join my Zanvik Cards poker table!</source>
+        <translation>내 Zanvik Cards 포커 테이블에 참가하세요!</translation>
+    </message>
+    <message>
+        <source>The invitation was cancelled.</source>
+        <translation>초대가 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>Invite Friends</source>
+        <translation>친구 초대</translation>
+    </message>
+    <message>
+        <source>Online Table</source>
+        <translation>온라인 테이블</translation>
+    </message>
+    <message>
+        <source>Invited by %1</source>
+        <translation>%1 님의 초대</translation>
+    </message>
+    <message>
+        <source>These friends get your invitation when you press Play.</source>
+        <translation>플레이를 누르면 이 친구들에게 초대가 전송됩니다.</translation>
+    </message>
+    <message>
+        <source>Pick up to %1 friends. They get your invitation when you press Play.</source>
+        <translation>친구를 최대 %1명까지 고르세요. 플레이를 누르면 초대가 전송됩니다.</translation>
+    </message>
+    <message>
+        <source>No friends yet. Friends are the contacts of your online account who share their presence with you.</source>
+        <translation>아직 친구가 없습니다. 친구는 상태를 나와 공유하는 온라인 계정의 연락처입니다.</translation>
+    </message>
+    <message>
+        <source>Setting up the table…</source>
+        <translation>테이블을 준비하는 중…</translation>
+    </message>
+    <message>
+        <source>Back to Menu</source>
+        <translation>메뉴로 돌아가기</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>나가기</translation>
+    </message>
+    <message>
+        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
+        <translation>온라인 친구들이 연결되었습니다. 빈자리에 봇을 추가하고 원할 때 시작을 누르세요.</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start the game…</source>
+        <translation>호스트가 게임을 시작하기를 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>%1 of %2 seats taken</source>
+        <translation>%2석 중 %1석 찼음</translation>
+    </message>
+    <message>
+        <source>Add Bot</source>
+        <translation>봇 추가</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>The game is on.</source>
+        <translation>게임이 진행 중입니다.</translation>
+    </message>
+    <message>
+        <source>%1 invites you</source>
+        <translation>%1 님이 초대했습니다</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>참가</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>거절</translation>
+    </message>
+    <message>
+        <source>Online account</source>
+        <translation>온라인 계정</translation>
+    </message>
+    <message>
+        <source>Play poker online with the friends of your XMPP account. The password is kept in the desktop's keychain, never in the preferences.</source>
+        <translation>XMPP 계정의 친구들과 온라인으로 포커를 즐기세요. 암호는 환경설정이 아닌 데스크톱 키체인에 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>주소</translation>
+    </message>
+    <message>
+        <source>name@example.org</source>
+        <translation>name@example.org</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>암호</translation>
+    </message>
+    <message>
+        <source>Kept in the keychain</source>
+        <translation>키체인에 보관됨</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>%1(으)로 로그인했습니다.</translation>
+    </message>
+    <message>
+        <source>Signing in…</source>
+        <translation>로그인하는 중…</translation>
+    </message>
+    <message>
+        <source>Not set up.</source>
+        <translation>설정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Not signed in.</source>
+        <translation>로그인하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>Forget Account</source>
+        <translation>계정 삭제</translation>
     </message>
 </context>
 </TS>

@@ -2964,6 +2964,176 @@
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
         <translation>%1 筹码 · 牌靴里还有 %2 张</translation>
+        <source>Enter the password of your online account in Settings to play online.</source>
+        <translation>请在设置中输入在线账户的密码以进行在线游戏。</translation>
+    </message>
+    <message>
+        <source>No keychain is available on this desktop, so your password is kept only until you quit.</source>
+        <translation>此桌面没有可用的钥匙串，因此密码只保留到你退出为止。</translation>
+    </message>
+    <message>
+        <source>The password could not be read from the desktop's keychain. Enter it again in Settings.</source>
+        <translation>无法从桌面的钥匙串读取密码。请在设置中重新输入。</translation>
+    </message>
+    <message>
+        <source>That is not an online address. It looks like name@example.org.</source>
+        <translation>这不是在线地址。格式类似 name@example.org。</translation>
+    </message>
+    <message>
+        <source>Your password is kept in the desktop's keychain.</source>
+        <translation>你的密码保存在桌面的钥匙串中。</translation>
+    </message>
+    <message>
+        <source>Connecting to your online account…</source>
+        <translation>正在连接你的在线账户…</translation>
+    </message>
+    <message>
+        <source>Sign in to your online account in Settings to play online.</source>
+        <translation>请在设置中登录你的在线账户以进行在线游戏。</translation>
+    </message>
+    <message>
+        <source>That invitation is no longer valid.</source>
+        <translation>该邀请已失效。</translation>
+    </message>
+    <message>
+        <source>Joining the table…</source>
+        <translation>正在加入牌桌…</translation>
+    </message>
+    <message>
+        <source>Online play could not start.</source>
+        <translation>无法开始在线游戏。</translation>
+    </message>
+    <message>
+        <source>Invite your friends, then press Play.</source>
+        <translation>邀请好友，然后按“开始游戏”。</translation>
+    </message>
+    <message>
+        <source>Join my Zanvik Cards poker table!</source>
+        <translation>来我的 Zanvik Cards 扑克牌桌吧！</translation>
+    </message>
+    <message>
+        <source>The invitation was cancelled.</source>
+        <translation>邀请已取消。</translation>
+    </message>
+    <message>
+        <source>Invite Friends</source>
+        <translation>邀请好友</translation>
+    </message>
+    <message>
+        <source>Online Table</source>
+        <translation>在线牌桌</translation>
+    </message>
+    <message>
+        <source>Invited by %1</source>
+        <translation>%1 的邀请</translation>
+    </message>
+    <message>
+        <source>These friends get your invitation when you press Play.</source>
+        <translation>按“开始游戏”后，这些好友会收到你的邀请。</translation>
+    </message>
+    <message>
+        <source>Pick up to %1 friends. They get your invitation when you press Play.</source>
+        <translation>最多选择 %1 位好友。按“开始游戏”后他们会收到你的邀请。</translation>
+    </message>
+    <message>
+        <source>No friends yet. Friends are the contacts of your online account who share their presence with you.</source>
+        <translation>还没有好友。好友是与你共享在线状态的在线账户联系人。</translation>
+    </message>
+    <message>
+        <source>Setting up the table…</source>
+        <translation>正在准备牌桌…</translation>
+    </message>
+    <message>
+        <source>Back to Menu</source>
+        <translation>返回菜单</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
+        <translation>你的在线好友已连接。可为空位添加机器人，准备好后按“开始”。</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start the game…</source>
+        <translation>正在等待主持人开始游戏…</translation>
+    </message>
+    <message>
+        <source>%1 of %2 seats taken</source>
+        <translation>已坐 %1 / %2 个座位</translation>
+    </message>
+    <message>
+        <source>Add Bot</source>
+        <translation>添加机器人</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>The game is on.</source>
+        <translation>游戏进行中。</translation>
+    </message>
+    <message>
+        <source>%1 invites you</source>
+        <translation>%1 邀请你</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>Online account</source>
+        <translation>在线账户</translation>
+    </message>
+    <message>
+        <source>Play poker online with the friends of your XMPP account. The password is kept in the desktop's keychain, never in the preferences.</source>
+        <translation>与你的 XMPP 账户好友在线玩扑克。密码保存在桌面的钥匙串中，绝不写入偏好设置。</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>name@example.org</source>
+        <translation>name@example.org</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Kept in the keychain</source>
+        <translation>已保存在钥匙串中</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>已以 %1 的身份登录。</translation>
+    </message>
+    <message>
+        <source>Signing in…</source>
+        <translation>正在登录…</translation>
+    </message>
+    <message>
+        <source>Not set up.</source>
+        <translation>尚未设置。</translation>
+    </message>
+    <message>
+        <source>Not signed in.</source>
+        <translation>未登录。</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Forget Account</source>
+        <translation>移除账户</translation>
     </message>
 </context>
 </TS>

@@ -2964,6 +2964,176 @@
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
         <translation>%1 籌碼 · 牌靴裡還有 %2 張</translation>
+        <source>Enter the password of your online account in Settings to play online.</source>
+        <translation>請在設定中輸入線上帳號的密碼以進行線上遊戲。</translation>
+    </message>
+    <message>
+        <source>No keychain is available on this desktop, so your password is kept only until you quit.</source>
+        <translation>此桌面沒有可用的鑰匙圈，因此密碼只保留到你結束程式為止。</translation>
+    </message>
+    <message>
+        <source>The password could not be read from the desktop's keychain. Enter it again in Settings.</source>
+        <translation>無法從桌面的鑰匙圈讀取密碼。請在設定中重新輸入。</translation>
+    </message>
+    <message>
+        <source>That is not an online address. It looks like name@example.org.</source>
+        <translation>這不是線上地址。格式類似 name@example.org。</translation>
+    </message>
+    <message>
+        <source>Your password is kept in the desktop's keychain.</source>
+        <translation>你的密碼保存在桌面的鑰匙圈中。</translation>
+    </message>
+    <message>
+        <source>Connecting to your online account…</source>
+        <translation>正在連線到你的線上帳號…</translation>
+    </message>
+    <message>
+        <source>Sign in to your online account in Settings to play online.</source>
+        <translation>請在設定中登入你的線上帳號以進行線上遊戲。</translation>
+    </message>
+    <message>
+        <source>That invitation is no longer valid.</source>
+        <translation>該邀請已失效。</translation>
+    </message>
+    <message>
+        <source>Joining the table…</source>
+        <translation>正在加入牌桌…</translation>
+    </message>
+    <message>
+        <source>Online play could not start.</source>
+        <translation>無法開始線上遊戲。</translation>
+    </message>
+    <message>
+        <source>Invite your friends, then press Play.</source>
+        <translation>邀請好友，然後按「開始遊戲」。</translation>
+    </message>
+    <message>
+        <source>Join my Zanvik Cards poker table!</source>
+        <translation>來我的 Zanvik Cards 撲克牌桌吧！</translation>
+    </message>
+    <message>
+        <source>The invitation was cancelled.</source>
+        <translation>邀請已取消。</translation>
+    </message>
+    <message>
+        <source>Invite Friends</source>
+        <translation>邀請好友</translation>
+    </message>
+    <message>
+        <source>Online Table</source>
+        <translation>線上牌桌</translation>
+    </message>
+    <message>
+        <source>Invited by %1</source>
+        <translation>%1 的邀請</translation>
+    </message>
+    <message>
+        <source>These friends get your invitation when you press Play.</source>
+        <translation>按「開始遊戲」後，這些好友會收到你的邀請。</translation>
+    </message>
+    <message>
+        <source>Pick up to %1 friends. They get your invitation when you press Play.</source>
+        <translation>最多選擇 %1 位好友。按「開始遊戲」後他們會收到你的邀請。</translation>
+    </message>
+    <message>
+        <source>No friends yet. Friends are the contacts of your online account who share their presence with you.</source>
+        <translation>還沒有好友。好友是與你分享上線狀態的線上帳號聯絡人。</translation>
+    </message>
+    <message>
+        <source>Setting up the table…</source>
+        <translation>正在準備牌桌…</translation>
+    </message>
+    <message>
+        <source>Back to Menu</source>
+        <translation>返回選單</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>離開</translation>
+    </message>
+    <message>
+        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
+        <translation>你的線上好友已連線。可為空位加入機器人，準備好後按「開始」。</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start the game…</source>
+        <translation>正在等待主持人開始遊戲…</translation>
+    </message>
+    <message>
+        <source>%1 of %2 seats taken</source>
+        <translation>已坐 %1 / %2 個座位</translation>
+    </message>
+    <message>
+        <source>Add Bot</source>
+        <translation>加入機器人</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>The game is on.</source>
+        <translation>遊戲進行中。</translation>
+    </message>
+    <message>
+        <source>%1 invites you</source>
+        <translation>%1 邀請你</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>拒絕</translation>
+    </message>
+    <message>
+        <source>Online account</source>
+        <translation>線上帳號</translation>
+    </message>
+    <message>
+        <source>Play poker online with the friends of your XMPP account. The password is kept in the desktop's keychain, never in the preferences.</source>
+        <translation>與你的 XMPP 帳號好友線上玩撲克。密碼保存在桌面的鑰匙圈中，絕不寫入偏好設定。</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>name@example.org</source>
+        <translation>name@example.org</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Kept in the keychain</source>
+        <translation>已保存在鑰匙圈中</translation>
+    </message>
+    <message>
+        <source>Signed in as %1.</source>
+        <translation>已以 %1 的身分登入。</translation>
+    </message>
+    <message>
+        <source>Signing in…</source>
+        <translation>正在登入…</translation>
+    </message>
+    <message>
+        <source>Not set up.</source>
+        <translation>尚未設定。</translation>
+    </message>
+    <message>
+        <source>Not signed in.</source>
+        <translation>未登入。</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>Forget Account</source>
+        <translation>移除帳號</translation>
     </message>
 </context>
 </TS>

@@ -55,6 +55,7 @@ void exposeToViews(QQmlApplicationEngine& engine, AppInfo& appInfo, RootView& ro
     ui::installPictures(engine, ImageCatalog::shared());
     engine.rootContext()->setContextProperty(QStringLiteral("initialScreen"), initialScreen);
     engine.rootContext()->setContextProperty(QStringLiteral("rootView"), &rootView);
+    engine.rootContext()->setContextProperty(QStringLiteral("onlineCenter"), rootView.onlineObject());
     // The player's stores, shared by every screen.
     static PaletteObject palette;
     engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);

@@ -61,6 +61,9 @@ ApplicationWindow {
         "blackjack-midround": "qrc:/ZanvikCards/TwentyOne/BlackjackTableGallery.qml",
         "blackjack-split": "qrc:/ZanvikCards/TwentyOne/BlackjackTableGallery.qml",
         "progress": "qrc:/ZanvikCards/Progress/ProgressGallery.qml",
+        "matchmaker": "qrc:/ZanvikCards/online/MatchmakerGallery.qml",
+        "online-failed": "qrc:/ZanvikCards/online/MatchmakerGallery.qml",
+        "online-lobby": "qrc:/ZanvikCards/online/MatchmakerGallery.qml",
         "history": "qrc:/ZanvikCards/Records/RecordsGallery.qml", "setup": "qrc:/ZanvikCards/Table/TableSetupGallery.qml",
         "pokertable-2": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
         "pokertable-6": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
@@ -204,6 +207,10 @@ ApplicationWindow {
                 return { component: Qt.createComponent("qrc:/ZanvikCards/BigTwo/BigTwoReplayScreen.qml"),
                          properties: { replayId: rootView.replayId },
                          connect: screen => screen.closed.connect(() => rootView.leave()) }
+            case "online":
+                return { component: Qt.createComponent("qrc:/ZanvikCards/online/OnlineScreen.qml"),
+                         properties: { model: rootView.session },
+                         connect: screen => screen.exitRequested.connect(() => rootView.leaveOnline()) }
             case "ddReplay":
                 return { component: Qt.createComponent("qrc:/ZanvikCards/DouDizhu/DouDizhuReplayScreen.qml"),
                          properties: { replayId: rootView.replayId },
@@ -295,6 +302,30 @@ ApplicationWindow {
             text: qsTr("Cancel")
             role: "cancel"
             onClicked: rootView.answerReplacePoker(false)
+        }
+    }
+
+    // An invitation from a friend of the online account: join their table
+    // or decline. Accepting opens online play from the venue or a room.
+    ZVDialog {
+        id: invitationDialog
+        objectName: "invitationDialog"
+        anchors.fill: parent
+        z: 61
+        title: qsTr("%1 invites you").arg(onlineCenter.invitationFrom)
+        message: onlineCenter.invitationText
+        presented: onlineCenter.invited
+        onDismissRequested: if (onlineCenter.invited) onlineCenter.declineInvitation()
+        ZVDialogButton {
+            objectName: "acceptInvitation"
+            text: qsTr("Join")
+            onClicked: onlineCenter.acceptInvitation()
+        }
+        ZVDialogButton {
+            objectName: "declineInvitation"
+            text: qsTr("Decline")
+            role: "cancel"
+            onClicked: onlineCenter.declineInvitation()
         }
     }
 

@@ -12,8 +12,10 @@
 #include "games/twentyone/BlackjackDemonstration.h"
 #include "games/twentyone/session/BlackjackReplayStore.h"
 #include "games/twentyone/session/BlackjackSession.h"
+#include "holdem/session/OnlineModel.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "holdem/session/TableSession.h"
+#include "net/GameCenter.h"
 #include "platform/AppEvents.h"
 #include "platform/Preferences.h"
 #include "platform/base/Text.h"
@@ -123,16 +125,22 @@ void stopCardTable(QObject* object) {
 }
 
 // Stops a card game's table and deletes the screen's object once the event
-// loop turns, so a view that is still being torn down can read it.
+// loop turns, so a view that is still being torn down can read it. Online
+// play that is let go leaves its match.
 void release(QPointer<QObject>& object) {
     stopCardTable(object.data());
+    if (auto* online = qobject_cast<OnlineModel*>(object.data())) online->leave();
     if (object) object->deleteLater();
     object.clear();
 }
 
 }  // namespace
 
-RootView::RootView(RootServices services, QObject* parent) : QObject(parent), services_(std::move(services)) {}
+RootView::RootView(RootServices services, QObject* parent) : QObject(parent), services_(std::move(services)) {
+    // The online service exists from the moment the root view does, so
+    // sign-in has begun before online play is opened.
+    connect(&online(), &GameCenter::acceptedInviteChanged, this, [this] { handleInvite(); });
+}
 
 RootView::~RootView() {
     watchTask_.cancel();
@@ -140,6 +148,7 @@ RootView::~RootView() {
     // A table still running stops with the window.
     if (auto* table = qobject_cast<TableSession*>(screen_.object.data())) table->stop();
     stopCardTable(screen_.object.data());
+    if (auto* model = qobject_cast<OnlineModel*>(screen_.object.data())) model->leave();
     delete screen_.object.data();
 }
 
@@ -148,6 +157,7 @@ RootView::~RootView() {
 SettingsStore& RootView::settings() const {
     return services_.settings ? *services_.settings : SettingsStore::shared();
 }
+GameCenter& RootView::online() const { return services_.online ? *services_.online : GameCenter::shared(); }
 SavedGames& RootView::savedGames() const {
     return services_.savedGames ? *services_.savedGames : SavedGames::shared();
 }
@@ -297,6 +307,10 @@ void RootView::stopAndExit(const std::function<void()>& stop) {
 }
 
 void RootView::leave() {
+    if (screen_.kind == Screen::online) {
+        leaveOnline();
+        return;
+    }
     const bool pokerTable = screen_.kind == Screen::solo || (screen_.kind == Screen::watching && screen_.game == kPokerGame);
     if (pokerTable) {
         QPointer<QObject> object = screen_.object;
@@ -495,6 +509,51 @@ void RootView::showBlackjackReplay(const std::string& id) {
 QString RootView::newestBlackjackReplay() const {
     const auto logs = twentyone::listBlackjack(replays());
     return logs.empty() ? QString() : QString::fromStdString(logs.front().id);
+}
+
+// ---- Online play ---------------------------------------------------------------------------
+
+QObject* RootView::onlineObject() const { return &online(); }
+
+OnlineModel* RootView::onlineModel() const {
+    return screen_.kind == Screen::online ? qobject_cast<OnlineModel*>(screen_.object.data()) : nullptr;
+}
+
+OnlineModelServices RootView::onlineServices() const {
+    OnlineModelServices services;
+    services.center = &online();
+    services.settings = services_.settings;
+    services.scheduler = services_.scheduler;
+    services.host.table = tableServicesFrom(services_);
+    services.host.savedPoker = services_.savedPoker;
+    services.guest = RemoteTableServices{services_.stats, services_.progress, services_.scheduler};
+    return services;
+}
+
+void RootView::showOnline(OnlineModel* model) {
+    ScreenValue next;
+    next.kind = Screen::online;
+    next.game = std::string(kPokerGame);
+    next.object = model;
+    setScreen(std::move(next));
+}
+
+void RootView::inviteFriends(const QStringList& recipients) {
+    std::vector<std::string> friends;
+    for (const QString& address : recipients) friends.push_back(address.trimmed().toStdString());
+    showOnline(new OnlineModel(std::nullopt, std::move(friends), onlineServices()));
+}
+
+void RootView::handleInvite() {
+    std::optional<OnlineInvitation> invitation = online().takeAcceptedInvite();
+    if (!invitation) return;
+    if (screen_.kind != Screen::menu && screen_.kind != Screen::room) return;
+    showOnline(new OnlineModel(std::move(invitation), {}, onlineServices()));
+}
+
+void RootView::leaveOnline() {
+    if (OnlineModel* model = onlineModel()) model->leave();
+    showExitScreen();
 }
 
 // ---- Watching -----------------------------------------------------------------------------

@@ -14,8 +14,8 @@
 //   btReplay   a stored Big Two replay, by id
 //   ddReplay   a stored Dou Dizhu replay, by id
 //   bjReplay   a stored Twenty-One replay, by id
-//   host, hostCards, join, online: the nearby and online screens, routed
-//              once they exist
+//   online     an OnlineModel: an online poker table being set up, hosted or joined
+//   host, hostCards, join: the nearby screens, routed once they exist
 //
 // The root view owns the object of the current screen; replacing the screen
 // releases it (deleteLater, so a view still drawing it finds it alive until
@@ -58,6 +58,9 @@ class SavedGames;
 class SavedPokerStore;
 class ReplayStore;
 class Preferences;
+class GameCenter;
+class OnlineModel;
+struct OnlineModelServices;
 struct SavedCardGame;
 
 // What the root view uses of the rest of the program; an unset member means
@@ -72,6 +75,7 @@ struct RootServices {
     ReplayStore* replays = nullptr;
     Preferences* preferences = nullptr;
     Scheduler* scheduler = nullptr;
+    GameCenter* online = nullptr;                          // the online service
     RandomSource random;                                   // watched tables' seeds
     std::function<double()> now;                           // seconds since 2001
     std::function<void(ProgressToast::Kind)> celebrate;    // replaces celebrationFeedback (tests)
@@ -92,6 +96,8 @@ class RootView : public QObject {
     Q_PROPERTY(bool replacingPoker READ replacingPoker NOTIFY replaceChanged)
     Q_PROPERTY(QStringList watchable READ watchable CONSTANT)
     Q_PROPERTY(QStringList sheets READ availableSheets CONSTANT)
+    // The online service the views show (the account, friends, invitations).
+    Q_PROPERTY(QObject* online READ onlineObject CONSTANT)
 
 public:
     enum class Screen { room, solo, host, hostCards, join, online, cards, resumed, watching, bjReplay, btReplay, ddReplay, menu };
@@ -168,6 +174,20 @@ public:
     void showDouDizhuReplay(const std::string& id);
     // Shows a stored Twenty-One replay.
     void showBlackjackReplay(const std::string& id);
+
+    // ---- Online play --------------------------------------------------------------
+    // Hosts an online table inviting these friends (bare addresses; none: the
+    // matchmaker lets the player pick).
+    Q_INVOKABLE void inviteFriends(const QStringList& recipients);
+    // Takes the invitation the player accepted: online play opens for it
+    // only while the venue or a room is shown; on any other screen it is
+    // dropped.
+    void handleInvite();
+    // Leaves online play: the matchmaker goes, the match is disconnected,
+    // and the last room or the venue shows.
+    Q_INVOKABLE void leaveOnline();
+    OnlineModel* onlineModel() const;
+    QObject* onlineObject() const;
 
     // ---- Watching -------------------------------------------------------------------
     void watchBots(const TableChoice& choice);
@@ -260,6 +280,9 @@ private:
     void blackjackDemonstration();
 
     SettingsStore& settings() const;
+    GameCenter& online() const;
+    void showOnline(OnlineModel* model);
+    OnlineModelServices onlineServices() const;
     SavedGames& savedGames() const;
     SavedPokerStore& savedPoker() const;
     ReplayStore& replays() const;

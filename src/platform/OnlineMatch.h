@@ -49,4 +49,51 @@ public:
     virtual void setDelegate(std::weak_ptr<OnlineMatchDelegate> delegate) = 0;
 };
 
+// An invitation to a friend's match, as it arrived.
+struct OnlineInvitation {
+    std::string room;  // bare address of the room
+    std::string from;  // bare address of the friend who invites
+    std::string reason;
+    friend bool operator==(const OnlineInvitation&, const OnlineInvitation&) = default;
+};
+
+// The signed-in online account: hosting and joining matches, invitations
+// among friends. Reports reach the callbacks on the main thread (the thread
+// that made the account); every operation may be called from it.
+class OnlineAccount {
+public:
+    virtual ~OnlineAccount() = default;
+
+    std::function<void()> onConnected;
+    // The connection failed or was lost, in words for the user (English key).
+    std::function<void(const std::string& text)> onFailed;
+    std::function<void(const OnlineInvitation&)> onInvitation;
+    // A friend declined an invitation to a hosted match (bare address).
+    std::function<void(const std::string& who)> onDeclined;
+    // The roster friends (bare addresses), sent after connecting.
+    std::function<void(const std::vector<std::string>& friends)> onFriends;
+
+    virtual void connect() = 0;
+    // Ends the connection at once, as when the network goes away: no
+    // goodbye to the server.
+    virtual void drop() = 0;
+    virtual void close() = 0;
+
+    // `ready` runs on the main thread with the match, or with nothing and a
+    // reason (English key).
+    using MatchReady = std::function<void(std::shared_ptr<OnlineMatch>, const std::string& error)>;
+    // Creates a new match for this player to host.
+    virtual void hostMatch(MatchReady ready) = 0;
+    // Invites a friend to a hosted match with this text.
+    virtual void invite(const std::shared_ptr<OnlineMatch>& match, const std::string& friendAddress,
+                        const std::string& text) = 0;
+    virtual void accept(const OnlineInvitation& invitation, MatchReady ready) = 0;
+    virtual void decline(const OnlineInvitation& invitation, const std::string& reason) = 0;
+
+    virtual const std::string& address() const = 0;
+    // The most players the server lets into one match, once a hosted match
+    // has told; 0 while unknown.
+    virtual int roomLimit() const = 0;
+};
+
 }  // namespace zv

@@ -22,6 +22,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <charconv>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -270,6 +271,7 @@ struct XmppAccount::Impl : gloox::ConnectionListener, gloox::RosterListener {
     std::set<std::string> friends;
     bool connected = false;
     bool reportedFailure = false;
+    std::atomic<int> roomLimit{0};  // the server's most occupants per room, once a form told
     std::string failure;  // what the last problem means, set before onDisconnect
 
     std::thread thread;
@@ -445,6 +447,24 @@ void XmppMatch::handleMUCConfigForm(gloox::MUCRoom* room, const gloox::DataForm&
     };
     for (const auto& [name, value] : values)
         if (gloox::DataFormField* field = answer->field(name)) field->setValue(value);
+    // The server's limit of occupants, where it offers one: the largest
+    // choice is its limit, and the room takes the largest choice a table
+    // can use.
+    if (gloox::DataFormField* field = answer->field("muc#roomconfig_maxusers")) {
+        int largest = 0;
+        int fitting = 0;
+        const auto consider = [&](const std::string& text) {
+            int n = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+            if (error != std::errc() || end != text.data() + text.size() || n <= 0) return;
+            largest = std::max(largest, n);
+            if (n <= kOnlineMatchPlayers) fitting = std::max(fitting, n);
+        };
+        for (const auto& option : field->options()) consider(option.second);
+        consider(field->value());
+        if (largest > 0) account_.roomLimit = largest;
+        if (fitting > 0) field->setValue(std::to_string(fitting));
+    }
     room->setRoomConfig(answer.release());
 }
 
@@ -605,6 +625,8 @@ void XmppAccount::close() {
 }
 
 const std::string& XmppAccount::address() const { return impl_->settings.address; }
+
+int XmppAccount::roomLimit() const { return impl_->roomLimit; }
 
 void XmppAccount::hostMatch(MatchReady ready) {
     auto match = std::make_shared<XmppMatch>(*impl_, randomRoomName() + "@" + impl_->settings.roomService, true,

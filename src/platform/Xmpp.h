@@ -37,46 +37,31 @@ struct XmppSettings {
 // The largest message a match sends; larger ones are refused before sending.
 // Well under the servers' usual stanza limit (256 KiB by default).
 inline constexpr std::size_t kOnlineMessageLimit = 128 * 1024;
+// The most players of one online table.
+inline constexpr int kOnlineMatchPlayers = 8;
 
-struct OnlineInvitation {
-    std::string room;  // bare address of the room
-    std::string from;  // bare address of the friend who invites
-    std::string reason;
-};
-
-class XmppAccount : public std::enable_shared_from_this<XmppAccount> {
+class XmppAccount final : public OnlineAccount, public std::enable_shared_from_this<XmppAccount> {
 public:
     static std::shared_ptr<XmppAccount> make(XmppSettings settings);
-    ~XmppAccount();
+    ~XmppAccount() override;
     XmppAccount(const XmppAccount&) = delete;
     XmppAccount& operator=(const XmppAccount&) = delete;
 
-    // Main-thread reports.
-    std::function<void()> onConnected;
-    // The connection failed or was lost, in words for the user (English key).
-    std::function<void(const std::string& text)> onFailed;
-    std::function<void(const OnlineInvitation&)> onInvitation;
-    // A friend declined an invitation to a hosted match (bare address).
-    std::function<void(const std::string& who)> onDeclined;
-    // The roster friends (bare addresses), sent once after connecting.
-    std::function<void(const std::vector<std::string>& friends)> onFriends;
+    void connect() override;
+    void drop() override;
+    void close() override;
 
-    void connect();
-    // Ends the connection at once, as when the network goes away: no
-    // goodbye to the server.
-    void drop();
-    void close();
+    // Creates a new room for a match; `ready` runs once the room is
+    // configured (members only, real addresses shown, not kept).
+    void hostMatch(MatchReady ready) override;
+    // Makes the friend a member of the room, then invites them.
+    void invite(const std::shared_ptr<OnlineMatch>& match, const std::string& friendAddress,
+                const std::string& text) override;
+    void accept(const OnlineInvitation& invitation, MatchReady ready) override;
+    void decline(const OnlineInvitation& invitation, const std::string& reason) override;
 
-    // Creates a new room for a match; `ready` runs on the main thread with
-    // the match once the room is configured, or with nothing and a reason.
-    using MatchReady = std::function<void(std::shared_ptr<OnlineMatch>, const std::string& error)>;
-    void hostMatch(MatchReady ready);
-    // Invites a friend to a hosted match with this text.
-    void invite(const std::shared_ptr<OnlineMatch>& match, const std::string& friendAddress, const std::string& text);
-    void accept(const OnlineInvitation& invitation, MatchReady ready);
-    void decline(const OnlineInvitation& invitation, const std::string& reason);
-
-    const std::string& address() const;
+    const std::string& address() const override;
+    int roomLimit() const override;
 
     struct Impl;
 

@@ -13,13 +13,16 @@
 #include "games/twentyone/BlackjackDemonstration.h"
 #include "games/twentyone/session/BlackjackReplayStore.h"
 #include "games/twentyone/session/BlackjackSession.h"
+#include "holdem/session/OnlineModel.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "holdem/session/TableSession.h"
 #include "net/CardTableGames.h"
+#include "net/GameCenter.h"
 #include "platform/AppData.h"
 #include "platform/AppEvents.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"
+#include "platform/SecretStore.h"
 #include "platform/SoundOutput.h"
 #include "records/ReplayStore.h"
 #include "records/SavedCardGames.h"
@@ -688,6 +691,79 @@ TEST(FirstFrameTasksTest, AWindowThatShowsNoFrameStillGetsItsWorkDoneAfterTheFal
     EXPECT_TRUE(tasks.started());
     tasks.frameShown();
     EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// An online account that answers nothing by itself.
+struct QuietAccount final : OnlineAccount {
+    std::string me = "ann@example.org";
+    std::vector<OnlineInvitation> accepted;
+    void connect() override {}
+    void drop() override {}
+    void close() override {}
+    void hostMatch(MatchReady) override {}
+    void invite(const std::shared_ptr<OnlineMatch>&, const std::string&, const std::string&) override {}
+    void accept(const OnlineInvitation& invitation, MatchReady) override { accepted.push_back(invitation); }
+    void decline(const OnlineInvitation&, const std::string&) override {}
+    const std::string& address() const override { return me; }
+    int roomLimit() const override { return 0; }
+};
+
+TEST_F(RootViewTest, AnAcceptedInvitationOpensOnlinePlayOnlyFromTheVenueOrARoom) {
+    MemorySecretStore secrets;
+    secrets.write("ann@example.org", "pw", nullptr);
+    prefs->setString(GameCenter::kAddressKey, "ann@example.org");
+    auto account = std::make_shared<QuietAccount>();
+    GameCenterServices centerServices;
+    centerServices.preferences = prefs.get();
+    centerServices.secrets = &secrets;
+    centerServices.makeAccount = [account](const XmppSettings&) { return account; };
+    GameCenter center(centerServices);
+    account->onFriends({"bo@example.org"});
+    account->onConnected();
+    RootServices s = services();
+    s.online = &center;
+    RootView root(s);
+
+    const OnlineInvitation invitation{"zvc-1@rooms.example.org", "bo@example.org", "Join my Zanvik Cards poker table!"};
+    // At a card table the invitation is dropped.
+    root.startCardGame(CardGameKind::bigTwo, ShengjiGoal::quick);
+    ASSERT_EQ(root.screen(), Screen::cards);
+    account->onInvitation(invitation);
+    center.acceptInvitation();
+    EXPECT_EQ(root.screen(), Screen::cards);
+    EXPECT_FALSE(center.acceptedInvite());
+
+    // In a room it opens online play as a guest of the inviter.
+    root.enterRoom(VenueRoom::cardRoom);
+    account->onInvitation(invitation);
+    center.acceptInvitation();
+    ASSERT_EQ(root.screen(), Screen::online);
+    OnlineModel* model = root.onlineModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->hosting());
+    clock.runDue();
+    EXPECT_EQ(account->accepted, std::vector<OnlineInvitation>{invitation});
+    EXPECT_TRUE(model->sheet());
+
+    // Leaving returns to the room.
+    root.leave();
+    EXPECT_EQ(root.screen(), Screen::room);
+    EXPECT_EQ(root.onlineModel(), nullptr);
+
+    // Inviting friends from the venue hosts a table.
+    root.leaveRoom();
+    root.inviteFriends({QStringLiteral("bo@example.org")});
+    ASSERT_EQ(root.screen(), Screen::online);
+    EXPECT_TRUE(root.onlineModel()->hosting());
+    EXPECT_EQ(root.onlineModel()->recipients(), std::vector<std::string>{"bo@example.org"});
+    root.leaveOnline();
+    EXPECT_EQ(root.screen(), Screen::menu);
 }
 
 }  // namespace

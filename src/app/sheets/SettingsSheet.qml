@@ -104,6 +104,103 @@ ZVSheet {
                 }
 
                 SheetSection {
+                    id: accountSection
+                    objectName: "onlineAccountSection"
+                    title: qsTr("Online account")
+                    footnote: qsTr("Play poker online with the friends of your XMPP account. The password is kept in the desktop's keychain, never in the preferences.")
+                    readonly property QtObject center: typeof onlineCenter !== "undefined" ? onlineCenter : null
+
+                    RowLayout {
+                        width: parent.width
+                        spacing: 10
+                        Text {
+                            text: qsTr("Address")
+                            font.pixelSize: 14
+                            color: "white"
+                        }
+                        TextField {
+                            id: addressField
+                            objectName: "onlineAddressField"
+                            Layout.fillWidth: true
+                            text: accountSection.center ? accountSection.center.address : ""
+                            placeholderText: qsTr("name@example.org")
+                            horizontalAlignment: TextInput.AlignRight
+                            selectByMouse: true
+                            maximumLength: 256
+                            inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                        }
+                    }
+                    RowLayout {
+                        width: parent.width
+                        spacing: 10
+                        Text {
+                            text: qsTr("Password")
+                            font.pixelSize: 14
+                            color: "white"
+                        }
+                        TextField {
+                            id: passwordField
+                            objectName: "onlinePasswordField"
+                            Layout.fillWidth: true
+                            echoMode: TextInput.Password
+                            placeholderText: accountSection.center && accountSection.center.address !== ""
+                                             ? qsTr("Kept in the keychain") : ""
+                            horizontalAlignment: TextInput.AlignRight
+                            selectByMouse: true
+                            maximumLength: 1024
+                        }
+                    }
+                    Text {
+                        objectName: "onlineAccountState"
+                        width: parent.width
+                        readonly property QtObject c: accountSection.center
+                        text: !c ? "" : c.signedIn ? qsTr("Signed in as %1.").arg(c.address)
+                                      : c.signingIn ? qsTr("Signing in…")
+                                      : c.problem !== "" ? c.problem
+                                      : c.address === "" ? qsTr("Not set up.") : qsTr("Not signed in.")
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: 12
+                        color: c && c.problem !== "" && !c.signedIn && !c.signingIn ? Qt.rgba(1.0, 0.62, 0.55, 1) : Qt.rgba(1, 1, 1, 0.7)
+                    }
+                    Text {
+                        width: parent.width
+                        visible: text !== ""
+                        text: accountSection.center ? accountSection.center.accountNote : ""
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: 12
+                        color: Qt.rgba(1, 1, 1, 0.55)
+                    }
+                    Flow {
+                        width: parent.width
+                        spacing: 10
+                        PrimaryButton {
+                            objectName: "onlineSignInButton"
+                            kind: PrimaryButton.Kind.Gold
+                            text: qsTr("Sign In")
+                            enabled: accountSection.center !== null && addressField.text.trim() !== ""
+                            opacity: enabled ? 1 : 0.45
+                            onClicked: {
+                                accountSection.center.saveAccount(addressField.text, passwordField.text)
+                                passwordField.text = ""
+                            }
+                        }
+                        PrimaryButton {
+                            objectName: "onlineForgetButton"
+                            kind: PrimaryButton.Kind.Fold
+                            text: qsTr("Forget Account")
+                            visible: accountSection.center !== null && accountSection.center.address !== ""
+                            onClicked: {
+                                accountSection.center.forgetAccount()
+                                addressField.text = ""
+                                passwordField.text = ""
+                            }
+                        }
+                    }
+                }
+
+                SheetSection {
                     title: qsTr("Difficulty")
                     footnote: Sheets.revision >= 0 ? Sheets.difficultyBlurb(sheet.store ? sheet.store.difficulty : 1) : ""
 

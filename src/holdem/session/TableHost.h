@@ -35,6 +35,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <map>
@@ -58,6 +59,8 @@ class TableHost : public QObject, public HostDoor {
     Q_PROPERTY(bool tournament READ tournament WRITE setTournament NOTIFY lobbyChanged)
     Q_PROPERTY(int seatCount READ seatCount WRITE setSeatCount NOTIFY lobbyChanged)
     Q_PROPERTY(int botCount READ botCount NOTIFY lobbyChanged)
+    Q_PROPERTY(int seatedCount READ seatedCount NOTIFY lobbyChanged)
+    Q_PROPERTY(QStringList guestNames READ guestNames NOTIFY lobbyChanged)
     Q_PROPERTY(int waitMinutes READ waitMinutes WRITE setWaitMinutes NOTIFY lobbyChanged)
     Q_PROPERTY(int secondsLeft READ secondsLeftValue NOTIFY secondsLeftChanged)
     Q_PROPERTY(QString warning READ warningText NOTIFY warningChanged)
@@ -141,6 +144,11 @@ public:
     QString tableNameText() const { return QString::fromStdString(tableName_); }
     void setTableNameText(const QString& name) { setTableName(name.toStdString()); }
     QString hostNameText() const { return QString::fromStdString(hostName_); }
+    QStringList guestNames() const {
+        QStringList names;
+        for (const Guest& guest : guests_) names.append(QString::fromStdString(guest.name));
+        return names;
+    }
     QString warningText() const { return warning_ ? QString::fromStdString(*warning_) : QString(); }
     int secondsLeftValue() const { return secondsLeft_ ? static_cast<int>(*secondsLeft_) : -1; }
 

@@ -1,0 +1,51 @@
+import QtQuick
+
+// Reference pages of online play over stand-ins for the model, the table
+// host and the online service: ZVC_SCREEN=matchmaker shows a host whose
+// matchmaker lists the friends of the account, two of them picked;
+// online-failed a failure; online-lobby the host's lobby with a friend
+// seated.
+Item {
+    id: page
+
+    readonly property string variant: typeof initialScreen !== "undefined" ? initialScreen : "matchmaker"
+
+    QtObject {
+        id: standInCenter
+        property var friends: ["bo@chat.example.org", "cy.lin@jabber.example.net", "dana@example.org",
+                               "eli.moreau@xmpp.example.com"]
+    }
+    QtObject {
+        id: standInHost
+        property string tableName: "Ann's Table"
+        property string warning: ""
+        property int seatedCount: 3
+        property int seatCount: 6
+        property var guestNames: ["Bo", "Dana"]
+        property QtObject session: null
+        function addBot() {}
+        function start(fill) {}
+        function close() {}
+    }
+    QtObject {
+        id: standInModel
+        property string status: qsTr("Invite your friends, then press Play.")
+        property string failed: page.variant === "online-failed"
+                                ? qsTr("The online account refused the address or password. Check them in Settings.") : ""
+        property bool hasFailed: page.variant === "online-failed"
+        property bool sheetShown: page.variant === "matchmaker"
+        property var sheet: ({ hosting: true, maxPlayers: 8, recipients: [], busy: false, inviter: "" })
+        property QtObject host: page.variant === "online-lobby" ? standInHost : null
+        property QtObject lobby: null
+        function play(picked) {}
+        function cancelMatchmaker() {}
+    }
+
+    OnlineScreen {
+        id: screen
+        anchors.fill: parent
+        model: standInModel
+        center: standInCenter
+        onMatchmakerSheetChanged: if (matchmakerSheet) matchmakerSheet.picked = ["bo@chat.example.org", "dana@example.org"]
+    }
+}

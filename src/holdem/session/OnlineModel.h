@@ -1,0 +1,155 @@
+#pragma once
+// One online poker table being set up with friends: waits for the online
+// account to be signed in, shows the matchmaker sheet (the host picks friends
+// and presses Play; a guest sees "Joining the table…" with Cancel), then
+// wraps the match in a GameCenterLink and makes a TableHost (hosting) or a
+// GuestLobby (joining) over it. From then on the table runs like a nearby
+// one, never advertised and never saved.
+//
+// The wait: 40 passes, 0.25 s apart, each reading `signedIn`; the first pass
+// runs at once, so a player signed in already meets the matchmaker without
+// a pause, and one who never signs in sees the failure after 10 s.
+//
+// A second match in place of the first disconnects the first link, so no
+// room is left behind. Main thread only; tasks hold the model weakly.
+
+#include "holdem/session/GuestLobby.h"
+#include "holdem/session/TableHost.h"
+#include "net/GameCenterLink.h"
+#include "platform/OnlineMatch.h"
+#include "platform/Scheduler.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zv {
+
+class GameCenter;
+class SettingsStore;
+
+struct OnlineModelServices {
+    GameCenter* center = nullptr;
+    SettingsStore* settings = nullptr;
+    Scheduler* scheduler = nullptr;
+    TableHostServices host;
+    RemoteTableServices guest;
+};
+
+// The matchmaker on screen: a fresh id for every sheet, who it is for, the
+// friends to invite (hosting) and the inviter (joining).
+struct MatchmakerSheet {
+    QUuid id;
+    bool hosting = true;
+    std::vector<std::string> recipients;
+    int maxPlayers = 2;
+    std::string inviter;
+    bool busy = false;  // Play was pressed; the table is being set up
+};
+
+class OnlineModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString status READ statusText NOTIFY statusChanged)
+    Q_PROPERTY(QString failed READ failedText NOTIFY failedChanged)
+    Q_PROPERTY(bool hasFailed READ hasFailed NOTIFY failedChanged)
+    Q_PROPERTY(QVariantMap sheet READ sheetMap NOTIFY sheetChanged)
+    Q_PROPERTY(bool sheetShown READ sheetShown NOTIFY sheetChanged)
+    Q_PROPERTY(QObject* host READ hostObject NOTIFY hostChanged)
+    Q_PROPERTY(QObject* lobby READ lobbyObject NOTIFY lobbyChanged)
+    Q_PROPERTY(bool hosting READ hosting CONSTANT)
+
+public:
+    static constexpr int kSignInPasses = 40;
+    static constexpr double kSignInPause = 0.25;
+
+    // Joins the inviter's match when an invitation is given; otherwise hosts
+    // a new one inviting the recipients (bare addresses of friends; when
+    // empty, the sheet lets the player pick). Starts at once.
+    OnlineModel(std::optional<OnlineInvitation> invitation, std::vector<std::string> recipients,
+                OnlineModelServices services = {}, QObject* parent = nullptr);
+    ~OnlineModel() override;
+
+    // The most players of a match: the smaller of 8 and the server's limit
+    // (0: the server names none).
+    static int maxPlayers(int roomLimit);
+
+    const QString& status() const { return status_; }
+    const std::optional<QString>& failed() const { return failed_; }
+    const std::optional<MatchmakerSheet>& sheet() const { return sheet_; }
+    TableHost* host() const { return host_.get(); }
+    GuestLobby* lobby() const { return lobby_.get(); }
+    const std::shared_ptr<GameCenterLink>& link() const { return link_; }
+    bool hosting() const { return !invitation_; }
+    const std::vector<std::string>& recipients() const { return recipients_; }
+
+    // The host's Play: invites the recipients, or the friends picked in the
+    // sheet when there are none (friends only, at most maxPlayers - 1),
+    // and sets up the match.
+    Q_INVOKABLE void play(const QStringList& picked);
+    // The sheet's Cancel.
+    Q_INVOKABLE void cancelMatchmaker();
+    // The sheet was closed from outside: it goes, nothing else changes.
+    Q_INVOKABLE void dismissSheet();
+    // Leaving online play: the sheet goes and the match is disconnected.
+    void leave();
+
+    // The matchmaker's reports (also what the account's answers turn into).
+    void matchFound(std::shared_ptr<OnlineMatch> match);
+    void matchmakerFailed(const QString& description);
+
+    QString statusText() const { return status_; }
+    QString failedText() const { return failed_.value_or(QString()); }
+    bool hasFailed() const { return failed_.has_value(); }
+    QVariantMap sheetMap() const;
+    bool sheetShown() const { return sheet_.has_value(); }
+    QObject* hostObject() const { return host_.get(); }
+    QObject* lobbyObject() const { return lobby_.get(); }
+
+signals:
+    void statusChanged();
+    void failedChanged();
+    void sheetChanged();
+    void hostChanged();
+    void lobbyChanged();
+
+private:
+    void check(int pass);
+    void signedIn();
+    void setStatus(const QString& status);
+    void setFailed(const QString& text);
+    void setSheet(std::optional<MatchmakerSheet> sheet);
+    GameCenter& center() const;
+    Scheduler& scheduler() const;
+
+    OnlineModelServices services_;
+    std::optional<OnlineInvitation> invitation_;
+    std::vector<std::string> recipients_;
+    QString status_;
+    std::optional<QString> failed_;
+    std::optional<MatchmakerSheet> sheet_;
+    std::unique_ptr<TableHost> host_;
+    std::unique_ptr<GuestLobby> lobby_;
+    std::shared_ptr<GameCenterLink> link_;
+    bool left_ = false;
+    bool cancelled_ = false;
+    Task wait_;
+};
+
+// The texts of online play, in English (the keys of their translations).
+inline constexpr std::string_view kOnlineConnectingText = "Connecting to your online account…";
+inline constexpr std::string_view kOnlineSignInText = "Sign in to your online account in Settings to play online.";
+inline constexpr std::string_view kOnlineInvalidInvitationText = "That invitation is no longer valid.";
+inline constexpr std::string_view kOnlineJoiningText = "Joining the table…";
+inline constexpr std::string_view kOnlineCouldNotStartText = "Online play could not start.";
+inline constexpr std::string_view kOnlineInviteText = "Invite your friends, then press Play.";
+inline constexpr std::string_view kOnlineInvitationMessage = "Join my Zanvik Cards poker table!";
+inline constexpr std::string_view kOnlineCancelledText = "The invitation was cancelled.";
+
+}  // namespace zv

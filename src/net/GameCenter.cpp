@@ -1,0 +1,276 @@
+#include "net/GameCenter.h"
+
+#include "platform/Preferences.h"
+#include "platform/SecretStore.h"
+#include "platform/base/Text.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <algorithm>
+#include <utility>
+
+namespace zv {
+
+namespace {
+
+// Accounts that were replaced stay alive: a match of theirs may still be
+// held by a table until it lets go, and their threads have ended.
+std::vector<std::shared_ptr<OnlineAccount>>& retiredAccounts() {
+    static std::vector<std::shared_ptr<OnlineAccount>> accounts;
+    return accounts;
+}
+
+std::string trimmed(const QString& text) { return text.trimmed().toStdString(); }
+
+}  // namespace
+
+GameCenter& GameCenter::shared() {
+    // Made once and never destroyed; the account's thread ends when the
+    // application quits.
+    static GameCenter* center = [] {
+        auto* made = new GameCenter();
+        if (auto* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, made, [made] {
+                if (made->account_) made->account_->close();
+                for (const auto& account : retiredAccounts()) account->close();
+            });
+        return made;
+    }();
+    return *center;
+}
+
+GameCenter::GameCenter(GameCenterServices services, QObject* parent) : QObject(parent), services_(std::move(services)) {
+    signIn();
+}
+
+GameCenter::~GameCenter() {
+    if (account_) {
+        account_->onConnected = nullptr;
+        account_->onFailed = nullptr;
+        account_->onInvitation = nullptr;
+        account_->onDeclined = nullptr;
+        account_->onFriends = nullptr;
+        account_->close();
+        // A match of the account may outlive this service in a table.
+        retiredAccounts().push_back(std::move(account_));
+    }
+}
+
+Preferences& GameCenter::preferences() const {
+    return services_.preferences ? *services_.preferences : Preferences::standard();
+}
+SecretStore& GameCenter::secrets() const { return services_.secrets ? *services_.secrets : SecretStore::shared(); }
+
+std::string GameCenter::address() const {
+    const std::optional<QString> stored = preferences().string(QString::fromLatin1(kAddressKey));
+    if (!stored) return {};
+    const std::string address = trimmed(*stored);
+    return validAddress(address) ? address : std::string();
+}
+
+bool GameCenter::validAddress(const std::string& address) {
+    if (address.empty() || address.size() > kMaxAddressLength) return false;
+    const auto at = address.find('@');
+    if (at == std::string::npos || at == 0 || at + 1 >= address.size()) return false;
+    if (address.find('@', at + 1) != std::string::npos) return false;
+    return std::none_of(address.begin(), address.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7f || c == '/' || c == '"' || c == '<' || c == '>' || c == '\'' || c == '&';
+    });
+}
+
+QStringList GameCenter::friendList() const {
+    QStringList list;
+    for (const std::string& address : friends_) list.append(QString::fromStdString(address));
+    return list;
+}
+
+void GameCenter::setSignedIn(bool signedIn, bool signingIn) {
+    if (signedIn_ == signedIn && signingIn_ == signingIn) return;
+    signedIn_ = signedIn;
+    signingIn_ = signingIn;
+    emit signedInChanged();
+}
+
+void GameCenter::setProblem(std::optional<std::string> problem) {
+    if (problem_ == problem) return;
+    problem_ = std::move(problem);
+    emit problemChanged();
+}
+
+void GameCenter::setNote(std::string note) {
+    if (note_ == note) return;
+    note_ = std::move(note);
+    emit accountChanged();
+}
+
+void GameCenter::signIn() {
+    if (signedIn_ || signingIn_) return;
+    const std::string me = address();
+    if (me.empty()) {
+        setProblem(std::nullopt);
+        return;
+    }
+    setSignedIn(false, true);
+    const int generation = ++generation_;
+    if (sessionPassword_) {
+        connectWith(me, *sessionPassword_);
+        return;
+    }
+    QPointer<GameCenter> self(this);
+    secrets().read(me, [self, generation, me](SecretStatus status, const std::string& secret) {
+        if (!self || self->generation_ != generation) return;
+        if (status == SecretStatus::ok && !secret.empty()) {
+            self->connectWith(me, secret);
+            return;
+        }
+        self->setSignedIn(false, false);
+        self->setProblem(zv::tr(status == SecretStatus::unavailable ? kOnlineKeychainReadText : kOnlineNoPasswordText));
+    });
+}
+
+void GameCenter::connectWith(const std::string& me, const std::string& password) {
+    XmppSettings settings;
+    settings.address = me;
+    settings.password = password;
+    Preferences& prefs = preferences();
+    if (const auto server = prefs.string(QString::fromLatin1(kServerKey))) {
+        const std::string host = trimmed(*server);
+        const bool plain = host.size() <= 253 && std::none_of(host.begin(), host.end(), [](char c) {
+                               return static_cast<unsigned char>(c) <= 0x20 || c == '/' || c == '@';
+                           });
+        if (plain) settings.server = host;
+    }
+    const qint64 port = prefs.integer(QString::fromLatin1(kPortKey));
+    if (port >= 1 && port <= 65535) settings.port = static_cast<int>(port);
+    if (const auto authority = prefs.string(QString::fromLatin1(kAuthorityKey))) settings.caFile = trimmed(*authority);
+
+    account_ = services_.makeAccount ? services_.makeAccount(settings) : XmppAccount::make(settings);
+    if (!account_) {
+        setSignedIn(false, false);
+        return;
+    }
+    const int generation = generation_;
+    QPointer<GameCenter> self(this);
+    const auto current = [self, generation] { return self && self->generation_ == generation; };
+    account_->onConnected = [self, current] {
+        if (!current()) return;
+        self->setProblem(std::nullopt);
+        self->setSignedIn(true, false);
+    };
+    account_->onFailed = [self, current](const std::string& text) {
+        if (!current()) return;
+        // The account is done; the next sign-in makes a new one.
+        if (self->account_) retiredAccounts().push_back(std::move(self->account_));
+        ++self->generation_;
+        self->setProblem(zv::tr(text));
+        self->setSignedIn(false, false);
+    };
+    account_->onInvitation = [self, current](const OnlineInvitation& invitation) {
+        if (!current()) return;
+        // The friend's text is shown as it came, within reason.
+        OnlineInvitation shown = invitation;
+        shown.reason = QString::fromStdString(invitation.reason).left(kMaxInvitationText).toStdString();
+        self->pending_ = std::move(shown);
+        emit self->invitationChanged();
+    };
+    account_->onDeclined = [self, current](const std::string& who) {
+        if (current()) emit self->declined(QString::fromStdString(who));
+    };
+    account_->onFriends = [self, current](const std::vector<std::string>& friends) {
+        if (!current()) return;
+        self->friends_ = friends;
+        emit self->friendsChanged();
+    };
+    account_->connect();
+}
+
+void GameCenter::dropAccount() {
+    ++generation_;
+    if (account_) {
+        account_->close();
+        retiredAccounts().push_back(std::move(account_));
+    }
+    setSignedIn(false, false);
+    if (!friends_.empty()) {
+        friends_.clear();
+        emit friendsChanged();
+    }
+    if (pending_) {
+        pending_.reset();
+        emit invitationChanged();
+    }
+}
+
+bool GameCenter::saveAccount(const QString& addressText, const QString& passwordText) {
+    const std::string me = trimmed(addressText);
+    if (!validAddress(me)) {
+        setProblem(zv::tr(kOnlineBadAddressText));
+        return false;
+    }
+    const std::string password = passwordText.toStdString();
+    const bool sameAddress = me == address();
+    preferences().setString(QString::fromLatin1(kAddressKey), QString::fromStdString(me));
+    if (!sameAddress) sessionPassword_.reset();
+    dropAccount();
+    setProblem(std::nullopt);
+    emit accountChanged();
+    if (password.empty()) {
+        signIn();
+        return true;
+    }
+    // Sign-in waits for the secret store's answer.
+    setSignedIn(false, true);
+    const int generation = generation_;
+    QPointer<GameCenter> self(this);
+    secrets().write(me, password, [self, generation, password](SecretStatus status) {
+        if (!self || self->generation_ != generation) return;
+        if (status == SecretStatus::ok) {
+            self->sessionPassword_.reset();
+            self->setNote(zv::tr(kOnlineSavedInKeychainText));
+        } else {
+            // Nothing is written anywhere: the password lives only as long
+            // as this run of the program.
+            self->sessionPassword_ = password;
+            self->setNote(zv::tr(kOnlineNoKeychainText));
+        }
+        self->setSignedIn(false, false);
+        self->signIn();
+    });
+    return true;
+}
+
+void GameCenter::forgetAccount() {
+    const std::string me = address();
+    dropAccount();
+    sessionPassword_.reset();
+    preferences().remove(QString::fromLatin1(kAddressKey));
+    if (!me.empty()) secrets().remove(me, nullptr);
+    setProblem(std::nullopt);
+    note_.clear();
+    emit accountChanged();
+}
+
+void GameCenter::acceptInvitation() {
+    if (!pending_) return;
+    accepted_ = std::move(pending_);
+    pending_.reset();
+    emit invitationChanged();
+    emit acceptedInviteChanged();
+}
+
+void GameCenter::declineInvitation() {
+    if (!pending_) return;
+    if (account_) account_->decline(*pending_, std::string());
+    pending_.reset();
+    emit invitationChanged();
+}
+
+std::optional<OnlineInvitation> GameCenter::takeAcceptedInvite() {
+    std::optional<OnlineInvitation> taken = std::move(accepted_);
+    accepted_.reset();
+    return taken;
+}
+
+}  // namespace zv

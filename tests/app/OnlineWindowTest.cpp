@@ -1,0 +1,175 @@
+// Online play in the application window, over a scripted account: the host's
+// matchmaker lists the friends and Play sets up the table's lobby; a failure
+// shows its text and "Back to Menu"; a friend's invitation is answered in its
+// dialog and Join opens online play as a guest.
+
+#include "app/AppInfo.h"
+#include "app/Application.h"
+#include "app/RootView.h"
+#include "holdem/session/OnlineModel.h"
+#include "net/GameCenter.h"
+#include "platform/ManualScheduler.h"
+#include "platform/Preferences.h"
+#include "platform/SecretStore.h"
+#include "platform/Updater.h"
+#include "stores/SettingsStore.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace zv;
+
+QQuickItem* onlineItemNamed(QQuickItem* root, const QString& name) {
+    if (!root) return nullptr;
+    if (root->objectName() == name) return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = onlineItemNamed(child, name)) return found;
+    return nullptr;
+}
+
+struct WindowMatch final : OnlineMatch {
+    int disconnects = 0;
+    std::vector<OnlinePlayer> players() const override { return {}; }
+    bool send(const std::string&, const std::vector<OnlinePlayer>&, std::string*) override { return true; }
+    void disconnect() override { ++disconnects; }
+    void setDelegate(std::weak_ptr<OnlineMatchDelegate>) override {}
+};
+
+struct WindowAccount final : OnlineAccount {
+    std::string me = "ann@example.org";
+    std::vector<MatchReady> hosting;
+    std::vector<std::string> invited;
+    std::vector<OnlineInvitation> accepted;
+    void connect() override {}
+    void drop() override {}
+    void close() override {}
+    void hostMatch(MatchReady ready) override { hosting.push_back(std::move(ready)); }
+    void invite(const std::shared_ptr<OnlineMatch>&, const std::string& who, const std::string&) override {
+        invited.push_back(who);
+    }
+    void accept(const OnlineInvitation& invitation, MatchReady) override { accepted.push_back(invitation); }
+    void decline(const OnlineInvitation&, const std::string&) override {}
+    const std::string& address() const override { return me; }
+    int roomLimit() const override { return 0; }
+};
+
+struct OnlineWindowTest : ::testing::Test {
+    ManualScheduler clock;
+    Updater updater;
+    AppInfo appInfo{&updater};
+    MemorySecretStore secrets;
+    std::shared_ptr<WindowAccount> account = std::make_shared<WindowAccount>();
+    std::unique_ptr<GameCenter> center;
+    std::unique_ptr<RootView> rootView;
+    QStringList warnings;
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+
+    void SetUp() override {
+        SettingsStore::shared().setAppLanguage(QStringLiteral("en"));
+        Preferences& prefs = Preferences::standard();
+        prefs.setString(GameCenter::kAddressKey, "ann@example.org");
+        secrets.write("ann@example.org", "pw", nullptr);
+        GameCenterServices services;
+        services.preferences = &prefs;
+        services.secrets = &secrets;
+        services.makeAccount = [this](const XmppSettings&) { return account; };
+        center = std::make_unique<GameCenter>(services);
+        account->onFriends({"bo@example.org", "cy@example.org"});
+        account->onConnected();
+        RootServices root;
+        root.scheduler = &clock;
+        root.online = center.get();
+        rootView = std::make_unique<RootView>(root);
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
+            for (const QQmlError& e : list) warnings << e.toString();
+        });
+        exposeToViews(engine, appInfo, *rootView, QString());
+        engine.load(rootViewUrl());
+        ASSERT_EQ(engine.rootObjects().size(), 1);
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        ASSERT_NE(window, nullptr);
+    }
+    // The window (the engine) goes before the root view and the service.
+    void TearDown() override { Preferences::standard().remove(GameCenter::kAddressKey); }
+
+    QQuickItem* screen() const {
+        auto* screens = window->findChild<QQuickItem*>(QStringLiteral("screens"));
+        return screens ? screens->property("current").value<QQuickItem*>() : nullptr;
+    }
+    QQuickItem* onScreen(const char* name) const { return onlineItemNamed(screen(), QLatin1String(name)); }
+    static void press(QObject* button) {
+        ASSERT_NE(button, nullptr);
+        QMetaObject::invokeMethod(button, "clicked");
+    }
+    std::string warningText() const { return warnings.join(QLatin1Char('\n')).toStdString(); }
+};
+
+TEST_F(OnlineWindowTest, TheHostPicksFriendsInTheMatchmakerAndPlayOpensTheLobby) {
+    rootView->inviteFriends({});
+    ASSERT_EQ(rootView->screen(), RootView::Screen::online);
+    clock.runDue();
+    QCoreApplication::processEvents();
+    QObject* sheet = screen()->property("matchmakerSheet").value<QObject*>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->property("friends").toStringList(), (QStringList{"bo@example.org", "cy@example.org"}));
+    auto* list = onlineItemNamed(sheet->property("contentItem").value<QQuickItem*>(), QStringLiteral("matchmakerFriends"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->property("count").toInt(), 2);
+    QMetaObject::invokeMethod(sheet, "toggle", Q_ARG(QVariant, QStringLiteral("cy@example.org")));
+    auto* play = onlineItemNamed(sheet->property("contentItem").value<QQuickItem*>(), QStringLiteral("matchmakerPlay"));
+    ASSERT_NE(play, nullptr);
+    EXPECT_TRUE(play->isEnabled());
+    press(play);
+    ASSERT_EQ(account->hosting.size(), 1u);
+    account->hosting[0](std::make_shared<WindowMatch>(), {});
+    EXPECT_EQ(account->invited, std::vector<std::string>{"cy@example.org"});
+    QCoreApplication::processEvents();
+    QQuickItem* lobby = onScreen("onlineLobby");
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_TRUE(lobby->isVisible());
+    EXPECT_FALSE(onScreen("onlineStatus")->isVisible());
+    // Cancel closes the table and leaves online play.
+    press(onScreen("lobbyLeave"));
+    EXPECT_EQ(rootView->screen(), RootView::Screen::menu);
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(OnlineWindowTest, AFailureShowsItsTextAndBackToMenuLeaves) {
+    account->onFailed(std::string(kOnlineWrongPasswordText));
+    rootView->inviteFriends({QStringLiteral("bo@example.org")});
+    clock.advance(10);
+    QCoreApplication::processEvents();
+    QQuickItem* failure = onScreen("onlineFailure");
+    ASSERT_NE(failure, nullptr);
+    EXPECT_TRUE(failure->isVisible());
+    EXPECT_EQ(failure->property("text").toString().toStdString(), kOnlineWrongPasswordText);
+    EXPECT_FALSE(onScreen("onlineProgress")->isVisible());
+    press(onScreen("onlineBack"));
+    EXPECT_EQ(rootView->screen(), RootView::Screen::menu);
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(OnlineWindowTest, AFriendsInvitationIsAnsweredInItsDialogAndJoinOpensOnlinePlay) {
+    auto* dialog = window->findChild<QQuickItem*>(QStringLiteral("invitationDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->property("presented").toBool());
+    const OnlineInvitation invitation{"zvc-1@rooms.example.org", "bo@example.org", "Join my Zanvik Cards poker table!"};
+    account->onInvitation(invitation);
+    EXPECT_TRUE(dialog->property("presented").toBool());
+    EXPECT_EQ(dialog->property("title").toString(), QStringLiteral("bo@example.org invites you"));
+    EXPECT_EQ(dialog->property("message").toString(), QStringLiteral("Join my Zanvik Cards poker table!"));
+    press(onlineItemNamed(dialog, QStringLiteral("acceptInvitation")));
+    EXPECT_FALSE(dialog->property("presented").toBool());
+    ASSERT_EQ(rootView->screen(), RootView::Screen::online);
+    clock.runDue();
+    EXPECT_EQ(account->accepted, std::vector<OnlineInvitation>{invitation});
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+}  // namespace
