@@ -2629,5 +2629,17 @@
         <source>Bid</source>
         <translation>Gebot</translation>
     </message>
+    <message>
+        <source>Out</source>
+        <translation>Raus</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>GEWINNER</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
 </context>
 </TS>

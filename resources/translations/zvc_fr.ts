@@ -2629,5 +2629,17 @@
         <source>Bid</source>
         <translation>Enchère</translation>
     </message>
+    <message>
+        <source>Out</source>
+        <translation>Éliminé</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>GAGNANT</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
 </context>
 </TS>

@@ -2629,5 +2629,17 @@
         <source>Bid</source>
         <translation>入札</translation>
     </message>
+    <message>
+        <source>Out</source>
+        <translation>脱落</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>勝者</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
 </context>
 </TS>

@@ -2629,5 +2629,17 @@
         <source>Bid</source>
         <translation>입찰</translation>
     </message>
+    <message>
+        <source>Out</source>
+        <translation>탈락</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>승자</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
 </context>
 </TS>

@@ -2629,5 +2629,17 @@
         <source>Bid</source>
         <translation>叫分</translation>
     </message>
+    <message>
+        <source>Out</source>
+        <translation>出局</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>赢家</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>庄</translation>
+    </message>
 </context>
 </TS>

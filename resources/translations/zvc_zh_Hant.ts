@@ -2629,5 +2629,17 @@
         <source>Bid</source>
         <translation>叫分</translation>
     </message>
+    <message>
+        <source>Out</source>
+        <translation>出局</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>贏家</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>莊</translation>
+    </message>
 </context>
 </TS>
