@@ -18,11 +18,12 @@ Item {
     readonly property var names: ["You", "Mara", "Otto", "Lin", "Beto", "Kasia", "Ravi", "Noor", "Ugo"]
     readonly property var stacks: [1840, 2210, 960, 3050, 1275, 640, 2480, 0, 1120]
     readonly property var bots: [false, true, true, false, true, true, false, true, true]
-    property var bets: [0, 0, 80, 0, 80, 0, 0, 120, 0]
+    property var bets: seats === 2 ? [0, 80] : [0, 0, 80, 0, 80, 0, 0, 120, 0]
     readonly property var actions: ["", "Check", "Call 80", "Fold", "Raise to 80", "Check", "Call 80", "All-in 120", "Fold"]
     readonly property var board: [[14, 2], [13, 1], [7, 0], [7, 3], [2, 2]]
     readonly property var myCards: [[14, 3], [12, 0]]
-    readonly property int turnSeat: seats > 2 ? 2 : 1
+    // Heads-up the viewer is to act; otherwise seat 2.
+    readonly property int turnSeat: seats > 2 ? 2 : 0
 
     function card(c) { return { rank: c[0], suit: c[1] } }
     function betOf(k) { return k < bets.length ? bets[k] : 0 }
@@ -51,7 +52,7 @@ Item {
             smallBlind: 20,
             bigBlind: 40,
             handsUntilBlinds: 0,
-            phase: { waiting: { seat: turnSeat } },
+            phase: turnSeat === 0 ? { myTurn: {} } : { waiting: { seat: turnSeat } },
             banner: [],
             myHandName: "Two Pair, Aces and Sevens",
             turnSecondsLeft: 20,

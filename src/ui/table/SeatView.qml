@@ -63,23 +63,42 @@ Item {
             }
         }
 
-        // The row of cards, arriving from above while turning face-on.
+        // The row of cards, arriving from above while turning face-on and
+        // leaving by fading out.
         Item {
             id: fan
-            readonly property int n: root.look.cardsShown ? root.cards.length : 0
+            objectName: "fan"
+            // Identity of the hand on show: a new one plays the entrance.
+            readonly property string key: root.look.cardsShown
+                                          ? root.cards.map(c => c.faceDown ? "b" : c.rank + "." + c.suit).join(",") : ""
+            // The cards and their fan, kept while they fade out.
+            property var held: []
+            property var heldLook: ({})
+            readonly property var list: key !== "" ? root.cards : held
+            readonly property var fanLook: key !== "" ? root.look : heldLook
+            readonly property int n: list.length
             readonly property real w: root.isMe ? root.fanW : root.cardW
-            readonly property real step: w * (1 - (root.look.overlap || 0))
+            readonly property real step: w * (1 - (fanLook.overlap || 0))
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             width: n > 0 ? w + (n - 1) * step : w
             height: cardsLayer.rowHeight
 
-            // Identity of the hand on show: a new one plays the entrance.
-            readonly property string key: root.look.cardsShown
-                                          ? root.cards.map(c => c.faceDown ? "b" : c.rank + "." + c.suit).join(",") : ""
             property real flip: 0
             property real drop: 0
-            onKeyChanged: if (key !== "") entrance.restart()
+            function take() {
+                if (key !== "") {
+                    leaving.stop()
+                    held = root.cards
+                    heldLook = root.look
+                    opacity = 1
+                    entrance.restart()
+                } else if (held.length > 0) {
+                    leaving.restart()
+                }
+            }
+            onKeyChanged: take()
+            Component.onCompleted: if (key !== "") { held = root.cards; heldLook = root.look }
             SequentialAnimation {
                 id: entrance
                 PropertyAction { target: fan; property: "flip"; value: 90 }
@@ -88,6 +107,11 @@ Item {
                     NumberAnimation { target: fan; property: "flip"; to: 0; duration: 320; easing.type: Easing.OutQuad }
                     NumberAnimation { target: fan; property: "drop"; to: 0; duration: 320; easing.type: Easing.OutQuad }
                 }
+            }
+            SequentialAnimation {
+                id: leaving
+                NumberAnimation { target: fan; property: "opacity"; to: 0; duration: 300; easing.type: Easing.InOutQuad }
+                ScriptAction { script: { fan.held = []; fan.heldLook = ({}); fan.opacity = 1 } }
             }
             transform: Translate { y: fan.drop }
 
@@ -98,7 +122,7 @@ Item {
                     model: fan.n
                     CardView {
                         required property int index
-                        readonly property var card: root.cards[index] || ({})
+                        readonly property var card: fan.list[index] || ({})
                         readonly property real centred: index - (fan.n - 1) / 2
                         x: index * fan.step
                         y: (fan.height - height) / 2 + (card.offset || 0) * fan.w
@@ -110,7 +134,7 @@ Item {
                         highlighted: !!card.highlighted
                         dimmed: !!card.dimmed
                         transformOrigin: Item.Bottom
-                        rotation: (root.look.tilt || 0) * centred
+                        rotation: (fan.fanLook.tilt || 0) * centred
                     }
                 }
             }

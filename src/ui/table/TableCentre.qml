@@ -37,10 +37,20 @@ Column {
         visible: root.banner.length > 0
         width: 0.72 * root.railWidth
         height: lines.implicitHeight + 14
+        // Swells while the viewer's win is celebrated (a spring of about
+        // half a second); enters fading in and growing from 0.8.
         scale: root.meWon === true ? 1.08 : 1
         Behavior on scale { SpringAnimation { spring: 4; damping: 0.3; epsilon: 0.002 } }
-        opacity: visible ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 250 } }
+        property real entering: 1
+        onVisibleChanged: if (visible) enter.restart()
+        NumberAnimation { id: enter; target: bannerBox; property: "entering"; from: 0; to: 1; duration: 250; easing.type: Easing.OutQuad }
+        opacity: entering
+        transform: Scale {
+            origin.x: bannerBox.width / 2
+            origin.y: bannerBox.height / 2
+            xScale: 0.8 + 0.2 * bannerBox.entering
+            yScale: xScale
+        }
 
         RectangularGlow {
             anchors.fill: parent
