@@ -275,5 +275,54 @@ TEST_F(TableStageTest, PlacesOneSeatPerSeatAtItsSeatPointWithoutWarnings) {
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QStringLiteral("\n")).toStdString();
 }
 
+
+TEST_F(TableStageTest, BetsLieOnTheWayToTheCentreAndBoardCardsStartAtTheDealer) {
+    QQuickItem* item = make(QStringLiteral("TableStage { width: 1000; height: 700; showDealer: false }"));
+    ASSERT_NE(item, nullptr);
+    item->setProperty("state", wireOf(stageTable()));
+    QCoreApplication::processEvents();
+    TableSceneLayout layout;
+    QList<QQuickItem*> bets;
+    for (QQuickItem* chips : itemsOf(item, "ChipStack"))
+        if (chips->objectName() == QLatin1String("bet") && chips->property("amount").toDouble() > 0) bets << chips;
+    ASSERT_EQ(bets.size(), 1);
+    const QPointF centre = bets[0]->mapToItem(item, QPointF(bets[0]->width() / 2, bets[0]->height() / 2));
+    const QPointF expected = layout.chipPoint(1000, 700, 3, 6, 2);
+    EXPECT_NEAR(centre.x(), expected.x(), 1e-3);
+    EXPECT_NEAR(centre.y(), expected.y(), 1e-3);
+
+    // Three board cards dealt in, each from the dealer's point: place i
+    // starts (dx0 − 1.12·w·(i − 2), dy0) away, w = 60.72 on this stage.
+    QList<QQuickItem*> dealt = itemsOf(item, "DealIn");
+    ASSERT_EQ(dealt.size(), 3);
+    const double w = 60.72;
+    const double dx0 = 592 - 500;
+    const double dy0 = 144.44 - 337.12;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(dealt[i]->property("dx").toDouble(), dx0 - 1.12 * w * (i - 2), 1e-6) << i;
+        EXPECT_NEAR(dealt[i]->property("dy").toDouble(), dy0, 1e-6) << i;
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QStringLiteral("\n")).toStdString();
+}
+
+TEST_F(TableStageTest, BannerIsItsRowWithThePaddingAndShowsItsTextsAsTheyCome) {
+    QQuickItem* banner = make(QStringLiteral(
+        "TableBannerView { banner: ({ icon: 'flag.fill', title: 'POT', subtitle: 'Blinds 100 / 200' }) }"));
+    ASSERT_NE(banner, nullptr);
+    QQuickItem* row = nullptr;
+    QStringList texts;
+    for (QQuickItem* child : itemsOf(banner, "QQuickRow")) row = child;
+    for (QQuickItem* text : itemsOf(banner, "QQuickText")) texts << text->property("text").toString();
+    ASSERT_NE(row, nullptr);
+    EXPECT_DOUBLE_EQ(banner->width(), row->width() + 32);
+    EXPECT_DOUBLE_EQ(banner->height(), row->height() + 18);
+    // "POT" is a key with translations; the banner shows it unchanged.
+    EXPECT_TRUE(texts.contains(QStringLiteral("POT")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Blinds 100 / 200")));
+    EXPECT_TRUE(banner->property("shown").toBool());
+    banner->setProperty("banner", QVariantMap{});
+    EXPECT_FALSE(banner->property("shown").toBool());
+}
+
 }  // namespace
 }  // namespace zv::table
