@@ -1,7 +1,7 @@
 // Frame times of the poker table scene: the reference page of the table
-// with nine seats in a 1100 × 780 window, measured from the start of each
-// frame's synchronisation to its swap (one render thread: QSG_RENDER_LOOP is
-// "basic" unless set). Four runs:
+// stage with nine seats in a 1100 × 780 window (its still celebration
+// cleared), measured from the start of each frame's synchronisation to its
+// swap (one render thread: QSG_RENDER_LOOP is "basic" unless set). Four runs:
 //   idle         frames drawn while nothing changes (there should be none);
 //   bet          the frame after one seat's bet changes;
 //   dealing      frames while eighteen cards fly to the nine seats;
@@ -18,6 +18,7 @@
 #include "stores/PaletteObject.h"
 #include "ui/kit/KitInfo.h"
 #include "ui/kit/PictureProvider.h"
+#include "ui/progress/ProgressViews.h"
 #include "ui/table/CelebrationLayer.h"
 #include "ui/table/TableViews.h"
 
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     zv::ui::registerKit();
     zv::ui::registerTable();
+    zv::ui::registerProgress();
     zv::PaletteObject palette;
 
     QQuickView view;
@@ -110,6 +112,11 @@ int main(int argc, char** argv) {
     QQuickItem* gallery = view.rootObject();
     QObject* fx = gallery->property("fx").value<QObject*>();
     if (!fx) return 1;
+
+    // The page shows a win being celebrated at a fixed moment; the runs
+    // below start from the table without it (the celebration has a run of
+    // its own), as a table looks while the hand is being played.
+    fx->setProperty("celebration", QVariantMap{});
 
     FrameClock clock(view);
     const int repeats = brief ? 3 : 20;

@@ -3134,6 +3134,16 @@
     <message>
         <source>Forget Account</source>
         <translation>Konto vergessen</translation>
+        <source>Out</source>
+        <translation>Raus</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>GEWINNER</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
     </message>
 </context>
 </TS>

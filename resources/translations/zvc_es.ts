@@ -3134,6 +3134,16 @@
     <message>
         <source>Forget Account</source>
         <translation>Olvidar cuenta</translation>
+        <source>Out</source>
+        <translation>Fuera</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>GANADOR</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
     </message>
 </context>
 </TS>

@@ -3134,6 +3134,16 @@
     <message>
         <source>Forget Account</source>
         <translation>Oublier le compte</translation>
+        <source>Out</source>
+        <translation>Éliminé</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>GAGNANT</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
     </message>
 </context>
 </TS>

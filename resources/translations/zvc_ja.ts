@@ -3134,6 +3134,16 @@
     <message>
         <source>Forget Account</source>
         <translation>アカウントを削除</translation>
+        <source>Out</source>
+        <translation>脱落</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>勝者</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
     </message>
 </context>
 </TS>

@@ -3134,6 +3134,16 @@
     <message>
         <source>Forget Account</source>
         <translation>계정 삭제</translation>
+        <source>Out</source>
+        <translation>탈락</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>승자</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
     </message>
 </context>
 </TS>

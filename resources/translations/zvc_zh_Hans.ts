@@ -3134,6 +3134,16 @@
     <message>
         <source>Forget Account</source>
         <translation>移除账户</translation>
+        <source>Out</source>
+        <translation>出局</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>赢家</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>庄</translation>
     </message>
 </context>
 </TS>

@@ -3134,6 +3134,16 @@
     <message>
         <source>Forget Account</source>
         <translation>移除帳號</translation>
+        <source>Out</source>
+        <translation>出局</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>贏家</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>莊</translation>
     </message>
 </context>
 </TS>
