@@ -71,6 +71,10 @@ Item {
     Keys.onPressed: event => {
         if (confirmExit || event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
             return
+        // A text field keeps its letters.
+        const focused = screen.Window.activeFocusItem
+        if (focused && focused.cursorPosition !== undefined)
+            return
         const text = event.key === Qt.Key_Return || event.key === Qt.Key_Enter ? "\r" : event.text
         if (text !== "" && controlsModel.key(text))
             event.accepted = true
