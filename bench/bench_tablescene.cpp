@@ -18,6 +18,7 @@
 #include "stores/PaletteObject.h"
 #include "ui/kit/KitInfo.h"
 #include "ui/kit/PictureProvider.h"
+#include "ui/progress/ProgressViews.h"
 #include "ui/table/CelebrationLayer.h"
 #include "ui/table/TableViews.h"
 
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     zv::ui::registerKit();
     zv::ui::registerTable();
+    zv::ui::registerProgress();
     zv::PaletteObject palette;
 
     QQuickView view;

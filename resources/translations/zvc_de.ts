@@ -3060,6 +3060,16 @@
     <message>
         <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
         <translation>Straßen kommen leicht und Paare sind schwächer: Mit vier Karten je Rang ist ein Drilling häufig.</translation>
+        <source>Out</source>
+        <translation>Raus</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>GEWINNER</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
     </message>
 </context>
 </TS>

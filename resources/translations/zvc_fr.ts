@@ -3060,6 +3060,16 @@
     <message>
         <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
         <translation>Les quintes viennent facilement et les paires sont plus faibles : avec quatre cartes par rang, le brelan est courant.</translation>
+        <source>Out</source>
+        <translation>Éliminé</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>GAGNANT</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
     </message>
 </context>
 </TS>

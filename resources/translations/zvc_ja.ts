@@ -3060,6 +3060,16 @@
     <message>
         <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
         <translation>ストレートはできやすく、ペアは弱くなります。各ランク4枚なのでスリーカードもよく出ます。</translation>
+        <source>Out</source>
+        <translation>脱落</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>勝者</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
     </message>
 </context>
 </TS>

@@ -3060,6 +3060,16 @@
     <message>
         <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
         <translation>스트레이트가 쉽게 나오고 페어는 약해집니다. 숫자마다 4장씩이라 트리플도 흔합니다.</translation>
+        <source>Out</source>
+        <translation>탈락</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>승자</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
     </message>
 </context>
 </TS>

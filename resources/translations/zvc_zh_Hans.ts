@@ -3060,6 +3060,16 @@
     <message>
         <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
         <translation>顺子很容易成，对子更弱：每个点数都有四张，三条很常见。</translation>
+        <source>Out</source>
+        <translation>出局</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>赢家</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>庄</translation>
     </message>
 </context>
 </TS>

@@ -3060,6 +3060,16 @@
     <message>
         <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
         <translation>順子很容易成，對子更弱：每個點數都有四張，三條很常見。</translation>
+        <source>Out</source>
+        <translation>出局</translation>
+    </message>
+    <message>
+        <source>WINNER</source>
+        <translation>贏家</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>莊</translation>
     </message>
 </context>
 </TS>

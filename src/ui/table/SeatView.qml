@@ -1,0 +1,292 @@
+import QtQuick
+import ZanvikCards.Kit
+import ZanvikCards.Table
+
+// One seat of the poker table, drawn from its look in the scene state: the
+// cards fanned above the avatar, the avatar box with its turn mark and the
+// dealer button, and the name box with the name, the chip line and a badge
+// ("WINNER" or the last action) on its lower edge. The seat box is 1.6 u
+// wide and H high; the stage centres it on the seat's point. Every length
+// is a multiple of the seat unit. Takes no input.
+Item {
+    id: root
+
+    property var look: ({})
+    property real unit: 92
+    property real receivedAt: 0
+    property bool clockFrozen: false
+
+    readonly property real u: unit
+    readonly property real seatHeight: (look.height || 0.66) * u
+    readonly property real cardW: (look.cardWidth || 0.44) * u
+    readonly property real fanW: cardW * (look.fanScale || 1)
+    readonly property real reach: (look.reach || 0.16) * u
+    readonly property var cards: look.cards || []
+    readonly property bool isMe: !!look.isMe
+
+    width: 1.6 * u
+    height: seatHeight
+    opacity: look.opacity === undefined ? 1 : look.opacity
+    Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+
+    // ---- Cards: their lower edge lies `reach` below the top of the seat box.
+    Item {
+        id: cardsLayer
+        objectName: "cards"
+        readonly property real rowHeight: root.isMe ? 1.42 * root.fanW : 1.4 * root.cardW
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: fan.width
+        height: rowHeight + (handLabel.visible ? handLabel.height + 0.06 * root.u : 0)
+        y: root.reach - height
+
+        // The local player's hand name above the cards.
+        Rectangle {
+            id: handLabel
+            objectName: "handName"
+            visible: root.isMe && (root.look.handName || "") !== ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: handText.width + 20
+            height: handText.height + 6
+            radius: height / 2
+            color: Qt.rgba(0, 0, 0, 0.55)
+            border.width: 1
+            border.color: Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.35)
+            Text {
+                id: handText
+                anchors.centerIn: parent
+                text: root.look.handName || ""
+                textFormat: Text.PlainText
+                font.family: "Noto Serif"
+                font.bold: true
+                font.pixelSize: Math.max(0.19 * root.u, 11)
+                color: root.look.folded ? Qt.rgba(1, 1, 1, 0.6) : ZVPalette.goldLight
+            }
+        }
+
+        // The row of cards, arriving from above while turning face-on.
+        Item {
+            id: fan
+            readonly property int n: root.look.cardsShown ? root.cards.length : 0
+            readonly property real w: root.isMe ? root.fanW : root.cardW
+            readonly property real step: w * (1 - (root.look.overlap || 0))
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: n > 0 ? w + (n - 1) * step : w
+            height: cardsLayer.rowHeight
+
+            // Identity of the hand on show: a new one plays the entrance.
+            readonly property string key: root.look.cardsShown
+                                          ? root.cards.map(c => c.faceDown ? "b" : c.rank + "." + c.suit).join(",") : ""
+            property real flip: 0
+            property real drop: 0
+            onKeyChanged: if (key !== "") entrance.restart()
+            SequentialAnimation {
+                id: entrance
+                PropertyAction { target: fan; property: "flip"; value: 90 }
+                PropertyAction { target: fan; property: "drop"; value: -30 }
+                ParallelAnimation {
+                    NumberAnimation { target: fan; property: "flip"; to: 0; duration: 320; easing.type: Easing.OutQuad }
+                    NumberAnimation { target: fan; property: "drop"; to: 0; duration: 320; easing.type: Easing.OutQuad }
+                }
+            }
+            transform: Translate { y: fan.drop }
+
+            FlipIn {
+                anchors.fill: parent
+                angle: fan.flip
+                Repeater {
+                    model: fan.n
+                    CardView {
+                        required property int index
+                        readonly property var card: root.cards[index] || ({})
+                        readonly property real centred: index - (fan.n - 1) / 2
+                        x: index * fan.step
+                        y: (fan.height - height) / 2 + (card.offset || 0) * fan.w
+                        width: fan.w
+                        rank: card.rank || 14
+                        suit: card.suit || 0
+                        faceDown: !!card.faceDown
+                        hasCard: !card.faceDown
+                        highlighted: !!card.highlighted
+                        dimmed: !!card.dimmed
+                        transformOrigin: Item.Bottom
+                        rotation: (root.look.tilt || 0) * centred
+                    }
+                }
+            }
+        }
+    }
+
+    // ---- The name box, 0.58 H below the top, and the avatar over it.
+    Item {
+        id: nameBox
+        objectName: "nameBox"
+        readonly property real padX: 0.14 * root.u
+        readonly property color border: root.look.isTurn ? ZVPalette.gold
+                                         : root.look.isWinner ? ZVPalette.good : Qt.rgba(1, 1, 1, 0.14)
+        readonly property real borderWidth: root.look.isTurn || root.look.isWinner ? 1.6 : 1
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 0.58 * root.seatHeight
+        width: Math.max(1.15 * root.u, Math.min(nameText.implicitWidth, 2.2 * root.u) + 2 * padX,
+                        chipLine.implicitWidth + 2 * padX)
+        height: 0.56 * root.seatHeight + nameText.height + chipLine.height + 0.06 * root.u
+
+        // The shadow: black at 0.55, soft, a little down.
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 0.03 * root.u
+            anchors.bottomMargin: -0.03 * root.u - 0.03 * root.u
+            anchors.leftMargin: -0.03 * root.u
+            anchors.rightMargin: -0.03 * root.u
+            radius: 0.25 * root.u
+            color: Qt.rgba(0, 0, 0, 0.3)
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 0.22 * root.u
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.rgba(0.16, 0.16, 0.16, 1) }
+                GradientStop { position: 1; color: Qt.rgba(0.06, 0.06, 0.06, 1) }
+            }
+            border.width: nameBox.borderWidth
+            border.color: nameBox.border
+            Behavior on border.color { ColorAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+        }
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 0.56 * root.seatHeight
+            Text {
+                id: nameText
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, 2.2 * root.u)
+                horizontalAlignment: Text.AlignHCenter
+                text: root.look.name || ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.floor(0.7 * font.pixelSize)
+                font.family: "Noto Serif"
+                font.weight: Font.DemiBold
+                font.pixelSize: Math.max(0.185 * root.u, 11)
+                color: Qt.rgba(1, 1, 1, 0.92)
+            }
+            Item {
+                id: chipLine
+                objectName: "chipLine"
+                readonly property string kind: root.look.chipLine || "stack"
+                readonly property string words: kind === "out" ? qsTr("Out")
+                                              : kind === "place" ? (root.look.place || "")
+                                              : kind === "allIn" ? qsTr("ALL IN") : ""
+                readonly property color tint: kind === "out" || kind === "place" ? Qt.rgba(1, 1, 1, 0.55)
+                                            : kind === "allIn" ? ZVPalette.bad : ZVPalette.gold
+                anchors.horizontalCenter: parent.horizontalCenter
+                implicitWidth: kind === "stack" ? count.implicitWidth : wordsText.implicitWidth
+                width: implicitWidth
+                height: Math.max(count.implicitHeight, wordsText.implicitHeight)
+                Text {
+                    id: wordsText
+                    visible: chipLine.kind !== "stack"
+                    anchors.centerIn: parent
+                    text: chipLine.words
+                    textFormat: Text.PlainText
+                    font: count.font
+                    color: chipLine.tint
+                }
+                CountingText {
+                    id: count
+                    visible: chipLine.kind === "stack"
+                    anchors.centerIn: parent
+                    value: root.look.stack || 0
+                    animate: !!root.look.isWinner
+                    delay: 0.55
+                    duration: 0.9
+                    font.family: "Noto Serif"
+                    font.weight: Font.Black
+                    font.pixelSize: Math.max(0.21 * root.u, 12)
+                    color: chipLine.tint
+                }
+            }
+        }
+
+        // The badge: its bottom edge 0.14 u below the box's.
+        Item {
+            id: badge
+            objectName: "badge"
+            readonly property string kind: root.look.badge || "none"
+            readonly property bool shown: kind !== "none"
+            property string heldKind: "none"
+            property string heldText: ""
+            onKindChanged: hold()
+            Component.onCompleted: hold()
+            function hold() {
+                if (kind === "none") return
+                heldKind = kind
+                heldText = kind === "winner" ? qsTr("WINNER") : (root.look.badgeText || "")
+            }
+            readonly property color fill: heldKind === "fold" ? ZVPalette.bad
+                                        : heldKind === "allIn" ? (typeof theme !== "undefined" ? theme.maroon : "#80172a")
+                                        : heldKind === "check" ? Qt.rgba(0.35, 0.35, 0.35, 1) : ZVPalette.good
+            readonly property color ink: heldKind === "winner" ? Qt.rgba(0.25, 0.16, 0.02, 1)
+                                       : heldKind === "fold" || heldKind === "allIn" ? "white" : "black"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height + 0.14 * root.u - height
+            width: badgeText.implicitWidth + (heldKind === "winner" ? 16 : 14)
+            height: badgeText.implicitHeight + 4
+            opacity: shown ? 1 : 0
+            scale: shown ? 1 : 0.00001
+            visible: opacity > 0
+            Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+            Behavior on scale { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.topMargin: badge.heldKind === "winner" ? -2 : 1
+                anchors.bottomMargin: badge.heldKind === "winner" ? -2 : -1
+                anchors.leftMargin: badge.heldKind === "winner" ? -2 : 0
+                anchors.rightMargin: badge.heldKind === "winner" ? -2 : 0
+                radius: height / 2
+                color: badge.heldKind === "winner" ? Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.45)
+                                                   : Qt.rgba(0, 0, 0, 0.35)
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                visible: badge.heldKind !== "winner"
+                color: badge.fill
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                visible: badge.heldKind === "winner"
+                gradient: Gradient {
+                    GradientStop { position: 0; color: ZVPalette.goldLight }
+                    GradientStop { position: 0.5; color: ZVPalette.gold }
+                    GradientStop { position: 1; color: ZVPalette.goldDeep }
+                }
+            }
+            Text {
+                id: badgeText
+                anchors.centerIn: parent
+                text: badge.heldText
+                textFormat: Text.PlainText
+                font.family: "Noto Serif"
+                font.weight: Font.Black
+                font.pixelSize: Math.max(0.14 * root.u, 9)
+                font.letterSpacing: badge.heldKind === "winner" ? 0.6 : 0.4
+                color: badge.ink
+            }
+        }
+    }
+
+    SeatAvatar {
+        id: avatar
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 0
+        width: root.seatHeight
+        height: width
+        look: root.look
+        unit: root.u
+        receivedAt: root.receivedAt
+        clockFrozen: root.clockFrozen
+    }
+}

@@ -1,0 +1,206 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import ZanvikCards.Kit
+import ZanvikCards.Table
+
+// The middle of the poker table, one centred column: the table's banner or
+// its pot, the five places of the board, and the pot's chips. Board cards
+// are dealt in from the dealer's point; at the end of a hand the winners'
+// cards are picked out and the others dimmed (the scene state decides
+// which). The stage centres the column on the table-centre point.
+Column {
+    id: root
+
+    // The scene state's `centre`: banner, pot, board.
+    property var centre: ({})
+    property real unit: 92
+    property real railWidth: 862
+    // Where a dealt card starts, relative to the column's middle.
+    property real dealDx: 0
+    property real dealDy: -unit
+    // The viewer won the pot on show: the banner swells a little.
+    property var meWon: undefined
+
+    readonly property real u: unit
+    readonly property real cardWidth: Math.min(railWidth / 7.2, 0.66 * u)
+    readonly property var banner: centre.banner || []
+    readonly property var board: centre.board || []
+    readonly property real pot: centre.pot || 0
+
+    spacing: 0.1 * u
+
+    // ---- The banner, or the pot.
+    Item {
+        id: bannerBox
+        objectName: "banner"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: root.banner.length > 0
+        width: 0.72 * root.railWidth
+        height: lines.implicitHeight + 14
+        scale: root.meWon === true ? 1.08 : 1
+        Behavior on scale { SpringAnimation { spring: 4; damping: 0.3; epsilon: 0.002 } }
+        opacity: visible ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 250 } }
+
+        RectangularGlow {
+            anchors.fill: parent
+            glowRadius: 12
+            spread: 0.1
+            cornerRadius: 12 + glowRadius
+            color: Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.25)
+        }
+        WoodPanel {
+            anchors.fill: parent
+            cornerRadius: 12
+            stroke: Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.55)
+        }
+        Column {
+            id: lines
+            anchors.centerIn: parent
+            width: parent.width - 32
+            spacing: 2
+            Repeater {
+                model: root.banner
+                Text {
+                    required property int index
+                    required property string modelData
+                    readonly property real full: index === 0 ? Math.max(0.2 * root.u, 12) : Math.max(0.16 * root.u, 12)
+                    width: lines.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: Math.floor(0.7 * full)
+                    height: Math.min(implicitHeight, 2.6 * full)
+                    text: modelData
+                    textFormat: Text.PlainText
+                    font.family: "Noto Serif"
+                    font.weight: Font.Black
+                    font.pixelSize: full
+                    color: index === 0 ? ZVPalette.goldLight : ZVPalette.gold
+                }
+            }
+        }
+    }
+    Rectangle {
+        id: potPill
+        objectName: "potPill"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: root.banner.length === 0
+        width: potRow.implicitWidth + 24
+        height: potRow.implicitHeight + 6
+        radius: height / 2
+        color: Qt.rgba(0, 0, 0, 0.45)
+        border.width: 1
+        border.color: Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.3)
+        opacity: root.pot >= 1 ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 250 } }
+        Row {
+            id: potRow
+            anchors.centerIn: parent
+            spacing: 5
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("POT")
+                font.family: "Noto Serif"
+                font.weight: Font.Black
+                font.pixelSize: Math.max(0.13 * root.u, 9)
+                font.letterSpacing: 1
+                color: Qt.rgba(1, 1, 1, 0.6)
+            }
+            CountingText {
+                anchors.verticalCenter: parent.verticalCenter
+                value: root.pot
+                animate: true
+                delay: 0
+                duration: 0.4
+                font.family: "Noto Serif"
+                font.weight: Font.Black
+                font.pixelSize: Math.max(0.21 * root.u, 13)
+                color: ZVPalette.goldLight
+            }
+        }
+    }
+
+    // ---- The board: five places, cards dealt in from the dealer.
+    Row {
+        id: boardRow
+        objectName: "board"
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 0.12 * root.cardWidth
+        Repeater {
+            model: 5
+            Item {
+                id: place
+                required property int index
+                readonly property var card: index < root.board.length ? root.board[index] : null
+                property var held: null
+                width: root.cardWidth
+                height: 1.4 * root.cardWidth
+
+                // The empty place.
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 0.11 * root.cardWidth
+                    color: Qt.rgba(0, 0, 0, 0.1)
+                    border.width: 1
+                    border.color: Qt.rgba(1, 1, 1, 0.1)
+                }
+                // A new card makes a new dealt view, which plays its entrance once.
+                property bool showing: false
+                property bool fresh: false
+                Loader {
+                    id: dealt
+                    active: place.showing
+                    opacity: place.card !== null ? 1 : 0
+                    Behavior on opacity { NumberAnimation { duration: 250 } }
+                    onOpacityChanged: if (opacity === 0 && place.card === null) place.showing = false
+                    sourceComponent: DealIn {
+                        width: place.width
+                        height: place.height
+                        active: place.fresh
+                        dx: root.dealDx - 1.12 * root.cardWidth * (place.index - 2)
+                        dy: root.dealDy
+                        duration: 450
+                        Component.onCompleted: active = false
+                        CardView {
+                            width: place.width
+                            rank: place.held ? place.held.rank : 14
+                            suit: place.held ? place.held.suit : 0
+                            highlighted: place.held ? !!place.held.highlighted : false
+                            dimmed: place.held ? !!place.held.dimmed : false
+                        }
+                    }
+                }
+                function take(animated) {
+                    if (card === null) return
+                    const same = held !== null && held.rank === card.rank && held.suit === card.suit && showing
+                    held = card
+                    if (same) return
+                    showing = false
+                    fresh = animated
+                    showing = true
+                }
+                onCardChanged: take(true)
+                Component.onCompleted: take(false)
+            }
+        }
+    }
+
+    // ---- The pot's chips.
+    Item {
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: root.banner.length === 0
+        width: potChips.width
+        height: 0.42 * root.u
+        ChipStack {
+            id: potChips
+            anchors.centerIn: parent
+            amount: root.pot
+            size: Math.max(0.22 * root.u, 12)
+            opacity: root.pot > 0 ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutQuad } }
+        }
+    }
+}

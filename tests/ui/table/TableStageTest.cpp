@@ -1,0 +1,279 @@
+// The table stage and its parts: the scene state read from a table's wire
+// form, the turn ring's countdown on the Scheduler, and the stage built
+// from a state with its seats where the seat layout puts them.
+#include "platform/IconRegistry.h"
+#include "platform/ImageCatalog.h"
+#include "platform/ManualScheduler.h"
+#include "stores/PaletteObject.h"
+#include "ui/kit/KitInfo.h"
+#include "ui/progress/ProgressViews.h"
+#include "ui/table/TableSceneLayout.h"
+#include "ui/table/TableSceneState.h"
+#include "ui/table/TableViews.h"
+#include "ui/table/TurnRing.h"
+
+#include <QColor>
+#include <QJsonDocument>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zv::table {
+namespace {
+
+// A six-seat Hold'em table on the flop, the viewer in seat 2, seat 4 to act.
+TableState stageTable() {
+    TableState state = TableState::initial(GameMode::cash(6, PokerVariant::holdem));
+    state.mySeat = 2;
+    state.phase = PhaseInfo::waiting(4);
+    state.board = Card::parseList("Ah Kd 7c");
+    state.pot = 300;
+    state.button = 1;
+    state.turnSecondsLeft = 20;
+    state.turnTotal = 30;
+    for (std::int64_t id = 0; id < 6; ++id) {
+        SeatInfo seat;
+        seat.id = id;
+        seat.name = "Seat " + std::to_string(id);
+        seat.stack = 1000 + id;
+        seat.bet = id == 3 ? 40 : 0;
+        seat.inHand = true;
+        seat.hasCards = true;
+        state.seats.push_back(std::move(seat));
+    }
+    state.seats[2].cards = Card::parseList("As Qc");
+    return state;
+}
+
+QVariantMap wireOf(const TableState& state) {
+    const std::string text = nlohmann::json(state).dump();
+    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).toVariant().toMap();
+}
+
+TEST(TableSceneStateTest, ReadsTheWireFormAndDrawsNothingOfAnUnreadableState) {
+    TableSceneState scene;
+    QSignalSpy seats(&scene, &TableSceneState::seatsChanged);
+    scene.setState(wireOf(stageTable()));
+    ASSERT_TRUE(scene.valid());
+    EXPECT_EQ(scene.seatCount(), 6);
+    EXPECT_EQ(scene.mySeat(), 2);
+    EXPECT_EQ(scene.phase(), QStringLiteral("waiting"));
+    EXPECT_EQ(scene.bets().value(3).toDouble(), 40);
+    ASSERT_EQ(scene.seats().size(), 6);
+    const QVariantMap me = scene.seats().value(2).toMap();
+    EXPECT_TRUE(me.value(QStringLiteral("isMe")).toBool());
+    EXPECT_EQ(me.value(QStringLiteral("cards")).toList().size(), 2);
+    EXPECT_EQ(scene.seats().value(4).toMap().value(QStringLiteral("turnMark")).toString(), QStringLiteral("ring"));
+    EXPECT_EQ(scene.centre().value(QStringLiteral("board")).toList().size(), 3);
+    EXPECT_EQ(seats.count(), 1);
+
+    // The effects model holds the flop back: no board card yet.
+    scene.setShownBoard(0);
+    EXPECT_TRUE(scene.centre().value(QStringLiteral("board")).toList().isEmpty());
+
+    // The same state again changes nothing.
+    scene.setState(wireOf(stageTable()));
+    EXPECT_EQ(seats.count(), 1);
+
+    // Malformed states: the table is empty.
+    QVariantMap broken = wireOf(stageTable());
+    broken.remove(QStringLiteral("seats"));
+    scene.setState(broken);
+    EXPECT_FALSE(scene.valid());
+    EXPECT_TRUE(scene.seats().isEmpty());
+    EXPECT_TRUE(scene.bets().isEmpty());
+    QVariantMap wrongType = wireOf(stageTable());
+    wrongType.insert(QStringLiteral("pot"), QStringLiteral("lots"));
+    scene.setState(wrongType);
+    EXPECT_FALSE(scene.valid());
+}
+
+TEST(TableSceneStateTest, SeatPlatesComeFromTheShownState) {
+    TableSceneState scene;
+    scene.setState(wireOf(stageTable()));
+    TableState shown = stageTable();
+    shown.seats[2].cards.reset();  // the deal is still flying
+    shown.seats[2].hasCards = false;
+    scene.setShown(wireOf(shown));
+    EXPECT_FALSE(scene.seats().value(2).toMap().value(QStringLiteral("cardsShown")).toBool());
+    // Bets and the middle still follow the state itself.
+    EXPECT_EQ(scene.bets().value(3).toDouble(), 40);
+    EXPECT_EQ(scene.centre().value(QStringLiteral("pot")).toDouble(), 300);
+}
+
+// ---- The turn ring on a manual clock -------------------------------------------------------
+
+class TurnRingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Scheduler::setShared(&clock);
+        ring = std::make_unique<TurnRing>();
+        ring->setSize(QSizeF(80, 80));
+    }
+    void TearDown() override {
+        ring.reset();
+        Scheduler::setShared(nullptr);
+    }
+    ManualScheduler clock;
+    std::unique_ptr<TurnRing> ring;
+};
+
+TEST_F(TurnRingTest, CountsDownFromTheStateAndTurnsRedInTheLastQuarter) {
+    struct Case {
+        double left, total, ago, fraction;
+        bool red;
+    };
+    const Case cases[] = {
+        {20, 30, 5, 0.5, false}, {7, 30, 0, 7.0 / 30, true}, {40, 30, 0, 1, false},
+        {3, 30, 10, 0, true},    {10, 0, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(TurnRing::ringFraction(c.left, c.total, 100, 100 + c.ago), c.fraction, 1e-12);
+        ring->setMode(QStringLiteral("ring"));
+        ring->setTotal(c.total);
+        ring->setSecondsLeft(c.left);
+        ring->setReceivedAt(clock.now() - c.ago);
+        EXPECT_NEAR(ring->fraction(), c.fraction, 1e-9);
+        EXPECT_EQ(ring->arcColor() == PaletteObject::toQColor(Palette::bad), c.red);
+    }
+}
+
+TEST_F(TurnRingTest, RedrawsAtMostTenTimesASecondAndStopsWhenEmptyHiddenOrFrozen) {
+    ring->setMode(QStringLiteral("ring"));
+    ring->setTotal(30);
+    ring->setSecondsLeft(2);
+    ring->setReceivedAt(clock.now());
+    EXPECT_TRUE(ring->running());
+    QSignalSpy frames(ring.get(), &TurnRing::frameChanged);
+    clock.advance(1.0);
+    EXPECT_LE(frames.count(), 10);
+    EXPECT_GE(frames.count(), 9);
+    EXPECT_NEAR(ring->fraction(), 1.0 / 30, 0.005);
+    clock.advance(1.5);
+    EXPECT_FALSE(ring->running());
+    EXPECT_EQ(ring->fraction(), 0);
+    frames.clear();
+    clock.advance(5);
+    EXPECT_EQ(frames.count(), 0);
+
+    // The glow pulses at most thirty times a second, and only while shown.
+    ring->setMode(QStringLiteral("glow"));
+    frames.clear();
+    clock.advance(1.0);
+    EXPECT_LE(frames.count(), 30);
+    EXPECT_GE(frames.count(), 29);
+    EXPECT_GE(ring->pulse(), 0.55);
+    EXPECT_LE(ring->pulse(), 1.0);
+    ring->setVisible(false);
+    EXPECT_FALSE(ring->running());
+    ring->setVisible(true);
+    EXPECT_TRUE(ring->running());
+    ring->setFrozen(true);
+    EXPECT_FALSE(ring->running());
+    ring->setMode(QStringLiteral("winner"));
+    ring->setFrozen(false);
+    EXPECT_FALSE(ring->running());
+    EXPECT_LT(clock.nextDueIn(), 0);
+}
+
+// ---- The stage ---------------------------------------------------------------------------
+
+class TableStageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Scheduler::setShared(&clock);
+        ui::registerKit();
+        ui::registerTable();
+        ui::registerProgress();
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
+        ASSERT_TRUE(emptyFolder.isValid());
+        images = std::make_unique<ImageCatalog>(emptyFolder.path());
+        engine.rootContext()->setContextProperty(QStringLiteral("images"), images.get());
+        icons = std::make_unique<IconRegistry>(QStringLiteral(ZVC_SOURCE_DIR "/resources/icons"));
+        engine.rootContext()->setContextProperty(QStringLiteral("icons"), icons.get());
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
+            for (const QQmlError& e : list) warnings << e.toString();
+        });
+    }
+    void TearDown() override {
+        stage.reset();
+        Scheduler::setShared(nullptr);
+    }
+
+    QQuickItem* make(const QString& qml) {
+        QQmlComponent component(&engine);
+        component.setData(("import QtQuick\nimport ZanvikCards.Table\n" + qml).toUtf8(), QUrl(QStringLiteral("qrc:/stage.qml")));
+        EXPECT_FALSE(component.isError()) << component.errorString().toStdString();
+        stage.reset(qobject_cast<QQuickItem*>(component.create()));
+        QCoreApplication::processEvents();
+        return stage.get();
+    }
+
+    QList<QQuickItem*> itemsOf(QQuickItem* root, const char* type) {
+        QList<QQuickItem*> out;
+        for (QQuickItem* child : root->childItems()) {
+            if (QString::fromUtf8(child->metaObject()->className()).contains(QString::fromUtf8(type))) out << child;
+            out << itemsOf(child, type);
+        }
+        return out;
+    }
+
+    ManualScheduler clock;
+    PaletteObject palette;
+    QTemporaryDir emptyFolder;
+    std::unique_ptr<ImageCatalog> images;
+    std::unique_ptr<IconRegistry> icons;
+    QQmlEngine engine;
+    QStringList warnings;
+    std::unique_ptr<QQuickItem> stage;
+};
+
+TEST_F(TableStageTest, PlacesOneSeatPerSeatAtItsSeatPointWithoutWarnings) {
+    QQuickItem* item = make(QStringLiteral("TableStage { width: 1000; height: 700; showDealer: true }"));
+    ASSERT_NE(item, nullptr);
+    item->setProperty("receivedAt", clock.now());
+    item->setProperty("state", wireOf(stageTable()));
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(item->property("u").toDouble(), 92);
+    const QList<QQuickItem*> seats = itemsOf(item, "SeatView");
+    ASSERT_EQ(seats.size(), 6);
+    TableSceneLayout layout;
+    for (int k = 0; k < 6; ++k) {
+        const QPointF at = layout.seatPoint(1000, 700, k, 6, 2);
+        QQuickItem* seat = seats[k];
+        EXPECT_NEAR(seat->x() + seat->width() / 2, at.x(), 1e-6) << k;
+        EXPECT_NEAR(seat->y() + seat->height() / 2, at.y(), 1e-6) << k;
+    }
+    // The viewer's seat sits at the bottom centre.
+    EXPECT_NEAR(seats[2]->x() + seats[2]->width() / 2, 500, 1e-6);
+    // One turn ring runs: the seat to act.
+    int running = 0;
+    for (QQuickItem* ring : itemsOf(item, "TurnRing")) running += ring->property("running").toBool() ? 1 : 0;
+    EXPECT_EQ(running, 1);
+
+    // Large cards: the viewer's plate is 1.15 times larger.
+    item->setProperty("largeCards", true);
+    EXPECT_NEAR(seats[2]->width(), 1.6 * 1.15 * 92, 1e-6);
+    EXPECT_NEAR(seats[3]->width(), 1.6 * 92, 1e-6);
+
+    // An unreadable state leaves the felt and the middle, without seats.
+    QVariantMap broken = wireOf(stageTable());
+    broken.insert(QStringLiteral("seats"), 7);
+    item->setProperty("state", broken);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(itemsOf(item, "SeatView").isEmpty());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QStringLiteral("\n")).toStdString();
+}
+
+}  // namespace
+}  // namespace zv::table
