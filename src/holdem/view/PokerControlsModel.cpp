@@ -171,18 +171,6 @@ bool PokerControlsModel::seated() const {
     return s && s->mySeat.has_value();
 }
 
-int PokerControlsModel::actingSeat() const {
-    const TableState* s = state();
-    if (!s) return -1;
-    if (s->phase.kind == PhaseKind::waiting) return static_cast<int>(std::clamp<std::int64_t>(s->phase.seat, -1, 1000));
-    if (s->phase.kind == PhaseKind::myTurn && s->mySeat) return static_cast<int>(std::clamp<std::int64_t>(*s->mySeat, -1, 1000));
-    return -1;
-}
-
-QString PokerControlsModel::actionText(const QString& english) const {
-    return QString::fromStdString(localizedActionText(english.toStdString()));
-}
-
 bool PokerControlsModel::isClean() const {
     const WatchPlay* watch = driver_ ? driver_->watch() : nullptr;
     return watch && watch->clean();

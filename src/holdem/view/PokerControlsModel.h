@@ -50,8 +50,6 @@ class PokerControlsModel : public QObject {
     Q_PROPERTY(QString modeLine READ modeLine NOTIFY changed)
     Q_PROPERTY(QString blindsLine READ blindsLine NOTIFY changed)
     Q_PROPERTY(bool seated READ seated NOTIFY changed)
-    // The seat to act (another seat's turn, or the viewer's own), or -1.
-    Q_PROPERTY(int actingSeat READ actingSeat NOTIFY changed)
     Q_PROPERTY(bool isClean READ isClean NOTIFY changed)
     Q_PROPERTY(int effectSpeed READ effectSpeed NOTIFY changed)
     Q_PROPERTY(bool canTip READ canTip NOTIFY changed)
@@ -113,9 +111,6 @@ public:
     QString modeLine() const;
     QString blindsLine() const;
     bool seated() const;
-    int actingSeat() const;
-    // A seat's last action ("Call 40", …) in the interface language.
-    Q_INVOKABLE QString actionText(const QString& english) const;
     bool isClean() const;
     int effectSpeed() const;
     bool canTip() const;

@@ -112,28 +112,23 @@ Item {
             Layout.fillHeight: true
             Layout.minimumHeight: 280
 
-            PokerStage {
+            TableStage {
                 objectName: "stage"
                 anchors.fill: parent
                 state: screen.driver ? screen.driver.state : ({})
                 shown: fxModel.shown
                 fx: fxModel
-                model: controlsModel
+                receivedAt: screen.driver ? screen.driver.receivedAt : 0
+                largeCards: typeof settings !== "undefined" && settings ? settings.largeCards : false
+                showDealer: typeof settings !== "undefined" && settings ? settings.showDealer : true
             }
 
-            // The banner at the top centre.
+            // The banner at the top centre, 6 points below the top edge.
             TableBannerView {
                 objectName: "tableBanner"
-                readonly property var banner: fxModel.tableBanner
-                readonly property bool present: banner && banner.id !== undefined
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: present ? 6 : -height
-                opacity: present ? 1 : 0
-                icon: present ? banner.icon : ""
-                title: present ? banner.title : ""
-                subtitle: present ? banner.subtitle : ""
-                Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
-                Behavior on opacity { NumberAnimation { duration: 300 } }
+                y: 6
+                banner: fxModel.tableBanner
             }
 
             // The emote tray at the bottom centre.

@@ -10,6 +10,7 @@
 #include "stores/PaletteObject.h"
 #include "ui/kit/KitInfo.h"
 #include "ui/kit/PictureProvider.h"
+#include "ui/progress/ProgressViews.h"
 #include "ui/table/TableViews.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ struct PokerScreen : zv::testing::SessionFixture {
     PokerScreen() {
         zv::ui::registerKit();
         zv::ui::registerTable();
+        zv::ui::registerProgress();
         zv::ui::registerSheets();
         zv::ui::registerPoker();
         engine.addImportPath(QStringLiteral("qrc:/"));
