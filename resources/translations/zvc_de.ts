@@ -2764,6 +2764,304 @@
     <message>
         <source>LOSE %1</source>
         <translation>VERLOREN %1</translation>
+        <source>You are %1 in chips.</source>
+        <translation>Du bist %1 nach Chips.</translation>
+    </message>
+    <message>
+        <source>You are %1 in chips · below the average.</source>
+        <translation>Du bist %1 nach Chips · unter dem Durchschnitt.</translation>
+    </message>
+    <message>
+        <source>You are %1 in chips · above the average.</source>
+        <translation>Du bist %1 nach Chips · über dem Durchschnitt.</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. They stay as they are now.</source>
+        <translation>Sie steigen alle %1 Hände. Jetzt bleiben sie, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. Next hand they go to %2 / %3.</source>
+        <translation>Sie steigen alle %1 Hände. In der nächsten Hand auf %2 / %3.</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. In %2 hands they go to %3 / %4.</source>
+        <translation>Sie steigen alle %1 Hände. In %2 Händen auf %3 / %4.</translation>
+    </message>
+    <message>
+        <source>Play-money prizes are XP. %1 XP in all.</source>
+        <translation>Die Spielgeld-Preise sind XP. Insgesamt %1 XP.</translation>
+    </message>
+    <message>
+        <source>Jackpot ×%1: the %2 XP pool becomes %3 XP. A spin this big comes up 1 in %4.</source>
+        <translation>Jackpot ×%1: Aus dem Topf von %2 XP werden %3 XP. So ein Dreh kommt 1 von %4 Mal.</translation>
+    </message>
+    <message>
+        <source>Blinds stay at %1 / %2. Rebuy for %3 when you run out. Nothing is paid out; play as long as you like.</source>
+        <translation>Die Blinds bleiben bei %1 / %2. Kauf dich für %3 wieder ein, wenn du leer bist. Nichts wird ausgezahlt; spiel, so lange du magst.</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>winner takes all</source>
+        <translation>Sieger bekommt alles</translation>
+    </message>
+    <message>
+        <source>top three paid</source>
+        <translation>die ersten drei bekommen Preise</translation>
+    </message>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 XP</translation>
+    </message>
+    <message>
+        <source>1 in %1</source>
+        <translation>1 von %1</translation>
+    </message>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>hands %1–%2</source>
+        <translation>Hände %1–%2</translation>
+    </message>
+    <message>
+        <source>The host can start a rematch.</source>
+        <translation>Der Gastgeber kann eine Revanche starten.</translation>
+    </message>
+    <message>
+        <source>If you give it up you keep watching, and you can ask for a seat again.</source>
+        <translation>Wenn du ihn abgibst, schaust du weiter zu und kannst später wieder um einen Platz bitten.</translation>
+    </message>
+    <message>
+        <source>Give Up the Seat</source>
+        <translation>Platz abgeben</translation>
+    </message>
+    <message>
+        <source>%1 to win</source>
+        <translation>%1 Gewinnchance</translation>
+    </message>
+    <message>
+        <source>· need %1</source>
+        <translation>· nötig %1</translation>
+    </message>
+    <message>
+        <source>Use a time bank: %1 more seconds, %2 left</source>
+        <translation>Zeitbank nutzen: %1 Sekunden mehr, noch %2</translation>
+    </message>
+    <message>
+        <source>Ask %1 for the seat</source>
+        <translation>%1 um den Platz bitten</translation>
+    </message>
+    <message>
+        <source>%1 would like your seat.</source>
+        <translation>%1 möchte deinen Platz.</translation>
+    </message>
+    <message>
+        <source>Your game will be lost.</source>
+        <translation>Dein Spiel geht verloren.</translation>
+    </message>
+    <message>
+        <source>Hand history</source>
+        <translation>Handverlauf</translation>
+    </message>
+    <message>
+        <source>No hands played yet.</source>
+        <translation>Noch keine Hand gespielt.</translation>
+    </message>
+    <message>
+        <source>Sit in for a computer player</source>
+        <translation>Für einen Computerspieler einsteigen</translation>
+    </message>
+    <message>
+        <source>Deal Now</source>
+        <translation>Jetzt geben</translation>
+    </message>
+    <message>
+        <source>Raise: a strong start. Make them pay to see the flop.</source>
+        <translation>Erhöhen: ein starker Start. Lass sie für den Flop zahlen.</translation>
+    </message>
+    <message>
+        <source>2×</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>Where you stand</source>
+        <translation>Dein Stand</translation>
+    </message>
+    <message>
+        <source>Players left</source>
+        <translation>Verbliebene Spieler</translation>
+    </message>
+    <message>
+        <source>Your chips</source>
+        <translation>Deine Chips</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Prizes</source>
+        <translation>Preise</translation>
+    </message>
+    <message>
+        <source>Everyone else gets 10 XP for playing.</source>
+        <translation>Alle anderen bekommen 10 XP fürs Mitspielen.</translation>
+    </message>
+    <message>
+        <source>Blinds</source>
+        <translation>Blinds</translation>
+    </message>
+    <message>
+        <source>Game info: prizes, blinds and chip counts</source>
+        <translation>Spielinfo: Preise, Blinds und Chipstände</translation>
+    </message>
+    <message>
+        <source>Reactions</source>
+        <translation>Reaktionen</translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation>Jackpot</translation>
+    </message>
+    <message>
+        <source>Jackpot ×%1</source>
+        <translation>Jackpot ×%1</translation>
+    </message>
+    <message>
+        <source>%1 · nearby</source>
+        <translation>%1 · in der Nähe</translation>
+    </message>
+    <message>
+        <source>Blinds %1/%2 · Ante %3 · Hand %4</source>
+        <translation>Blinds %1/%2 · Ante %3 · Hand %4</translation>
+    </message>
+    <message>
+        <source>Blinds %1/%2 · Hand %3</source>
+        <translation>Blinds %1/%2 · Hand %3</translation>
+    </message>
+    <message>
+        <source>up in %1</source>
+        <translation>steigt in %1</translation>
+    </message>
+    <message>
+        <source>%1 watching</source>
+        <translation>%1 schauen zu</translation>
+    </message>
+    <message>
+        <source>Dealing…</source>
+        <translation>Karten werden gegeben…</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>Du bist dran</translation>
+    </message>
+    <message>
+        <source>Hand complete</source>
+        <translation>Hand beendet</translation>
+    </message>
+    <message>
+        <source>Dealing the rest…</source>
+        <translation>Der Rest wird gegeben…</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>Jemand</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Auto-check in %1s</source>
+        <translation>Auto-Check in %1 s</translation>
+    </message>
+    <message>
+        <source>Auto-fold in %1s</source>
+        <translation>Auto-Fold in %1 s</translation>
+    </message>
+    <message>
+        <source>+%1s · %2</source>
+        <translation>+%1 s · %2</translation>
+    </message>
+    <message>
+        <source>Bet %1</source>
+        <translation>Setzen %1</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>All-in</source>
+        <translation>All-in</translation>
+    </message>
+    <message>
+        <source>Next hand in %1</source>
+        <translation>Nächste Hand in %1</translation>
+    </message>
+    <message>
+        <source>Rebuy %1</source>
+        <translation>Rebuy %1</translation>
+    </message>
+    <message>
+        <source>Out of chips</source>
+        <translation>Keine Chips mehr</translation>
+    </message>
+    <message>
+        <source>Rebuy to keep playing, or head back to the menu.</source>
+        <translation>Kauf dich wieder ein, um weiterzuspielen, oder geh zurück zum Menü.</translation>
+    </message>
+    <message>
+        <source>Waiting for a rebuy</source>
+        <translation>Warten auf ein Rebuy</translation>
+    </message>
+    <message>
+        <source>Play continues when a player buys back in or leaves.</source>
+        <translation>Es geht weiter, wenn sich ein Spieler wieder einkauft oder geht.</translation>
+    </message>
+    <message>
+        <source>Out of %1 players.</source>
+        <translation>Von %1 Spielern.</translation>
+    </message>
+    <message>
+        <source>You won the tournament!</source>
+        <translation>Du hast das Turnier gewonnen!</translation>
+    </message>
+    <message>
+        <source>Well played.</source>
+        <translation>Gut gespielt.</translation>
+    </message>
+    <message>
+        <source>You finished %1</source>
+        <translation>Du bist %1 geworden</translation>
+    </message>
+    <message>
+        <source>%1 won the tournament</source>
+        <translation>%1 hat das Turnier gewonnen</translation>
+    </message>
+    <message>
+        <source>Rematch</source>
+        <translation>Revanche</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Nochmal spielen</translation>
+    </message>
+    <message>
+        <source>The game goes on without you. You can watch from here.</source>
+        <translation>Das Spiel geht ohne dich weiter. Du kannst von hier aus zuschauen.</translation>
     </message>
     <message>
         <source>Leave Table</source>
@@ -3134,6 +3432,132 @@
     <message>
         <source>Forget Account</source>
         <translation>Konto vergessen</translation>
+        <source>½ Pot</source>
+        <translation>½ Pot</translation>
+    </message>
+    <message>
+        <source>¾ Pot</source>
+        <translation>¾ Pot</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>Pot</translation>
+    </message>
+    <message>
+        <source>Five in a row, all one suit. A-K-Q-J-10 is a Royal Flush.</source>
+        <translation>Fünf in Folge, alle in einer Farbe. A-K-D-B-10 ist ein Royal Flush.</translation>
+    </message>
+    <message>
+        <source>Four cards of the same rank.</source>
+        <translation>Vier Karten desselben Rangs.</translation>
+    </message>
+    <message>
+        <source>Three of one rank and two of another.</source>
+        <translation>Drei eines Rangs und zwei eines anderen.</translation>
+    </message>
+    <message>
+        <source>Five cards of one suit.</source>
+        <translation>Fünf Karten einer Farbe.</translation>
+    </message>
+    <message>
+        <source>Five in a row. Ace can be high or low.</source>
+        <translation>Fünf in Folge. Das Ass kann hoch oder niedrig sein.</translation>
+    </message>
+    <message>
+        <source>Two different pairs.</source>
+        <translation>Zwei verschiedene Paare.</translation>
+    </message>
+    <message>
+        <source>Two cards of the same rank.</source>
+        <translation>Zwei Karten desselben Rangs.</translation>
+    </message>
+    <message>
+        <source>Nothing else. The highest card plays.</source>
+        <translation>Nichts anderes. Die höchste Karte zählt.</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>So wird gespielt</translation>
+    </message>
+    <message>
+        <source>Win chips. Each player gets two private cards. Five shared cards come face up in the middle. Make the best five-card hand from any of the seven cards, or make everyone else fold.</source>
+        <translation>Gewinne Chips. Jeder Spieler bekommt zwei verdeckte Karten. Fünf gemeinsame Karten liegen offen in der Mitte. Bilde aus beliebigen der sieben Karten die beste Fünf-Karten-Hand – oder bring alle anderen zum Aussteigen.</translation>
+    </message>
+    <message>
+        <source>A hand, step by step</source>
+        <translation>Eine Hand Schritt für Schritt</translation>
+    </message>
+    <message>
+        <source>1. Two players post forced bets called blinds.</source>
+        <translation>1. Zwei Spieler setzen Pflichteinsätze, die Blinds.</translation>
+    </message>
+    <message>
+        <source>2. Everyone gets two cards. First betting round (preflop).</source>
+        <translation>2. Jeder bekommt zwei Karten. Erste Setzrunde (Preflop).</translation>
+    </message>
+    <message>
+        <source>3. Three shared cards (the flop). Betting.</source>
+        <translation>3. Drei gemeinsame Karten (der Flop). Setzrunde.</translation>
+    </message>
+    <message>
+        <source>4. One more shared card (the turn). Betting.</source>
+        <translation>4. Eine weitere gemeinsame Karte (der Turn). Setzrunde.</translation>
+    </message>
+    <message>
+        <source>5. The last shared card (the river). Betting.</source>
+        <translation>5. Die letzte gemeinsame Karte (der River). Setzrunde.</translation>
+    </message>
+    <message>
+        <source>6. Showdown: the best hand wins the pot.</source>
+        <translation>6. Showdown: Die beste Hand gewinnt den Pot.</translation>
+    </message>
+    <message>
+        <source>Your choices</source>
+        <translation>Deine Möglichkeiten</translation>
+    </message>
+    <message>
+        <source>**Fold** gives up the hand. **Check** passes when nobody has bet. **Call** matches the bet. **Raise** makes the bet bigger. **All-in** puts in every chip you have.</source>
+        <translation>**Fold** gibt die Hand auf. **Check** schiebt weiter, wenn niemand gesetzt hat. **Call** geht mit dem Einsatz mit. **Raise** erhöht den Einsatz. **All-in** setzt alle deine Chips.</translation>
+    </message>
+    <message>
+        <source>No limit: you may bet any amount from the minimum raise up to all your chips.</source>
+        <translation>No Limit: Du darfst jeden Betrag vom Mindesterhöhung bis zu all deinen Chips setzen.</translation>
+    </message>
+    <message>
+        <source>Hands, best to worst</source>
+        <translation>Hände, von der besten zur schwächsten</translation>
+    </message>
+    <message>
+        <source>Using the odds coach</source>
+        <translation>Der Quoten-Coach</translation>
+    </message>
+    <message>
+        <source>It shows your chance to win against random hands, and the pot odds: the share of the pot you must put in to call. If your chance is higher than the pot odds, calling pays off over time.</source>
+        <translation>Er zeigt deine Gewinnchance gegen zufällige Hände und die Pot Odds: den Anteil am Pot, den du zum Mitgehen einzahlen musst. Ist deine Chance höher als die Pot Odds, lohnt sich das Mitgehen auf Dauer.</translation>
+    </message>
+    <message>
+        <source>Omaha</source>
+        <translation>Omaha</translation>
+    </message>
+    <message>
+        <source>Four private cards instead of two. Your hand must use exactly two of them with exactly three from the board, so four of a suit in your hand is not a flush and a board of four spades needs two spades in your hand.</source>
+        <translation>Vier verdeckte Karten statt zwei. Deine Hand muss genau zwei davon mit genau drei aus der Mitte verwenden; vier Karten einer Farbe auf der Hand sind also kein Flush, und bei vier Pik in der Mitte brauchst du zwei Pik auf der Hand.</translation>
+    </message>
+    <message>
+        <source>Pot limit: a raise may be at most the size of the pot after your call. Hands run closer together, so big draws are worth more and one pair is worth less.</source>
+        <translation>Pot Limit: Eine Erhöhung darf höchstens so groß sein wie der Pot nach deinem Mitgehen. Die Hände liegen enger beieinander, große Draws sind mehr wert und ein Paar weniger.</translation>
+    </message>
+    <message>
+        <source>Short-Deck</source>
+        <translation>Short Deck</translation>
+    </message>
+    <message>
+        <source>A 36-card deck: twos to fives are removed. Everyone posts an ante beside the blinds. A flush beats a full house, because with nine cards per suit a flush is rarer. The ace plays below the six, so A-6-7-8-9 is the lowest straight.</source>
+        <translation>Ein Spiel mit 36 Karten: Zweien bis Fünfen fehlen. Alle zahlen neben den Blinds ein Ante. Ein Flush schlägt ein Full House, denn mit neun Karten pro Farbe ist ein Flush seltener. Das Ass zählt unter der Sechs, A-6-7-8-9 ist also die niedrigste Straße.</translation>
+    </message>
+    <message>
+        <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
+        <translation>Straßen kommen leicht und Paare sind schwächer: Mit vier Karten je Rang ist ein Drilling häufig.</translation>
         <source>Out</source>
         <translation>Raus</translation>
     </message>

@@ -2732,6 +2732,196 @@
     <message>
         <source>Deal</source>
         <translation>Repartir</translation>
+        <source>You are %1 in chips.</source>
+        <translation>Eres %1 en fichas.</translation>
+    </message>
+    <message>
+        <source>You are %1 in chips · below the average.</source>
+        <translation>Eres %1 en fichas · por debajo de la media.</translation>
+    </message>
+    <message>
+        <source>You are %1 in chips · above the average.</source>
+        <translation>Eres %1 en fichas · por encima de la media.</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. They stay as they are now.</source>
+        <translation>Suben cada %1 manos. Ya se quedan como están.</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. Next hand they go to %2 / %3.</source>
+        <translation>Suben cada %1 manos. En la próxima mano pasan a %2 / %3.</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. In %2 hands they go to %3 / %4.</source>
+        <translation>Suben cada %1 manos. En %2 manos pasan a %3 / %4.</translation>
+    </message>
+    <message>
+        <source>Play-money prizes are XP. %1 XP in all.</source>
+        <translation>Los premios de dinero ficticio son XP. %1 XP en total.</translation>
+    </message>
+    <message>
+        <source>Jackpot ×%1: the %2 XP pool becomes %3 XP. A spin this big comes up 1 in %4.</source>
+        <translation>Bote ×%1: el fondo de %2 XP pasa a %3 XP. Un giro así sale 1 de cada %4.</translation>
+    </message>
+    <message>
+        <source>Blinds stay at %1 / %2. Rebuy for %3 when you run out. Nothing is paid out; play as long as you like.</source>
+        <translation>Las ciegas se quedan en %1 / %2. Recompra por %3 cuando te quedes sin fichas. No se paga nada; juega cuanto quieras.</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>winner takes all</source>
+        <translation>el ganador se lo lleva todo</translation>
+    </message>
+    <message>
+        <source>top three paid</source>
+        <translation>pagan a los tres primeros</translation>
+    </message>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 XP</translation>
+    </message>
+    <message>
+        <source>1 in %1</source>
+        <translation>1 de cada %1</translation>
+    </message>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>hands %1–%2</source>
+        <translation>manos %1–%2</translation>
+    </message>
+    <message>
+        <source>The host can start a rematch.</source>
+        <translation>El anfitrión puede empezar la revancha.</translation>
+    </message>
+    <message>
+        <source>If you give it up you keep watching, and you can ask for a seat again.</source>
+        <translation>Si lo cedes, sigues mirando y puedes volver a pedir un asiento.</translation>
+    </message>
+    <message>
+        <source>Give Up the Seat</source>
+        <translation>Ceder el asiento</translation>
+    </message>
+    <message>
+        <source>%1 to win</source>
+        <translation>%1 de ganar</translation>
+    </message>
+    <message>
+        <source>· need %1</source>
+        <translation>· necesitas %1</translation>
+    </message>
+    <message>
+        <source>Use a time bank: %1 more seconds, %2 left</source>
+        <translation>Usar un banco de tiempo: %1 segundos más, quedan %2</translation>
+    </message>
+    <message>
+        <source>Ask %1 for the seat</source>
+        <translation>Pedir el asiento a %1</translation>
+    </message>
+    <message>
+        <source>%1 would like your seat.</source>
+        <translation>A %1 le gustaría tu asiento.</translation>
+    </message>
+    <message>
+        <source>Your game will be lost.</source>
+        <translation>Perderás la partida.</translation>
+    </message>
+    <message>
+        <source>Hand history</source>
+        <translation>Historial de manos</translation>
+    </message>
+    <message>
+        <source>No hands played yet.</source>
+        <translation>Aún no se ha jugado ninguna mano.</translation>
+    </message>
+    <message>
+        <source>Sit in for a computer player</source>
+        <translation>Ocupar el sitio de un jugador de la computadora</translation>
+    </message>
+    <message>
+        <source>Deal Now</source>
+        <translation>Repartir ya</translation>
+    </message>
+    <message>
+        <source>Raise: a strong start. Make them pay to see the flop.</source>
+        <translation>Sube: un buen comienzo. Que paguen por ver el flop.</translation>
+    </message>
+    <message>
+        <source>2×</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>Where you stand</source>
+        <translation>Tu posición</translation>
+    </message>
+    <message>
+        <source>Players left</source>
+        <translation>Jugadores restantes</translation>
+    </message>
+    <message>
+        <source>Your chips</source>
+        <translation>Tus fichas</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Prizes</source>
+        <translation>Premios</translation>
+    </message>
+    <message>
+        <source>Everyone else gets 10 XP for playing.</source>
+        <translation>Los demás reciben 10 XP por jugar.</translation>
+    </message>
+    <message>
+        <source>Blinds</source>
+        <translation>Ciegas</translation>
+    </message>
+    <message>
+        <source>Game info: prizes, blinds and chip counts</source>
+        <translation>Información de la partida: premios, ciegas y fichas</translation>
+    </message>
+    <message>
+        <source>Reactions</source>
+        <translation>Reacciones</translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation>Bote</translation>
+    </message>
+    <message>
+        <source>Jackpot ×%1</source>
+        <translation>Bote ×%1</translation>
+    </message>
+    <message>
+        <source>%1 · nearby</source>
+        <translation>%1 · cerca</translation>
+    </message>
+    <message>
+        <source>Blinds %1/%2 · Ante %3 · Hand %4</source>
+        <translation>Ciegas %1/%2 · Ante %3 · Mano %4</translation>
+    </message>
+    <message>
+        <source>Blinds %1/%2 · Hand %3</source>
+        <translation>Ciegas %1/%2 · Mano %3</translation>
+    </message>
+    <message>
+        <source>up in %1</source>
+        <translation>suben en %1</translation>
+    </message>
+    <message>
+        <source>%1 watching</source>
+        <translation>%1 mirando</translation>
     </message>
     <message>
         <source>Dealing…</source>
@@ -2764,6 +2954,108 @@
     <message>
         <source>LOSE %1</source>
         <translation>PIERDES %1</translation>
+        <source>Your turn</source>
+        <translation>Tu turno</translation>
+    </message>
+    <message>
+        <source>Hand complete</source>
+        <translation>Mano terminada</translation>
+    </message>
+    <message>
+        <source>Dealing the rest…</source>
+        <translation>Repartiendo el resto…</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Fin de la partida</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>Alguien</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Auto-check in %1s</source>
+        <translation>Pasar automático en %1 s</translation>
+    </message>
+    <message>
+        <source>Auto-fold in %1s</source>
+        <translation>Retirada automática en %1 s</translation>
+    </message>
+    <message>
+        <source>+%1s · %2</source>
+        <translation>+%1 s · %2</translation>
+    </message>
+    <message>
+        <source>Bet %1</source>
+        <translation>Apostar %1</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>All-in</source>
+        <translation>All-in</translation>
+    </message>
+    <message>
+        <source>Next hand in %1</source>
+        <translation>Siguiente mano en %1</translation>
+    </message>
+    <message>
+        <source>Rebuy %1</source>
+        <translation>Recomprar %1</translation>
+    </message>
+    <message>
+        <source>Out of chips</source>
+        <translation>Sin fichas</translation>
+    </message>
+    <message>
+        <source>Rebuy to keep playing, or head back to the menu.</source>
+        <translation>Recompra para seguir jugando o vuelve al menú.</translation>
+    </message>
+    <message>
+        <source>Waiting for a rebuy</source>
+        <translation>Esperando una recompra</translation>
+    </message>
+    <message>
+        <source>Play continues when a player buys back in or leaves.</source>
+        <translation>El juego sigue cuando un jugador recompra o se va.</translation>
+    </message>
+    <message>
+        <source>Out of %1 players.</source>
+        <translation>De %1 jugadores.</translation>
+    </message>
+    <message>
+        <source>You won the tournament!</source>
+        <translation>¡Has ganado el torneo!</translation>
+    </message>
+    <message>
+        <source>Well played.</source>
+        <translation>Bien jugado.</translation>
+    </message>
+    <message>
+        <source>You finished %1</source>
+        <translation>Has terminado %1</translation>
+    </message>
+    <message>
+        <source>%1 won the tournament</source>
+        <translation>%1 ha ganado el torneo</translation>
+    </message>
+    <message>
+        <source>Rematch</source>
+        <translation>Revancha</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Jugar otra vez</translation>
+    </message>
+    <message>
+        <source>The game goes on without you. You can watch from here.</source>
+        <translation>La partida sigue sin ti. Puedes mirar desde aquí.</translation>
     </message>
     <message>
         <source>Leave Table</source>
@@ -3134,6 +3426,132 @@
     <message>
         <source>Forget Account</source>
         <translation>Olvidar cuenta</translation>
+        <source>½ Pot</source>
+        <translation>½ bote</translation>
+    </message>
+    <message>
+        <source>¾ Pot</source>
+        <translation>¾ bote</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>Bote</translation>
+    </message>
+    <message>
+        <source>Five in a row, all one suit. A-K-Q-J-10 is a Royal Flush.</source>
+        <translation>Cinco seguidas, todas del mismo palo. A-K-Q-J-10 es escalera real.</translation>
+    </message>
+    <message>
+        <source>Four cards of the same rank.</source>
+        <translation>Cuatro cartas del mismo valor.</translation>
+    </message>
+    <message>
+        <source>Three of one rank and two of another.</source>
+        <translation>Tres de un valor y dos de otro.</translation>
+    </message>
+    <message>
+        <source>Five cards of one suit.</source>
+        <translation>Cinco cartas del mismo palo.</translation>
+    </message>
+    <message>
+        <source>Five in a row. Ace can be high or low.</source>
+        <translation>Cinco seguidas. El as puede ser alto o bajo.</translation>
+    </message>
+    <message>
+        <source>Two different pairs.</source>
+        <translation>Dos parejas distintas.</translation>
+    </message>
+    <message>
+        <source>Two cards of the same rank.</source>
+        <translation>Dos cartas del mismo valor.</translation>
+    </message>
+    <message>
+        <source>Nothing else. The highest card plays.</source>
+        <translation>Nada más. Cuenta la carta más alta.</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Cómo se juega</translation>
+    </message>
+    <message>
+        <source>Win chips. Each player gets two private cards. Five shared cards come face up in the middle. Make the best five-card hand from any of the seven cards, or make everyone else fold.</source>
+        <translation>Gana fichas. Cada jugador recibe dos cartas privadas. En el centro salen cinco cartas comunes boca arriba. Forma la mejor mano de cinco cartas con cualquiera de las siete, o haz que todos los demás se retiren.</translation>
+    </message>
+    <message>
+        <source>A hand, step by step</source>
+        <translation>Una mano, paso a paso</translation>
+    </message>
+    <message>
+        <source>1. Two players post forced bets called blinds.</source>
+        <translation>1. Dos jugadores ponen apuestas obligatorias llamadas ciegas.</translation>
+    </message>
+    <message>
+        <source>2. Everyone gets two cards. First betting round (preflop).</source>
+        <translation>2. Todos reciben dos cartas. Primera ronda de apuestas (preflop).</translation>
+    </message>
+    <message>
+        <source>3. Three shared cards (the flop). Betting.</source>
+        <translation>3. Tres cartas comunes (el flop). Apuestas.</translation>
+    </message>
+    <message>
+        <source>4. One more shared card (the turn). Betting.</source>
+        <translation>4. Una carta común más (el turn). Apuestas.</translation>
+    </message>
+    <message>
+        <source>5. The last shared card (the river). Betting.</source>
+        <translation>5. La última carta común (el river). Apuestas.</translation>
+    </message>
+    <message>
+        <source>6. Showdown: the best hand wins the pot.</source>
+        <translation>6. Enfrentamiento: la mejor mano gana el bote.</translation>
+    </message>
+    <message>
+        <source>Your choices</source>
+        <translation>Tus opciones</translation>
+    </message>
+    <message>
+        <source>**Fold** gives up the hand. **Check** passes when nobody has bet. **Call** matches the bet. **Raise** makes the bet bigger. **All-in** puts in every chip you have.</source>
+        <translation>**Retirarse** abandona la mano. **Pasar** cede el turno si nadie ha apostado. **Igualar** iguala la apuesta. **Subir** aumenta la apuesta. **All-in** pone todas tus fichas.</translation>
+    </message>
+    <message>
+        <source>No limit: you may bet any amount from the minimum raise up to all your chips.</source>
+        <translation>Sin límite: puedes apostar cualquier cantidad desde la subida mínima hasta todas tus fichas.</translation>
+    </message>
+    <message>
+        <source>Hands, best to worst</source>
+        <translation>Manos, de la mejor a la peor</translation>
+    </message>
+    <message>
+        <source>Using the odds coach</source>
+        <translation>Cómo usar el asesor de probabilidades</translation>
+    </message>
+    <message>
+        <source>It shows your chance to win against random hands, and the pot odds: the share of the pot you must put in to call. If your chance is higher than the pot odds, calling pays off over time.</source>
+        <translation>Muestra tu probabilidad de ganar contra manos al azar y las pot odds: la parte del bote que debes poner para igualar. Si tu probabilidad es mayor que las pot odds, igualar compensa a la larga.</translation>
+    </message>
+    <message>
+        <source>Omaha</source>
+        <translation>Omaha</translation>
+    </message>
+    <message>
+        <source>Four private cards instead of two. Your hand must use exactly two of them with exactly three from the board, so four of a suit in your hand is not a flush and a board of four spades needs two spades in your hand.</source>
+        <translation>Cuatro cartas privadas en lugar de dos. Tu mano debe usar exactamente dos de ellas con exactamente tres de la mesa; así que cuatro de un palo en tu mano no son color, y una mesa con cuatro picas necesita dos picas en tu mano.</translation>
+    </message>
+    <message>
+        <source>Pot limit: a raise may be at most the size of the pot after your call. Hands run closer together, so big draws are worth more and one pair is worth less.</source>
+        <translation>Límite del bote: una subida puede ser como máximo del tamaño del bote tras tu igualada. Las manos están más parejas, así que los grandes proyectos valen más y una pareja vale menos.</translation>
+    </message>
+    <message>
+        <source>Short-Deck</source>
+        <translation>Baraja corta</translation>
+    </message>
+    <message>
+        <source>A 36-card deck: twos to fives are removed. Everyone posts an ante beside the blinds. A flush beats a full house, because with nine cards per suit a flush is rarer. The ace plays below the six, so A-6-7-8-9 is the lowest straight.</source>
+        <translation>Una baraja de 36 cartas: se quitan del dos al cinco. Todos ponen un ante además de las ciegas. El color gana al full, porque con nueve cartas por palo el color es más raro. El as va por debajo del seis, así que A-6-7-8-9 es la escalera más baja.</translation>
+    </message>
+    <message>
+        <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
+        <translation>Las escaleras salen fácilmente y las parejas valen menos: con cuatro cartas de cada valor, el trío es habitual.</translation>
         <source>Out</source>
         <translation>Fuera</translation>
     </message>

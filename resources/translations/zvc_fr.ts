@@ -2734,6 +2734,198 @@
         <translation>Distribuer</translation>
     </message>
     <message>
+        <source>You are %1 in chips.</source>
+        <translation>Vous êtes %1 en jetons.</translation>
+    </message>
+    <message>
+        <source>You are %1 in chips · below the average.</source>
+        <translation>Vous êtes %1 en jetons · sous la moyenne.</translation>
+    </message>
+    <message>
+        <source>You are %1 in chips · above the average.</source>
+        <translation>Vous êtes %1 en jetons · au-dessus de la moyenne.</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. They stay as they are now.</source>
+        <translation>Elles montent toutes les %1 mains. Elles restent désormais telles quelles.</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. Next hand they go to %2 / %3.</source>
+        <translation>Elles montent toutes les %1 mains. À la prochaine main, elles passent à %2 / %3.</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. In %2 hands they go to %3 / %4.</source>
+        <translation>Elles montent toutes les %1 mains. Dans %2 mains, elles passent à %3 / %4.</translation>
+    </message>
+    <message>
+        <source>Play-money prizes are XP. %1 XP in all.</source>
+        <translation>Les prix en argent fictif sont des XP. %1 XP en tout.</translation>
+    </message>
+    <message>
+        <source>Jackpot ×%1: the %2 XP pool becomes %3 XP. A spin this big comes up 1 in %4.</source>
+        <translation>Jackpot ×%1 : la cagnotte de %2 XP devient %3 XP. Un tirage pareil sort 1 fois sur %4.</translation>
+    </message>
+    <message>
+        <source>Blinds stay at %1 / %2. Rebuy for %3 when you run out. Nothing is paid out; play as long as you like.</source>
+        <translation>Les blinds restent à %1 / %2. Recavez pour %3 quand vous êtes à court. Rien n’est versé ; jouez aussi longtemps que vous voulez.</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>winner takes all</source>
+        <translation>le gagnant rafle tout</translation>
+    </message>
+    <message>
+        <source>top three paid</source>
+        <translation>les trois premiers payés</translation>
+    </message>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 XP</translation>
+    </message>
+    <message>
+        <source>1 in %1</source>
+        <translation>1 sur %1</translation>
+    </message>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>hands %1–%2</source>
+        <translation>mains %1–%2</translation>
+    </message>
+    <message>
+        <source>The host can start a rematch.</source>
+        <translation>L’hôte peut lancer une revanche.</translation>
+    </message>
+    <message>
+        <source>If you give it up you keep watching, and you can ask for a seat again.</source>
+        <translation>Si vous la cédez, vous continuez à regarder et pouvez redemander une place.</translation>
+    </message>
+    <message>
+        <source>Give Up the Seat</source>
+        <translation>Céder la place</translation>
+    </message>
+    <message>
+        <source>%1 to win</source>
+        <translation>%1 de gagner</translation>
+    </message>
+    <message>
+        <source>· need %1</source>
+        <translation>· il faut %1</translation>
+    </message>
+    <message>
+        <source>Use a time bank: %1 more seconds, %2 left</source>
+        <translation>Utiliser une réserve de temps : %1 secondes de plus, %2 restantes</translation>
+    </message>
+    <message>
+        <source>Ask %1 for the seat</source>
+        <translation>Demander la place à %1</translation>
+    </message>
+    <message>
+        <source>%1 would like your seat.</source>
+        <translation>%1 aimerait votre place.</translation>
+    </message>
+    <message>
+        <source>Your game will be lost.</source>
+        <translation>Votre partie sera perdue.</translation>
+    </message>
+    <message>
+        <source>Hand history</source>
+        <translation>Historique des mains</translation>
+    </message>
+    <message>
+        <source>No hands played yet.</source>
+        <translation>Aucune main jouée pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Sit in for a computer player</source>
+        <translation>Prendre la place d’un joueur de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Deal Now</source>
+        <translation>Distribuer</translation>
+    </message>
+    <message>
+        <source>Raise: a strong start. Make them pay to see the flop.</source>
+        <translation>Relancez : un départ solide. Faites-leur payer le flop.</translation>
+    </message>
+    <message>
+        <source>2×</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>Where you stand</source>
+        <translation>Où vous en êtes</translation>
+    </message>
+    <message>
+        <source>Players left</source>
+        <translation>Joueurs restants</translation>
+    </message>
+    <message>
+        <source>Your chips</source>
+        <translation>Vos jetons</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Prizes</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Everyone else gets 10 XP for playing.</source>
+        <translation>Tous les autres reçoivent 10 XP pour avoir joué.</translation>
+    </message>
+    <message>
+        <source>Blinds</source>
+        <translation>Blinds</translation>
+    </message>
+    <message>
+        <source>Game info: prizes, blinds and chip counts</source>
+        <translation>Infos de partie : prix, blinds et jetons</translation>
+    </message>
+    <message>
+        <source>Reactions</source>
+        <translation>Réactions</translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation>Jackpot</translation>
+    </message>
+    <message>
+        <source>Jackpot ×%1</source>
+        <translation>Jackpot ×%1</translation>
+    </message>
+    <message>
+        <source>%1 · nearby</source>
+        <translation>%1 · à proximité</translation>
+    </message>
+    <message>
+        <source>Blinds %1/%2 · Ante %3 · Hand %4</source>
+        <translation>Blinds %1/%2 · Ante %3 · Main %4</translation>
+    </message>
+    <message>
+        <source>Blinds %1/%2 · Hand %3</source>
+        <translation>Blinds %1/%2 · Main %3</translation>
+    </message>
+    <message>
+        <source>up in %1</source>
+        <translation>hausse dans %1</translation>
+    </message>
+    <message>
+        <source>%1 watching</source>
+        <translation>%1 spectateurs</translation>
+    </message>
+    <message>
         <source>Dealing…</source>
         <translation>Distribution…</translation>
     </message>
@@ -2764,6 +2956,108 @@
     <message>
         <source>LOSE %1</source>
         <translation>PERDU %1</translation>
+        <source>Your turn</source>
+        <translation>À vous</translation>
+    </message>
+    <message>
+        <source>Hand complete</source>
+        <translation>Main terminée</translation>
+    </message>
+    <message>
+        <source>Dealing the rest…</source>
+        <translation>Distribution du reste…</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>Quelqu’un</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Auto-check in %1s</source>
+        <translation>Parole auto dans %1 s</translation>
+    </message>
+    <message>
+        <source>Auto-fold in %1s</source>
+        <translation>Couché auto dans %1 s</translation>
+    </message>
+    <message>
+        <source>+%1s · %2</source>
+        <translation>+%1 s · %2</translation>
+    </message>
+    <message>
+        <source>Bet %1</source>
+        <translation>Miser %1</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>All-in</source>
+        <translation>Tapis</translation>
+    </message>
+    <message>
+        <source>Next hand in %1</source>
+        <translation>Main suivante dans %1</translation>
+    </message>
+    <message>
+        <source>Rebuy %1</source>
+        <translation>Recaver %1</translation>
+    </message>
+    <message>
+        <source>Out of chips</source>
+        <translation>Plus de jetons</translation>
+    </message>
+    <message>
+        <source>Rebuy to keep playing, or head back to the menu.</source>
+        <translation>Recavez pour continuer, ou revenez au menu.</translation>
+    </message>
+    <message>
+        <source>Waiting for a rebuy</source>
+        <translation>En attente d’une recave</translation>
+    </message>
+    <message>
+        <source>Play continues when a player buys back in or leaves.</source>
+        <translation>La partie reprend quand un joueur recave ou s’en va.</translation>
+    </message>
+    <message>
+        <source>Out of %1 players.</source>
+        <translation>Sur %1 joueurs.</translation>
+    </message>
+    <message>
+        <source>You won the tournament!</source>
+        <translation>Vous avez gagné le tournoi !</translation>
+    </message>
+    <message>
+        <source>Well played.</source>
+        <translation>Bien joué.</translation>
+    </message>
+    <message>
+        <source>You finished %1</source>
+        <translation>Vous finissez %1</translation>
+    </message>
+    <message>
+        <source>%1 won the tournament</source>
+        <translation>%1 a gagné le tournoi</translation>
+    </message>
+    <message>
+        <source>Rematch</source>
+        <translation>Revanche</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>The game goes on without you. You can watch from here.</source>
+        <translation>La partie continue sans vous. Vous pouvez regarder d’ici.</translation>
     </message>
     <message>
         <source>Leave Table</source>
@@ -3134,6 +3428,132 @@
     <message>
         <source>Forget Account</source>
         <translation>Oublier le compte</translation>
+        <source>½ Pot</source>
+        <translation>½ pot</translation>
+    </message>
+    <message>
+        <source>¾ Pot</source>
+        <translation>¾ pot</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>Pot</translation>
+    </message>
+    <message>
+        <source>Five in a row, all one suit. A-K-Q-J-10 is a Royal Flush.</source>
+        <translation>Cinq à la suite, toutes de la même couleur. A-R-D-V-10 est une quinte flush royale.</translation>
+    </message>
+    <message>
+        <source>Four cards of the same rank.</source>
+        <translation>Quatre cartes de même rang.</translation>
+    </message>
+    <message>
+        <source>Three of one rank and two of another.</source>
+        <translation>Trois d’un rang et deux d’un autre.</translation>
+    </message>
+    <message>
+        <source>Five cards of one suit.</source>
+        <translation>Cinq cartes de la même couleur.</translation>
+    </message>
+    <message>
+        <source>Five in a row. Ace can be high or low.</source>
+        <translation>Cinq à la suite. L’as peut être haut ou bas.</translation>
+    </message>
+    <message>
+        <source>Two different pairs.</source>
+        <translation>Deux paires différentes.</translation>
+    </message>
+    <message>
+        <source>Two cards of the same rank.</source>
+        <translation>Deux cartes de même rang.</translation>
+    </message>
+    <message>
+        <source>Nothing else. The highest card plays.</source>
+        <translation>Rien d’autre. La carte la plus haute compte.</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Win chips. Each player gets two private cards. Five shared cards come face up in the middle. Make the best five-card hand from any of the seven cards, or make everyone else fold.</source>
+        <translation>Gagnez des jetons. Chaque joueur reçoit deux cartes privées. Cinq cartes communes sont retournées au centre. Formez la meilleure main de cinq cartes parmi les sept, ou faites se coucher tous les autres.</translation>
+    </message>
+    <message>
+        <source>A hand, step by step</source>
+        <translation>Une main, étape par étape</translation>
+    </message>
+    <message>
+        <source>1. Two players post forced bets called blinds.</source>
+        <translation>1. Deux joueurs posent des mises forcées, les blinds.</translation>
+    </message>
+    <message>
+        <source>2. Everyone gets two cards. First betting round (preflop).</source>
+        <translation>2. Chacun reçoit deux cartes. Premier tour d’enchères (préflop).</translation>
+    </message>
+    <message>
+        <source>3. Three shared cards (the flop). Betting.</source>
+        <translation>3. Trois cartes communes (le flop). Enchères.</translation>
+    </message>
+    <message>
+        <source>4. One more shared card (the turn). Betting.</source>
+        <translation>4. Une carte commune de plus (le turn). Enchères.</translation>
+    </message>
+    <message>
+        <source>5. The last shared card (the river). Betting.</source>
+        <translation>5. La dernière carte commune (la river). Enchères.</translation>
+    </message>
+    <message>
+        <source>6. Showdown: the best hand wins the pot.</source>
+        <translation>6. Abattage : la meilleure main remporte le pot.</translation>
+    </message>
+    <message>
+        <source>Your choices</source>
+        <translation>Vos choix</translation>
+    </message>
+    <message>
+        <source>**Fold** gives up the hand. **Check** passes when nobody has bet. **Call** matches the bet. **Raise** makes the bet bigger. **All-in** puts in every chip you have.</source>
+        <translation>**Se coucher** abandonne la main. **Parole** passe quand personne n’a misé. **Suivre** égale la mise. **Relancer** augmente la mise. **Tapis** met tous vos jetons.</translation>
+    </message>
+    <message>
+        <source>No limit: you may bet any amount from the minimum raise up to all your chips.</source>
+        <translation>Sans limite : vous pouvez miser tout montant, de la relance minimale à tous vos jetons.</translation>
+    </message>
+    <message>
+        <source>Hands, best to worst</source>
+        <translation>Les mains, de la meilleure à la plus faible</translation>
+    </message>
+    <message>
+        <source>Using the odds coach</source>
+        <translation>Utiliser le coach de cotes</translation>
+    </message>
+    <message>
+        <source>It shows your chance to win against random hands, and the pot odds: the share of the pot you must put in to call. If your chance is higher than the pot odds, calling pays off over time.</source>
+        <translation>Il affiche vos chances de gagner contre des mains au hasard, et la cote du pot : la part du pot que vous devez mettre pour suivre. Si vos chances dépassent la cote du pot, suivre est rentable à la longue.</translation>
+    </message>
+    <message>
+        <source>Omaha</source>
+        <translation>Omaha</translation>
+    </message>
+    <message>
+        <source>Four private cards instead of two. Your hand must use exactly two of them with exactly three from the board, so four of a suit in your hand is not a flush and a board of four spades needs two spades in your hand.</source>
+        <translation>Quatre cartes privées au lieu de deux. Votre main doit en utiliser exactement deux avec exactement trois du tableau : quatre cartes d’une couleur en main ne font pas une couleur, et un tableau de quatre piques exige deux piques en main.</translation>
+    </message>
+    <message>
+        <source>Pot limit: a raise may be at most the size of the pot after your call. Hands run closer together, so big draws are worth more and one pair is worth less.</source>
+        <translation>Pot limit : une relance vaut au plus le pot après votre suivi. Les mains sont plus serrées, les gros tirages valent plus et une paire vaut moins.</translation>
+    </message>
+    <message>
+        <source>Short-Deck</source>
+        <translation>Short Deck</translation>
+    </message>
+    <message>
+        <source>A 36-card deck: twos to fives are removed. Everyone posts an ante beside the blinds. A flush beats a full house, because with nine cards per suit a flush is rarer. The ace plays below the six, so A-6-7-8-9 is the lowest straight.</source>
+        <translation>Un jeu de 36 cartes : les deux à cinq sont retirés. Chacun pose une ante en plus des blinds. La couleur bat le full, car avec neuf cartes par couleur elle est plus rare. L’as joue sous le six, donc A-6-7-8-9 est la plus petite quinte.</translation>
+    </message>
+    <message>
+        <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
+        <translation>Les quintes viennent facilement et les paires sont plus faibles : avec quatre cartes par rang, le brelan est courant.</translation>
         <source>Out</source>
         <translation>Éliminé</translation>
     </message>

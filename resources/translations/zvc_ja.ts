@@ -2732,6 +2732,196 @@
     <message>
         <source>Deal</source>
         <translation>配る</translation>
+        <source>You are %1 in chips.</source>
+        <translation>チップ数で%1です。</translation>
+    </message>
+    <message>
+        <source>You are %1 in chips · below the average.</source>
+        <translation>チップ数で%1 · 平均以下です。</translation>
+    </message>
+    <message>
+        <source>You are %1 in chips · above the average.</source>
+        <translation>チップ数で%1 · 平均以上です。</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. They stay as they are now.</source>
+        <translation>%1ハンドごとに上がります。これ以上は上がりません。</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. Next hand they go to %2 / %3.</source>
+        <translation>%1ハンドごとに上がります。次のハンドで%2 / %3になります。</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. In %2 hands they go to %3 / %4.</source>
+        <translation>%1ハンドごとに上がります。あと%2ハンドで%3 / %4になります。</translation>
+    </message>
+    <message>
+        <source>Play-money prizes are XP. %1 XP in all.</source>
+        <translation>賞品はXPです（賭け金なし）。合計%1 XP。</translation>
+    </message>
+    <message>
+        <source>Jackpot ×%1: the %2 XP pool becomes %3 XP. A spin this big comes up 1 in %4.</source>
+        <translation>ジャックポット×%1：%2 XPの賞金が%3 XPになります。この倍率は%4回に1回です。</translation>
+    </message>
+    <message>
+        <source>Blinds stay at %1 / %2. Rebuy for %3 when you run out. Nothing is paid out; play as long as you like.</source>
+        <translation>ブラインドは%1 / %2のままです。チップがなくなったら%3でリバイできます。賞金はありません。好きなだけ遊べます。</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>winner takes all</source>
+        <translation>勝者総取り</translation>
+    </message>
+    <message>
+        <source>top three paid</source>
+        <translation>上位3名に賞金</translation>
+    </message>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 XP</translation>
+    </message>
+    <message>
+        <source>1 in %1</source>
+        <translation>%1回に1回</translation>
+    </message>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>hands %1–%2</source>
+        <translation>ハンド%1–%2</translation>
+    </message>
+    <message>
+        <source>The host can start a rematch.</source>
+        <translation>ホストが再戦を始められます。</translation>
+    </message>
+    <message>
+        <source>If you give it up you keep watching, and you can ask for a seat again.</source>
+        <translation>譲っても観戦を続けられ、また席を頼むことができます。</translation>
+    </message>
+    <message>
+        <source>Give Up the Seat</source>
+        <translation>席を譲る</translation>
+    </message>
+    <message>
+        <source>%1 to win</source>
+        <translation>勝率%1</translation>
+    </message>
+    <message>
+        <source>· need %1</source>
+        <translation>· 必要%1</translation>
+    </message>
+    <message>
+        <source>Use a time bank: %1 more seconds, %2 left</source>
+        <translation>タイムバンクを使う：%1秒追加、残り%2回</translation>
+    </message>
+    <message>
+        <source>Ask %1 for the seat</source>
+        <translation>%1に席を頼む</translation>
+    </message>
+    <message>
+        <source>%1 would like your seat.</source>
+        <translation>%1があなたの席を希望しています。</translation>
+    </message>
+    <message>
+        <source>Your game will be lost.</source>
+        <translation>このゲームは失われます。</translation>
+    </message>
+    <message>
+        <source>Hand history</source>
+        <translation>ハンド履歴</translation>
+    </message>
+    <message>
+        <source>No hands played yet.</source>
+        <translation>まだハンドがありません。</translation>
+    </message>
+    <message>
+        <source>Sit in for a computer player</source>
+        <translation>コンピューターの席に座る</translation>
+    </message>
+    <message>
+        <source>Deal Now</source>
+        <translation>今すぐ配る</translation>
+    </message>
+    <message>
+        <source>Raise: a strong start. Make them pay to see the flop.</source>
+        <translation>レイズ：強いスタートです。フロップを見るのに払わせましょう。</translation>
+    </message>
+    <message>
+        <source>2×</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>Where you stand</source>
+        <translation>現在の順位</translation>
+    </message>
+    <message>
+        <source>Players left</source>
+        <translation>残りプレイヤー</translation>
+    </message>
+    <message>
+        <source>Your chips</source>
+        <translation>あなたのチップ</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Prizes</source>
+        <translation>賞品</translation>
+    </message>
+    <message>
+        <source>Everyone else gets 10 XP for playing.</source>
+        <translation>その他の全員に参加賞10 XP。</translation>
+    </message>
+    <message>
+        <source>Blinds</source>
+        <translation>ブラインド</translation>
+    </message>
+    <message>
+        <source>Game info: prizes, blinds and chip counts</source>
+        <translation>ゲーム情報：賞品、ブラインド、チップ数</translation>
+    </message>
+    <message>
+        <source>Reactions</source>
+        <translation>リアクション</translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation>ジャックポット</translation>
+    </message>
+    <message>
+        <source>Jackpot ×%1</source>
+        <translation>ジャックポット×%1</translation>
+    </message>
+    <message>
+        <source>%1 · nearby</source>
+        <translation>%1 · 近くの対戦</translation>
+    </message>
+    <message>
+        <source>Blinds %1/%2 · Ante %3 · Hand %4</source>
+        <translation>ブラインド %1/%2 · アンティ %3 · ハンド %4</translation>
+    </message>
+    <message>
+        <source>Blinds %1/%2 · Hand %3</source>
+        <translation>ブラインド %1/%2 · ハンド %3</translation>
+    </message>
+    <message>
+        <source>up in %1</source>
+        <translation>あと%1で上昇</translation>
+    </message>
+    <message>
+        <source>%1 watching</source>
+        <translation>%1人が観戦中</translation>
     </message>
     <message>
         <source>Dealing…</source>
@@ -2764,6 +2954,108 @@
     <message>
         <source>LOSE %1</source>
         <translation>負け %1</translation>
+        <source>Your turn</source>
+        <translation>あなたの番</translation>
+    </message>
+    <message>
+        <source>Hand complete</source>
+        <translation>ハンド終了</translation>
+    </message>
+    <message>
+        <source>Dealing the rest…</source>
+        <translation>残りを配っています…</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>ゲーム終了</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>誰か</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Auto-check in %1s</source>
+        <translation>%1秒後に自動チェック</translation>
+    </message>
+    <message>
+        <source>Auto-fold in %1s</source>
+        <translation>%1秒後に自動フォールド</translation>
+    </message>
+    <message>
+        <source>+%1s · %2</source>
+        <translation>+%1秒 · %2</translation>
+    </message>
+    <message>
+        <source>Bet %1</source>
+        <translation>ベット %1</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>All-in</source>
+        <translation>オールイン</translation>
+    </message>
+    <message>
+        <source>Next hand in %1</source>
+        <translation>次のハンドまで%1</translation>
+    </message>
+    <message>
+        <source>Rebuy %1</source>
+        <translation>リバイ %1</translation>
+    </message>
+    <message>
+        <source>Out of chips</source>
+        <translation>チップがありません</translation>
+    </message>
+    <message>
+        <source>Rebuy to keep playing, or head back to the menu.</source>
+        <translation>リバイして続けるか、メニューに戻りましょう。</translation>
+    </message>
+    <message>
+        <source>Waiting for a rebuy</source>
+        <translation>リバイ待ち</translation>
+    </message>
+    <message>
+        <source>Play continues when a player buys back in or leaves.</source>
+        <translation>誰かがリバイするか退席すると再開します。</translation>
+    </message>
+    <message>
+        <source>Out of %1 players.</source>
+        <translation>%1人中。</translation>
+    </message>
+    <message>
+        <source>You won the tournament!</source>
+        <translation>トーナメント優勝！</translation>
+    </message>
+    <message>
+        <source>Well played.</source>
+        <translation>お見事でした。</translation>
+    </message>
+    <message>
+        <source>You finished %1</source>
+        <translation>あなたは%1でした</translation>
+    </message>
+    <message>
+        <source>%1 won the tournament</source>
+        <translation>%1がトーナメントで優勝</translation>
+    </message>
+    <message>
+        <source>Rematch</source>
+        <translation>再戦</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>もう一度</translation>
+    </message>
+    <message>
+        <source>The game goes on without you. You can watch from here.</source>
+        <translation>ゲームはあなた抜きで続きます。ここから観戦できます。</translation>
     </message>
     <message>
         <source>Leave Table</source>
@@ -3134,6 +3426,132 @@
     <message>
         <source>Forget Account</source>
         <translation>アカウントを削除</translation>
+        <source>½ Pot</source>
+        <translation>½ポット</translation>
+    </message>
+    <message>
+        <source>¾ Pot</source>
+        <translation>¾ポット</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>ポット</translation>
+    </message>
+    <message>
+        <source>Five in a row, all one suit. A-K-Q-J-10 is a Royal Flush.</source>
+        <translation>同じスートで5枚連続。A-K-Q-J-10はロイヤルフラッシュ。</translation>
+    </message>
+    <message>
+        <source>Four cards of the same rank.</source>
+        <translation>同じランクのカード4枚。</translation>
+    </message>
+    <message>
+        <source>Three of one rank and two of another.</source>
+        <translation>同じランク3枚と別のランク2枚。</translation>
+    </message>
+    <message>
+        <source>Five cards of one suit.</source>
+        <translation>同じスートのカード5枚。</translation>
+    </message>
+    <message>
+        <source>Five in a row. Ace can be high or low.</source>
+        <translation>5枚連続。エースは最上位にも最下位にもなります。</translation>
+    </message>
+    <message>
+        <source>Two different pairs.</source>
+        <translation>異なる2組のペア。</translation>
+    </message>
+    <message>
+        <source>Two cards of the same rank.</source>
+        <translation>同じランクのカード2枚。</translation>
+    </message>
+    <message>
+        <source>Nothing else. The highest card plays.</source>
+        <translation>役なし。一番高いカードで勝負します。</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>遊び方</translation>
+    </message>
+    <message>
+        <source>Win chips. Each player gets two private cards. Five shared cards come face up in the middle. Make the best five-card hand from any of the seven cards, or make everyone else fold.</source>
+        <translation>チップを勝ち取りましょう。各プレイヤーに手札2枚が配られ、中央に共通カード5枚が表向きに出ます。7枚のうち好きな5枚で最強の役を作るか、他の全員を降ろしましょう。</translation>
+    </message>
+    <message>
+        <source>A hand, step by step</source>
+        <translation>1ハンドの流れ</translation>
+    </message>
+    <message>
+        <source>1. Two players post forced bets called blinds.</source>
+        <translation>1. 2人のプレイヤーがブラインドと呼ばれる強制ベットを出します。</translation>
+    </message>
+    <message>
+        <source>2. Everyone gets two cards. First betting round (preflop).</source>
+        <translation>2. 全員に2枚ずつ配られます。最初のベッティング（プリフロップ）。</translation>
+    </message>
+    <message>
+        <source>3. Three shared cards (the flop). Betting.</source>
+        <translation>3. 共通カード3枚（フロップ）。ベッティング。</translation>
+    </message>
+    <message>
+        <source>4. One more shared card (the turn). Betting.</source>
+        <translation>4. 共通カードがもう1枚（ターン）。ベッティング。</translation>
+    </message>
+    <message>
+        <source>5. The last shared card (the river). Betting.</source>
+        <translation>5. 最後の共通カード（リバー）。ベッティング。</translation>
+    </message>
+    <message>
+        <source>6. Showdown: the best hand wins the pot.</source>
+        <translation>6. ショーダウン：最強の役がポットを獲得。</translation>
+    </message>
+    <message>
+        <source>Your choices</source>
+        <translation>できること</translation>
+    </message>
+    <message>
+        <source>**Fold** gives up the hand. **Check** passes when nobody has bet. **Call** matches the bet. **Raise** makes the bet bigger. **All-in** puts in every chip you have.</source>
+        <translation>**フォールド**は手を降ります。**チェック**は誰もベットしていないときに様子見します。**コール**はベットに合わせます。**レイズ**はベットを上げます。**オールイン**は全チップを賭けます。</translation>
+    </message>
+    <message>
+        <source>No limit: you may bet any amount from the minimum raise up to all your chips.</source>
+        <translation>ノーリミット：最小レイズから全チップまで、いくらでもベットできます。</translation>
+    </message>
+    <message>
+        <source>Hands, best to worst</source>
+        <translation>役の強さ（強い順）</translation>
+    </message>
+    <message>
+        <source>Using the odds coach</source>
+        <translation>オッズコーチの使い方</translation>
+    </message>
+    <message>
+        <source>It shows your chance to win against random hands, and the pot odds: the share of the pot you must put in to call. If your chance is higher than the pot odds, calling pays off over time.</source>
+        <translation>ランダムな手札に対する勝率と、ポットオッズ（コールに必要なポットに占める割合）を表示します。勝率がポットオッズより高ければ、長い目で見てコールは得になります。</translation>
+    </message>
+    <message>
+        <source>Omaha</source>
+        <translation>オマハ</translation>
+    </message>
+    <message>
+        <source>Four private cards instead of two. Your hand must use exactly two of them with exactly three from the board, so four of a suit in your hand is not a flush and a board of four spades needs two spades in your hand.</source>
+        <translation>手札は2枚ではなく4枚。役は手札からちょうど2枚、ボードからちょうど3枚を使います。手札に同じスートが4枚あってもフラッシュにはならず、ボードにスペードが4枚あれば手札にスペード2枚が必要です。</translation>
+    </message>
+    <message>
+        <source>Pot limit: a raise may be at most the size of the pot after your call. Hands run closer together, so big draws are worth more and one pair is worth less.</source>
+        <translation>ポットリミット：レイズはコール後のポットの額までです。手の強さが接近するので、大きなドローの価値は上がり、ワンペアの価値は下がります。</translation>
+    </message>
+    <message>
+        <source>Short-Deck</source>
+        <translation>ショートデッキ</translation>
+    </message>
+    <message>
+        <source>A 36-card deck: twos to fives are removed. Everyone posts an ante beside the blinds. A flush beats a full house, because with nine cards per suit a flush is rarer. The ace plays below the six, so A-6-7-8-9 is the lowest straight.</source>
+        <translation>36枚のデッキ：2から5は抜かれます。全員がブラインドとは別にアンティを出します。1スート9枚なのでフラッシュの方が珍しく、フラッシュはフルハウスに勝ちます。エースは6の下にもなり、A-6-7-8-9が最も低いストレートです。</translation>
+    </message>
+    <message>
+        <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
+        <translation>ストレートはできやすく、ペアは弱くなります。各ランク4枚なのでスリーカードもよく出ます。</translation>
         <source>Out</source>
         <translation>脱落</translation>
     </message>

@@ -2764,6 +2764,304 @@
     <message>
         <source>LOSE %1</source>
         <translation>패배 %1</translation>
+        <source>You are %1 in chips.</source>
+        <translation>칩 순위 %1입니다.</translation>
+    </message>
+    <message>
+        <source>You are %1 in chips · below the average.</source>
+        <translation>칩 순위 %1 · 평균 이하입니다.</translation>
+    </message>
+    <message>
+        <source>You are %1 in chips · above the average.</source>
+        <translation>칩 순위 %1 · 평균 이상입니다.</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. They stay as they are now.</source>
+        <translation>%1핸드마다 오릅니다. 이제 더 오르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. Next hand they go to %2 / %3.</source>
+        <translation>%1핸드마다 오릅니다. 다음 핸드에 %2 / %3이 됩니다.</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. In %2 hands they go to %3 / %4.</source>
+        <translation>%1핸드마다 오릅니다. %2핸드 후 %3 / %4이 됩니다.</translation>
+    </message>
+    <message>
+        <source>Play-money prizes are XP. %1 XP in all.</source>
+        <translation>상금은 XP입니다(실제 돈 아님). 총 %1 XP.</translation>
+    </message>
+    <message>
+        <source>Jackpot ×%1: the %2 XP pool becomes %3 XP. A spin this big comes up 1 in %4.</source>
+        <translation>잭팟 ×%1: %2 XP 상금이 %3 XP가 됩니다. 이런 배율은 %4번에 1번 나옵니다.</translation>
+    </message>
+    <message>
+        <source>Blinds stay at %1 / %2. Rebuy for %3 when you run out. Nothing is paid out; play as long as you like.</source>
+        <translation>블라인드는 %1 / %2로 고정됩니다. 칩이 떨어지면 %3에 리바이하세요. 상금은 없으니 원하는 만큼 즐기세요.</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>winner takes all</source>
+        <translation>우승자 독식</translation>
+    </message>
+    <message>
+        <source>top three paid</source>
+        <translation>상위 3명 지급</translation>
+    </message>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 XP</translation>
+    </message>
+    <message>
+        <source>1 in %1</source>
+        <translation>%1번에 1번</translation>
+    </message>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>hands %1–%2</source>
+        <translation>핸드 %1–%2</translation>
+    </message>
+    <message>
+        <source>The host can start a rematch.</source>
+        <translation>호스트가 재대결을 시작할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>If you give it up you keep watching, and you can ask for a seat again.</source>
+        <translation>자리를 양보해도 계속 관전할 수 있고, 다시 자리를 요청할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Give Up the Seat</source>
+        <translation>자리 양보</translation>
+    </message>
+    <message>
+        <source>%1 to win</source>
+        <translation>승률 %1</translation>
+    </message>
+    <message>
+        <source>· need %1</source>
+        <translation>· 필요 %1</translation>
+    </message>
+    <message>
+        <source>Use a time bank: %1 more seconds, %2 left</source>
+        <translation>타임 뱅크 사용: %1초 추가, %2회 남음</translation>
+    </message>
+    <message>
+        <source>Ask %1 for the seat</source>
+        <translation>%1에게 자리 요청</translation>
+    </message>
+    <message>
+        <source>%1 would like your seat.</source>
+        <translation>%1 님이 당신의 자리를 원합니다.</translation>
+    </message>
+    <message>
+        <source>Your game will be lost.</source>
+        <translation>게임이 사라집니다.</translation>
+    </message>
+    <message>
+        <source>Hand history</source>
+        <translation>핸드 기록</translation>
+    </message>
+    <message>
+        <source>No hands played yet.</source>
+        <translation>아직 진행한 핸드가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Sit in for a computer player</source>
+        <translation>컴퓨터 플레이어 대신 앉기</translation>
+    </message>
+    <message>
+        <source>Deal Now</source>
+        <translation>지금 딜</translation>
+    </message>
+    <message>
+        <source>Raise: a strong start. Make them pay to see the flop.</source>
+        <translation>레이즈: 강한 시작입니다. 플롭을 보려면 대가를 치르게 하세요.</translation>
+    </message>
+    <message>
+        <source>2×</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>Where you stand</source>
+        <translation>현재 위치</translation>
+    </message>
+    <message>
+        <source>Players left</source>
+        <translation>남은 플레이어</translation>
+    </message>
+    <message>
+        <source>Your chips</source>
+        <translation>내 칩</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>평균</translation>
+    </message>
+    <message>
+        <source>Prizes</source>
+        <translation>상금</translation>
+    </message>
+    <message>
+        <source>Everyone else gets 10 XP for playing.</source>
+        <translation>나머지 모두 참가 보상으로 10 XP를 받습니다.</translation>
+    </message>
+    <message>
+        <source>Blinds</source>
+        <translation>블라인드</translation>
+    </message>
+    <message>
+        <source>Game info: prizes, blinds and chip counts</source>
+        <translation>게임 정보: 상금, 블라인드, 칩 현황</translation>
+    </message>
+    <message>
+        <source>Reactions</source>
+        <translation>리액션</translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation>잭팟</translation>
+    </message>
+    <message>
+        <source>Jackpot ×%1</source>
+        <translation>잭팟 ×%1</translation>
+    </message>
+    <message>
+        <source>%1 · nearby</source>
+        <translation>%1 · 근처</translation>
+    </message>
+    <message>
+        <source>Blinds %1/%2 · Ante %3 · Hand %4</source>
+        <translation>블라인드 %1/%2 · 앤티 %3 · 핸드 %4</translation>
+    </message>
+    <message>
+        <source>Blinds %1/%2 · Hand %3</source>
+        <translation>블라인드 %1/%2 · 핸드 %3</translation>
+    </message>
+    <message>
+        <source>up in %1</source>
+        <translation>%1핸드 후 상승</translation>
+    </message>
+    <message>
+        <source>%1 watching</source>
+        <translation>%1명 관전 중</translation>
+    </message>
+    <message>
+        <source>Dealing…</source>
+        <translation>딜 중…</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>내 차례</translation>
+    </message>
+    <message>
+        <source>Hand complete</source>
+        <translation>핸드 종료</translation>
+    </message>
+    <message>
+        <source>Dealing the rest…</source>
+        <translation>나머지 딜 중…</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>게임 종료</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>누군가</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>Auto-check in %1s</source>
+        <translation>%1초 후 자동 체크</translation>
+    </message>
+    <message>
+        <source>Auto-fold in %1s</source>
+        <translation>%1초 후 자동 폴드</translation>
+    </message>
+    <message>
+        <source>+%1s · %2</source>
+        <translation>+%1초 · %2</translation>
+    </message>
+    <message>
+        <source>Bet %1</source>
+        <translation>베팅 %1</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>최소</translation>
+    </message>
+    <message>
+        <source>All-in</source>
+        <translation>올인</translation>
+    </message>
+    <message>
+        <source>Next hand in %1</source>
+        <translation>다음 핸드까지 %1</translation>
+    </message>
+    <message>
+        <source>Rebuy %1</source>
+        <translation>리바이 %1</translation>
+    </message>
+    <message>
+        <source>Out of chips</source>
+        <translation>칩이 없습니다</translation>
+    </message>
+    <message>
+        <source>Rebuy to keep playing, or head back to the menu.</source>
+        <translation>리바이해서 계속하거나 메뉴로 돌아가세요.</translation>
+    </message>
+    <message>
+        <source>Waiting for a rebuy</source>
+        <translation>리바이 대기 중</translation>
+    </message>
+    <message>
+        <source>Play continues when a player buys back in or leaves.</source>
+        <translation>플레이어가 리바이하거나 떠나면 계속됩니다.</translation>
+    </message>
+    <message>
+        <source>Out of %1 players.</source>
+        <translation>%1명 중.</translation>
+    </message>
+    <message>
+        <source>You won the tournament!</source>
+        <translation>토너먼트 우승!</translation>
+    </message>
+    <message>
+        <source>Well played.</source>
+        <translation>잘하셨습니다.</translation>
+    </message>
+    <message>
+        <source>You finished %1</source>
+        <translation>%1로 마쳤습니다</translation>
+    </message>
+    <message>
+        <source>%1 won the tournament</source>
+        <translation>%1 님이 토너먼트 우승</translation>
+    </message>
+    <message>
+        <source>Rematch</source>
+        <translation>재대결</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>다시 하기</translation>
+    </message>
+    <message>
+        <source>The game goes on without you. You can watch from here.</source>
+        <translation>게임은 당신 없이 계속됩니다. 여기서 관전할 수 있습니다.</translation>
     </message>
     <message>
         <source>Leave Table</source>
@@ -3134,6 +3432,132 @@
     <message>
         <source>Forget Account</source>
         <translation>계정 삭제</translation>
+        <source>½ Pot</source>
+        <translation>½ 팟</translation>
+    </message>
+    <message>
+        <source>¾ Pot</source>
+        <translation>¾ 팟</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>팟</translation>
+    </message>
+    <message>
+        <source>Five in a row, all one suit. A-K-Q-J-10 is a Royal Flush.</source>
+        <translation>같은 무늬로 5장 연속. A-K-Q-J-10은 로열 플러시.</translation>
+    </message>
+    <message>
+        <source>Four cards of the same rank.</source>
+        <translation>같은 숫자 카드 4장.</translation>
+    </message>
+    <message>
+        <source>Three of one rank and two of another.</source>
+        <translation>같은 숫자 3장과 다른 숫자 2장.</translation>
+    </message>
+    <message>
+        <source>Five cards of one suit.</source>
+        <translation>같은 무늬 카드 5장.</translation>
+    </message>
+    <message>
+        <source>Five in a row. Ace can be high or low.</source>
+        <translation>5장 연속. 에이스는 높게도 낮게도 쓸 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Two different pairs.</source>
+        <translation>서로 다른 페어 두 개.</translation>
+    </message>
+    <message>
+        <source>Two cards of the same rank.</source>
+        <translation>같은 숫자 카드 2장.</translation>
+    </message>
+    <message>
+        <source>Nothing else. The highest card plays.</source>
+        <translation>족보 없음. 가장 높은 카드로 겨룹니다.</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>게임 방법</translation>
+    </message>
+    <message>
+        <source>Win chips. Each player gets two private cards. Five shared cards come face up in the middle. Make the best five-card hand from any of the seven cards, or make everyone else fold.</source>
+        <translation>칩을 따세요. 각 플레이어는 개인 카드 2장을 받고, 가운데에 공용 카드 5장이 앞면으로 깔립니다. 7장 중 아무 5장으로 가장 좋은 패를 만들거나, 다른 모두를 폴드시키세요.</translation>
+    </message>
+    <message>
+        <source>A hand, step by step</source>
+        <translation>한 핸드의 진행</translation>
+    </message>
+    <message>
+        <source>1. Two players post forced bets called blinds.</source>
+        <translation>1. 두 플레이어가 블라인드라는 강제 베팅을 냅니다.</translation>
+    </message>
+    <message>
+        <source>2. Everyone gets two cards. First betting round (preflop).</source>
+        <translation>2. 모두 카드 2장을 받습니다. 첫 베팅 라운드(프리플롭).</translation>
+    </message>
+    <message>
+        <source>3. Three shared cards (the flop). Betting.</source>
+        <translation>3. 공용 카드 3장(플롭). 베팅.</translation>
+    </message>
+    <message>
+        <source>4. One more shared card (the turn). Betting.</source>
+        <translation>4. 공용 카드 1장 더(턴). 베팅.</translation>
+    </message>
+    <message>
+        <source>5. The last shared card (the river). Betting.</source>
+        <translation>5. 마지막 공용 카드(리버). 베팅.</translation>
+    </message>
+    <message>
+        <source>6. Showdown: the best hand wins the pot.</source>
+        <translation>6. 쇼다운: 가장 좋은 패가 팟을 가져갑니다.</translation>
+    </message>
+    <message>
+        <source>Your choices</source>
+        <translation>선택지</translation>
+    </message>
+    <message>
+        <source>**Fold** gives up the hand. **Check** passes when nobody has bet. **Call** matches the bet. **Raise** makes the bet bigger. **All-in** puts in every chip you have.</source>
+        <translation>**폴드**는 패를 포기합니다. **체크**는 아무도 베팅하지 않았을 때 넘깁니다. **콜**은 베팅을 따라갑니다. **레이즈**는 베팅을 올립니다. **올인**은 가진 칩을 모두 겁니다.</translation>
+    </message>
+    <message>
+        <source>No limit: you may bet any amount from the minimum raise up to all your chips.</source>
+        <translation>노리밋: 최소 레이즈부터 가진 칩 전부까지 얼마든지 베팅할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Hands, best to worst</source>
+        <translation>패 순위(높은 순)</translation>
+    </message>
+    <message>
+        <source>Using the odds coach</source>
+        <translation>확률 코치 사용법</translation>
+    </message>
+    <message>
+        <source>It shows your chance to win against random hands, and the pot odds: the share of the pot you must put in to call. If your chance is higher than the pot odds, calling pays off over time.</source>
+        <translation>무작위 패를 상대로 한 승률과 팟 오즈(콜하려면 내야 하는 팟의 비율)를 보여 줍니다. 승률이 팟 오즈보다 높으면 콜이 장기적으로 이득입니다.</translation>
+    </message>
+    <message>
+        <source>Omaha</source>
+        <translation>오마하</translation>
+    </message>
+    <message>
+        <source>Four private cards instead of two. Your hand must use exactly two of them with exactly three from the board, so four of a suit in your hand is not a flush and a board of four spades needs two spades in your hand.</source>
+        <translation>개인 카드는 2장이 아니라 4장입니다. 패는 반드시 그중 정확히 2장과 보드의 정확히 3장으로 만듭니다. 그래서 손에 같은 무늬 4장이 있어도 플러시가 아니고, 보드에 스페이드가 4장이면 손에 스페이드 2장이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Pot limit: a raise may be at most the size of the pot after your call. Hands run closer together, so big draws are worth more and one pair is worth less.</source>
+        <translation>팟 리밋: 레이즈는 콜한 뒤의 팟 크기까지만 할 수 있습니다. 패 사이의 차이가 적어서 큰 드로의 가치는 높고 원 페어의 가치는 낮습니다.</translation>
+    </message>
+    <message>
+        <source>Short-Deck</source>
+        <translation>숏덱</translation>
+    </message>
+    <message>
+        <source>A 36-card deck: twos to fives are removed. Everyone posts an ante beside the blinds. A flush beats a full house, because with nine cards per suit a flush is rarer. The ace plays below the six, so A-6-7-8-9 is the lowest straight.</source>
+        <translation>36장 덱: 2부터 5까지 뺍니다. 모두 블라인드와 별도로 앤티를 냅니다. 무늬당 카드가 9장뿐이라 플러시가 더 드물어서 플러시가 풀하우스를 이깁니다. 에이스는 6 아래로도 쓰여 A-6-7-8-9가 가장 낮은 스트레이트입니다.</translation>
+    </message>
+    <message>
+        <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
+        <translation>스트레이트가 쉽게 나오고 페어는 약해집니다. 숫자마다 4장씩이라 트리플도 흔합니다.</translation>
         <source>Out</source>
         <translation>탈락</translation>
     </message>

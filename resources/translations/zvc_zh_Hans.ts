@@ -2732,6 +2732,196 @@
     <message>
         <source>Deal</source>
         <translation>发牌</translation>
+        <source>You are %1 in chips.</source>
+        <translation>你的筹码排名第%1。</translation>
+    </message>
+    <message>
+        <source>You are %1 in chips · below the average.</source>
+        <translation>你的筹码排名第%1 · 低于平均。</translation>
+    </message>
+    <message>
+        <source>You are %1 in chips · above the average.</source>
+        <translation>你的筹码排名第%1 · 高于平均。</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. They stay as they are now.</source>
+        <translation>每%1手上涨一次。现在不再上涨。</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. Next hand they go to %2 / %3.</source>
+        <translation>每%1手上涨一次。下一手升至 %2 / %3。</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. In %2 hands they go to %3 / %4.</source>
+        <translation>每%1手上涨一次。%2手后升至 %3 / %4。</translation>
+    </message>
+    <message>
+        <source>Play-money prizes are XP. %1 XP in all.</source>
+        <translation>奖励为经验值（非真钱）。共 %1 XP。</translation>
+    </message>
+    <message>
+        <source>Jackpot ×%1: the %2 XP pool becomes %3 XP. A spin this big comes up 1 in %4.</source>
+        <translation>奖池 ×%1：%2 XP 的奖池变为 %3 XP。这样的倍数 %4 次才出 1 次。</translation>
+    </message>
+    <message>
+        <source>Blinds stay at %1 / %2. Rebuy for %3 when you run out. Nothing is paid out; play as long as you like.</source>
+        <translation>盲注固定为 %1 / %2。输光后可花 %3 重新买入。不发奖励，想玩多久都行。</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>winner takes all</source>
+        <translation>赢家通吃</translation>
+    </message>
+    <message>
+        <source>top three paid</source>
+        <translation>前三名有奖</translation>
+    </message>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 XP</translation>
+    </message>
+    <message>
+        <source>1 in %1</source>
+        <translation>%1 次中 1 次</translation>
+    </message>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>hands %1–%2</source>
+        <translation>第%1–%2手</translation>
+    </message>
+    <message>
+        <source>The host can start a rematch.</source>
+        <translation>房主可以开始再战。</translation>
+    </message>
+    <message>
+        <source>If you give it up you keep watching, and you can ask for a seat again.</source>
+        <translation>让出座位后你可以继续观战，之后还能再请求座位。</translation>
+    </message>
+    <message>
+        <source>Give Up the Seat</source>
+        <translation>让出座位</translation>
+    </message>
+    <message>
+        <source>%1 to win</source>
+        <translation>胜率 %1</translation>
+    </message>
+    <message>
+        <source>· need %1</source>
+        <translation>· 需要 %1</translation>
+    </message>
+    <message>
+        <source>Use a time bank: %1 more seconds, %2 left</source>
+        <translation>使用时间银行：多 %1 秒，剩余 %2 次</translation>
+    </message>
+    <message>
+        <source>Ask %1 for the seat</source>
+        <translation>向%1请求座位</translation>
+    </message>
+    <message>
+        <source>%1 would like your seat.</source>
+        <translation>%1想要你的座位。</translation>
+    </message>
+    <message>
+        <source>Your game will be lost.</source>
+        <translation>本局将会丢失。</translation>
+    </message>
+    <message>
+        <source>Hand history</source>
+        <translation>牌局记录</translation>
+    </message>
+    <message>
+        <source>No hands played yet.</source>
+        <translation>还没有打过牌局。</translation>
+    </message>
+    <message>
+        <source>Sit in for a computer player</source>
+        <translation>替换一名电脑玩家入座</translation>
+    </message>
+    <message>
+        <source>Deal Now</source>
+        <translation>立即发牌</translation>
+    </message>
+    <message>
+        <source>Raise: a strong start. Make them pay to see the flop.</source>
+        <translation>加注：起手很强，让他们付钱看翻牌。</translation>
+    </message>
+    <message>
+        <source>2×</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>Where you stand</source>
+        <translation>你的位置</translation>
+    </message>
+    <message>
+        <source>Players left</source>
+        <translation>剩余玩家</translation>
+    </message>
+    <message>
+        <source>Your chips</source>
+        <translation>你的筹码</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Prizes</source>
+        <translation>奖励</translation>
+    </message>
+    <message>
+        <source>Everyone else gets 10 XP for playing.</source>
+        <translation>其余玩家获得 10 XP 参与奖励。</translation>
+    </message>
+    <message>
+        <source>Blinds</source>
+        <translation>盲注</translation>
+    </message>
+    <message>
+        <source>Game info: prizes, blinds and chip counts</source>
+        <translation>牌局信息：奖励、盲注和筹码</translation>
+    </message>
+    <message>
+        <source>Reactions</source>
+        <translation>表情互动</translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation>奖池</translation>
+    </message>
+    <message>
+        <source>Jackpot ×%1</source>
+        <translation>奖池 ×%1</translation>
+    </message>
+    <message>
+        <source>%1 · nearby</source>
+        <translation>%1 · 附近</translation>
+    </message>
+    <message>
+        <source>Blinds %1/%2 · Ante %3 · Hand %4</source>
+        <translation>盲注 %1/%2 · 前注 %3 · 第 %4 手</translation>
+    </message>
+    <message>
+        <source>Blinds %1/%2 · Hand %3</source>
+        <translation>盲注 %1/%2 · 第 %3 手</translation>
+    </message>
+    <message>
+        <source>up in %1</source>
+        <translation>%1 手后上涨</translation>
+    </message>
+    <message>
+        <source>%1 watching</source>
+        <translation>%1 人观战</translation>
     </message>
     <message>
         <source>Dealing…</source>
@@ -2764,6 +2954,108 @@
     <message>
         <source>LOSE %1</source>
         <translation>输 %1</translation>
+        <source>Your turn</source>
+        <translation>轮到你了</translation>
+    </message>
+    <message>
+        <source>Hand complete</source>
+        <translation>本手结束</translation>
+    </message>
+    <message>
+        <source>Dealing the rest…</source>
+        <translation>发出剩余的牌…</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>游戏结束</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>有人</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Auto-check in %1s</source>
+        <translation>%1秒后自动过牌</translation>
+    </message>
+    <message>
+        <source>Auto-fold in %1s</source>
+        <translation>%1秒后自动弃牌</translation>
+    </message>
+    <message>
+        <source>+%1s · %2</source>
+        <translation>+%1秒 · %2</translation>
+    </message>
+    <message>
+        <source>Bet %1</source>
+        <translation>下注 %1</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>All-in</source>
+        <translation>全下</translation>
+    </message>
+    <message>
+        <source>Next hand in %1</source>
+        <translation>%1 秒后下一手</translation>
+    </message>
+    <message>
+        <source>Rebuy %1</source>
+        <translation>重新买入 %1</translation>
+    </message>
+    <message>
+        <source>Out of chips</source>
+        <translation>筹码输光了</translation>
+    </message>
+    <message>
+        <source>Rebuy to keep playing, or head back to the menu.</source>
+        <translation>重新买入继续游戏，或返回菜单。</translation>
+    </message>
+    <message>
+        <source>Waiting for a rebuy</source>
+        <translation>等待重新买入</translation>
+    </message>
+    <message>
+        <source>Play continues when a player buys back in or leaves.</source>
+        <translation>有玩家重新买入或离开后继续。</translation>
+    </message>
+    <message>
+        <source>Out of %1 players.</source>
+        <translation>共 %1 名玩家。</translation>
+    </message>
+    <message>
+        <source>You won the tournament!</source>
+        <translation>你赢得了锦标赛！</translation>
+    </message>
+    <message>
+        <source>Well played.</source>
+        <translation>打得漂亮。</translation>
+    </message>
+    <message>
+        <source>You finished %1</source>
+        <translation>你获得第%1</translation>
+    </message>
+    <message>
+        <source>%1 won the tournament</source>
+        <translation>%1赢得了锦标赛</translation>
+    </message>
+    <message>
+        <source>Rematch</source>
+        <translation>再战</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>再玩一次</translation>
+    </message>
+    <message>
+        <source>The game goes on without you. You can watch from here.</source>
+        <translation>游戏将在没有你的情况下继续。你可以在这里观战。</translation>
     </message>
     <message>
         <source>Leave Table</source>
@@ -3134,6 +3426,132 @@
     <message>
         <source>Forget Account</source>
         <translation>移除账户</translation>
+        <source>½ Pot</source>
+        <translation>½ 底池</translation>
+    </message>
+    <message>
+        <source>¾ Pot</source>
+        <translation>¾ 底池</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>底池</translation>
+    </message>
+    <message>
+        <source>Five in a row, all one suit. A-K-Q-J-10 is a Royal Flush.</source>
+        <translation>同花色的五张连续牌。A-K-Q-J-10 为皇家同花顺。</translation>
+    </message>
+    <message>
+        <source>Four cards of the same rank.</source>
+        <translation>四张同点数的牌。</translation>
+    </message>
+    <message>
+        <source>Three of one rank and two of another.</source>
+        <translation>三张同点数加另一对。</translation>
+    </message>
+    <message>
+        <source>Five cards of one suit.</source>
+        <translation>五张同花色的牌。</translation>
+    </message>
+    <message>
+        <source>Five in a row. Ace can be high or low.</source>
+        <translation>五张连续的牌。A 可大可小。</translation>
+    </message>
+    <message>
+        <source>Two different pairs.</source>
+        <translation>两个不同的对子。</translation>
+    </message>
+    <message>
+        <source>Two cards of the same rank.</source>
+        <translation>两张同点数的牌。</translation>
+    </message>
+    <message>
+        <source>Nothing else. The highest card plays.</source>
+        <translation>什么都不成。比最大的那张牌。</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>玩法说明</translation>
+    </message>
+    <message>
+        <source>Win chips. Each player gets two private cards. Five shared cards come face up in the middle. Make the best five-card hand from any of the seven cards, or make everyone else fold.</source>
+        <translation>赢取筹码。每位玩家拿两张底牌，中间翻开五张公共牌。用七张牌中的任意五张组成最大的牌型，或让其他人全部弃牌。</translation>
+    </message>
+    <message>
+        <source>A hand, step by step</source>
+        <translation>一手牌的流程</translation>
+    </message>
+    <message>
+        <source>1. Two players post forced bets called blinds.</source>
+        <translation>1. 两位玩家下强制注，称为盲注。</translation>
+    </message>
+    <message>
+        <source>2. Everyone gets two cards. First betting round (preflop).</source>
+        <translation>2. 每人发两张牌。第一轮下注（翻牌前）。</translation>
+    </message>
+    <message>
+        <source>3. Three shared cards (the flop). Betting.</source>
+        <translation>3. 三张公共牌（翻牌）。下注。</translation>
+    </message>
+    <message>
+        <source>4. One more shared card (the turn). Betting.</source>
+        <translation>4. 再发一张公共牌（转牌）。下注。</translation>
+    </message>
+    <message>
+        <source>5. The last shared card (the river). Betting.</source>
+        <translation>5. 最后一张公共牌（河牌）。下注。</translation>
+    </message>
+    <message>
+        <source>6. Showdown: the best hand wins the pot.</source>
+        <translation>6. 摊牌：牌最大者赢得底池。</translation>
+    </message>
+    <message>
+        <source>Your choices</source>
+        <translation>你的选择</translation>
+    </message>
+    <message>
+        <source>**Fold** gives up the hand. **Check** passes when nobody has bet. **Call** matches the bet. **Raise** makes the bet bigger. **All-in** puts in every chip you have.</source>
+        <translation>**弃牌**放弃这手牌。**过牌**在无人下注时不下注。**跟注**跟上当前下注。**加注**提高下注。**全下**押上你所有的筹码。</translation>
+    </message>
+    <message>
+        <source>No limit: you may bet any amount from the minimum raise up to all your chips.</source>
+        <translation>无限注：可以下从最小加注到全部筹码之间的任意金额。</translation>
+    </message>
+    <message>
+        <source>Hands, best to worst</source>
+        <translation>牌型大小（由大到小）</translation>
+    </message>
+    <message>
+        <source>Using the odds coach</source>
+        <translation>使用赔率教练</translation>
+    </message>
+    <message>
+        <source>It shows your chance to win against random hands, and the pot odds: the share of the pot you must put in to call. If your chance is higher than the pot odds, calling pays off over time.</source>
+        <translation>它显示你对随机手牌的胜率，以及底池赔率：跟注时你需要投入的底池份额。如果胜率高于底池赔率，长期来看跟注是划算的。</translation>
+    </message>
+    <message>
+        <source>Omaha</source>
+        <translation>奥马哈</translation>
+    </message>
+    <message>
+        <source>Four private cards instead of two. Your hand must use exactly two of them with exactly three from the board, so four of a suit in your hand is not a flush and a board of four spades needs two spades in your hand.</source>
+        <translation>底牌四张而不是两张。牌型必须恰好用其中两张加公共牌中的恰好三张，所以手里四张同花不算同花，公共牌有四张黑桃时手里需要两张黑桃。</translation>
+    </message>
+    <message>
+        <source>Pot limit: a raise may be at most the size of the pot after your call. Hands run closer together, so big draws are worth more and one pair is worth less.</source>
+        <translation>底池限注：加注最多为你跟注后底池的大小。各手牌强弱更接近，所以大听牌更值钱，一对就不那么值钱了。</translation>
+    </message>
+    <message>
+        <source>Short-Deck</source>
+        <translation>短牌</translation>
+    </message>
+    <message>
+        <source>A 36-card deck: twos to fives are removed. Everyone posts an ante beside the blinds. A flush beats a full house, because with nine cards per suit a flush is rarer. The ace plays below the six, so A-6-7-8-9 is the lowest straight.</source>
+        <translation>36 张牌：去掉 2 到 5。除盲注外每人还要下前注。每种花色只有九张，同花更少见，所以同花大于葫芦。A 可以当作比 6 小，A-6-7-8-9 是最小的顺子。</translation>
+    </message>
+    <message>
+        <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
+        <translation>顺子很容易成，对子更弱：每个点数都有四张，三条很常见。</translation>
         <source>Out</source>
         <translation>出局</translation>
     </message>

@@ -2732,6 +2732,196 @@
     <message>
         <source>Deal</source>
         <translation>發牌</translation>
+        <source>You are %1 in chips.</source>
+        <translation>你的籌碼排名第%1。</translation>
+    </message>
+    <message>
+        <source>You are %1 in chips · below the average.</source>
+        <translation>你的籌碼排名第%1 · 低於平均。</translation>
+    </message>
+    <message>
+        <source>You are %1 in chips · above the average.</source>
+        <translation>你的籌碼排名第%1 · 高於平均。</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. They stay as they are now.</source>
+        <translation>每%1手上漲一次。現在不再上漲。</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. Next hand they go to %2 / %3.</source>
+        <translation>每%1手上漲一次。下一手升至 %2 / %3。</translation>
+    </message>
+    <message>
+        <source>They rise every %1 hands. In %2 hands they go to %3 / %4.</source>
+        <translation>每%1手上漲一次。%2手後升至 %3 / %4。</translation>
+    </message>
+    <message>
+        <source>Play-money prizes are XP. %1 XP in all.</source>
+        <translation>獎勵為經驗值（非真錢）。共 %1 XP。</translation>
+    </message>
+    <message>
+        <source>Jackpot ×%1: the %2 XP pool becomes %3 XP. A spin this big comes up 1 in %4.</source>
+        <translation>獎池 ×%1：%2 XP 的獎池變為 %3 XP。這樣的倍數 %4 次才出 1 次。</translation>
+    </message>
+    <message>
+        <source>Blinds stay at %1 / %2. Rebuy for %3 when you run out. Nothing is paid out; play as long as you like.</source>
+        <translation>盲注固定為 %1 / %2。輸光後可花 %3 重新買入。不發獎勵，想玩多久都行。</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>winner takes all</source>
+        <translation>贏家通吃</translation>
+    </message>
+    <message>
+        <source>top three paid</source>
+        <translation>前三名有獎</translation>
+    </message>
+    <message>
+        <source>%1 XP</source>
+        <translation>%1 XP</translation>
+    </message>
+    <message>
+        <source>1 in %1</source>
+        <translation>%1 次中 1 次</translation>
+    </message>
+    <message>
+        <source>+%1 XP</source>
+        <translation>+%1 XP</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>hands %1–%2</source>
+        <translation>第%1–%2手</translation>
+    </message>
+    <message>
+        <source>The host can start a rematch.</source>
+        <translation>房主可以開始再戰。</translation>
+    </message>
+    <message>
+        <source>If you give it up you keep watching, and you can ask for a seat again.</source>
+        <translation>讓出座位後你可以繼續觀戰，之後還能再請求座位。</translation>
+    </message>
+    <message>
+        <source>Give Up the Seat</source>
+        <translation>讓出座位</translation>
+    </message>
+    <message>
+        <source>%1 to win</source>
+        <translation>勝率 %1</translation>
+    </message>
+    <message>
+        <source>· need %1</source>
+        <translation>· 需要 %1</translation>
+    </message>
+    <message>
+        <source>Use a time bank: %1 more seconds, %2 left</source>
+        <translation>使用時間銀行：多 %1 秒，剩餘 %2 次</translation>
+    </message>
+    <message>
+        <source>Ask %1 for the seat</source>
+        <translation>向%1請求座位</translation>
+    </message>
+    <message>
+        <source>%1 would like your seat.</source>
+        <translation>%1想要你的座位。</translation>
+    </message>
+    <message>
+        <source>Your game will be lost.</source>
+        <translation>本局將會遺失。</translation>
+    </message>
+    <message>
+        <source>Hand history</source>
+        <translation>牌局紀錄</translation>
+    </message>
+    <message>
+        <source>No hands played yet.</source>
+        <translation>還沒有打過牌局。</translation>
+    </message>
+    <message>
+        <source>Sit in for a computer player</source>
+        <translation>替換一名電腦玩家入座</translation>
+    </message>
+    <message>
+        <source>Deal Now</source>
+        <translation>立即發牌</translation>
+    </message>
+    <message>
+        <source>Raise: a strong start. Make them pay to see the flop.</source>
+        <translation>加注：起手很強，讓他們付錢看翻牌。</translation>
+    </message>
+    <message>
+        <source>2×</source>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>Where you stand</source>
+        <translation>你的位置</translation>
+    </message>
+    <message>
+        <source>Players left</source>
+        <translation>剩餘玩家</translation>
+    </message>
+    <message>
+        <source>Your chips</source>
+        <translation>你的籌碼</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Prizes</source>
+        <translation>獎勵</translation>
+    </message>
+    <message>
+        <source>Everyone else gets 10 XP for playing.</source>
+        <translation>其餘玩家獲得 10 XP 參與獎勵。</translation>
+    </message>
+    <message>
+        <source>Blinds</source>
+        <translation>盲注</translation>
+    </message>
+    <message>
+        <source>Game info: prizes, blinds and chip counts</source>
+        <translation>牌局資訊：獎勵、盲注和籌碼</translation>
+    </message>
+    <message>
+        <source>Reactions</source>
+        <translation>表情互動</translation>
+    </message>
+    <message>
+        <source>Jackpot</source>
+        <translation>獎池</translation>
+    </message>
+    <message>
+        <source>Jackpot ×%1</source>
+        <translation>獎池 ×%1</translation>
+    </message>
+    <message>
+        <source>%1 · nearby</source>
+        <translation>%1 · 附近</translation>
+    </message>
+    <message>
+        <source>Blinds %1/%2 · Ante %3 · Hand %4</source>
+        <translation>盲注 %1/%2 · 前注 %3 · 第 %4 手</translation>
+    </message>
+    <message>
+        <source>Blinds %1/%2 · Hand %3</source>
+        <translation>盲注 %1/%2 · 第 %3 手</translation>
+    </message>
+    <message>
+        <source>up in %1</source>
+        <translation>%1 手後上漲</translation>
+    </message>
+    <message>
+        <source>%1 watching</source>
+        <translation>%1 人觀戰</translation>
     </message>
     <message>
         <source>Dealing…</source>
@@ -2764,6 +2954,108 @@
     <message>
         <source>LOSE %1</source>
         <translation>輸 %1</translation>
+        <source>Your turn</source>
+        <translation>輪到你了</translation>
+    </message>
+    <message>
+        <source>Hand complete</source>
+        <translation>本手結束</translation>
+    </message>
+    <message>
+        <source>Dealing the rest…</source>
+        <translation>發出剩餘的牌…</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>遊戲結束</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>有人</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Auto-check in %1s</source>
+        <translation>%1秒後自動過牌</translation>
+    </message>
+    <message>
+        <source>Auto-fold in %1s</source>
+        <translation>%1秒後自動棄牌</translation>
+    </message>
+    <message>
+        <source>+%1s · %2</source>
+        <translation>+%1秒 · %2</translation>
+    </message>
+    <message>
+        <source>Bet %1</source>
+        <translation>下注 %1</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>All-in</source>
+        <translation>全下</translation>
+    </message>
+    <message>
+        <source>Next hand in %1</source>
+        <translation>%1 秒後下一手</translation>
+    </message>
+    <message>
+        <source>Rebuy %1</source>
+        <translation>重新買入 %1</translation>
+    </message>
+    <message>
+        <source>Out of chips</source>
+        <translation>籌碼輸光了</translation>
+    </message>
+    <message>
+        <source>Rebuy to keep playing, or head back to the menu.</source>
+        <translation>重新買入繼續遊戲，或返回選單。</translation>
+    </message>
+    <message>
+        <source>Waiting for a rebuy</source>
+        <translation>等待重新買入</translation>
+    </message>
+    <message>
+        <source>Play continues when a player buys back in or leaves.</source>
+        <translation>有玩家重新買入或離開後繼續。</translation>
+    </message>
+    <message>
+        <source>Out of %1 players.</source>
+        <translation>共 %1 名玩家。</translation>
+    </message>
+    <message>
+        <source>You won the tournament!</source>
+        <translation>你贏得了錦標賽！</translation>
+    </message>
+    <message>
+        <source>Well played.</source>
+        <translation>打得漂亮。</translation>
+    </message>
+    <message>
+        <source>You finished %1</source>
+        <translation>你獲得第%1</translation>
+    </message>
+    <message>
+        <source>%1 won the tournament</source>
+        <translation>%1贏得了錦標賽</translation>
+    </message>
+    <message>
+        <source>Rematch</source>
+        <translation>再戰</translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation>再玩一次</translation>
+    </message>
+    <message>
+        <source>The game goes on without you. You can watch from here.</source>
+        <translation>遊戲將在沒有你的情況下繼續。你可以在這裡觀戰。</translation>
     </message>
     <message>
         <source>Leave Table</source>
@@ -3134,6 +3426,132 @@
     <message>
         <source>Forget Account</source>
         <translation>移除帳號</translation>
+        <source>½ Pot</source>
+        <translation>½ 底池</translation>
+    </message>
+    <message>
+        <source>¾ Pot</source>
+        <translation>¾ 底池</translation>
+    </message>
+    <message>
+        <source>Pot</source>
+        <translation>底池</translation>
+    </message>
+    <message>
+        <source>Five in a row, all one suit. A-K-Q-J-10 is a Royal Flush.</source>
+        <translation>同花色的五張連續牌。A-K-Q-J-10 為皇家同花順。</translation>
+    </message>
+    <message>
+        <source>Four cards of the same rank.</source>
+        <translation>四張同點數的牌。</translation>
+    </message>
+    <message>
+        <source>Three of one rank and two of another.</source>
+        <translation>三張同點數加另一對。</translation>
+    </message>
+    <message>
+        <source>Five cards of one suit.</source>
+        <translation>五張同花色的牌。</translation>
+    </message>
+    <message>
+        <source>Five in a row. Ace can be high or low.</source>
+        <translation>五張連續的牌。A 可大可小。</translation>
+    </message>
+    <message>
+        <source>Two different pairs.</source>
+        <translation>兩個不同的對子。</translation>
+    </message>
+    <message>
+        <source>Two cards of the same rank.</source>
+        <translation>兩張同點數的牌。</translation>
+    </message>
+    <message>
+        <source>Nothing else. The highest card plays.</source>
+        <translation>什麼都不成。比最大的那張牌。</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>玩法說明</translation>
+    </message>
+    <message>
+        <source>Win chips. Each player gets two private cards. Five shared cards come face up in the middle. Make the best five-card hand from any of the seven cards, or make everyone else fold.</source>
+        <translation>贏取籌碼。每位玩家拿兩張底牌，中間翻開五張公共牌。用七張牌中的任意五張組成最大的牌型，或讓其他人全部棄牌。</translation>
+    </message>
+    <message>
+        <source>A hand, step by step</source>
+        <translation>一手牌的流程</translation>
+    </message>
+    <message>
+        <source>1. Two players post forced bets called blinds.</source>
+        <translation>1. 兩位玩家下強制注，稱為盲注。</translation>
+    </message>
+    <message>
+        <source>2. Everyone gets two cards. First betting round (preflop).</source>
+        <translation>2. 每人發兩張牌。第一輪下注（翻牌前）。</translation>
+    </message>
+    <message>
+        <source>3. Three shared cards (the flop). Betting.</source>
+        <translation>3. 三張公共牌（翻牌）。下注。</translation>
+    </message>
+    <message>
+        <source>4. One more shared card (the turn). Betting.</source>
+        <translation>4. 再發一張公共牌（轉牌）。下注。</translation>
+    </message>
+    <message>
+        <source>5. The last shared card (the river). Betting.</source>
+        <translation>5. 最後一張公共牌（河牌）。下注。</translation>
+    </message>
+    <message>
+        <source>6. Showdown: the best hand wins the pot.</source>
+        <translation>6. 攤牌：牌最大者贏得底池。</translation>
+    </message>
+    <message>
+        <source>Your choices</source>
+        <translation>你的選擇</translation>
+    </message>
+    <message>
+        <source>**Fold** gives up the hand. **Check** passes when nobody has bet. **Call** matches the bet. **Raise** makes the bet bigger. **All-in** puts in every chip you have.</source>
+        <translation>**棄牌**放棄這手牌。**過牌**在無人下注時不下注。**跟注**跟上當前下注。**加注**提高下注。**全下**押上你所有的籌碼。</translation>
+    </message>
+    <message>
+        <source>No limit: you may bet any amount from the minimum raise up to all your chips.</source>
+        <translation>無限注：可以下從最小加注到全部籌碼之間的任意金額。</translation>
+    </message>
+    <message>
+        <source>Hands, best to worst</source>
+        <translation>牌型大小（由大到小）</translation>
+    </message>
+    <message>
+        <source>Using the odds coach</source>
+        <translation>使用賠率教練</translation>
+    </message>
+    <message>
+        <source>It shows your chance to win against random hands, and the pot odds: the share of the pot you must put in to call. If your chance is higher than the pot odds, calling pays off over time.</source>
+        <translation>它顯示你對隨機手牌的勝率，以及底池賠率：跟注時你需要投入的底池份額。如果勝率高於底池賠率，長期來看跟注是划算的。</translation>
+    </message>
+    <message>
+        <source>Omaha</source>
+        <translation>奧馬哈</translation>
+    </message>
+    <message>
+        <source>Four private cards instead of two. Your hand must use exactly two of them with exactly three from the board, so four of a suit in your hand is not a flush and a board of four spades needs two spades in your hand.</source>
+        <translation>底牌四張而不是兩張。牌型必須恰好用其中兩張加公共牌中的恰好三張，所以手裡四張同花不算同花，公共牌有四張黑桃時手裡需要兩張黑桃。</translation>
+    </message>
+    <message>
+        <source>Pot limit: a raise may be at most the size of the pot after your call. Hands run closer together, so big draws are worth more and one pair is worth less.</source>
+        <translation>底池限注：加注最多為你跟注後底池的大小。各手牌強弱更接近，所以大聽牌更值錢，一對就不那麼值錢了。</translation>
+    </message>
+    <message>
+        <source>Short-Deck</source>
+        <translation>短牌</translation>
+    </message>
+    <message>
+        <source>A 36-card deck: twos to fives are removed. Everyone posts an ante beside the blinds. A flush beats a full house, because with nine cards per suit a flush is rarer. The ace plays below the six, so A-6-7-8-9 is the lowest straight.</source>
+        <translation>36 張牌：去掉 2 到 5。除盲注外每人還要下前注。每種花色只有九張，同花更少見，所以同花大於葫蘆。A 可以當作比 6 小，A-6-7-8-9 是最小的順子。</translation>
+    </message>
+    <message>
+        <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
+        <translation>順子很容易成，對子更弱：每個點數都有四張，三條很常見。</translation>
         <source>Out</source>
         <translation>出局</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "app/rooms/RoomViews.h"
 #include "app/sheets/SheetsViews.h"
 #include "app/venue/VenueViews.h"
+#include "holdem/view/PokerViews.h"
 #include "holdem/HandValue.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "platform/AppLanguage.h"
@@ -46,6 +47,7 @@ void exposeToViews(QQmlApplicationEngine& engine, AppInfo& appInfo, RootView& ro
     ui::registerVenue();
     ui::registerRooms();
     ui::registerSheets();
+    ui::registerPoker();
     registerGames();
     engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(&Localization::shared(), &Localization::languageChanged, &engine, &QQmlEngine::retranslate);

@@ -67,7 +67,13 @@ ApplicationWindow {
         "history": "qrc:/ZanvikCards/Records/RecordsGallery.qml", "setup": "qrc:/ZanvikCards/Table/TableSetupGallery.qml",
         "pokertable-2": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
         "pokertable-6": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
-        "pokertable-9": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml"
+        "pokertable-9": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
+        "poker-preflop": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
+        "poker-showdown": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
+        "poker-end": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
+        "poker-bust": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
+        "poker-info": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
+        "poker-help": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml"
     })
     readonly property bool showsReferencePage: referencePages[initialScreen] !== undefined
 
@@ -76,10 +82,15 @@ ApplicationWindow {
             about.open()
         else if (initialScreen === "menu")
             appMenu.open()
-        else if (initialScreen === "help")
+        else if (initialScreen === "helpmenu")
             helpMenu.open()
         else if (initialScreen === "watch" || rootView.sheets.indexOf(initialScreen) >= 0)
             rootView.sheet = initialScreen
+        else if (initialScreen === "poker" || initialScreen === "poker-cash")
+            rootView.setUpTableFrom({ type: "poker", variant: "holdem", tournament: initialScreen === "poker",
+                                      structure: "standard", seats: 6 }, false)
+        else if (initialScreen === "poker-watch")
+            rootView.watchGame("sitAndGo")
         else if (initialScreen === "bigtwo")
             rootView.startCardGameNamed("bigTwo", "quick")
         else if (initialScreen === "doudizhu")
@@ -168,9 +179,11 @@ ApplicationWindow {
             if (window.showsReferencePage)
                 return { component: Qt.createComponent(window.referencePages[initialScreen]),
                          properties: initialScreen.startsWith("pokertable-") ? { seats: Number(initialScreen.slice(11)) }
-                                     : initialScreen === "blackjack-split" ? { scene: "split" } : {} }
+                                     : initialScreen === "blackjack-split" ? { scene: "split" }
+                                     : initialScreen.startsWith("poker-") ? { scene: initialScreen.slice(6) } : {} }
             const game = rootView.game
             const table = "qrc:/ZanvikCards/BigTwo/BigTwoTable.qml"
+            const poker = "qrc:/ZanvikCards/Poker/PokerTable.qml"
             // Given the screen's session for a resumed or watched game; a new
             // game's table makes its own.
             const leaveOnExit = screen => screen.exitRequested.connect(() => rootView.leave())
@@ -180,6 +193,8 @@ ApplicationWindow {
             case "room":
                 return { component: Qt.createComponent("qrc:/ZanvikCards/Rooms/RoomScreen.qml"),
                          properties: { room: rootView.room, shell: rootView } }
+            case "solo":
+                return { component: Qt.createComponent(poker), properties: { driver: rootView.session }, connect: leaveOnExit }
             case "cards":
                 if (game === "bigTwo")
                     return { component: Qt.createComponent(table), properties: {}, connect: leaveOnExit }
@@ -192,6 +207,8 @@ ApplicationWindow {
                 break
             case "resumed":
             case "watching":
+                if (game === "poker")
+                    return { component: Qt.createComponent(poker), properties: { driver: rootView.session }, connect: leaveOnExit }
                 if (game === "bigTwo")
                     return { component: Qt.createComponent(table), properties: { session: rootView.session },
                              connect: leaveOnExit }
@@ -446,6 +463,17 @@ ApplicationWindow {
         sourceComponent: FileHolder {
             source: "qrc:/ZanvikCards/Sheets/RewardsSheet.qml"
             initial: ({ objectName: "rewardsSheet", progressStore: window.progressStore })
+        }
+    }
+
+    // How to play Texas Hold'em: the venue's Help sheet.
+    Loader {
+        anchors.fill: parent
+        active: rootView.sheet === "help"
+        onLoaded: window.sheetLoaded("help", item.sheet)
+        sourceComponent: FileHolder {
+            source: "qrc:/ZanvikCards/Sheets/HowToPlaySheet.qml"
+            initial: ({ objectName: "howToPlaySheet" })
         }
     }
 

@@ -197,12 +197,13 @@ std::optional<CardGameKind> RootView::replaceKind() const {
 
 QStringList RootView::routedGames() {
     return {QStringLiteral("bigTwo"), QStringLiteral("douDizhu"), QStringLiteral("blackjack"), QStringLiteral("solitaire"),
-            QStringLiteral("freecell"), QStringLiteral("spider")};
+            QStringLiteral("freecell"), QStringLiteral("spider"), QStringLiteral("poker"), QStringLiteral("sitAndGo"),
+            QStringLiteral("cash")};
 }
 
 QStringList RootView::availableSheets() {
     return {QStringLiteral("watch"), QStringLiteral("settings"), QStringLiteral("stats"), QStringLiteral("style"),
-            QStringLiteral("rewards")};
+            QStringLiteral("rewards"), QStringLiteral("help")};
 }
 
 bool RootView::routed(std::string_view game) const {
@@ -642,6 +643,10 @@ void RootView::watchPicked(const TableChoice& choice) {
 
 void RootView::watchPickedGame(const QString& game) {
     if (const auto choice = watchChoice(game.toStdString())) watchPicked(*choice);
+}
+
+void RootView::watchTable(const QVariantMap& choice) {
+    if (const auto parsed = tableChoiceFrom(choice)) watchBots(*parsed);
 }
 
 void RootView::watchGame(const QString& game) {

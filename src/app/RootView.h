@@ -23,10 +23,11 @@
 // card-game session (resumed or watched) is stopped when it is released. A
 // card-game view stops only a table it made itself.
 //
-// Only games whose screens exist are routed (`routedGames`): a launch of any
-// other card game changes nothing, so no button can lead to an empty screen.
-// The window leaves any screen it has no view for through `leave`, so a
-// poker table it cannot show yet is stopped at once.
+// Only games whose screens exist are routed (`routedGames`; poker by the keys
+// "poker", "sitAndGo" and "cash"): a launch of any other card game changes
+// nothing, so no button can lead to an empty screen. The window leaves any
+// screen it has no view for through `leave`, so a table it cannot show is
+// stopped at once.
 
 #include "app/venue/VenueRoom.h"
 #include "core/CardGames.h"
@@ -220,6 +221,9 @@ public:
     Q_INVOKABLE void startCardGameNamed(const QString& kind, const QString& goal = QStringLiteral("quick"));
     Q_INVOKABLE void watchPickedGame(const QString& game);
     Q_INVOKABLE void watchGame(const QString& game);
+    // Watches computer players at the table a set-up choice names (a room's
+    // poker tile); nothing when the choice cannot be read.
+    Q_INVOKABLE void watchTable(const QVariantMap& choice);
     // Resumes the saved game of that kind; false when none can be resumed.
     Q_INVOKABLE bool resumeSavedGame(const QString& kind);
     Q_INVOKABLE bool hasSavedGame(const QString& kind) const;

@@ -658,12 +658,10 @@ TEST_F(WindowTest, EveryScreenTheRootViewReachesIsDrawnOrLeftThroughTheRootView)
          zv::RootView::Screen::ddReplay, "DouDizhuReplayScreen"},
         {"a stored Twenty-One replay", [&] { rootView.showStoredBlackjackReplay(rootView.newestBlackjackReplay()); },
          zv::RootView::Screen::bjReplay, "BlackjackReplayScreen"},
-        // The poker table has no screen yet: the window leaves it through the
-        // root view, back to the room entered last.
-        {"a solo poker table", [&] { rootView.startSoloTable(zv::GameMode::cash(6)); }, zv::RootView::Screen::room,
-         "RoomScreen"},
-        {"a watched poker table", [&] { rootView.watchGame(QStringLiteral("cash")); }, zv::RootView::Screen::room,
-         "RoomScreen"},
+        {"a solo poker table", [&] { rootView.startSoloTable(zv::GameMode::cash(6)); }, zv::RootView::Screen::solo,
+         "PokerTable"},
+        {"a watched poker table", [&] { rootView.watchGame(QStringLiteral("cash")); }, zv::RootView::Screen::watching,
+         "PokerTable"},
         {"the venue", [&] { rootView.leaveRoom(); }, zv::RootView::Screen::menu, "VenueScreen"},
     };
     for (const auto& row : rows) {
@@ -674,7 +672,8 @@ TEST_F(WindowTest, EveryScreenTheRootViewReachesIsDrawnOrLeftThroughTheRootView)
                                                           << (currentScreen(window) ? currentScreen(window)->metaObject()->className() : "nothing");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const auto& table : held) {
-            if (qobject_cast<zv::TableSession*>(table.data())) ADD_FAILURE() << row.what << ": a poker table is still held";
+            if (qobject_cast<zv::TableSession*>(table.data()) && table.data() != rootView.screenObject())
+                ADD_FAILURE() << row.what << ": a poker table is still held";
         }
     }
     EXPECT_TRUE(warnings.isEmpty()) << warningText();

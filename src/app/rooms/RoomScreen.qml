@@ -61,6 +61,7 @@ Item {
     function startCards(kind, goal) { if (canStart(kind)) shell.startCardGameNamed(kind, goal) }
     function startPoker(choice) { if (canStart("poker")) shell.setUpTableFrom(choice, false) }
     function watchCards(kind) { if (canStart(kind)) shell.watchGame(kind) }
+    function watchPoker(choice) { if (canStart("poker") && typeof shell.watchTable === "function") shell.watchTable(choice) }
     function resumeCards(kind) { if (shell && shell.hasSavedGame(kind)) shell.resumeSavedGame(kind) }
     function resumePoker() { if (canResumePoker()) shell.resumeSavedPoker() }
     function goBack() { if (shell) shell.leaveRoom() }
@@ -211,9 +212,9 @@ Item {
                     pill: modelData.pill
                     blurb: modelData.blurb
                     playLive: screen.canStart("poker")
-                    // Watching a poker table comes with the poker table screen.
-                    watchLive: false
+                    watchLive: screen.canStart("poker")
                     onPlayRequested: screen.startPoker(modelData.choice)
+                    onWatchRequested: screen.watchPoker(modelData.choice)
                 }
             }
             SectionHeading {

@@ -1,0 +1,264 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import ZanvikCards.Kit
+import ZanvikCards.Table
+import ZanvikCards.Poker
+
+// The poker screen: one Hold'em table that this device runs (alone, hosted
+// or watched) or mirrors as a guest, over its table driver. Top to bottom:
+// the top bar, the table with its banner and the emote tray, and the bottom
+// panel with the status strip and the controls. It owns the table's effects
+// model for its whole life, starts the driver when it appears and stops both
+// when it goes. Leaving goes through `exitRequested`, after the leave dialog
+// or from the end panels.
+//   PokerTable { driver: rootView.session; onExitRequested: rootView.leave() }
+Item {
+    id: screen
+
+    property QtObject driver: null
+    property string leaveWarning: qsTr("Your game will be lost.")
+    // The sheet to open once the screen is up ("info", "help"); for pictures.
+    property string initialSheet: ""
+
+    signal exitRequested()
+
+    // Screen state.
+    property bool showLog: false
+    property bool showHelp: false
+    property bool confirmExit: false
+    property bool showInfo: false
+    property bool showEmotes: false
+
+    readonly property alias model: controlsModel
+    readonly property alias fx: fxModel
+
+    TableFXModel {
+        id: fxModel
+        objectName: "fx"
+        speed: controlsModel.effectSpeed
+    }
+    PokerControlsModel {
+        id: controlsModel
+        objectName: "controlsModel"
+        driver: screen.driver
+        fx: fxModel
+    }
+
+    Component.onCompleted: {
+        if (driver) {
+            fxModel.driver = driver
+            driver.start()
+        }
+        if (initialSheet === "info")
+            showInfo = true
+        else if (initialSheet === "help")
+            showHelp = true
+    }
+    Component.onDestruction: {
+        fxModel.cancelAll()
+        fxModel.driver = null
+        if (driver)
+            driver.stop()
+    }
+
+    function toggleEmotes() { showEmotes = !showEmotes }
+    function closeEmotes() { showEmotes = false }
+
+    // f, c, r and Return act like the buttons on screen; sheets and dialogs
+    // take the keys while they are up.
+    focus: true
+    Keys.onPressed: event => {
+        if (confirmExit || event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
+            return
+        // A text field keeps its letters.
+        const focused = screen.Window.activeFocusItem
+        if (focused && focused.cursorPosition !== undefined)
+            return
+        const text = event.key === Qt.Key_Return || event.key === Qt.Key_Enter ? "\r" : event.text
+        if (text !== "" && controlsModel.key(text))
+            event.accepted = true
+    }
+
+    Backdrop {
+        anchors.fill: parent
+        menu: true
+        hall: true
+        glow: true
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        PokerTopBar {
+            id: topBar
+            objectName: "topBar"
+            Layout.fillWidth: true
+            model: controlsModel
+            emotesOpen: screen.showEmotes
+            onBackRequested: screen.confirmExit = true
+            onInfoRequested: screen.showInfo = true
+            onEmotesToggled: screen.toggleEmotes()
+            onHelpRequested: screen.showHelp = true
+            onHistoryRequested: screen.showLog = true
+        }
+
+        // The table area.
+        Item {
+            id: tableArea
+            objectName: "tableArea"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 280
+
+            TableStage {
+                objectName: "stage"
+                anchors.fill: parent
+                state: screen.driver ? screen.driver.state : ({})
+                shown: fxModel.shown
+                fx: fxModel
+                receivedAt: screen.driver ? screen.driver.receivedAt : 0
+                largeCards: typeof settings !== "undefined" && settings ? settings.largeCards : false
+                showDealer: typeof settings !== "undefined" && settings ? settings.showDealer : true
+            }
+
+            // The banner at the top centre, 6 points below the top edge.
+            TableBannerView {
+                objectName: "tableBanner"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 6
+                banner: fxModel.tableBanner
+            }
+
+            // The emote tray at the bottom centre.
+            EmoteTray {
+                objectName: "emoteTray"
+                visible: opacity > 0
+                opacity: screen.showEmotes ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 8
+                width: Math.min(implicitWidth, parent.width - 24)
+                tipAmount: controlsModel.tipAmount
+                canTip: controlsModel.canTip
+                onPicked: code => {
+                    screen.driver.emote(code)
+                    screen.closeEmotes()
+                }
+                onTipped: {
+                    screen.driver.tip()
+                    screen.closeEmotes()
+                }
+            }
+        }
+
+        // The bottom panel.
+        Item {
+            id: bottomPanel
+            objectName: "bottomPanel"
+            Layout.fillWidth: true
+            implicitHeight: panelColumn.implicitHeight + 20
+
+            Rectangle {
+                anchors.fill: parent
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Qt.rgba(ZVPalette.shade.r, ZVPalette.shade.g, ZVPalette.shade.b, 0) }
+                    GradientStop { position: 0.35; color: Qt.rgba(ZVPalette.shade.r, ZVPalette.shade.g, ZVPalette.shade.b, 0.9) }
+                    GradientStop { position: 1; color: ZVPalette.shade }
+                }
+            }
+            ColumnLayout {
+                id: panelColumn
+                x: 16
+                y: 8
+                width: parent.width - 32
+                spacing: 8
+                PokerStatusStrip {
+                    objectName: "statusStrip"
+                    Layout.fillWidth: true
+                    model: controlsModel
+                    onTimeBankRequested: screen.driver.useTimeBank()
+                }
+                PokerControls {
+                    objectName: "controls"
+                    Layout.fillWidth: true
+                    model: controlsModel
+                    driver: screen.driver
+                    fx: fxModel
+                    enabled: !fxModel.dealing
+                    opacity: controlsModel.isClean ? 0 : (fxModel.dealing ? 0.55 : 1)
+                    onLeaveRequested: screen.exitRequested()
+                }
+            }
+        }
+    }
+
+    // A person asking for the viewer's seat.
+    PokerSeatPrompt {
+        objectName: "seatPrompt"
+        anchors.fill: parent
+        z: 20
+        text: controlsModel.seatPrompt
+        onAnswered: accept => screen.driver.answerSeatAsk(accept)
+    }
+
+    // The leave dialog.
+    ZVDialog {
+        objectName: "leaveDialog"
+        anchors.fill: parent
+        z: 60
+        title: qsTr("Leave this game?")
+        message: screen.leaveWarning
+        presented: screen.confirmExit
+        onDismissRequested: screen.confirmExit = false
+        ZVDialogButton {
+            objectName: "leaveGameButton"
+            text: qsTr("Leave Game")
+            role: "destructive"
+            onClicked: {
+                screen.confirmExit = false
+                screen.exitRequested()
+            }
+        }
+        ZVDialogButton {
+            text: qsTr("Keep Playing")
+            role: "cancel"
+            onClicked: screen.confirmExit = false
+        }
+    }
+
+    // The sheets, each made while it is shown.
+    Loader {
+        active: screen.showInfo
+        sourceComponent: TournamentSheet {
+            objectName: "tournamentSheet"
+            parent: Overlay.overlay
+            info: controlsModel.tournamentInfo
+            Component.onCompleted: open()
+            onClosed: screen.showInfo = false
+        }
+    }
+    // The rules sheet lives with the application's sheets.
+    Loader {
+        active: screen.showHelp
+        source: "qrc:/ZanvikCards/Sheets/HowToPlaySheet.qml"
+        onLoaded: {
+            item.objectName = "howToPlaySheet"
+            item.parent = Overlay.overlay
+            item.closed.connect(() => screen.showHelp = false)
+            item.open()
+        }
+    }
+    Loader {
+        active: screen.showLog
+        sourceComponent: PokerHistorySheet {
+            objectName: "handHistorySheet"
+            parent: Overlay.overlay
+            lines: fxModel.shown && fxModel.shown.log ? fxModel.shown.log : []
+            Component.onCompleted: open()
+            onClosed: screen.showLog = false
+        }
+    }
+}

@@ -1,0 +1,180 @@
+import QtQuick
+import QtQuick.Layouts
+import ZanvikCards.Kit
+import ZanvikCards.Table
+
+// The poker screen's top bar: back, the title plaque (the game information),
+// reactions while the viewer has a seat, sound, help and the hand history.
+// In clean mode (a watched table being recorded) only the plaque and the
+// reactions stay visible.
+Item {
+    id: bar
+
+    property QtObject model: null
+    property bool emotesOpen: false
+
+    signal backRequested()
+    signal infoRequested()
+    signal emotesToggled()
+    signal helpRequested()
+    signal historyRequested()
+
+    readonly property real chromeOpacity: model && model.isClean ? 0 : 1
+
+    implicitHeight: row.implicitHeight + 16
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 14
+        anchors.rightMargin: 14
+        anchors.topMargin: 8
+        anchors.bottomMargin: 8
+        spacing: 10
+
+        ZVRoundButton {
+            objectName: "backButton"
+            icon: "chevron.left"
+            glyph: "\u2039"
+            iconSize: 15
+            label: qsTr("Menu")
+            opacity: bar.chromeOpacity
+            enabled: opacity > 0
+            onClicked: bar.backRequested()
+        }
+        Item { Layout.fillWidth: true }
+
+        // The title plaque.
+        Item {
+            id: plaque
+            objectName: "titlePlaque"
+            Layout.maximumWidth: Math.max(120, bar.width - 2 * 14 - 5 * 46 - 20)
+            implicitWidth: plaqueColumn.implicitWidth + 32
+            implicitHeight: plaqueColumn.implicitHeight + 10
+            Layout.preferredWidth: implicitWidth
+            Layout.preferredHeight: implicitHeight
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Game info: prizes, blinds and chip counts")
+            Accessible.onPressAction: bar.infoRequested()
+
+            WoodPanel {
+                anchors.fill: parent
+                cornerRadius: 20
+                stroke: Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.22)
+            }
+            Column {
+                id: plaqueColumn
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, plaque.width - 32)
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: bar.model ? bar.model.plaqueTitle : ""
+                    textFormat: Text.PlainText
+                    font.family: "Noto Serif CJK SC"
+                    font.weight: Font.Black
+                    font.pixelSize: 16
+                    color: ZVPalette.goldLight
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 4
+                    Text {
+                        objectName: "modeLine"
+                        width: Math.min(implicitWidth, plaque.width - 32 - 14)
+                        text: bar.model ? bar.model.modeLine : ""
+                        textFormat: Text.PlainText
+                        font.family: "Noto Serif"
+                        font.weight: Font.Bold
+                        font.pixelSize: 12
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 8
+                        color: "white"
+                    }
+                    KitSymbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 10
+                        height: 10
+                        name: "info.circle"
+                        color: Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.8)
+                    }
+                }
+                Text {
+                    objectName: "blindsLine"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(implicitWidth, plaque.width - 32)
+                    horizontalAlignment: Text.AlignHCenter
+                    text: bar.model ? bar.model.blindsLine : ""
+                    textFormat: Text.PlainText
+                    font.family: "Noto Serif"
+                    font.weight: Font.Medium
+                    font.pixelSize: 11
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 7
+                    color: Qt.rgba(1, 1, 1, 0.65)
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: bar.infoRequested()
+            }
+        }
+
+        Item { Layout.fillWidth: true }
+        Item {
+            objectName: "reactionsButton"
+            visible: bar.model !== null && bar.model.seated
+            implicitWidth: 36
+            implicitHeight: 36
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Reactions")
+            Accessible.onPressAction: bar.emotesToggled()
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: bar.emotesOpen ? Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.35)
+                                      : Qt.rgba(1, 1, 1, 0.1)
+                border.width: 1
+                border.color: Qt.rgba(1, 1, 1, 0.12)
+            }
+            KitSymbol {
+                objectName: "reactionsSymbol"
+                anchors.centerIn: parent
+                width: 15
+                height: 15
+                name: bar.emotesOpen ? "xmark" : "face.smiling"
+                color: "white"
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: bar.emotesToggled()
+            }
+        }
+        AudioMenu {
+            size: 36
+            opacity: bar.chromeOpacity
+            enabled: opacity > 0
+        }
+        ZVRoundButton {
+            objectName: "helpButton"
+            icon: "questionmark"
+            glyph: "?"
+            iconSize: 14
+            label: qsTr("How to play")
+            opacity: bar.chromeOpacity
+            enabled: opacity > 0
+            onClicked: bar.helpRequested()
+        }
+        ZVRoundButton {
+            objectName: "historyButton"
+            icon: "list.bullet"
+            glyph: "\u2261"
+            iconSize: 14
+            label: qsTr("Hand history")
+            opacity: bar.chromeOpacity
+            enabled: opacity > 0
+            onClicked: bar.historyRequested()
+        }
+    }
+}

@@ -1,0 +1,242 @@
+#include "PokerStates.h"
+
+#include "holdem/session/TableFXModel.h"
+#include "holdem/view/PokerControlsModel.h"
+#include "holdem/view/ScriptedTableDriver.h"
+#include "platform/ManualScheduler.h"
+#include "platform/Preferences.h"
+#include "stores/SettingsStore.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace zv;
+using zv::testing::myTurn;
+using zv::testing::pokerState;
+using zv::testing::raiseOptions;
+using zv::ui::PokerControlsModel;
+using zv::ui::ScriptedTableDriver;
+
+// The controls model over a scripted table on a manual clock, with its own
+// settings and a recorded tick sound.
+struct ControlsFixture : ::testing::Test {
+    ManualScheduler clock;
+    std::unique_ptr<Preferences> prefs = Preferences::temporary();
+    SettingsStore settings{*prefs};
+    std::vector<float> ticks;
+    ScriptedTableDriver driver{clock};
+    TableFXModel fx{TableFXServices{&clock, [](SoundCue, float, double) {}, [](Haptics::Pattern) {}}};
+    PokerControlsModel model{zv::ui::PokerControlsServices{&clock, &settings, [this](float v) { ticks.push_back(v); }}};
+
+    ControlsFixture() {
+        fx.setDriver(&driver);
+        model.setFx(&fx);
+        model.setDriver(&driver);
+    }
+
+    void show(const TableState& state) { driver.setState(state); }
+    QStringList calls() const { return driver.calls(); }
+    std::vector<std::string> selectedPresets() const {
+        std::vector<std::string> out;
+        for (const QVariant& p : model.presetList())
+            if (p.toMap().value("selected").toBool()) out.push_back(p.toMap().value("key").toString().toStdString());
+        return out;
+    }
+};
+
+TEST_F(ControlsFixture, NewOptionsResetTheRaiseAndAbsentOptionsKeepIt) {
+    show(myTurn(raiseOptions(40, 1000)));
+    EXPECT_EQ(model.raiseAmount(), 40);
+    model.stepUp();
+    model.stepUp();
+    EXPECT_EQ(model.raiseAmount(), 80);
+    // The same options again (another field changed): the amount stays.
+    TableState same = myTurn(raiseOptions(40, 1000));
+    same.pot = 75;
+    show(same);
+    EXPECT_EQ(model.raiseAmount(), 80);
+    // Another seat's turn: no options, the amount stays.
+    TableState waiting = pokerState();
+    waiting.phase = PhaseInfo::waiting(2);
+    show(waiting);
+    EXPECT_EQ(model.raiseAmount(), 80);
+    // The next decision puts it back to its own minimum.
+    show(myTurn(raiseOptions(120, 1000, 60, 60)));
+    EXPECT_EQ(model.raiseAmount(), 120);
+}
+
+TEST_F(ControlsFixture, TheRaiseButtonSendsTheClampedAmount) {
+    show(myTurn(raiseOptions(40, 1000)));
+    model.setRaiseAmount(0);
+    EXPECT_EQ(model.shownRaise(), 40);
+    model.raise();
+    model.setRaiseAmount(5000);
+    EXPECT_EQ(model.amountText().toStdString(), "1,000");
+    model.raise();
+    EXPECT_EQ(calls(), (QStringList{"raise 40", "raise 1000"}));
+}
+
+TEST_F(ControlsFixture, SizerChipsStopAtTheEndsOfTheRange) {
+    show(myTurn(raiseOptions(40, 1000)));
+    model.stepDown();
+    EXPECT_EQ(model.raiseAmount(), 40);
+    model.setRaiseAmount(600);
+    model.doubleUp();
+    EXPECT_EQ(model.raiseAmount(), 1000);
+    model.slide(533.9);
+    EXPECT_EQ(model.raiseAmount(), 533);
+    model.slide(-1e300);
+    EXPECT_EQ(model.raiseAmount(), 40);
+    // No sizer over an empty range; the presets stay.
+    show(myTurn(raiseOptions(500, 500)));
+    EXPECT_FALSE(model.showSizer());
+    EXPECT_EQ(model.presetList().size(), 5);
+}
+
+TEST_F(ControlsFixture, PresetsWithTheSameValueShowSelectedTogether) {
+    TableState s = myTurn(raiseOptions(200, 1000, 20, 20));
+    s.pot = 300;  // half pot: 20 + 160 = 180, below the minimum raise; ¾ pot 260
+    show(s);
+    EXPECT_EQ(selectedPresets(), (std::vector<std::string>{"min", "half"}));
+    model.pickPreset(QStringLiteral("pot"));
+    EXPECT_EQ(model.raiseAmount(), 340);
+    EXPECT_EQ(selectedPresets(), (std::vector<std::string>{"pot"}));
+    s.pot = 100;  // every pot share below the minimum
+    show(s);
+    model.pickPreset(QStringLiteral("min"));
+    EXPECT_EQ(selectedPresets(), (std::vector<std::string>{"min", "half", "threeQuarters", "pot"}));
+    model.pickPreset(QStringLiteral("allIn"));
+    EXPECT_EQ(selectedPresets(), (std::vector<std::string>{"allIn"}));
+    EXPECT_EQ(model.raiseText().toStdString(), "All-in 1,000");
+}
+
+TEST_F(ControlsFixture, KeysActLikeTheButtonsOnScreen) {
+    show(myTurn(raiseOptions(40, 1000, 20, 20, false)));
+    EXPECT_TRUE(model.key(QStringLiteral("c")));
+    EXPECT_TRUE(model.key(QStringLiteral("R")));
+    EXPECT_TRUE(model.key(QStringLiteral("f")));
+    EXPECT_FALSE(model.key(QStringLiteral("x")));
+    OptionsInfo noRaise = raiseOptions(40, 1000, 0, 0, true);
+    noRaise.canRaise = false;
+    show(myTurn(noRaise));
+    EXPECT_FALSE(model.key(QStringLiteral("r")));
+    EXPECT_TRUE(model.key(QStringLiteral("c")));
+    // Return deals the next hand at a table of one person only.
+    TableState between = pokerState();
+    between.phase = PhaseInfo::handOver();
+    between.nextHandIn = 5;
+    show(between);
+    EXPECT_FALSE(model.key(QStringLiteral("f")));
+    EXPECT_TRUE(model.key(QStringLiteral("\r")));
+    between.multiplayer = true;
+    show(between);
+    EXPECT_FALSE(model.key(QStringLiteral("\r")));
+    EXPECT_EQ(calls(), (QStringList{"call", "raise 40", "fold", "check", "dealNow"}));
+}
+
+TEST_F(ControlsFixture, TheTurnClockCountsDownAndTicksInTheLastTenSeconds) {
+    TableState s = myTurn(raiseOptions(40, 1000, 0, 0, true));
+    s.turnSecondsLeft = 12;
+    s.timeBanksLeft = 0;
+    show(s);
+    EXPECT_TRUE(model.hasClock());
+    EXPECT_EQ(model.clockText().toStdString(), "12s");
+    clock.advance(1.0);
+    EXPECT_EQ(model.clockText().toStdString(), "11s");
+    EXPECT_FALSE(model.clockUrgent());
+    EXPECT_TRUE(ticks.empty());
+    clock.advance(1.0);
+    EXPECT_EQ(model.clockText().toStdString(), "Auto-check in 10s");
+    EXPECT_TRUE(model.clockUrgent());
+    clock.advance(12.0);
+    EXPECT_EQ(model.clockText().toStdString(), "Auto-check in 0s");
+    EXPECT_EQ(ticks, (std::vector<float>{0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}));
+    // A time bank raises the seconds: the count starts again from the new state.
+    s.turnSecondsLeft = 20;
+    show(s);
+    EXPECT_EQ(model.clockText().toStdString(), "20s");
+    EXPECT_EQ(ticks.size(), 10u);
+    // Another seat's turn: no clock, no more ticks.
+    s.phase = PhaseInfo::waiting(1);
+    s.options.reset();
+    show(s);
+    EXPECT_FALSE(model.hasClock());
+    clock.advance(30.0);
+    EXPECT_EQ(ticks.size(), 10u);
+}
+
+TEST_F(ControlsFixture, TheNextHandCountMovesWithoutNewStates) {
+    TableState s = pokerState();
+    s.phase = PhaseInfo::handOver();
+    s.nextHandIn = 5;
+    show(s);
+    EXPECT_EQ(model.controls().toStdString(), "nextHand");
+    EXPECT_EQ(model.nextHandText().toStdString(), "Next hand in 5");
+    clock.advance(2.6);
+    EXPECT_EQ(model.nextHandText().toStdString(), "Next hand in 3");
+    clock.advance(2.4);
+    EXPECT_EQ(model.nextHandText().toStdString(), "Dealing…");
+    EXPECT_TRUE(model.showDealNow());
+    s.multiplayer = true;
+    show(s);
+    EXPECT_FALSE(model.showDealNow());
+}
+
+TEST_F(ControlsFixture, TheCoachShowsOnlyOnTheOwnTurnWithTheSettingOn) {
+    TableState s = myTurn(raiseOptions(40, 1000));
+    s.coach = CoachAdvice{"Pair of Aces", 0.467, 0.25, "Raise."};
+    show(s);
+    EXPECT_TRUE(model.showCoach());
+    EXPECT_EQ(model.coachWinText().toStdString(), "47% to win");
+    EXPECT_EQ(model.coachNeedText().toStdString(), "· need 25%");
+    EXPECT_EQ(model.coachLevel().toStdString(), "gold");
+    settings.setCoachOn(false);
+    EXPECT_FALSE(model.showCoach());
+    settings.setCoachOn(true);
+    s.coach->potOdds = 0;
+    show(s);
+    EXPECT_EQ(model.coachNeedText().toStdString(), "");
+    s.phase = PhaseInfo::waiting(3);
+    s.options.reset();
+    show(s);
+    EXPECT_FALSE(model.showCoach());
+    EXPECT_EQ(model.statusText().toStdString(), "Bot 3 is thinking…");
+}
+
+TEST_F(ControlsFixture, PreActionsArmToggleAndSwitch) {
+    model.togglePreAction(QStringLiteral("checkFold"));
+    EXPECT_EQ(fx.preActionText().toStdString(), "checkFold");
+    model.togglePreAction(QStringLiteral("callAny"));
+    EXPECT_EQ(fx.preActionText().toStdString(), "callAny");
+    model.togglePreAction(QStringLiteral("callAny"));
+    EXPECT_EQ(fx.preActionText().toStdString(), "");
+    model.togglePreAction(QStringLiteral("nonsense"));
+    EXPECT_EQ(fx.preActionText().toStdString(), "");
+}
+
+TEST_F(ControlsFixture, OnlyPeopleStillPlayingAreOfferedInTheAskMenu) {
+    TableState s = pokerState();
+    s.mySeat.reset();
+    s.seats[0].isBot = false;
+    s.seats[2].isBot = false;
+    s.seats[3].isBot = false;
+    s.seats[3].out = true;
+    show(s);
+    driver.setCanSitIn(true);
+    EXPECT_EQ(model.controls().toStdString(), "spectator");
+    EXPECT_TRUE(model.canSitIn());
+    const QVariantList seats = model.askableSeats();
+    ASSERT_EQ(seats.size(), 2);
+    EXPECT_EQ(seats[0].toMap().value("title").toString().toStdString(), "Ask You for the seat");
+    EXPECT_EQ(seats[1].toMap().value("id").toLongLong(), 2);
+    driver.setPrompt(QStringLiteral("Mara"));
+    EXPECT_EQ(model.seatPrompt().toStdString(), "Mara would like your seat.");
+}
+
+}  // namespace

@@ -1,0 +1,275 @@
+#include "../session/SessionFixture.h"
+
+#include "app/sheets/SheetsViews.h"
+#include "holdem/session/TableFXModel.h"
+#include "holdem/view/PokerControlsModel.h"
+#include "holdem/view/PokerViews.h"
+#include "holdem/view/ScriptedTableDriver.h"
+#include "platform/IconRegistry.h"
+#include "platform/ImageCatalog.h"
+#include "stores/PaletteObject.h"
+#include "ui/kit/KitInfo.h"
+#include "ui/kit/PictureProvider.h"
+#include "ui/progress/ProgressViews.h"
+#include "ui/table/TableViews.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using zv::TableSession;
+using zv::TableFXModel;
+using zv::ui::PokerControlsModel;
+using PhaseKind = TableSession::Phase::Kind;
+
+QQuickItem* findNamed(QQuickItem* item, const QString& name) {
+    if (!item) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+// The poker screen in a real window over a table driver, every delay on the
+// manual clock.
+struct PokerScreen : zv::testing::SessionFixture {
+    QQmlEngine engine;
+    QStringList warnings;
+    zv::PaletteObject palette;
+    QTemporaryDir pictures;
+    std::unique_ptr<zv::ImageCatalog> images;
+    std::unique_ptr<zv::IconRegistry> icons;
+    std::unique_ptr<QObject> driver;
+    std::unique_ptr<QObject> root;
+    QQuickWindow* window = nullptr;
+    QQuickItem* table = nullptr;
+    TableFXModel* fx = nullptr;
+    PokerControlsModel* model = nullptr;
+
+    PokerScreen() {
+        zv::ui::registerKit();
+        zv::ui::registerTable();
+        zv::ui::registerProgress();
+        zv::ui::registerSheets();
+        zv::ui::registerPoker();
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.setOutputWarningsToStandardError(false);
+        images = std::make_unique<zv::ImageCatalog>(pictures.path());
+        icons = std::make_unique<zv::IconRegistry>(QStringLiteral(ZVC_SOURCE_DIR "/resources/icons"));
+        engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
+        engine.rootContext()->setContextProperty(QStringLiteral("images"), images.get());
+        zv::ui::installPictures(engine, *images, *icons);
+        engine.rootContext()->setContextProperty(QStringLiteral("icons"), icons.get());
+        engine.rootContext()->setContextProperty(QStringLiteral("settings"), &settings);
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
+            for (const QQmlError& e : list) warnings << e.toString();
+        });
+    }
+
+    ~PokerScreen() override { close(); }
+
+    void close() {
+        root.reset();
+        window = nullptr;
+        table = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    void open(QObject* tableDriver) {
+        engine.rootContext()->setContextProperty(QStringLiteral("testDriver"), tableDriver);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport QtQuick.Window\nimport ZanvikCards.Poker\n"
+                          "Window { width: 1100; height: 780; visible: true\n"
+                          "  property alias table: t\n"
+                          "  PokerTable { id: t; anchors.fill: parent; driver: testDriver }\n"
+                          "}",
+                          QUrl(QStringLiteral("qrc:/poker-test/Screen.qml")));
+        root.reset(component.create());
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        table = root->property("table").value<QQuickItem*>();
+        ASSERT_TRUE(table);
+        fx = table->property("fx").value<TableFXModel*>();
+        model = table->property("model").value<PokerControlsModel*>();
+        ASSERT_TRUE(fx && model);
+    }
+
+    QQuickItem* item(const char* name) const { return findNamed(table, QString::fromLatin1(name)); }
+
+    void settle() {
+        clock.advance(0);
+        QCoreApplication::processEvents();
+    }
+
+    void click(const char* name) {
+        QQuickItem* target = item(name);
+        ASSERT_TRUE(target) << name;
+        ASSERT_TRUE(target->isVisible()) << name;
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        settle();
+    }
+
+    // Runs the table until it waits for the local player with the deal
+    // finished (the controls are live), or until the hand is over.
+    template <class Done>
+    bool runTo(Done&& done) {
+        const bool reached = runUntil([&] { return done() && !fx->dealing(); });
+        settle();
+        return reached;
+    }
+};
+
+TEST_F(PokerScreen, PlaysAHandThroughTheButtons) {
+    auto session = TableSession::makeSolo(zv::GameMode::cash(3), 7, services());
+    TableSession* s = session.get();
+    driver = std::move(session);
+    open(s);
+    ASSERT_TRUE(runTo([&] { return s->phase().kind == PhaseKind::humanTurn; }));
+    EXPECT_EQ(model->controls().toStdString(), "action");
+    QQuickItem* status = item("statusText");
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(item("foldButton")->isVisible());
+
+    // Check or call every time the turn comes, until the hand is decided.
+    const int hand = s->handNumber();
+    int turns = 0;
+    while (s->phase().kind != PhaseKind::handOver && s->handNumber() == hand && turns < 10) {
+        ASSERT_EQ(s->phase().kind, PhaseKind::humanTurn);
+        const std::int64_t before = s->state().action ? s->state().action->seq : -1;
+        click("checkCallButton");
+        ++turns;
+        // The tap reached the table: the player's action is the table's latest.
+        ASSERT_TRUE(s->state().action.has_value());
+        EXPECT_GT(s->state().action->seq, before);
+        EXPECT_EQ(s->state().action->seat, 0);
+        runTo([&] { return s->phase().kind == PhaseKind::humanTurn || s->phase().kind == PhaseKind::handOver; });
+    }
+    EXPECT_GE(turns, 1);
+    ASSERT_EQ(s->phase().kind, PhaseKind::handOver);
+    EXPECT_EQ(model->controls().toStdString(), "nextHand");
+    EXPECT_TRUE(item("nextHandText")->property("text").toString().startsWith("Next hand in"));
+
+    // "Deal Now" starts the next hand at once; there, f folds it.
+    click("dealNowButton");
+    EXPECT_EQ(s->handNumber(), hand + 1);
+    ASSERT_TRUE(runTo([&] { return s->phase().kind == PhaseKind::humanTurn || s->phase().kind == PhaseKind::handOver; }));
+    if (s->phase().kind == PhaseKind::humanTurn) {
+        table->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_F);
+        settle();
+        EXPECT_NE(s->phase().kind, PhaseKind::humanTurn);
+        EXPECT_TRUE(s->state().seats[0].folded);
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+TEST_F(PokerScreen, TheRaisePanelComposesTheAmountItSends) {
+    auto* scripted = new zv::ui::ScriptedTableDriver(clock);
+    driver.reset(scripted);
+    zv::TableState state = zv::TableState::initial(zv::GameMode::sitAndGo(6));
+    for (int i = 0; i < 6; ++i) {
+        zv::SeatInfo seat;
+        seat.id = i;
+        seat.name = i == 0 ? "You" : "Bot";
+        seat.stack = 1500;
+        seat.inHand = true;
+        seat.hasCards = true;
+        state.seats.push_back(seat);
+    }
+    state.mySeat = 0;
+    state.pot = 30;
+    state.bigBlind = 20;
+    state.phase = zv::PhaseInfo::myTurn();
+    state.options = zv::OptionsInfo{false, 20, true, 40, 1500, 20, 10};
+    scripted->setState(state);
+    open(scripted);
+    runTo([] { return true; });
+    click("preset-pot");  // 20 + (30 + 20) = 70
+    EXPECT_EQ(item("raiseAmountText")->property("text").toString().toStdString(), "70");
+    click("stepUp");
+    click("double");
+    EXPECT_EQ(model->raiseAmount(), 180);
+    click("raiseButton");
+    click("foldButton");
+    EXPECT_EQ(scripted->calls(), (QStringList{"start", "raise 180", "fold"}));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+TEST_F(PokerScreen, LeavingAsksFirstAndStopsTheTable) {
+    auto* scripted = new zv::ui::ScriptedTableDriver(clock);
+    driver.reset(scripted);
+    open(scripted);
+    QSignalSpy exits(table, SIGNAL(exitRequested()));
+    click("backButton");
+    QQuickItem* dialog = item("leaveDialog");
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->property("presented").toBool());
+    // The dialog fades in on the animation clock; its button is pressed as a
+    // person would once it is there.
+    QQuickItem* leave = item("leaveGameButton");
+    ASSERT_TRUE(leave);
+    QMetaObject::invokeMethod(leave, "clicked");
+    settle();
+    EXPECT_EQ(exits.count(), 1);
+    EXPECT_FALSE(dialog->property("presented").toBool());
+    close();
+    EXPECT_TRUE(scripted->calls().contains("stop"));
+}
+
+TEST_F(PokerScreen, SheetsAndTheTrayOpenFromTheTopBar) {
+    auto* scripted = new zv::ui::ScriptedTableDriver(clock);
+    driver.reset(scripted);
+    zv::TableState state = zv::TableState::initial(zv::GameMode::cash(2));
+    for (int i = 0; i < 2; ++i) {
+        zv::SeatInfo seat;
+        seat.id = i;
+        seat.name = i == 0 ? "You" : "Bot";
+        seat.stack = 1000;
+        state.seats.push_back(seat);
+    }
+    state.mySeat = 0;
+    state.bigBlind = 10;
+    state.phase = zv::PhaseInfo::handOver();
+    scripted->setState(state);
+    open(scripted);
+    click("reactionsButton");
+    EXPECT_TRUE(table->property("showEmotes").toBool());
+    QQuickItem* symbol = item("reactionsSymbol");
+    ASSERT_TRUE(symbol);
+    EXPECT_EQ(symbol->property("name").toString(), "xmark");
+    // Between hands with more than three big blinds the tray offers the tip;
+    // tipping closes the tray.
+    QQuickItem* tray = item("emoteTray");
+    ASSERT_TRUE(tray);
+    EXPECT_TRUE(tray->property("canTip").toBool());
+    QMetaObject::invokeMethod(tray, "tipped");
+    settle();
+    EXPECT_FALSE(table->property("showEmotes").toBool());
+    EXPECT_EQ(scripted->calls(), (QStringList{"start", "tip"}));
+    click("titlePlaque");
+    EXPECT_TRUE(table->property("showInfo").toBool());
+    QObject* sheet = nullptr;
+    for (QObject* o : window->findChildren<QObject*>(QStringLiteral("tournamentSheet"))) sheet = o;
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->property("info").toMap().value("playersLeft").toString(), "2");
+
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+}  // namespace
