@@ -11,6 +11,8 @@
 #include "stores/SettingsStore.h"
 #include "stores/StatsStore.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QTimeZone>
 
@@ -61,6 +63,11 @@ struct OnlineSetUp : ::testing::Test {
     ProgressStore progress{*prefs, clock, QTimeZone::utc()};
     std::vector<std::shared_ptr<ScriptedAccount>> accounts;
     std::unique_ptr<GameCenter> center;
+
+    // A table replaced by a second match goes with deleteLater; it still
+    // listens to the application's activation notices, so it must be gone
+    // before this test's clock is.
+    ~OnlineSetUp() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     void makeCenter(bool withAccount = true) {
         if (withAccount) {
