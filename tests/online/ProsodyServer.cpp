@@ -76,7 +76,7 @@ c2s_require_encryption = true
 authentication = "internal_plain"
 storage = "internal"
 log = { { levels = { min = "error" }, to = "file", filename = "%1/prosody.log" } }
-modules_enabled = { "roster", "saslauth", "tls", "disco", "ping", "limits" }
+modules_enabled = { "roster", "saslauth", "tls", "disco", "ping", "limits", "vcard" }
 modules_disabled = { "s2s", "http", "posix" }
 limits = { c2s = { rate = "10mb/s", burst = "4s" } }
 VirtualHost "localhost"
@@ -123,6 +123,18 @@ Component "conference.localhost" "muc"
     problem_ = "prosody did not listen: " + server_->readAll().toStdString();
     QFile log(d + "/prosody.log");
     if (log.open(QIODevice::ReadOnly)) problem_ += log.readAll().toStdString();
+}
+
+bool ProsodyServer::writePhoto(const std::string& name, const QByteArray& picture, const QString& type) {
+    // A vCard in the server's own storage format (a preserialised stanza).
+    const QString folder = dir_.filePath("data/localhost/vcard");
+    QDir().mkpath(folder);
+    const QByteArray text = "return {\n  name = \"vCard\"; attr = { xmlns = \"vcard-temp\" };\n"
+                            "  { name = \"PHOTO\"; attr = {};\n"
+                            "    { name = \"TYPE\"; attr = {}; \"" + type.toUtf8() + "\" };\n"
+                            "    { name = \"BINVAL\"; attr = {}; \"" + picture.toBase64() + "\" };\n"
+                            "  };\n};\n";
+    return writeFile(folder + "/" + QString::fromStdString(name) + ".dat", text);
 }
 
 void ProsodyServer::stop() {
