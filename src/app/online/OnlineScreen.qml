@@ -249,7 +249,9 @@ Item {
         spacing: 16
         Text {
             Layout.fillWidth: true
-            text: qsTr("The game is on.")
+            text: screen.driver && screen.driver.hasEnded === true ? screen.driver.endedReason
+                  : (screen.host && screen.host.warning !== "" ? screen.host.warning : qsTr("The game is on."))
+            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 18
