@@ -135,8 +135,22 @@ TEST_F(OnlineWindowTest, TheHostPicksFriendsInTheMatchmakerAndPlayOpensTheLobby)
     ASSERT_NE(lobby, nullptr);
     EXPECT_TRUE(lobby->isVisible());
     EXPECT_FALSE(onScreen("onlineStatus")->isVisible());
-    // Cancel closes the table and leaves online play.
-    press(onScreen("lobbyLeave"));
+    // Started, the game shows on the poker table screen.
+    TableHost* host = rootView->onlineModel()->host();
+    ASSERT_NE(host, nullptr);
+    host->addBot();
+    host->start();
+    ASSERT_NE(host->session(), nullptr);
+    QCoreApplication::processEvents();
+    QQuickItem* table = onScreen("onlineTable");
+    ASSERT_NE(table, nullptr);
+    auto* poker = table->property("item").value<QObject*>();
+    ASSERT_NE(poker, nullptr);
+    EXPECT_EQ(poker->property("driver").value<QObject*>(), host->session());
+    EXPECT_FALSE(lobby->isVisible());
+    // Leaving closes the table for the friends and leaves online play.
+    QMetaObject::invokeMethod(screen(), "leave");
+    EXPECT_TRUE(host->closed());
     EXPECT_EQ(rootView->screen(), RootView::Screen::menu);
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
