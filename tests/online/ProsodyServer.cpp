@@ -6,6 +6,9 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace {
 
 int freePort() {
@@ -108,6 +111,8 @@ Component "conference.localhost" "muc"
     }
     server_ = std::make_unique<QProcess>();
     server_->setProcessChannelMode(QProcess::MergedChannels);
+    // A test run that dies (a sanitizer's abort) takes its server with it.
+    server_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     server_->start("prosody", {"--config", d + "/prosody.cfg.lua"});
     if (!server_->waitForStarted(10000)) {
         problem_ = "prosody did not start";
