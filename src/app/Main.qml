@@ -226,7 +226,7 @@ ApplicationWindow {
                          connect: screen => screen.closed.connect(() => rootView.leave()) }
             case "online":
                 return { component: Qt.createComponent("qrc:/ZanvikCards/online/OnlineScreen.qml"),
-                         properties: { model: rootView.session },
+                         properties: { model: rootView.session, tableUrl: poker },
                          connect: screen => screen.exitRequested.connect(() => rootView.leaveOnline()) }
             case "ddReplay":
                 return { component: Qt.createComponent("qrc:/ZanvikCards/DouDizhu/DouDizhuReplayScreen.qml"),

@@ -4,7 +4,9 @@
 #include "platform/SecretStore.h"
 #include "platform/base/Text.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QPointer>
 
 #include <algorithm>
@@ -51,6 +53,7 @@ GameCenter::~GameCenter() {
         account_->onInvitation = nullptr;
         account_->onDeclined = nullptr;
         account_->onFriends = nullptr;
+        account_->onPhoto = nullptr;
         account_->close();
         // A match of the account may outlive this service in a table.
         retiredAccounts().push_back(std::move(account_));
@@ -183,7 +186,29 @@ void GameCenter::connectWith(const std::string& me, const std::string& password)
         self->friends_ = friends;
         emit self->friendsChanged();
     };
+    account_->onPhoto = [self, current](const std::string& bytes) {
+        if (!current()) return;
+        QImage picture = decodePhoto(QByteArray::fromStdString(bytes));
+        if (picture.isNull()) return;
+        self->photo_ = std::move(picture);
+        emit self->photoChanged();
+    };
     account_->connect();
+}
+
+QImage GameCenter::decodePhoto(const QByteArray& bytes) {
+    if (bytes.isEmpty() || static_cast<std::size_t>(bytes.size()) > kOnlinePhotoLimit) return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(16);  // MB: a picture claiming more is refused
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > 4096 || size.height() > 4096) return {};
+    QImage picture = reader.read();
+    if (picture.isNull()) return {};
+    if (picture.width() > kPhotoSize || picture.height() > kPhotoSize)
+        picture = picture.scaled(kPhotoSize, kPhotoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return picture;
 }
 
 void GameCenter::dropAccount() {
@@ -193,6 +218,10 @@ void GameCenter::dropAccount() {
         retiredAccounts().push_back(std::move(account_));
     }
     setSignedIn(false, false);
+    if (!photo_.isNull()) {
+        photo_ = QImage();
+        emit photoChanged();
+    }
     if (!friends_.empty()) {
         friends_.clear();
         emit friendsChanged();

@@ -17,6 +17,7 @@
 #include "platform/OnlineMatch.h"
 #include "platform/Xmpp.h"
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,8 @@ class GameCenter : public QObject {
     Q_PROPERTY(bool invited READ invited NOTIFY invitationChanged)
     Q_PROPERTY(QString invitationFrom READ invitationFrom NOTIFY invitationChanged)
     Q_PROPERTY(QString invitationText READ invitationText NOTIFY invitationChanged)
+    Q_PROPERTY(QImage photo READ photo NOTIFY photoChanged)
+    Q_PROPERTY(bool hasPhoto READ hasPhoto NOTIFY photoChanged)
 
 public:
     // The preferences of the account (the password is never among them).
@@ -63,6 +66,8 @@ public:
     static constexpr std::size_t kMaxAddressLength = 256;
     // The longest invitation text shown (characters); the rest is cut.
     static constexpr qsizetype kMaxInvitationText = 300;
+    // The player's picture is kept at most this many pixels on a side.
+    static constexpr int kPhotoSize = 128;
 
     static GameCenter& shared();
     explicit GameCenter(GameCenterServices services = {}, QObject* parent = nullptr);
@@ -93,6 +98,13 @@ public:
     // Takes the accepted invitation and sets it back to none.
     std::optional<OnlineInvitation> takeAcceptedInvite();
 
+    // The player's own picture from the online account; null until loaded.
+    const QImage& photo() const { return photo_; }
+    bool hasPhoto() const { return !photo_.isNull(); }
+    // A picture from outside, decoded with a memory limit and scaled down to
+    // kPhotoSize; null for anything that is not a picture of sensible size.
+    static QImage decodePhoto(const QByteArray& bytes);
+
     // Whether a text is a bare address (name@domain).
     static bool validAddress(const std::string& address);
 
@@ -111,6 +123,7 @@ signals:
     void friendsChanged();
     void invitationChanged();
     void acceptedInviteChanged();
+    void photoChanged();
     // A friend declined an invitation to the table this player hosts.
     void declined(const QString& who);
 
@@ -134,6 +147,7 @@ private:
     std::vector<std::string> friends_;
     std::optional<OnlineInvitation> pending_;
     std::optional<OnlineInvitation> accepted_;
+    QImage photo_;
     int generation_ = 0;  // answers for an older sign-in are dropped
 };
 

@@ -7,6 +7,7 @@
 // the link copies what it needs there and queues the rest to the main thread.
 // `players`, `send` and `disconnect` may be called from the main thread.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,6 +50,9 @@ public:
     virtual void setDelegate(std::weak_ptr<OnlineMatchDelegate> delegate) = 0;
 };
 
+// The largest picture of a player that is taken in (bytes as stored).
+inline constexpr std::size_t kOnlinePhotoLimit = 256 * 1024;
+
 // An invitation to a friend's match, as it arrived.
 struct OnlineInvitation {
     std::string room;  // bare address of the room
@@ -72,6 +76,9 @@ public:
     std::function<void(const std::string& who)> onDeclined;
     // The roster friends (bare addresses), sent after connecting.
     std::function<void(const std::vector<std::string>& friends)> onFriends;
+    // The bytes of the player's own picture (from their vCard), once after
+    // connecting when there is one; at most kOnlinePhotoLimit bytes.
+    std::function<void(const std::string& bytes)> onPhoto;
 
     virtual void connect() = 0;
     // Ends the connection at once, as when the network goes away: no

@@ -17,6 +17,9 @@
 #include <gloox/rostermanager.h>
 #include <gloox/tlsbase.h>
 #include <gloox/tlshandler.h>
+#include <gloox/vcard.h>
+#include <gloox/vcardhandler.h>
+#include <gloox/vcardmanager.h>
 
 #include <gnutls/gnutls.h>
 #include <sys/socket.h>
@@ -245,7 +248,7 @@ private:
     std::weak_ptr<OnlineMatchDelegate> delegate_;
 };
 
-struct XmppAccount::Impl : gloox::ConnectionListener, gloox::RosterListener {
+struct XmppAccount::Impl : gloox::ConnectionListener, gloox::RosterListener, gloox::VCardHandler {
     // The invitation handler registers its stanza extension with the client
     // it is made for, so it is made after the client.
     struct Invitations final : gloox::MUCInvitationHandler {
@@ -258,6 +261,7 @@ struct XmppAccount::Impl : gloox::ConnectionListener, gloox::RosterListener {
         Impl& impl;
     };
     std::unique_ptr<Invitations> invitations;
+    std::unique_ptr<gloox::VCardManager> vcards;
 
     explicit Impl(XmppSettings s);
 
@@ -316,6 +320,9 @@ struct XmppAccount::Impl : gloox::ConnectionListener, gloox::RosterListener {
     bool handleUnsubscriptionRequest(const gloox::JID&, const std::string&) override { return false; }
     void handleNonrosterPresence(const gloox::Presence&) override {}
     void handleRosterError(const gloox::IQ&) override {}
+    // gloox::VCardHandler: the player's own picture.
+    void handleVCard(const gloox::JID&, const gloox::VCard* vcard) override;
+    void handleVCardResult(gloox::VCardHandler::VCardContext, const gloox::JID&, gloox::StanzaError) override {}
 };
 
 // ---- The match ---------------------------------------------------------------
@@ -508,6 +515,7 @@ void XmppAccount::Impl::run() {
     invitations = std::make_unique<Invitations>(client.get(), *this);
     client->registerMUCInvitationHandler(invitations.get());
     client->rosterManager()->registerRosterListener(this, false);
+    vcards = std::make_unique<gloox::VCardManager>(client.get());
     bool up = client->connect(false);
     if (!up && !reportedFailure) reportFailure(failure.empty() ? std::string(kOnlineUnreachableText) : failure);
     while (!stopping) {
@@ -531,6 +539,8 @@ void XmppAccount::Impl::run() {
     if (up) client->disconnect();
     matches.clear();
     client->removeMUCInvitationHandler();
+    if (vcards) vcards->cancelVCardOperations(this);
+    vcards.reset();
     client.reset();
     invitations.reset();
 }
@@ -545,6 +555,7 @@ void XmppAccount::Impl::reportFailure(const std::string& text) {
 
 void XmppAccount::Impl::onConnect() {
     connected = true;
+    if (vcards) vcards->fetchVCard(gloox::JID(gloox::JID(settings.address).bare()), this);
     toMain([](XmppAccount& account) {
         if (const auto handler = account.onConnected) handler();
     });
@@ -573,6 +584,15 @@ void XmppAccount::Impl::handleMUCInvitation(const gloox::JID& room, const gloox:
     if (!friends.contains(from.bare())) return;
     toMain([invitation = OnlineInvitation{room.bare(), from.bare(), reason}](XmppAccount& account) {
         if (const auto handler = account.onInvitation) handler(invitation);
+    });
+}
+
+void XmppAccount::Impl::handleVCard(const gloox::JID&, const gloox::VCard* vcard) {
+    if (!vcard) return;
+    const std::string& bytes = vcard->photo().binval;
+    if (bytes.empty() || bytes.size() > kOnlinePhotoLimit) return;
+    toMain([bytes](XmppAccount& account) {
+        if (const auto handler = account.onPhoto) handler(bytes);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Updater.h"
 #include "stores/SettingsStore.h"
 
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -134,8 +135,22 @@ TEST_F(OnlineWindowTest, TheHostPicksFriendsInTheMatchmakerAndPlayOpensTheLobby)
     ASSERT_NE(lobby, nullptr);
     EXPECT_TRUE(lobby->isVisible());
     EXPECT_FALSE(onScreen("onlineStatus")->isVisible());
-    // Cancel closes the table and leaves online play.
-    press(onScreen("lobbyLeave"));
+    // Started, the game shows on the poker table screen.
+    TableHost* host = rootView->onlineModel()->host();
+    ASSERT_NE(host, nullptr);
+    host->addBot();
+    host->start();
+    ASSERT_NE(host->session(), nullptr);
+    QCoreApplication::processEvents();
+    QQuickItem* table = onScreen("onlineTable");
+    ASSERT_NE(table, nullptr);
+    auto* poker = table->property("item").value<QObject*>();
+    ASSERT_NE(poker, nullptr);
+    EXPECT_EQ(poker->property("driver").value<QObject*>(), host->session());
+    EXPECT_FALSE(lobby->isVisible());
+    // Leaving closes the table for the friends and leaves online play.
+    QMetaObject::invokeMethod(screen(), "leave");
+    EXPECT_TRUE(host->closed());
     EXPECT_EQ(rootView->screen(), RootView::Screen::menu);
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
@@ -169,6 +184,33 @@ TEST_F(OnlineWindowTest, AFriendsInvitationIsAnsweredInItsDialogAndJoinOpensOnli
     ASSERT_EQ(rootView->screen(), RootView::Screen::online);
     clock.runDue();
     EXPECT_EQ(account->accepted, std::vector<OnlineInvitation>{invitation});
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(OnlineWindowTest, TheSettingsSheetSignsInWithTheAddressAndKeepsThePasswordOutOfThePreferences) {
+    rootView->openSheet(RootView::MenuSheet::settings);
+    QCoreApplication::processEvents();
+    QObject* sheet = window->findChild<QObject*>(QStringLiteral("settingsSheet"));
+    ASSERT_NE(sheet, nullptr);
+    auto* content = sheet->property("contentItem").value<QQuickItem*>();
+    QQuickItem* address = onlineItemNamed(content, QStringLiteral("onlineAddressField"));
+    QQuickItem* password = onlineItemNamed(content, QStringLiteral("onlinePasswordField"));
+    QQuickItem* state = onlineItemNamed(content, QStringLiteral("onlineAccountState"));
+    ASSERT_TRUE(address && password && state);
+    EXPECT_EQ(address->property("text").toString(), QStringLiteral("ann@example.org"));
+    EXPECT_EQ(state->property("text").toString(), QStringLiteral("Signed in as ann@example.org."));
+
+    address->setProperty("text", QStringLiteral("bo@example.org"));
+    password->setProperty("text", QStringLiteral("a-new-secret"));
+    press(onlineItemNamed(content, QStringLiteral("onlineSignInButton")));
+    EXPECT_EQ(center->address(), "bo@example.org");
+    EXPECT_EQ(secrets.secrets().at("bo@example.org"), "a-new-secret");
+    EXPECT_EQ(password->property("text").toString(), QString());
+    EXPECT_EQ(state->property("text").toString(), QStringLiteral("Signing in…"));
+    QFile file(Preferences::standard().filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("a-new-secret"));
+    rootView->closeSheet();
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 

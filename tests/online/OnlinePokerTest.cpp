@@ -19,7 +19,9 @@
 #include "stores/SettingsStore.h"
 #include "stores/StatsStore.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimeZone>
@@ -72,6 +74,7 @@ struct MeasuredAccount final : OnlineAccount {
         inner->onInvitation = [this](const OnlineInvitation& i) { if (onInvitation) onInvitation(i); };
         inner->onDeclined = [this](const std::string& w) { if (onDeclined) onDeclined(w); };
         inner->onFriends = [this](const std::vector<std::string>& f) { if (onFriends) onFriends(f); };
+        inner->onPhoto = [this](const std::string& bytes) { if (onPhoto) onPhoto(bytes); };
         inner->connect();
     }
     void drop() override { inner->drop(); }
@@ -299,6 +302,20 @@ TEST_F(OnlinePokerTest, WrongPasswordAndUntrustedCertificateSayWhatWentWrong) {
         EXPECT_EQ(bo->model->failed()->toStdString(), c.text) << c.password;
         EXPECT_FALSE(bo->model->sheet());
     }
+}
+
+TEST_F(OnlinePokerTest, ThePlayersOwnPictureComesFromTheirVCardScaledDown) {
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 60));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(picture.save(&buffer, "PNG"));
+    ASSERT_TRUE(server->writePhoto("ann", png, "image/png"));
+    auto ann = person("ann", "ann-pw");
+    ASSERT_TRUE(waitFor([&] { return ann->center->hasPhoto(); })) << ann->center->problemText().toStdString();
+    EXPECT_EQ(ann->center->photo().size(), QSize(GameCenter::kPhotoSize, 85));
+    EXPECT_EQ(ann->center->photo().pixelColor(10, 10), QColor(200, 40, 60));
 }
 
 // The largest table state a full table sends: nine seats with long names in

@@ -6,6 +6,9 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace {
 
 int freePort() {
@@ -76,7 +79,7 @@ c2s_require_encryption = true
 authentication = "internal_plain"
 storage = "internal"
 log = { { levels = { min = "error" }, to = "file", filename = "%1/prosody.log" } }
-modules_enabled = { "roster", "saslauth", "tls", "disco", "ping", "limits" }
+modules_enabled = { "roster", "saslauth", "tls", "disco", "ping", "limits", "vcard" }
 modules_disabled = { "s2s", "http", "posix" }
 limits = { c2s = { rate = "10mb/s", burst = "4s" } }
 VirtualHost "localhost"
@@ -108,6 +111,8 @@ Component "conference.localhost" "muc"
     }
     server_ = std::make_unique<QProcess>();
     server_->setProcessChannelMode(QProcess::MergedChannels);
+    // A test run that dies (a sanitizer's abort) takes its server with it.
+    server_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     server_->start("prosody", {"--config", d + "/prosody.cfg.lua"});
     if (!server_->waitForStarted(10000)) {
         problem_ = "prosody did not start";
@@ -123,6 +128,18 @@ Component "conference.localhost" "muc"
     problem_ = "prosody did not listen: " + server_->readAll().toStdString();
     QFile log(d + "/prosody.log");
     if (log.open(QIODevice::ReadOnly)) problem_ += log.readAll().toStdString();
+}
+
+bool ProsodyServer::writePhoto(const std::string& name, const QByteArray& picture, const QString& type) {
+    // A vCard in the server's own storage format (a preserialised stanza).
+    const QString folder = dir_.filePath("data/localhost/vcard");
+    QDir().mkpath(folder);
+    const QByteArray text = "return {\n  name = \"vCard\"; attr = { xmlns = \"vcard-temp\" };\n"
+                            "  { name = \"PHOTO\"; attr = {};\n"
+                            "    { name = \"TYPE\"; attr = {}; \"" + type.toUtf8() + "\" };\n"
+                            "    { name = \"BINVAL\"; attr = {}; \"" + picture.toBase64() + "\" };\n"
+                            "  };\n};\n";
+    return writeFile(folder + "/" + QString::fromStdString(name) + ".dat", text);
 }
 
 void ProsodyServer::stop() {

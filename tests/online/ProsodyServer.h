@@ -25,6 +25,8 @@ public:
     std::string caFile() const;
     // A second authority that did not sign the server's certificate.
     std::string otherCaFile() const;
+    // Gives the account a vCard with this picture.
+    bool writePhoto(const std::string& name, const QByteArray& picture, const QString& type);
     void stop();
 
 private:

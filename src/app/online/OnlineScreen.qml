@@ -7,17 +7,17 @@ import ZanvikCards.Table
 // The screen of an online poker table with friends, drawn from one
 // OnlineModel: the progress or the failure while there is no table, the
 // matchmaker sheet while the model shows one, then the host's lobby or the
-// guest's wait, and the table once the game runs (`tableView`, given the
-// session or remote table as `driver`, where the poker screen exists).
-// Every way out asks to leave (exitRequested); leaving the host's table
-// closes it for the friends first.
+// guest's wait, and the poker table once the game runs (`tableUrl`, made
+// with the session or remote table as its `driver`). Every way out asks to
+// leave (exitRequested); leaving first closes the host's table for the
+// friends, or tells the host this guest has gone.
 Item {
     id: screen
 
     property QtObject model: null
     property QtObject center: typeof onlineCenter !== "undefined" ? onlineCenter : null
-    // The poker table view for a running game, or null.
-    property Component tableView: null
+    // The poker table screen for a running game; none: a line in its place.
+    property url tableUrl: ""
 
     readonly property QtObject host: model ? model.host : null
     readonly property QtObject lobby: model ? model.lobby : null
@@ -29,6 +29,10 @@ Item {
     function leave() {
         if (host)
             host.close()
+        else if (lobby && lobby.table)
+            lobby.table.stop()
+        else if (lobby)
+            lobby.leave()
         exitRequested()
     }
 
@@ -230,26 +234,32 @@ Item {
         }
     }
 
-    // The game: the poker table view where there is one.
+    // The game: the poker table screen, made once the game runs.
     Loader {
+        id: tableLoader
+        objectName: "onlineTable"
         anchors.fill: parent
-        active: screen.driver !== null && screen.tableView !== null
-        sourceComponent: screen.tableView
-        onLoaded: {
-            if (item.driver !== undefined)
-                item.driver = screen.driver
-            if (item.exitRequested)
-                item.exitRequested.connect(screen.leave)
+        readonly property bool wanted: screen.driver !== null && screen.tableUrl != ""
+        function follow() {
+            if (wanted && status === Loader.Null)
+                setSource(screen.tableUrl, { driver: screen.driver })
+            else if (!wanted)
+                source = ""
         }
+        onWantedChanged: follow()
+        Component.onCompleted: follow()
+        onLoaded: if (item.exitRequested) item.exitRequested.connect(screen.leave)
     }
     ColumnLayout {
-        visible: screen.driver !== null && screen.tableView === null
+        visible: screen.driver !== null && screen.tableUrl == ""
         anchors.centerIn: parent
         width: Math.min(parent.width - 40, 420)
         spacing: 16
         Text {
             Layout.fillWidth: true
-            text: qsTr("The game is on.")
+            text: screen.driver && screen.driver.hasEnded === true ? screen.driver.endedReason
+                  : (screen.host && screen.host.warning !== "" ? screen.host.warning : qsTr("The game is on."))
+            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             font.pixelSize: 18
@@ -259,11 +269,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             kind: PrimaryButton.Kind.Quiet
             text: qsTr("Leave")
-            onClicked: {
-                if (screen.lobby && screen.lobby.table)
-                    screen.lobby.table.stop()
-                screen.leave()
-            }
+            onClicked: screen.leave()
         }
     }
 }

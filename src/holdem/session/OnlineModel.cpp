@@ -200,7 +200,7 @@ void OnlineModel::matchFound(std::shared_ptr<OnlineMatch> match) {
         lobby_ = std::make_unique<GuestLobby>(link_, invitation_->from, name, false, guest);
         emit lobbyChanged();
         lobby_->sendJoin();
-        if (previous) previous.release()->deleteLater();
+        previous.reset();  // the views have let go of it with the change
         return;
     }
     TableHostServices hostServices = services_.host;
@@ -211,7 +211,7 @@ void OnlineModel::matchFound(std::shared_ptr<OnlineMatch> match) {
     host_->setOnline(true);
     host_->setWaitMinutes(0);
     emit hostChanged();
-    if (previous) previous.release()->deleteLater();
+    previous.reset();  // the views have let go of it with the change
 }
 
 QVariantMap OnlineModel::sheetMap() const {

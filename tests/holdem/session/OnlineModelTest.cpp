@@ -13,7 +13,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -304,6 +306,34 @@ TEST_F(OnlineSetUp, LostConnectionSignsOutAndTheNextSignInMakesANewAccount) {
     auto m = model();  // online play asks for sign-in again
     EXPECT_EQ(accounts.size(), 2u);
     EXPECT_EQ(accounts.back()->connects, 1);
+}
+
+TEST_F(OnlineSetUp, OnlyASensiblePictureBecomesThePlayersPhoto) {
+    const auto png = [](int width, int height) {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return bytes;
+    };
+    EXPECT_EQ(GameCenter::decodePhoto(png(64, 48)).size(), QSize(64, 48));
+    EXPECT_EQ(GameCenter::decodePhoto(png(400, 800)).size(), QSize(64, 128));
+    EXPECT_TRUE(GameCenter::decodePhoto({}).isNull());
+    EXPECT_TRUE(GameCenter::decodePhoto("not a picture at all").isNull());
+    EXPECT_TRUE(GameCenter::decodePhoto(png(5000, 2)).isNull());  // wider than any photo
+    EXPECT_TRUE(GameCenter::decodePhoto(QByteArray(static_cast<qsizetype>(kOnlinePhotoLimit) + 1, 'x')).isNull());
+
+    makeCenter();
+    signIn();
+    account().onPhoto("garbage");
+    EXPECT_FALSE(center->hasPhoto());
+    account().onPhoto(png(32, 32).toStdString());
+    EXPECT_TRUE(center->hasPhoto());
+    // A new account forgets the old one's picture.
+    center->forgetAccount();
+    EXPECT_FALSE(center->hasPhoto());
 }
 
 }  // namespace
