@@ -11,9 +11,9 @@
 #include "stores/SettingsStore.h"
 #include "stores/StatsStore.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTimeZone>
