@@ -2956,10 +2956,6 @@
         <translation>%1 schauen zu</translation>
     </message>
     <message>
-        <source>Dealing…</source>
-        <translation>Karten werden gegeben…</translation>
-    </message>
-    <message>
         <source>Your turn</source>
         <translation>Du bist dran</translation>
     </message>

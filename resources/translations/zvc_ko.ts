@@ -2956,10 +2956,6 @@
         <translation>%1명 관전 중</translation>
     </message>
     <message>
-        <source>Dealing…</source>
-        <translation>딜 중…</translation>
-    </message>
-    <message>
         <source>Your turn</source>
         <translation>내 차례</translation>
     </message>

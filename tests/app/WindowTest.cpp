@@ -181,6 +181,20 @@ QQuickItem* currentScreen(QQuickWindow* window) {
     return screens ? screens->property("current").value<QQuickItem*>() : nullptr;
 }
 
+// The paragraphs of a replay screen's open help sheet, in order.
+QStringList helpParagraphs(QQuickItem* screen) {
+    QStringList out;
+    auto* loader = screen->findChild<QQuickItem*>(QStringLiteral("helpLoader"));
+    auto* sheet = loader ? loader->property("item").value<QObject*>() : nullptr;
+    auto* content = sheet ? sheet->property("contentItem").value<QQuickItem*>() : nullptr;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->objectName() == QStringLiteral("helpParagraph")) out << item->property("text").toString();
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    if (content) walk(content);
+    return out;
+}
+
 bool isA(QObject* object, const char* type) {
     return object && QString::fromLatin1(object->metaObject()->className()).startsWith(QLatin1String(type));
 }
@@ -438,6 +452,12 @@ TEST_F(WindowTest, TheTwentyOneDemonstrationOpensOnItsReplayScreenWhoseControlsS
     QMetaObject::invokeMethod(peek, "clicked");
     EXPECT_TRUE(model->showAll());
     EXPECT_EQ(peek->property("text").toString(), QStringLiteral("Hide the hole card"));
+    // The help sheet explains a Twenty-One replay.
+    screen->setProperty("showHelp", true);
+    const QStringList help = helpParagraphs(screen);
+    ASSERT_EQ(help.size(), 3);
+    EXPECT_TRUE(help[2].startsWith(QStringLiteral("The dealer's hole card stays face down"))) << help[2].toStdString();
+    screen->setProperty("showHelp", false);
     // Three seat panels, the recorded seat in the middle.
     const std::function<QQuickItem*(QQuickItem*)> panelIn = [&](QQuickItem* item) -> QQuickItem* {
         if (item->objectName() == QStringLiteral("seatPanel1")) return item;
@@ -562,6 +582,13 @@ TEST_F(WindowTest, TheCardRoomsHistoryOpensADouDizhuReplayThatSteps) {
     EXPECT_NE(model->eventLine(), QStringLiteral("The cards are dealt. Everyone's hand is face up."));
     QMetaObject::invokeMethod(controls->findChild<QQuickItem*>(QStringLiteral("nextTrick")), "clicked");
     EXPECT_GT(model->index(), 1);
+
+    // Its help sheet keeps the trick games' paragraphs.
+    screen->setProperty("showHelp", true);
+    const QStringList paragraphs = helpParagraphs(screen);
+    ASSERT_EQ(paragraphs.size(), 3);
+    EXPECT_TRUE(paragraphs[0].startsWith(QStringLiteral("A replay shows the whole game again")));
+    screen->setProperty("showHelp", false);
 
     // Leaving the replay returns to the history, still in the room.
     QMetaObject::invokeMethod(screen, "leave");

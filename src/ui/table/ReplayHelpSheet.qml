@@ -4,8 +4,9 @@ import ZanvikCards.Kit
 import ZanvikCards.Table
 
 // A replay help sheet: the paragraphs that explain a replay (a trick game's
-// three unless `paragraphs` names others), on the menu backdrop under the sheet's title bar, in the chosen
-// interface language. "Done" closes it; so does Escape.
+// three unless `paragraphs` names others), on the menu backdrop under the
+// sheet's title bar, in the chosen interface language. "Done" closes it; so
+// does Escape.
 ZVSheet {
     id: sheet
 

@@ -90,15 +90,14 @@ Item {
     }
 
     Loader {
+        objectName: "helpLoader"
         active: root.showHelp
         sourceComponent: ReplayHelpSheet {
+            id: helpSheet
             parent: root
             store: root.store
-            Component.onCompleted: {
-                if (root.helpParagraphs)
-                    paragraphs = root.helpParagraphs
-                open()
-            }
+            paragraphs: root.helpParagraphs ? root.helpParagraphs : helpSheet.trickReplayHelpText()
+            Component.onCompleted: open()
             onClosed: root.showHelp = false
         }
     }

@@ -234,6 +234,30 @@ TEST_F(BlackjackTableView, ARoundIsBetAndPlayedThroughTheButtonsAtBothSizes) {
     }
 }
 
+// The house rules printed on the felt never lie over the dealer's cards or a
+// seat: on a short felt they move down or give way.
+TEST_F(BlackjackTableView, TheFeltTextsKeepClearOfTheDealerAndTheSeats) {
+    for (const auto& size : {std::pair{1100, 780}, std::pair{560, 720}, std::pair{560, 600}}) {
+        SCOPED_TRACE(size.second);
+        ASSERT_TRUE(openWhere([](BlackjackSession& s) { return s.isMyTurn(); }, size.first, size.second));
+        QQuickItem* texts = item(QStringLiteral("feltTexts"));
+        QQuickItem* dealer = item(QStringLiteral("dealerHand"));
+        ASSERT_TRUE(texts && dealer);
+        const QRectF textBox = texts->mapRectToScene(texts->boundingRect());
+        if (size.first == 1100) {
+            EXPECT_TRUE(texts->isVisible()) << "room enough on a large table";
+        }
+        if (!texts->isVisible()) continue;
+        EXPECT_GE(textBox.top(), dealer->mapRectToScene(dealer->boundingRect()).bottom());
+        for (int seat = 0; seat < 3; ++seat) {
+            QQuickItem* column = item(QStringLiteral("seat%1").arg(seat));
+            ASSERT_TRUE(column);
+            EXPECT_LE(textBox.bottom(), column->mapRectToScene(column->boundingRect()).top()) << seat;
+        }
+        close();
+    }
+}
+
 // Each special action through its button, on a deal that allows it.
 TEST_F(BlackjackTableView, SplitDoubleAndSurrenderReachTheSessionFromTheirButtons) {
     const struct {
