@@ -3565,5 +3565,57 @@
         <source>D</source>
         <translation>D</translation>
     </message>
+    <message>
+        <source>Hand %1 · blinds %2/%3. You are dealt %4.</source>
+        <translation>Hand %1 · Blinds %2/%3. Du bekommst %4.</translation>
+    </message>
+    <message>
+        <source>You fold</source>
+        <translation>Du steigst aus</translation>
+    </message>
+    <message>
+        <source>%1 folds</source>
+        <translation>%1 steigt aus</translation>
+    </message>
+    <message>
+        <source>You check</source>
+        <translation>Du checkst</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1 checkt</translation>
+    </message>
+    <message>
+        <source>You call %1</source>
+        <translation>Du gehst mit %1 mit</translation>
+    </message>
+    <message>
+        <source>%1 calls %2</source>
+        <translation>%1 geht mit %2 mit</translation>
+    </message>
+    <message>
+        <source>You call all-in for %1</source>
+        <translation>Du gehst all-in mit %1 mit</translation>
+    </message>
+    <message>
+        <source>%1 calls all-in for %2</source>
+        <translation>%1 geht all-in mit %2 mit</translation>
+    </message>
+    <message>
+        <source>You raise to %1</source>
+        <translation>Du erhöhst auf %1</translation>
+    </message>
+    <message>
+        <source>%1 raises to %2</source>
+        <translation>%1 erhöht auf %2</translation>
+    </message>
+    <message>
+        <source>You go all-in to %1</source>
+        <translation>Du gehst all-in auf %1</translation>
+    </message>
+    <message>
+        <source>%1 goes all-in to %2</source>
+        <translation>%1 geht all-in auf %2</translation>
+    </message>
 </context>
 </TS>

@@ -3563,5 +3563,57 @@
         <source>D</source>
         <translation>D</translation>
     </message>
+    <message>
+        <source>Hand %1 · blinds %2/%3. You are dealt %4.</source>
+        <translation>Mano %1 · ciegas %2/%3. Te reparten %4.</translation>
+    </message>
+    <message>
+        <source>You fold</source>
+        <translation>Te retiras</translation>
+    </message>
+    <message>
+        <source>%1 folds</source>
+        <translation>%1 se retira</translation>
+    </message>
+    <message>
+        <source>You check</source>
+        <translation>Pasas</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1 pasa</translation>
+    </message>
+    <message>
+        <source>You call %1</source>
+        <translation>Igualas %1</translation>
+    </message>
+    <message>
+        <source>%1 calls %2</source>
+        <translation>%1 iguala %2</translation>
+    </message>
+    <message>
+        <source>You call all-in for %1</source>
+        <translation>Igualas all-in por %1</translation>
+    </message>
+    <message>
+        <source>%1 calls all-in for %2</source>
+        <translation>%1 iguala all-in por %2</translation>
+    </message>
+    <message>
+        <source>You raise to %1</source>
+        <translation>Subes a %1</translation>
+    </message>
+    <message>
+        <source>%1 raises to %2</source>
+        <translation>%1 sube a %2</translation>
+    </message>
+    <message>
+        <source>You go all-in to %1</source>
+        <translation>Vas all-in a %1</translation>
+    </message>
+    <message>
+        <source>%1 goes all-in to %2</source>
+        <translation>%1 va all-in a %2</translation>
+    </message>
 </context>
 </TS>

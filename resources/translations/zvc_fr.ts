@@ -3565,5 +3565,57 @@
         <source>D</source>
         <translation>D</translation>
     </message>
+    <message>
+        <source>Hand %1 · blinds %2/%3. You are dealt %4.</source>
+        <translation>Main %1 · blinds %2/%3. Vous recevez %4.</translation>
+    </message>
+    <message>
+        <source>You fold</source>
+        <translation>Vous vous couchez</translation>
+    </message>
+    <message>
+        <source>%1 folds</source>
+        <translation>%1 se couche</translation>
+    </message>
+    <message>
+        <source>You check</source>
+        <translation>Vous checkez</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1 checke</translation>
+    </message>
+    <message>
+        <source>You call %1</source>
+        <translation>Vous suivez %1</translation>
+    </message>
+    <message>
+        <source>%1 calls %2</source>
+        <translation>%1 suit %2</translation>
+    </message>
+    <message>
+        <source>You call all-in for %1</source>
+        <translation>Vous suivez à tapis pour %1</translation>
+    </message>
+    <message>
+        <source>%1 calls all-in for %2</source>
+        <translation>%1 suit à tapis pour %2</translation>
+    </message>
+    <message>
+        <source>You raise to %1</source>
+        <translation>Vous relancez à %1</translation>
+    </message>
+    <message>
+        <source>%1 raises to %2</source>
+        <translation>%1 relance à %2</translation>
+    </message>
+    <message>
+        <source>You go all-in to %1</source>
+        <translation>Vous faites tapis à %1</translation>
+    </message>
+    <message>
+        <source>%1 goes all-in to %2</source>
+        <translation>%1 fait tapis à %2</translation>
+    </message>
 </context>
 </TS>

@@ -3563,5 +3563,57 @@
         <source>D</source>
         <translation>D</translation>
     </message>
+    <message>
+        <source>Hand %1 · blinds %2/%3. You are dealt %4.</source>
+        <translation>ハンド%1 · ブラインド %2/%3。あなたの手札は %4。</translation>
+    </message>
+    <message>
+        <source>You fold</source>
+        <translation>あなたはフォールド</translation>
+    </message>
+    <message>
+        <source>%1 folds</source>
+        <translation>%1がフォールド</translation>
+    </message>
+    <message>
+        <source>You check</source>
+        <translation>あなたはチェック</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1がチェック</translation>
+    </message>
+    <message>
+        <source>You call %1</source>
+        <translation>あなたは%1をコール</translation>
+    </message>
+    <message>
+        <source>%1 calls %2</source>
+        <translation>%1が%2をコール</translation>
+    </message>
+    <message>
+        <source>You call all-in for %1</source>
+        <translation>あなたは%1でオールインコール</translation>
+    </message>
+    <message>
+        <source>%1 calls all-in for %2</source>
+        <translation>%1が%2でオールインコール</translation>
+    </message>
+    <message>
+        <source>You raise to %1</source>
+        <translation>あなたは%1にレイズ</translation>
+    </message>
+    <message>
+        <source>%1 raises to %2</source>
+        <translation>%1が%2にレイズ</translation>
+    </message>
+    <message>
+        <source>You go all-in to %1</source>
+        <translation>あなたは%1でオールイン</translation>
+    </message>
+    <message>
+        <source>%1 goes all-in to %2</source>
+        <translation>%1が%2でオールイン</translation>
+    </message>
 </context>
 </TS>

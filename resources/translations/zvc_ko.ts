@@ -3565,5 +3565,57 @@
         <source>D</source>
         <translation>D</translation>
     </message>
+    <message>
+        <source>Hand %1 · blinds %2/%3. You are dealt %4.</source>
+        <translation>핸드 %1 · 블라인드 %2/%3. 받은 카드: %4.</translation>
+    </message>
+    <message>
+        <source>You fold</source>
+        <translation>폴드했습니다</translation>
+    </message>
+    <message>
+        <source>%1 folds</source>
+        <translation>%1 폴드</translation>
+    </message>
+    <message>
+        <source>You check</source>
+        <translation>체크했습니다</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1 체크</translation>
+    </message>
+    <message>
+        <source>You call %1</source>
+        <translation>%1 콜했습니다</translation>
+    </message>
+    <message>
+        <source>%1 calls %2</source>
+        <translation>%1 %2 콜</translation>
+    </message>
+    <message>
+        <source>You call all-in for %1</source>
+        <translation>%1 올인 콜했습니다</translation>
+    </message>
+    <message>
+        <source>%1 calls all-in for %2</source>
+        <translation>%1 %2 올인 콜</translation>
+    </message>
+    <message>
+        <source>You raise to %1</source>
+        <translation>%1(으)로 레이즈했습니다</translation>
+    </message>
+    <message>
+        <source>%1 raises to %2</source>
+        <translation>%1 %2(으)로 레이즈</translation>
+    </message>
+    <message>
+        <source>You go all-in to %1</source>
+        <translation>%1 올인했습니다</translation>
+    </message>
+    <message>
+        <source>%1 goes all-in to %2</source>
+        <translation>%1 %2 올인</translation>
+    </message>
 </context>
 </TS>

@@ -3563,5 +3563,57 @@
         <source>D</source>
         <translation>庄</translation>
     </message>
+    <message>
+        <source>Hand %1 · blinds %2/%3. You are dealt %4.</source>
+        <translation>第 %1 手 · 盲注 %2/%3。你拿到 %4。</translation>
+    </message>
+    <message>
+        <source>You fold</source>
+        <translation>你弃牌</translation>
+    </message>
+    <message>
+        <source>%1 folds</source>
+        <translation>%1弃牌</translation>
+    </message>
+    <message>
+        <source>You check</source>
+        <translation>你过牌</translation>
+    </message>
+    <message>
+        <source>%1 checks</source>
+        <translation>%1过牌</translation>
+    </message>
+    <message>
+        <source>You call %1</source>
+        <translation>你跟注 %1</translation>
+    </message>
+    <message>
+        <source>%1 calls %2</source>
+        <translation>%1跟注 %2</translation>
+    </message>
+    <message>
+        <source>You call all-in for %1</source>
+        <translation>你全下跟注 %1</translation>
+    </message>
+    <message>
+        <source>%1 calls all-in for %2</source>
+        <translation>%1全下跟注 %2</translation>
+    </message>
+    <message>
+        <source>You raise to %1</source>
+        <translation>你加注到 %1</translation>
+    </message>
+    <message>
+        <source>%1 raises to %2</source>
+        <translation>%1加注到 %2</translation>
+    </message>
+    <message>
+        <source>You go all-in to %1</source>
+        <translation>你全下到 %1</translation>
+    </message>
+    <message>
+        <source>%1 goes all-in to %2</source>
+        <translation>%1全下到 %2</translation>
+    </message>
 </context>
 </TS>

@@ -473,6 +473,27 @@ TEST_F(RootViewTest, WatchedPokerTablesSeatOnlyComputersWithTheStructuresChipsAn
     EXPECT_EQ(watched->handNumber(), hand);
 }
 
+TEST_F(RootViewTest, PokerTablesArePlayedAndWatchedFromTheirChoices) {
+    RootView root(services());
+    EXPECT_TRUE(root.canStart(QStringLiteral("poker")));
+    for (const char* key : {"sitAndGo", "cash"}) EXPECT_TRUE(root.watchable().contains(QLatin1String(key))) << key;
+    EXPECT_TRUE(RootView::availableSheets().contains(QStringLiteral("help")));
+    // A room tile's choice: a watched deep sit-and-go of nine computer players.
+    root.watchTable({{QStringLiteral("type"), QStringLiteral("poker")},
+                     {QStringLiteral("variant"), QStringLiteral("holdem")},
+                     {QStringLiteral("tournament"), true},
+                     {QStringLiteral("structure"), QStringLiteral("deep")},
+                     {QStringLiteral("seats"), 9}});
+    EXPECT_EQ(root.screen(), Screen::watching);
+    auto* table = qobject_cast<TableSession*>(root.screenObject());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->mode(), GameMode::sitAndGo(9, TournamentStructure::deep));
+    EXPECT_NE(table->watch(), nullptr);
+    // A choice that cannot be read changes nothing.
+    root.watchTable({{QStringLiteral("type"), QStringLiteral("poker")}, {QStringLiteral("seats"), 42}});
+    EXPECT_EQ(root.screenObject(), table);
+}
+
 TEST_F(RootViewTest, TheBigTwoDemonstrationIsStoredOnceAndOpensOnlyFromTheVenue) {
     {
         prefs->setString(QStringLiteral("zvc.btreplay"), QStringLiteral("Demo"));

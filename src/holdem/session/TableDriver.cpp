@@ -11,10 +11,7 @@
 
 namespace zv {
 
-TableDriver::TableDriver(QObject* parent) : QObject(parent) {
-    // The views' copy of the state is remade on first read after a change.
-    connect(this, &TableDriver::stateChanged, this, [this] { stateCache_.reset(); });
-}
+TableDriver::TableDriver(QObject* parent) : QObject(parent) {}
 
 TableDriver::~TableDriver() = default;
 
@@ -25,7 +22,14 @@ QVariantMap tableStateMap(const TableState& state) {
 }
 
 QVariantMap TableDriver::stateMap() const {
-    if (!stateCache_) stateCache_ = tableStateMap(state());
+    // Remade when the state differs from the one it was made from. (QML
+    // bindings hear stateChanged before any connected slot does, so a cache
+    // cleared by a slot would hand them the state before.)
+    const TableState& now = state();
+    if (!stateCache_ || cachedFrom_ != now) {
+        stateCache_ = tableStateMap(now);
+        cachedFrom_ = now;
+    }
     return *stateCache_;
 }
 

@@ -102,6 +102,7 @@ signals:
 
 private:
     mutable std::optional<QVariantMap> stateCache_;
+    mutable TableState cachedFrom_;
 };
 
 }  // namespace zv

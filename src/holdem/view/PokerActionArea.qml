@@ -60,8 +60,35 @@ ColumnLayout {
                     area.model.slide(value)
                     value = Qt.binding(() => area.model ? area.model.shownRaise : 0)
                 }
-                palette.highlight: ZVPalette.gold
-                palette.dark: ZVPalette.gold
+                background: Item {
+                    x: slider.leftPadding
+                    y: slider.topPadding + slider.availableHeight / 2 - height / 2
+                    implicitWidth: 160
+                    implicitHeight: 4
+                    width: slider.availableWidth
+                    height: 4
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 2
+                        color: Qt.rgba(1, 1, 1, 0.18)
+                    }
+                    Rectangle {
+                        width: slider.visualPosition * parent.width
+                        height: parent.height
+                        radius: 2
+                        color: ZVPalette.gold
+                    }
+                }
+                handle: Rectangle {
+                    x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
+                    y: slider.topPadding + slider.availableHeight / 2 - height / 2
+                    implicitWidth: 22
+                    implicitHeight: 22
+                    radius: 11
+                    color: slider.pressed ? ZVPalette.goldLight : ZVPalette.gold
+                    border.width: 1
+                    border.color: Qt.rgba(0, 0, 0, 0.35)
+                }
             }
             PokerChip {
                 objectName: "stepUp"

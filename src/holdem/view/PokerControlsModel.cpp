@@ -32,7 +32,9 @@ PokerControlsModel::PokerControlsModel(PokerControlsServices services, QObject* 
     : QObject(parent),
       scheduler_(services.scheduler ? *services.scheduler : Scheduler::shared()),
       settings_(services.settings ? *services.settings : SettingsStore::shared()),
-      tick_(std::move(services.tick)) {
+      tick_(std::move(services.tick)),
+      recorder_(services.hands ? *services.hands : HandHistoryStore::shared(), settings_.recordGames(),
+                [this] { return scheduler_.now(); }) {
     if (!tick_) tick_ = [](float volume) { SoundManager::shared().play(SoundCue::tick, volume); };
     connect(&settings_, &SettingsStore::coachOnChanged, this, &PokerControlsModel::changed);
     connect(&settings_, &SettingsStore::speedChanged, this, &PokerControlsModel::changed);
@@ -92,6 +94,7 @@ std::optional<OptionsInfo> PokerControlsModel::options() const {
 
 void PokerControlsModel::stateChanged() {
     const TableState* s = state();
+    if (s) recorder_.observe(*s);
     // New betting options put the composed raise back to their minimum.
     if (s && s->options && s->options != lastOptions_) setRaiseAmount(s->options->minRaiseTo);
     if (s && s->options) lastOptions_ = s->options;

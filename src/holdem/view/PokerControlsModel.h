@@ -6,6 +6,7 @@
 // seat-request prompt), and the keys f, c, r and Return.
 //
 // It reads the driver's state and the effects model, and calls the driver.
+// It also owns the screen's hand recorder, which sees every state.
 // `raiseAmount` is the one thing it keeps: it lives as long as the screen and
 // goes back to the new minimum raise whenever new betting options arrive.
 //
@@ -16,6 +17,7 @@
 // Main thread only.
 
 #include "holdem/session/TableDriver.h"
+#include "holdem/view/HandRecorder.h"
 #include "holdem/session/TableFXModel.h"
 #include "platform/Scheduler.h"
 #include "stores/SettingsStore.h"
@@ -36,6 +38,7 @@ struct PokerControlsServices {
     Scheduler* scheduler = nullptr;                 // the shared one when null
     SettingsStore* settings = nullptr;              // the shared one when null
     std::function<void(float volume)> tick;         // SoundManager::shared() when empty
+    HandHistoryStore* hands = nullptr;              // the shared one when null
 };
 
 class PokerControlsModel : public QObject {
@@ -167,6 +170,10 @@ public:
     // text field has the focus.
     Q_INVOKABLE bool key(const QString& text);
 
+    // The screen's hand recorder: it records exactly when recording was on
+    // as the screen was made.
+    const HandRecorder& recorder() const { return recorder_; }
+
     // The seconds the clocks count from, at the scheduler's time now.
     std::int64_t turnSecondsLeftNow() const;
     std::int64_t nextHandSecondsNow() const;
@@ -189,6 +196,7 @@ private:
     Scheduler& scheduler_;
     SettingsStore& settings_;
     std::function<void(float)> tick_;
+    HandRecorder recorder_;
     QPointer<TableDriver> driver_;
     QPointer<TableFXModel> fx_;
     QMetaObject::Connection stateConnection_;

@@ -57,6 +57,7 @@ Item {
                 seat(3, { folded: true, hasCards: false }), seat(4, { folded: true, hasCards: false }),
                 seat(5, { folded: true, hasCards: false })],
         myResult: { handNumber: 6, won: true, net: 410, pot: 820 },
+        banner: ["You win 820", "Two Pair, Aces and Sevens"],
         log: ["Hand 6 · blinds 10/20", "You win 820 with Two Pair, Aces and Sevens"]
     })
     readonly property var finished: table({

@@ -118,16 +118,22 @@ Item {
             y: 8
             width: coach.width - 24
             spacing: 4
-            RowLayout {
+            // The gauge takes the width the two figures leave.
+            Item {
                 Layout.fillWidth: true
-                spacing: 10
+                implicitHeight: Math.max(winText.implicitHeight, 8)
                 EquityBar {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 8
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(0, winText.x - 10)
+                    height: 8
                     value: strip.model ? strip.model.coachEquity : 0
                 }
                 Text {
+                    id: winText
                     objectName: "coachWin"
+                    x: parent.width - implicitWidth - (needText.visible ? needText.implicitWidth + 10 : 0)
+                    anchors.verticalCenter: parent.verticalCenter
                     text: strip.model ? strip.model.coachWinText : ""
                     textFormat: Text.PlainText
                     font.family: "Noto Serif"
@@ -137,8 +143,11 @@ Item {
                          : strip.model.coachLevel === "gold" ? ZVPalette.gold : ZVPalette.bad
                 }
                 Text {
+                    id: needText
                     objectName: "coachNeed"
                     visible: text !== ""
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
                     text: strip.model ? strip.model.coachNeedText : ""
                     textFormat: Text.PlainText
                     font.family: "Noto Serif"

@@ -53,6 +53,11 @@ public:
         calls << QStringLiteral("start %1 %2").arg(kind, goal);
     }
     Q_INVOKABLE void watchGame(const QString& key) { calls << QStringLiteral("watch %1").arg(key); }
+    Q_INVOKABLE void watchTable(const QVariantMap& choice) {
+        QStringList parts;
+        for (auto it = choice.cbegin(); it != choice.cend(); ++it) parts << it.key() + "=" + it.value().toString();
+        calls << QStringLiteral("watchTable %1").arg(parts.join(','));
+    }
     Q_INVOKABLE void leaveRoom() { calls << QStringLiteral("leave"); }
     Q_INVOKABLE bool hasSavedGame(const QString& kind) const { return resumable.contains(kind); }
     Q_INVOKABLE bool resumeSavedGame(const QString& kind) {
@@ -310,7 +315,7 @@ TEST_F(RoomScreenView, GamesWithoutATableScreenAreDimmedAndInert) {
     EXPECT_EQ(shell.calls, QStringList{"watch bigTwo"});
 }
 
-TEST_F(RoomScreenView, PokerTilesStartTheirTableAndCannotBeWatchedYet) {
+TEST_F(RoomScreenView, PokerTilesStartAndWatchTheirTable) {
     OPEN("westernHall");
     click(tile("cash6"));
     EXPECT_EQ(shell.calls, QStringList{"setUp seats=6,structure=standard,tournament=false,type=poker,variant=holdem now"});
@@ -318,14 +323,18 @@ TEST_F(RoomScreenView, PokerTilesStartTheirTableAndCannotBeWatchedYet) {
     click(tile("sng6t"));
     EXPECT_EQ(shell.calls, QStringList{"setUp seats=6,structure=turbo,tournament=true,type=poker,variant=holdem now"});
     shell.calls.clear();
+    EXPECT_NEAR(part("sng6", "watchButton")->opacity(), 1.0, 1e-9);
     click(part("sng6", "watchButton"));
-    EXPECT_TRUE(shell.calls.isEmpty());
-    EXPECT_NEAR(part("sng6", "watchButton")->opacity(), 0.45, 1e-9);
+    EXPECT_EQ(shell.calls, QStringList{"watchTable seats=6,structure=standard,tournament=true,type=poker,variant=holdem"});
 
+    // Without a poker screen, nothing is started or watched.
+    shell.calls.clear();
     shell.startable = {};
     OPEN("westernHall");
     click(tile("sng9"));
+    click(part("sng9", "watchButton"));
     EXPECT_TRUE(shell.calls.isEmpty());
+    EXPECT_NEAR(part("sng9", "watchButton")->opacity(), 0.45, 1e-9);
 }
 
 TEST_F(RoomScreenView, BackGoesToTheShell) {

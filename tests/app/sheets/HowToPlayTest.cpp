@@ -76,11 +76,15 @@ TEST(HowToPlaySheet, ShowsNineRowsOfFiveCardsInAWindow) {
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
     QCoreApplication::processEvents();
+    QObject* sheet = root->property("sheet").value<QObject*>();
+    ASSERT_TRUE(sheet);
+    QQuickItem* content = sheet->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(content);
     QList<QQuickItem*> rows;
-    findHowToItem(window->contentItem()->parentItem(), QStringLiteral("exampleRow"), rows);
-    ASSERT_EQ(rows.size(), 9);
+    findHowToItem(content, QStringLiteral("exampleRow"), rows);
+    ASSERT_EQ(rows.size(), 9) << warnings.join(QChar(10)).toStdString();
     QList<QQuickItem*> strips;
-    findHowToItem(window->contentItem()->parentItem(), QStringLiteral("exampleCards"), strips);
+    findHowToItem(content, QStringLiteral("exampleCards"), strips);
     ASSERT_EQ(strips.size(), 9);
     for (QQuickItem* strip : strips) {
         int cards = 0;
@@ -90,7 +94,7 @@ TEST(HowToPlaySheet, ShowsNineRowsOfFiveCardsInAWindow) {
     }
     // The column stays within 640 points and inside a narrow window.
     QList<QQuickItem*> columns;
-    findHowToItem(window->contentItem()->parentItem(), QStringLiteral("howToPlayColumn"), columns);
+    findHowToItem(content, QStringLiteral("howToPlayColumn"), columns);
     ASSERT_EQ(columns.size(), 1);
     EXPECT_LE(columns.first()->width(), 640);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();

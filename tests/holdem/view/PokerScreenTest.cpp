@@ -200,6 +200,11 @@ TEST_F(PokerScreen, TheRaisePanelComposesTheAmountItSends) {
     scripted->setState(state);
     open(scripted);
     runTo([] { return true; });
+    // The stage draws the table the driver shows.
+    QQuickItem* stage = item("stage");
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->property("seatCount").toInt(), 6);
+    EXPECT_EQ(stage->property("mySeat").toInt(), 0);
     click("preset-pot");  // 20 + (30 + 20) = 70
     EXPECT_EQ(item("raiseAmountText")->property("text").toString().toStdString(), "70");
     click("stepUp");
@@ -269,6 +274,34 @@ TEST_F(PokerScreen, SheetsAndTheTrayOpenFromTheTopBar) {
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->property("info").toMap().value("playersLeft").toString(), "2");
 
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The reference pages draw a whole table from their scripted states.
+TEST_F(PokerScreen, ReferencePagesDrawTheirTables) {
+    for (const char* scene : {"preflop", "showdown", "end", "bust"}) {
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport ZanvikCards.Poker\n"
+                                         "Window { width: 1100; height: 780; visible: true\n"
+                                         "  PokerScreenGallery { anchors.fill: parent; scene: \"%1\" }\n"
+                                         "}")
+                              .arg(QLatin1String(scene))
+                              .toUtf8(),
+                          QUrl(QStringLiteral("qrc:/poker-test/Gallery.qml")));
+        root.reset(component.create());
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+        settle();
+        QQuickItem* stage = findNamed(window->contentItem(), QStringLiteral("stage"));
+        ASSERT_TRUE(stage) << scene;
+        EXPECT_EQ(stage->property("seatCount").toInt(), 6) << scene;
+        close();
+    }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
