@@ -92,10 +92,20 @@ void sizeTextureAtlas() {
     if (!qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) qputenv("QSG_ATLAS_HEIGHT", "512");
 }
 
+// The window is drawn on the main thread. The views animate there in any
+// case (none uses an animator, the only kind a render thread would run on
+// its own), and a render thread keeps its own copy of every font face it
+// draws with: about 5 MB more, most of it the Chinese shop signs' faces.
+// A loop named in the environment stands.
+void renderOnMainThread() {
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     sizeTextureAtlas();
+    renderOnMainThread();
     // Before the application object: its font database reads the
     // configuration once.
     zv::useNarrowedFonts();
