@@ -2,6 +2,7 @@
 
 #include "app/AppInfo.h"
 #include "app/Application.h"
+#include "app/FontSet.h"
 #include "app/Games.h"
 #include "app/RootView.h"
 #include "platform/AppEvents.h"
@@ -80,9 +81,34 @@ void scheduleScreenshot(QQmlApplicationEngine& engine) {
     });
 }
 
+// Small pictures (icons, badges, baked shapes) share one texture atlas. The
+// scene graph sizes it after the window (2048 x 1024 for an 1100 x 780
+// window, 8 MB made at once, mostly empty); 512 x 512 holds what the screens
+// show, and a picture over 256 pixels gets a texture of its own size
+// instead. Set in the environment before the window exists; a value given
+// there already stands.
+void sizeTextureAtlas() {
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH")) qputenv("QSG_ATLAS_WIDTH", "512");
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) qputenv("QSG_ATLAS_HEIGHT", "512");
+}
+
+// The window is drawn on the main thread. The views animate there in any
+// case (none uses an animator, the only kind a render thread would run on
+// its own), and a render thread keeps its own copy of every font face it
+// draws with: about 5 MB more, most of it the Chinese shop signs' faces.
+// A loop named in the environment stands.
+void renderOnMainThread() {
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    sizeTextureAtlas();
+    renderOnMainThread();
+    // Before the application object: its font database reads the
+    // configuration once.
+    zv::useNarrowedFonts();
     QGuiApplication::setApplicationName(QStringLiteral("ZanvikCards"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zanvik Cards"));
     QGuiApplication::setDesktopFileName(QStringLiteral("zanvik-cards"));

@@ -249,8 +249,11 @@ def render(svg, name, quality=86, keep=False, sampling="4:2:0", max_kb=900):
     subprocess.run([RSVG, "-w", str(svg.w), "-h", str(svg.h), "-b", "black",
                     svg_path, "-o", png_path], check=True)
     q = quality
+    # Baseline, not progressive: a progressive file makes the decoder hold
+    # the coefficients of the whole picture (about 11 MB for 2400x1500)
+    # while it decodes, which stays in the process's peak memory.
     while True:
-        subprocess.run([CONVERT, png_path, "-strip", "-interlace", "Plane",
+        subprocess.run([CONVERT, png_path, "-strip", "-interlace", "none",
                         "-sampling-factor", sampling, "-quality", str(q), out], check=True)
         kb = os.path.getsize(out) / 1024
         if kb <= max_kb or q <= 78:

@@ -1,0 +1,24 @@
+#pragma once
+// The font faces this application never asks for — the condensed widths and
+// the thin and light weights, over a thousand faces where the Noto families
+// are installed whole — left out of the system's font configuration. Every
+// new size of a font is matched against every face the configuration lists
+// before it is used, so a shorter list makes the first screen's text much
+// quicker to lay out. Every family keeps its regular-width faces from the
+// regular weight up, so nothing the views name or fall back on goes away.
+
+#include <fontconfig/fontconfig.h>
+
+namespace zv {
+
+// The system's font configuration with those faces left out, its fonts
+// listed; the caller owns it (FcConfigDestroy). Null if the system's
+// configuration cannot be read.
+FcConfig* narrowedFontConfig();
+
+// Makes the narrowed configuration the one every font is looked up in. Call
+// before the application object exists; false (and the system's
+// configuration unchanged) if it could not be made.
+bool useNarrowedFonts();
+
+}  // namespace zv
