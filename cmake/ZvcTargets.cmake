@@ -54,6 +54,9 @@ set(ZVC_TEST_UNITY_BATCH 6 CACHE STRING "Test files per unity source")
 function(zv_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  # A home folder of the test program's own (tests/support/TestHome.cpp).
+  target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/TestHome.cpp)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/support/TestHome.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   # Test files compile together in small batches: most of each one's time is
   # spent in the same GoogleTest, Qt and JSON headers.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${ZVC_TEST_UNITY}
