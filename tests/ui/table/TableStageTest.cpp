@@ -207,6 +207,8 @@ protected:
     }
     void TearDown() override {
         stage.reset();
+        // Delegates a Repeater let go are deleted later: before the clock goes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Scheduler::setShared(nullptr);
     }
 
@@ -245,8 +247,15 @@ TEST_F(TableStageTest, PlacesOneSeatPerSeatAtItsSeatPointWithoutWarnings) {
     item->setProperty("state", wireOf(stageTable()));
     QCoreApplication::processEvents();
     EXPECT_DOUBLE_EQ(item->property("u").toDouble(), 92);
-    const QList<QQuickItem*> seats = itemsOf(item, "SeatView");
+    // Each seat is drawn in two parts: all the cards, then all the plates.
+    QList<QQuickItem*> seats;
+    int fans = 0;
+    for (QQuickItem* seat : itemsOf(item, "SeatView")) {
+        if (seat->property("part").toString() == QLatin1String("plate")) seats << seat;
+        else if (seat->property("part").toString() == QLatin1String("cards")) ++fans;
+    }
     ASSERT_EQ(seats.size(), 6);
+    EXPECT_EQ(fans, 6);
     TableSceneLayout layout;
     for (int k = 0; k < 6; ++k) {
         const QPointF at = layout.seatPoint(1000, 700, k, 6, 2);
