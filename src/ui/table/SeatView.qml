@@ -41,14 +41,22 @@ Item {
         readonly property real rowHeight: root.isMe ? 1.42 * root.fanW : 1.4 * root.cardW
         anchors.horizontalCenter: parent.horizontalCenter
         width: fan.width
-        height: rowHeight + (handLabel.visible ? handLabel.height + 0.06 * root.u : 0)
+        height: rowHeight + (handLabel.shown ? handLabel.height + 0.06 * root.u : 0)
         y: root.reach - height
 
         // The local player's hand name above the cards.
         Rectangle {
             id: handLabel
             objectName: "handName"
-            visible: root.isMe && (root.look.handName || "") !== ""
+            readonly property bool shown: root.isMe && (root.look.handName || "") !== ""
+            // The last name shown, kept while the label fades out.
+            property string held: ""
+            readonly property string current: root.look.handName || ""
+            onCurrentChanged: if (current !== "") held = current
+            Component.onCompleted: held = current
+            visible: opacity > 0
+            opacity: shown ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 250 } }
             anchors.horizontalCenter: parent.horizontalCenter
             width: handText.width + 20
             height: handText.height + 6
@@ -59,7 +67,7 @@ Item {
             Text {
                 id: handText
                 anchors.centerIn: parent
-                text: root.look.handName || ""
+                text: handLabel.held
                 textFormat: Text.PlainText
                 font.family: "Noto Serif"
                 font.bold: true

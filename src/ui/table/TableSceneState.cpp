@@ -178,6 +178,17 @@ QString TableSceneState::phase() const {
     return {};
 }
 
+QVariantList TableSceneState::highlightCards() const {
+    QVariantList out;
+    for (const QVariant& card : centre_.value(QStringLiteral("board")).toList()) {
+        const QVariantMap c = card.toMap();
+        if (c.value(QStringLiteral("highlighted")).toBool())
+            out << QVariantMap{{QStringLiteral("rank"), c.value(QStringLiteral("rank"))},
+                               {QStringLiteral("suit"), c.value(QStringLiteral("suit"))}};
+    }
+    return out;
+}
+
 int TableSceneState::handNumber() const { return state_ ? static_cast<int>(state_->handNumber) : 0; }
 
 void TableSceneState::rebuildTable() {

@@ -41,6 +41,8 @@ class TableSceneState : public QObject {
     Q_PROPERTY(QVariantList seats READ seats NOTIFY seatsChanged)
     // banner (list of texts), pot, board ({rank, suit, highlighted, dimmed}).
     Q_PROPERTY(QVariantMap centre READ centre NOTIFY centreChanged)
+    // The board cards picked out at the end of a hand ({rank, suit}).
+    Q_PROPERTY(QVariantList highlightCards READ highlightCards NOTIFY centreChanged)
 
 public:
     explicit TableSceneState(QObject* parent = nullptr);
@@ -64,6 +66,7 @@ public:
     QVariantList winnings() const { return winnings_; }
     QVariantList seats() const { return seats_; }
     QVariantMap centre() const { return centre_; }
+    QVariantList highlightCards() const;
 
     // A table state read from its wire form; nothing when it is not one.
     static std::optional<TableState> decode(const QVariantMap& map);

@@ -47,6 +47,8 @@ Item {
     readonly property alias scene: sceneState
     readonly property int seatCount: sceneState.seatCount
     readonly property int mySeat: sceneState.mySeat
+    // The board cards picked out at the end of a hand ({rank, suit}).
+    readonly property var highlightCards: sceneState.highlightCards
 
     function seatPoint(k) { return TableSceneLayout.seatPoint(width, height, k, Math.max(seatCount, 1), mySeat) }
     function chipPoint(k) { return TableSceneLayout.chipPoint(width, height, k, Math.max(seatCount, 1), mySeat) }
