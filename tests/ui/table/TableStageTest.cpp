@@ -333,5 +333,32 @@ TEST_F(TableStageTest, BannerIsItsRowWithThePaddingAndShowsItsTextsAsTheyCome) {
     EXPECT_FALSE(banner->property("shown").toBool());
 }
 
+
+TEST_F(TableStageTest, SeatPlateStandsWhereItsUnitSays) {
+    QQuickItem* seat = make(QStringLiteral(
+        "SeatView { unit: 100; look: ({ name: 'Al', stack: 500, isMe: true, height: 0.62, cardWidth: 0.76, reach: 0.06,\n"
+        "  cardsShown: true, overlap: 0.28, tilt: 6, badge: 'check', badgeText: 'CHECK',\n"
+        "  cards: [{ rank: 14, suit: 3, offset: 0 }, { rank: 13, suit: 3, offset: -0.02 }] }) }"));
+    ASSERT_NE(seat, nullptr);
+    EXPECT_DOUBLE_EQ(seat->width(), 160);
+    EXPECT_DOUBLE_EQ(seat->height(), 62);
+    QQuickItem* cards = seat->findChild<QQuickItem*>(QStringLiteral("cards"));
+    QQuickItem* box = seat->findChild<QQuickItem*>(QStringLiteral("nameBox"));
+    QQuickItem* badge = seat->findChild<QQuickItem*>(QStringLiteral("badge"));
+    ASSERT_TRUE(cards && box && badge);
+    // The cards' lower edge lies g = 0.06 u below the seat's top.
+    EXPECT_NEAR(cards->y() + cards->height(), 6, 1e-6);
+    // Two cards of 76 points overlapping by 0.28 of a card.
+    QQuickItem* fan = seat->findChild<QQuickItem*>(QStringLiteral("fan"));
+    ASSERT_NE(fan, nullptr);
+    EXPECT_NEAR(fan->width(), 76 + 76 * 0.72, 1e-6);
+    // The name box 0.58 H below the top, at least 1.15 u wide; the badge's
+    // bottom 0.14 u below the box's.
+    EXPECT_NEAR(box->y(), 0.58 * 62, 1e-6);
+    EXPECT_GE(box->width(), 115 - 1e-3);
+    EXPECT_NEAR(badge->y() + badge->height(), box->height() + 14, 1e-6);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QStringLiteral("\n")).toStdString();
+}
+
 }  // namespace
 }  // namespace zv::table
