@@ -68,7 +68,8 @@ public:
     QVariantMap centre() const { return centre_; }
     QVariantList highlightCards() const;
 
-    // A table state read from its wire form; nothing when it is not one.
+    // A table state read from its wire form; nothing when it is not one, or
+    // when it has more seats than a table holds or a seat out of its place.
     static std::optional<TableState> decode(const QVariantMap& map);
     // The plate of seat `index` as the views read it.
     static QVariantMap seatMap(const TableState& state, std::int64_t index, std::int64_t turnLimit);

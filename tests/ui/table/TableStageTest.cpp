@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace zv::table {
 namespace {
@@ -95,6 +96,21 @@ TEST(TableSceneStateTest, ReadsTheWireFormAndDrawsNothingOfAnUnreadableState) {
     wrongType.insert(QStringLiteral("pot"), QStringLiteral("lots"));
     scene.setState(wrongType);
     EXPECT_FALSE(scene.valid());
+    // More seats than a table holds, or a seat whose id is not its place.
+    TableState crowded = stageTable();
+    while (crowded.seats.size() < 10) {
+        SeatInfo extra = crowded.seats.back();
+        extra.id = static_cast<std::int64_t>(crowded.seats.size());
+        crowded.seats.push_back(extra);
+    }
+    scene.setState(wireOf(crowded));
+    EXPECT_FALSE(scene.valid());
+    TableState shuffled = stageTable();
+    std::swap(shuffled.seats[0], shuffled.seats[1]);
+    scene.setState(wireOf(shuffled));
+    EXPECT_FALSE(scene.valid());
+    scene.setState(wireOf(stageTable()));
+    EXPECT_TRUE(scene.valid());
 }
 
 TEST(TableSceneStateTest, SeatPlatesComeFromTheShownState) {
