@@ -376,5 +376,32 @@ TEST_F(TableStageTest, SeatPlateStandsWhereItsUnitSays) {
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QStringLiteral("\n")).toStdString();
 }
 
+
+TEST_F(TableStageTest, OnlyTheNewBoardCardIsDealtIn) {
+    QQuickItem* item = make(QStringLiteral("TableStage { width: 1000; height: 700; showDealer: false }"));
+    ASSERT_NE(item, nullptr);
+    TableState state = stageTable();
+    item->setProperty("state", wireOf(state));
+    QCoreApplication::processEvents();
+    const QList<QQuickItem*> flop = itemsOf(item, "DealIn");
+    ASSERT_EQ(flop.size(), 3);
+    for (QQuickItem* card : flop) EXPECT_GT(card->property("progress").toDouble(), 0);
+
+    // The turn: one more dealt card; the flop's cards stay the same views
+    // and are not dealt again.
+    state.board.push_back(Card{12, Suit::hearts});
+    item->setProperty("state", wireOf(state));
+    QCoreApplication::processEvents();
+    const QList<QQuickItem*> turn = itemsOf(item, "DealIn");
+    ASSERT_EQ(turn.size(), 4);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(turn[i], flop[i]) << i;
+    EXPECT_GT(turn[3]->property("progress").toDouble(), 0);
+
+    // The same state again (a redraw) replays nothing.
+    item->setProperty("state", wireOf(state));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(itemsOf(item, "DealIn"), turn);
+}
+
 }  // namespace
 }  // namespace zv::table
