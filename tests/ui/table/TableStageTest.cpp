@@ -316,6 +316,17 @@ TEST_F(TableStageTest, BetsLieOnTheWayToTheCentreAndBoardCardsStartAtTheDealer) 
     EXPECT_NEAR(centre.x(), expected.x(), 1e-3);
     EXPECT_NEAR(centre.y(), expected.y(), 1e-3);
 
+    // A new bet changes that bet and remakes no seat.
+    const QList<QQuickItem*> seatsBefore = itemsOf(item, "SeatView");
+    TableState raised = stageTable();
+    raised.seats[3].bet = 120;
+    item->setProperty("state", wireOf(raised));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(itemsOf(item, "SeatView"), seatsBefore);
+    EXPECT_EQ(bets[0]->property("amount").toDouble(), 120);
+    item->setProperty("state", wireOf(stageTable()));
+    QCoreApplication::processEvents();
+
     // Three board cards dealt in, each from the dealer's point: place i
     // starts (dx0 − 1.12·w·(i − 2), dy0) away, w = 60.72 on this stage.
     QList<QQuickItem*> dealt = itemsOf(item, "DealIn");
