@@ -96,9 +96,13 @@ Item {
         }
     }
 
+    // The stage leaves a strip below it, as the poker screen leaves room
+    // for its controls: the badges of the lowest plates reach past the seat
+    // track.
     TableStage {
         id: stage
         anchors.fill: parent
+        anchors.bottomMargin: 0.2 * Math.max(Math.min(gallery.width / 7.2, 92), 48)
         state: gallery.tableState
         fx: gallery.fx
         receivedAt: 0

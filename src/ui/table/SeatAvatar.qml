@@ -22,6 +22,9 @@ Item {
     readonly property bool localHuman: !!look.localHuman
     readonly property string symbolName: localHuman ? (prefs ? prefs.avatarSymbol : "")
                                                     : (look.isBot ? TableLook.botAvatarSymbol(look.name || "") : "")
+    // A symbol the icon set lacks (a stored choice from another version)
+    // falls back to the initials.
+    readonly property bool hasSymbol: symbolName !== "" && typeof icons !== "undefined" && icons.has(symbolName)
     readonly property string frame: localHuman && prefs ? prefs.avatarFrame : "none"
 
     implicitWidth: 60
@@ -59,7 +62,7 @@ Item {
     Item {
         anchors.fill: parent
         KitSymbol {
-            visible: root.symbolName !== ""
+            visible: root.hasSymbol
             anchors.centerIn: parent
             anchors.verticalCenterOffset: 1
             width: 0.46 * root.size
@@ -68,7 +71,7 @@ Item {
             color: Qt.rgba(0, 0, 0, 0.4)
         }
         KitSymbol {
-            visible: root.symbolName !== ""
+            visible: root.hasSymbol
             anchors.centerIn: parent
             width: 0.46 * root.size
             height: width
@@ -76,7 +79,7 @@ Item {
             color: Qt.rgba(1, 1, 1, 0.95)
         }
         Text {
-            visible: root.symbolName === ""
+            visible: !root.hasSymbol
             anchors.centerIn: parent
             anchors.verticalCenterOffset: 1
             text: initials.text
@@ -86,7 +89,7 @@ Item {
         }
         Text {
             id: initials
-            visible: root.symbolName === ""
+            visible: !root.hasSymbol
             anchors.centerIn: parent
             text: TableLook.avatarInitials(root.look.name || "")
             textFormat: Text.PlainText

@@ -15,6 +15,10 @@ Item {
     property real unit: 92
     property real receivedAt: 0
     property bool clockFrozen: false
+    // What this view draws: "all", only the "cards", or only the "plate"
+    // (avatar and name box). A crowded table draws every seat's cards
+    // first and the plates over them, so no fan hides a neighbour's name.
+    property string part: "all"
 
     readonly property real u: unit
     readonly property real seatHeight: (look.height || 0.66) * u
@@ -33,17 +37,26 @@ Item {
     Item {
         id: cardsLayer
         objectName: "cards"
+        visible: root.part !== "plate"
         readonly property real rowHeight: root.isMe ? 1.42 * root.fanW : 1.4 * root.cardW
         anchors.horizontalCenter: parent.horizontalCenter
         width: fan.width
-        height: rowHeight + (handLabel.visible ? handLabel.height + 0.06 * root.u : 0)
+        height: rowHeight + (handLabel.shown ? handLabel.height + 0.06 * root.u : 0)
         y: root.reach - height
 
         // The local player's hand name above the cards.
         Rectangle {
             id: handLabel
             objectName: "handName"
-            visible: root.isMe && (root.look.handName || "") !== ""
+            readonly property bool shown: root.isMe && (root.look.handName || "") !== ""
+            // The last name shown, kept while the label fades out.
+            property string held: ""
+            readonly property string current: root.look.handName || ""
+            onCurrentChanged: if (current !== "") held = current
+            Component.onCompleted: held = current
+            visible: opacity > 0
+            opacity: shown ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 250 } }
             anchors.horizontalCenter: parent.horizontalCenter
             width: handText.width + 20
             height: handText.height + 6
@@ -54,7 +67,7 @@ Item {
             Text {
                 id: handText
                 anchors.centerIn: parent
-                text: root.look.handName || ""
+                text: handLabel.held
                 textFormat: Text.PlainText
                 font.family: "Noto Serif"
                 font.bold: true
@@ -145,6 +158,7 @@ Item {
     Item {
         id: nameBox
         objectName: "nameBox"
+        visible: root.part !== "cards"
         readonly property real padX: 0.14 * root.u
         readonly property color border: root.look.isTurn ? ZVPalette.gold
                                          : root.look.isWinner ? ZVPalette.good : Qt.rgba(1, 1, 1, 0.14)
@@ -192,6 +206,8 @@ Item {
                 font.family: "Noto Serif"
                 font.weight: Font.DemiBold
                 font.pixelSize: Math.max(0.185 * root.u, 11)
+                // Noto Serif's lines are tall; keep them near the font's size.
+                lineHeight: 0.88
                 color: Qt.rgba(1, 1, 1, 0.92)
             }
             Item {
@@ -214,6 +230,7 @@ Item {
                     text: chipLine.words
                     textFormat: Text.PlainText
                     font: count.font
+                    lineHeight: 0.88
                     color: chipLine.tint
                 }
                 CountingText {
@@ -227,6 +244,7 @@ Item {
                     font.family: "Noto Serif"
                     font.weight: Font.Black
                     font.pixelSize: Math.max(0.21 * root.u, 12)
+                    lineHeight: 0.88
                     color: chipLine.tint
                 }
             }
@@ -304,6 +322,7 @@ Item {
 
     SeatAvatar {
         id: avatar
+        visible: root.part !== "cards"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 0
         width: root.seatHeight

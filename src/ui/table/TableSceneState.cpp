@@ -1,5 +1,6 @@
 #include "ui/table/TableSceneState.h"
 
+#include "holdem/GameMode.h"
 #include "holdem/PokerVariant.h"
 #include "holdem/session/TableSceneViews.h"
 
@@ -70,13 +71,18 @@ std::optional<TableState> TableSceneState::decode(const QVariantMap& map) {
     const QByteArray bytes = QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact);
     const nlohmann::json json = nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    TableState state;
     try {
-        TableState state;
         from_json(json, state);
-        return state;
     } catch (const std::exception&) {
         return std::nullopt;
     }
+    // Seats are drawn by their place in the list: at most a full table, and
+    // each seat's id its place.
+    if (state.seats.size() > static_cast<std::size_t>(kMaxPlayers)) return std::nullopt;
+    for (std::size_t i = 0; i < state.seats.size(); ++i)
+        if (state.seats[i].id != static_cast<std::int64_t>(i)) return std::nullopt;
+    return state;
 }
 
 QVariantMap TableSceneState::seatMap(const TableState& state, std::int64_t index, std::int64_t turnLimit) {
@@ -176,6 +182,17 @@ QString TableSceneState::phase() const {
     case PhaseInfo::Kind::gameOver: return QStringLiteral("gameOver");
     }
     return {};
+}
+
+QVariantList TableSceneState::highlightCards() const {
+    QVariantList out;
+    for (const QVariant& card : centre_.value(QStringLiteral("board")).toList()) {
+        const QVariantMap c = card.toMap();
+        if (c.value(QStringLiteral("highlighted")).toBool())
+            out << QVariantMap{{QStringLiteral("rank"), c.value(QStringLiteral("rank"))},
+                               {QStringLiteral("suit"), c.value(QStringLiteral("suit"))}};
+    }
+    return out;
 }
 
 int TableSceneState::handNumber() const { return state_ ? static_cast<int>(state_->handNumber) : 0; }

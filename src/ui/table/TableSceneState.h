@@ -41,6 +41,8 @@ class TableSceneState : public QObject {
     Q_PROPERTY(QVariantList seats READ seats NOTIFY seatsChanged)
     // banner (list of texts), pot, board ({rank, suit, highlighted, dimmed}).
     Q_PROPERTY(QVariantMap centre READ centre NOTIFY centreChanged)
+    // The board cards picked out at the end of a hand ({rank, suit}).
+    Q_PROPERTY(QVariantList highlightCards READ highlightCards NOTIFY centreChanged)
 
 public:
     explicit TableSceneState(QObject* parent = nullptr);
@@ -64,8 +66,10 @@ public:
     QVariantList winnings() const { return winnings_; }
     QVariantList seats() const { return seats_; }
     QVariantMap centre() const { return centre_; }
+    QVariantList highlightCards() const;
 
-    // A table state read from its wire form; nothing when it is not one.
+    // A table state read from its wire form; nothing when it is not one, or
+    // when it has more seats than a table holds or a seat out of its place.
     static std::optional<TableState> decode(const QVariantMap& map);
     // The plate of seat `index` as the views read it.
     static QVariantMap seatMap(const TableState& state, std::int64_t index, std::int64_t turnLimit);

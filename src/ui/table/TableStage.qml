@@ -47,11 +47,15 @@ Item {
     readonly property alias scene: sceneState
     readonly property int seatCount: sceneState.seatCount
     readonly property int mySeat: sceneState.mySeat
+    // The board cards picked out at the end of a hand ({rank, suit}).
+    readonly property var highlightCards: sceneState.highlightCards
 
     function seatPoint(k) { return TableSceneLayout.seatPoint(width, height, k, Math.max(seatCount, 1), mySeat) }
     function chipPoint(k) { return TableSceneLayout.chipPoint(width, height, k, Math.max(seatCount, 1), mySeat) }
 
-    clip: true
+    // The dealer and the effects are cut off at the stage's edges; the seat
+    // plates are not, so the badges of the lowest seats stay whole where
+    // the caller leaves room below the stage.
 
     TableSceneState {
         id: sceneState
@@ -62,16 +66,20 @@ Item {
     }
 
     // 1. The dealer, behind the felt.
-    Loader {
-        id: dealer
-        active: stage.showDealer
-        readonly property real w: 1.3 * stage.u
-        x: stage.cx - w / 2
-        y: stage.cy - stage.geo.railHeight / 2 - 0.65 * stage.u - 0.48 * w
-        source: "qrc:/ZanvikCards/Progress/DealerView.qml"
-        onLoaded: {
-            item.size = Qt.binding(() => dealer.w)
-            item.mood = Qt.binding(() => stage.fx && stage.fx.dealerMood ? stage.fx.dealerMood : "calm")
+    Item {
+        anchors.fill: parent
+        clip: true
+        Loader {
+            id: dealer
+            active: stage.showDealer
+            readonly property real w: 1.3 * stage.u
+            x: stage.cx - w / 2
+            y: stage.cy - stage.geo.railHeight / 2 - 0.65 * stage.u - 0.48 * w
+            source: "qrc:/ZanvikCards/Progress/DealerView.qml"
+            onLoaded: {
+                item.size = Qt.binding(() => dealer.w)
+                item.mood = Qt.binding(() => stage.fx && stage.fx.dealerMood ? stage.fx.dealerMood : "calm")
+            }
         }
     }
 
@@ -219,12 +227,25 @@ Item {
         }
     }
 
-    // 9. The seats.
+    // 9. The seats: every seat's cards first, then the plates over them.
     Repeater {
         model: stage.seatCount
         SeatView {
             required property int index
             readonly property point at: stage.seatPoint(index)
+            part: "cards"
+            look: sceneState.seats[index] || ({})
+            unit: stage.largeCards && index === stage.mySeat ? 1.15 * stage.u : stage.u
+            x: at.x - width / 2
+            y: at.y - height / 2
+        }
+    }
+    Repeater {
+        model: stage.seatCount
+        SeatView {
+            required property int index
+            readonly property point at: stage.seatPoint(index)
+            part: "plate"
             look: sceneState.seats[index] || ({})
             unit: stage.largeCards && index === stage.mySeat ? 1.15 * stage.u : stage.u
             receivedAt: stage.receivedAt
@@ -235,13 +256,17 @@ Item {
     }
 
     // 4, 10–14. The deck pile, flights, stamp, tips, bubbles and celebration.
-    TableEffectsLayer {
+    Item {
         anchors.fill: parent
-        fx: stage.fx
-        seatCount: stage.seatCount
-        mySeat: stage.mySeat
-        omaha: sceneState.omaha
-        showDealer: stage.showDealer
-        celebrationTime: stage.celebrationTime
+        clip: true
+        TableEffectsLayer {
+            anchors.fill: parent
+            fx: stage.fx
+            seatCount: stage.seatCount
+            mySeat: stage.mySeat
+            omaha: sceneState.omaha
+            showDealer: stage.showDealer
+            celebrationTime: stage.celebrationTime
+        }
     }
 }

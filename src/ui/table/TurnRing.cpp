@@ -110,7 +110,10 @@ void TurnRing::setGlowRadius(qreal r) {
 
 void TurnRing::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickPaintedItem::itemChange(change, value);
-    if (change == ItemVisibleHasChanged) refresh();
+    if (change != ItemVisibleHasChanged) return;
+    // Hidden (also while being taken apart): only stop asking for frames.
+    if (isVisible()) refresh();
+    else tick_.cancel();
 }
 
 void TurnRing::refresh() {

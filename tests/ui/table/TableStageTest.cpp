@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace zv::table {
 namespace {
@@ -95,6 +96,21 @@ TEST(TableSceneStateTest, ReadsTheWireFormAndDrawsNothingOfAnUnreadableState) {
     wrongType.insert(QStringLiteral("pot"), QStringLiteral("lots"));
     scene.setState(wrongType);
     EXPECT_FALSE(scene.valid());
+    // More seats than a table holds, or a seat whose id is not its place.
+    TableState crowded = stageTable();
+    while (crowded.seats.size() < 10) {
+        SeatInfo extra = crowded.seats.back();
+        extra.id = static_cast<std::int64_t>(crowded.seats.size());
+        crowded.seats.push_back(extra);
+    }
+    scene.setState(wireOf(crowded));
+    EXPECT_FALSE(scene.valid());
+    TableState shuffled = stageTable();
+    std::swap(shuffled.seats[0], shuffled.seats[1]);
+    scene.setState(wireOf(shuffled));
+    EXPECT_FALSE(scene.valid());
+    scene.setState(wireOf(stageTable()));
+    EXPECT_TRUE(scene.valid());
 }
 
 TEST(TableSceneStateTest, SeatPlatesComeFromTheShownState) {
@@ -207,6 +223,8 @@ protected:
     }
     void TearDown() override {
         stage.reset();
+        // Delegates a Repeater let go are deleted later: before the clock goes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Scheduler::setShared(nullptr);
     }
 
@@ -245,8 +263,15 @@ TEST_F(TableStageTest, PlacesOneSeatPerSeatAtItsSeatPointWithoutWarnings) {
     item->setProperty("state", wireOf(stageTable()));
     QCoreApplication::processEvents();
     EXPECT_DOUBLE_EQ(item->property("u").toDouble(), 92);
-    const QList<QQuickItem*> seats = itemsOf(item, "SeatView");
+    // Each seat is drawn in two parts: all the cards, then all the plates.
+    QList<QQuickItem*> seats;
+    int fans = 0;
+    for (QQuickItem* seat : itemsOf(item, "SeatView")) {
+        if (seat->property("part").toString() == QLatin1String("plate")) seats << seat;
+        else if (seat->property("part").toString() == QLatin1String("cards")) ++fans;
+    }
     ASSERT_EQ(seats.size(), 6);
+    EXPECT_EQ(fans, 6);
     TableSceneLayout layout;
     for (int k = 0; k < 6; ++k) {
         const QPointF at = layout.seatPoint(1000, 700, k, 6, 2);
@@ -291,6 +316,17 @@ TEST_F(TableStageTest, BetsLieOnTheWayToTheCentreAndBoardCardsStartAtTheDealer) 
     EXPECT_NEAR(centre.x(), expected.x(), 1e-3);
     EXPECT_NEAR(centre.y(), expected.y(), 1e-3);
 
+    // A new bet changes that bet and remakes no seat.
+    const QList<QQuickItem*> seatsBefore = itemsOf(item, "SeatView");
+    TableState raised = stageTable();
+    raised.seats[3].bet = 120;
+    item->setProperty("state", wireOf(raised));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(itemsOf(item, "SeatView"), seatsBefore);
+    EXPECT_EQ(bets[0]->property("amount").toDouble(), 120);
+    item->setProperty("state", wireOf(stageTable()));
+    QCoreApplication::processEvents();
+
     // Three board cards dealt in, each from the dealer's point: place i
     // starts (dx0 − 1.12·w·(i − 2), dy0) away, w = 60.72 on this stage.
     QList<QQuickItem*> dealt = itemsOf(item, "DealIn");
@@ -322,6 +358,60 @@ TEST_F(TableStageTest, BannerIsItsRowWithThePaddingAndShowsItsTextsAsTheyCome) {
     EXPECT_TRUE(banner->property("shown").toBool());
     banner->setProperty("banner", QVariantMap{});
     EXPECT_FALSE(banner->property("shown").toBool());
+}
+
+
+TEST_F(TableStageTest, SeatPlateStandsWhereItsUnitSays) {
+    QQuickItem* seat = make(QStringLiteral(
+        "SeatView { unit: 100; look: ({ name: 'Al', stack: 500, isMe: true, height: 0.62, cardWidth: 0.76, reach: 0.06,\n"
+        "  cardsShown: true, overlap: 0.28, tilt: 6, badge: 'check', badgeText: 'CHECK',\n"
+        "  cards: [{ rank: 14, suit: 3, offset: 0 }, { rank: 13, suit: 3, offset: -0.02 }] }) }"));
+    ASSERT_NE(seat, nullptr);
+    EXPECT_DOUBLE_EQ(seat->width(), 160);
+    EXPECT_DOUBLE_EQ(seat->height(), 62);
+    QQuickItem* cards = seat->findChild<QQuickItem*>(QStringLiteral("cards"));
+    QQuickItem* box = seat->findChild<QQuickItem*>(QStringLiteral("nameBox"));
+    QQuickItem* badge = seat->findChild<QQuickItem*>(QStringLiteral("badge"));
+    ASSERT_TRUE(cards && box && badge);
+    // The cards' lower edge lies g = 0.06 u below the seat's top.
+    EXPECT_NEAR(cards->y() + cards->height(), 6, 1e-6);
+    // Two cards of 76 points overlapping by 0.28 of a card.
+    QQuickItem* fan = seat->findChild<QQuickItem*>(QStringLiteral("fan"));
+    ASSERT_NE(fan, nullptr);
+    EXPECT_NEAR(fan->width(), 76 + 76 * 0.72, 1e-6);
+    // The name box 0.58 H below the top, at least 1.15 u wide; the badge's
+    // bottom 0.14 u below the box's.
+    EXPECT_NEAR(box->y(), 0.58 * 62, 1e-6);
+    EXPECT_GE(box->width(), 115 - 1e-3);
+    EXPECT_NEAR(badge->y() + badge->height(), box->height() + 14, 1e-6);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QStringLiteral("\n")).toStdString();
+}
+
+
+TEST_F(TableStageTest, OnlyTheNewBoardCardIsDealtIn) {
+    QQuickItem* item = make(QStringLiteral("TableStage { width: 1000; height: 700; showDealer: false }"));
+    ASSERT_NE(item, nullptr);
+    TableState state = stageTable();
+    item->setProperty("state", wireOf(state));
+    QCoreApplication::processEvents();
+    const QList<QQuickItem*> flop = itemsOf(item, "DealIn");
+    ASSERT_EQ(flop.size(), 3);
+    for (QQuickItem* card : flop) EXPECT_GT(card->property("progress").toDouble(), 0);
+
+    // The turn: one more dealt card; the flop's cards stay the same views
+    // and are not dealt again.
+    state.board.push_back(Card{12, Suit::hearts});
+    item->setProperty("state", wireOf(state));
+    QCoreApplication::processEvents();
+    const QList<QQuickItem*> turn = itemsOf(item, "DealIn");
+    ASSERT_EQ(turn.size(), 4);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(turn[i], flop[i]) << i;
+    EXPECT_GT(turn[3]->property("progress").toDouble(), 0);
+
+    // The same state again (a redraw) replays nothing.
+    item->setProperty("state", wireOf(state));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(itemsOf(item, "DealIn"), turn);
 }
 
 }  // namespace
