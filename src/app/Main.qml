@@ -224,6 +224,15 @@ ApplicationWindow {
                 return { component: Qt.createComponent("qrc:/ZanvikCards/BigTwo/BigTwoReplayScreen.qml"),
                          properties: { replayId: rootView.replayId },
                          connect: screen => screen.closed.connect(() => rootView.leave()) }
+            case "host":
+                return { component: Qt.createComponent("qrc:/ZanvikCards/Lobby/PokerHostScreen.qml"),
+                         properties: { host: rootView.session }, connect: leaveOnExit }
+            case "hostCards":
+                return { component: Qt.createComponent("qrc:/ZanvikCards/Lobby/CardHostScreen.qml"),
+                         properties: { host: rootView.session, game: game }, connect: leaveOnExit }
+            case "join":
+                return { component: Qt.createComponent("qrc:/ZanvikCards/Lobby/JoinScreen.qml"),
+                         properties: { model: rootView.session }, connect: leaveOnExit }
             case "online":
                 return { component: Qt.createComponent("qrc:/ZanvikCards/online/OnlineScreen.qml"),
                          properties: { model: rootView.session },

@@ -15,6 +15,10 @@
 #include "holdem/session/OnlineModel.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "holdem/session/TableSession.h"
+#include "holdem/session/TableHost.h"
+#include "net/CardTableHost.h"
+#include "net/NearbyLinks.h"
+#include "ui/lobby/JoinModel.h"
 #include "net/GameCenter.h"
 #include "platform/AppEvents.h"
 #include "platform/Preferences.h"
@@ -130,6 +134,9 @@ void stopCardTable(QObject* object) {
 void release(QPointer<QObject>& object) {
     stopCardTable(object.data());
     if (auto* online = qobject_cast<OnlineModel*>(object.data())) online->leave();
+    if (auto* host = qobject_cast<TableHost*>(object.data())) host->close();
+    if (auto* cardHost = qobject_cast<CardTableHost*>(object.data())) cardHost->close();
+    if (auto* join = qobject_cast<JoinModel*>(object.data())) join->leave();
     if (object) object->deleteLater();
     object.clear();
 }
@@ -307,6 +314,36 @@ void RootView::stopAndExit(const std::function<void()>& stop) {
     showExitScreen();
 }
 
+QObject* RootView::nearbyModel(const QString& room) {
+    const auto parsed = venueRoomFromRaw(room.toStdString());
+    if (!parsed) return nullptr;
+    QPointer<JoinModel>& model = joinModels_[*parsed];
+    if (!model) {
+        model = services_.makeJoinModel ? services_.makeJoinModel() : new JoinModel(false);
+        model->setParent(this);
+    }
+    return model.data();
+}
+
+bool RootView::nearbyOn() const { return preferences().boolean(QStringLiteral("zvc.nearbyOn")); }
+
+void RootView::setNearbyOn(bool on) {
+    if (nearbyOn() == on) return;
+    preferences().setBoolean(QStringLiteral("zvc.nearbyOn"), on);
+    emit nearbyOnChanged();
+}
+
+void RootView::showJoin(const QString& room) {
+    auto* model = qobject_cast<JoinModel*>(nearbyModel(room));
+    if (!model) return;
+    joinModels_.erase(*venueRoomFromRaw(room.toStdString()));
+    ScreenValue next;
+    next.kind = Screen::join;
+    next.object = model;
+    next.room = lastRoom_;
+    setScreen(std::move(next));
+}
+
 void RootView::leave() {
     if (screen_.kind == Screen::online) {
         leaveOnline();
@@ -375,8 +412,41 @@ void RootView::confirmReplacingSavedGame(CardGameKind kind, std::function<void()
 }
 
 bool RootView::setUpTable(const TableChoice& choice, bool wait) {
-    // Tables that wait for players nearby open once there is a nearby link to host them over.
-    if (wait) return false;
+    if (wait) {
+        std::shared_ptr<HostLink> link =
+            services_.hostLink ? services_.hostLink() : makeNearbyHostLink(preferences());
+        if (!link) return false;
+        const std::string hostName = settings().multiplayerDisplayName().toStdString();
+        ScreenValue next;
+        next.room = lastRoom_;
+        if (const auto* cards = choice.asCards()) {
+            if (CardTableHost::seatCount(cards->kind) == 0) return false;
+            CardTableHostServices hostServices;
+            hostServices.scheduler = services_.scheduler;
+            next.kind = Screen::hostCards;
+            next.game = std::string(rawValue(cards->kind));
+            next.goal = cards->goal;
+            next.object = new CardTableHost(cards->kind, std::string(rawValue(cards->goal)), link, hostName,
+                                            std::move(hostServices));
+        } else {
+            TableHostServices hostServices;
+            hostServices.table = tableServicesFrom(services_);
+            hostServices.savedPoker = services_.savedPoker;
+            auto* host = new TableHost(link, hostName, std::nullopt, std::move(hostServices));
+            if (const auto* poker = choice.asPoker()) {
+                host->setTournament(poker->tournament);
+                host->setVariant(poker->variant);
+                host->setStructure(poker->structure);
+                host->setSeatCount(poker->seats);
+            }
+            next.kind = Screen::host;
+            next.game = kPokerGame;
+            next.object = host;
+        }
+        closeSheet();
+        setScreen(std::move(next));
+        return true;
+    }
     if (const auto* cards = choice.asCards()) {
         const CardGameKind kind = cards->kind;
         const ShengjiGoal goal = cards->goal;
