@@ -439,6 +439,9 @@ bool RootView::setUpTable(const TableChoice& choice, bool wait) {
                 host->setStructure(poker->structure);
                 host->setSeatCount(poker->seats);
             }
+            // Devices nearby see the table from the start.
+            host->updateAdvertising();
+            host->broadcastLobby();
             next.kind = Screen::host;
             next.game = kPokerGame;
             next.object = host;

@@ -133,6 +133,14 @@ public:
     std::vector<GuestSlot> guestSlots() const;
     CardLobbyInfo makeLobbyInfo() const;
 
+    // Announces the lobby to devices nearby and sends it to every seated
+    // guest (the lobby screen does this when it shows); nothing once the game
+    // runs or the table is closed.
+    Q_INVOKABLE void announceLobby() {
+        advertiseLobby();
+        sendLobby();
+    }
+
     // ---- The table ----------------------------------------------------------------
     // Begins the game; once only, never after closing.
     Q_INVOKABLE void start();

@@ -57,7 +57,11 @@ Item {
             ignoreUnknownSignals: true
             function onSlotsChanged() { lobby.reload() }
         }
-        Component.onCompleted: reload()
+        Component.onCompleted: {
+            reload()
+            if (screen.host && !screen.playing)
+                screen.host.announceLobby()
+        }
 
         LobbyBackButton {
             objectName: "cancelButton"

@@ -52,7 +52,7 @@ WoodPanel {
                 textFormat: Text.PlainText
                 text: root.row.detail || ""
                 color: Qt.rgba(1, 1, 1, 0.65)
-                font.pixelSize: 11.5
+                font.pixelSize: 12
                 font.weight: Font.Medium
             }
         }
@@ -82,7 +82,7 @@ WoodPanel {
                     wrapMode: Text.WordWrap
                     text: qsTr("Update Zanvik Cards on both devices.")
                     color: Qt.rgba(1, 1, 1, 0.65)
-                    font.pixelSize: 10.5
+                    font.pixelSize: 11
                     font.weight: Font.Medium
                 }
             }

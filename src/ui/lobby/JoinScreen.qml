@@ -15,8 +15,8 @@ Item {
     property QtObject model: null
     signal exitRequested()
 
-    readonly property QtObject lobby: model ? model.lobby : null
-    readonly property QtObject cardLobby: model ? model.cardLobby : null
+    property QtObject lobby: model ? model.lobby : null
+    property QtObject cardLobby: model ? model.cardLobby : null
     readonly property QtObject door: lobby !== null ? lobby : cardLobby
     readonly property bool reconnecting: model ? model.reconnecting : false
     // The poker table or the card game, once the host has dealt.

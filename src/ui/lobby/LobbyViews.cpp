@@ -5,6 +5,7 @@
 #include "net/CardGuestLobby.h"
 #include "net/CardTableHost.h"
 #include "platform/Scheduler.h"
+#include "ui/lobby/LobbyGallery.h"
 #include "platform/base/Text.h"
 
 #include <algorithm>
@@ -171,6 +172,8 @@ void LobbyViews::removePokerGuest(QObject* object, int index) const {
     const std::string peer = host->guests()[static_cast<std::size_t>(index)].id;
     host->removeGuest(peer);
 }
+
+QObject* LobbyViews::gallery(const QString& scene) { return new LobbyGallery(scene, this); }
 
 double LobbyViews::now() const { return Scheduler::shared().now(); }
 

@@ -40,6 +40,8 @@ public:
     Q_INVOKABLE QString sessionGame(QObject* session) const;
     // Removes the guest at this position of a poker host's guest list.
     Q_INVOKABLE void removePokerGuest(QObject* host, int index) const;
+    // A reference page's hosts and lobbies (LobbyGallery.h), kept by this object.
+    Q_INVOKABLE QObject* gallery(const QString& scene);
     // The shared scheduler's clock, which lobbies stamp their arrivals with.
     Q_INVOKABLE double now() const;
 };
