@@ -156,11 +156,19 @@ TEST_F(LobbyWindowTest, AGuestFindsJoinsAndPlaysAHostedBigTwoTableUntilTheHostCl
     click(lobbyItemNamed(host.item(QStringLiteral("seat2")), QStringLiteral("addComputerButton")));
     click(host.item(QStringLiteral("startButton")));
     ASSERT_NE(hosted->session(), nullptr);
-    ASSERT_TRUE(pump([&] { return host.item(QStringLiteral("hostedGame")) != nullptr; }));
+    // The game's own table, over the session of each side.
+    const auto tableIn = [](QQuickItem* loader) -> QObject* {
+        QObject* item = loader ? loader->property("item").value<QObject*>() : nullptr;
+        const bool bigTwo = item && QString::fromLatin1(item->metaObject()->className()).startsWith("BigTwoTable");
+        return bigTwo ? item->property("session").value<QObject*>() : nullptr;
+    };
+    ASSERT_TRUE(pump([&] { return tableIn(host.item(QStringLiteral("hostedGame"))) != nullptr; }));
+    EXPECT_EQ(tableIn(host.item(QStringLiteral("hostedGame"))), hosted->sessionObject());
     auto* joinModel = qobject_cast<JoinModel*>(guest.root->screenObject());
     ASSERT_NE(joinModel, nullptr);
     ASSERT_TRUE(pump([&] { return joinModel->cardLobby() && joinModel->cardLobby()->session(); }));
-    ASSERT_TRUE(pump([&] { return guest.item(QStringLiteral("guestTable")) != nullptr; }));
+    ASSERT_TRUE(pump([&] { return tableIn(guest.item(QStringLiteral("guestTable"))) != nullptr; }));
+    EXPECT_EQ(tableIn(guest.item(QStringLiteral("guestTable"))), joinModel->cardLobby()->sessionObject());
     EXPECT_EQ(guest.item(QStringLiteral("endedNotice")), nullptr);
 
     // The host leaves: the table closes for the guest, who is offered the way back.

@@ -21,7 +21,6 @@ Item {
     readonly property bool reconnecting: model ? model.reconnecting : false
     // The poker table or the card game, once the host has dealt.
     readonly property QtObject table: lobby !== null ? lobby.table : (cardLobby !== null ? cardLobby.session : null)
-    readonly property string cardGame: cardLobby !== null && cardLobby.session !== null ? lobbyViews.sessionGame(cardLobby.session) : ""
 
     // A lost connection (a change to lost, not the state found) starts the search.
     property bool wasLost: door !== null && door.lostConnection
@@ -57,8 +56,9 @@ Item {
             const views = { bigTwo: "qrc:/ZanvikCards/BigTwo/BigTwoTable.qml",
                             douDizhu: "qrc:/ZanvikCards/DouDizhu/DouDizhuTable.qml",
                             blackjack: "qrc:/ZanvikCards/TwentyOne/BlackjackTable.qml" }
-            if (views[cardGame])
-                tableView.setSource(views[cardGame], { session: table })
+            const game = lobbyViews.sessionGame(table)
+            if (views[game])
+                tableView.setSource(views[game], { session: table })
         }
     }
     onTableChanged: showTable()
@@ -93,7 +93,7 @@ Item {
             BusyIndicator {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: notice.lost && screen.reconnecting
-                running: visible
+                running: notice.visible && notice.lost && screen.reconnecting
             }
             Text {
                 width: parent.width
@@ -195,7 +195,7 @@ Item {
         Row {
             visible: guestLobby.closedReason === "" && !guestLobby.has
             spacing: 10
-            BusyIndicator { width: 22; height: 22; running: parent.visible }
+            BusyIndicator { width: 22; height: 22; running: guestLobby.visible && guestLobby.closedReason === "" && !guestLobby.has }
             Text {
                 objectName: "joiningLine"
                 text: screen.door !== null && screen.door.connected ? qsTr("Joining the table…") : qsTr("Connecting…")
@@ -334,7 +334,7 @@ Item {
             topPadding: 24
             bottomPadding: 24
             spacing: 10
-            BusyIndicator { width: 22; height: 22; running: parent.visible && list.visible }
+            BusyIndicator { width: 22; height: 22; running: list.visible && list.tables.length === 0 }
             Text {
                 text: qsTr("Looking for tables…")
                 color: Qt.rgba(1, 1, 1, 0.7)

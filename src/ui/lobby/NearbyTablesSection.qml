@@ -90,7 +90,7 @@ Column {
         topPadding: 6
         bottomPadding: 6
         spacing: 10
-        BusyIndicator { width: 18; height: 18; running: parent.visible }
+        BusyIndicator { width: 18; height: 18; running: section.visible && section.on && section.tables.length === 0 }
         Text {
             text: qsTr("Looking for tables…")
             color: Qt.rgba(1, 1, 1, 0.65)
