@@ -460,9 +460,42 @@ bool RootView::setUpTable(const TableChoice& choice, bool wait) {
     return true;
 }
 
+void RootView::resumeHostedCardGame(const SavedCardGame& saved) {
+    if (CardTableHost::seatCount(saved.kind) == 0 || !routed(rawValue(saved.kind))) return;
+    std::shared_ptr<HostLink> link = services_.hostLink ? services_.hostLink() : makeNearbyHostLink(preferences());
+    if (!link) return;
+    // The host name saved with the game, so returning guests find the same table.
+    const std::string hostName =
+        saved.hostName.empty() ? settings().multiplayerDisplayName().toStdString() : saved.hostName;
+    CardTableHostServices hostServices;
+    hostServices.scheduler = services_.scheduler;
+    auto host = std::make_unique<CardTableHost>(saved.kind, saved.goal, link, hostName, std::move(hostServices));
+    if (!saved.tableName.empty()) host->setTableName(saved.tableName);
+    SavedCardTable table;
+    table.kind = saved.kind;
+    table.seatNames = saved.seatNames;
+    table.humanSeats = saved.humanSeats;
+    table.humanPeers = saved.humanPeers;
+    table.payload = Bytes(saved.payload.begin(), saved.payload.end());
+    if (!host->resumeSaved(table)) {
+        host->close();
+        return;
+    }
+    ScreenValue next;
+    next.kind = Screen::hostCards;
+    next.game = std::string(rawValue(saved.kind));
+    next.goal = saved.goal == "full" ? ShengjiGoal::full : ShengjiGoal::quick;
+    next.room = lastRoom_;
+    next.object = host.release();
+    setScreen(std::move(next));
+}
+
 void RootView::resumeCardGame(const SavedCardGame& saved) {
-    // Hosted saves are taken up again by the nearby card-table host.
-    if (saved.hosted) return;
+    // Hosted saves are taken up again by a nearby card-table host.
+    if (saved.hosted) {
+        resumeHostedCardGame(saved);
+        return;
+    }
     const ShengjiGoal goal = saved.goal == "full" ? ShengjiGoal::full : ShengjiGoal::quick;
     if (!routed(rawValue(saved.kind))) return;
 
@@ -496,14 +529,15 @@ bool RootView::resumeSavedGame(const QString& kind) {
     resumeCardGame(*saved);
     // A resume that worked carries a new session (the old one is only
     // deleted later, so its address cannot come back at once).
-    return screen_.kind == Screen::resumed && screen_.object.data() != before;
+    return (screen_.kind == Screen::resumed || screen_.kind == Screen::hostCards) && screen_.object.data() != before;
 }
 
 bool RootView::hasSavedGame(const QString& kind) const {
     const auto parsed = cardGameKindFromRaw(kind.toStdString());
     if (!parsed) return false;
     const auto saved = savedGames().game(*parsed);
-    return saved && !saved->hosted && routed(rawValue(*parsed));
+    if (!saved || !routed(rawValue(*parsed))) return false;
+    return !saved->hosted || CardTableHost::seatCount(*parsed) > 0;
 }
 
 bool RootView::canResumeSavedPoker() const {

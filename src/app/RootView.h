@@ -181,6 +181,8 @@ public:
     bool nearbyOn() const;
     // On from "Look for tables nearby", off again from "Stop looking".
     void setNearbyOn(bool on);
+    // A hosted save reopens as a nearby card table whose former guests can
+    // take their seats back.
     void resumeCardGame(const SavedCardGame& saved);
     // Resumes the saved poker table of the store (not a hosted one).
     void resumePoker();
@@ -297,6 +299,7 @@ private:
 
     void setScreen(ScreenValue value);
     void setLastRoom(std::optional<VenueRoom> room);
+    void resumeHostedCardGame(const SavedCardGame& saved);
     bool routed(std::string_view game) const;
     void runDemonstrations();
     void bigTwoDemonstration();

@@ -375,6 +375,42 @@ TEST_F(RootViewTest, WaitingForPlayersHostsTheTableAndLeavingClosesItForEveryone
     EXPECT_TRUE(poker->closed());
 }
 
+TEST_F(RootViewTest, AHostedSaveReopensAsANearbyTableWhoseGuestSeatWaitsForItsPeer) {
+    registerGames();
+    saveABigTwoGame();
+    SavedCardGame hosted = *saved.game(CardGameKind::bigTwo);
+    hosted.hosted = true;
+    hosted.tableName = "Friday Night";
+    hosted.hostName = "Annie";
+    hosted.humanSeats = {{1, "Bo"}};
+    hosted.humanPeers = {{1, "nearby:bo"}};
+    saved.save(hosted);
+
+    auto hub = LoopbackHub::make(clock);
+    RootServices s = services();
+    s.hostLink = [&] { return std::static_pointer_cast<HostLink>(hub->addHost("host")); };
+    RootView root(s);
+    root.enterRoom(VenueRoom::cardRoom);
+    EXPECT_TRUE(root.hasSavedGame(QStringLiteral("bigTwo")));
+    ASSERT_TRUE(root.resumeSavedGame(QStringLiteral("bigTwo")));
+    EXPECT_EQ(root.screen(), Screen::hostCards);
+    auto* host = qobject_cast<CardTableHost*>(root.screenObject());
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->hostName(), "Annie");
+    EXPECT_EQ(host->tableName(), "Friday Night");
+    ASSERT_NE(host->session(), nullptr);
+    // Bo's seat is held for Bo's device, played by a computer meanwhile.
+    EXPECT_TRUE(host->session()->net().seatIsBotFlags()[1]);
+    EXPECT_EQ(host->session()->net().vacated().count(1), 1u);
+
+    // A save that does not restore opens nothing.
+    hosted.payload = "not a game";
+    saved.save(hosted);
+    root.enterRoom(VenueRoom::cardRoom);
+    EXPECT_FALSE(root.resumeSavedGame(QStringLiteral("bigTwo")));
+    EXPECT_EQ(root.screen(), Screen::room);
+}
+
 TEST_F(RootViewTest, EachRoomKeepsAJoinModelThatTheJoinScreenTakesOver) {
     RootServices s = services();
     int made = 0;
