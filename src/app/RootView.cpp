@@ -542,21 +542,45 @@ bool RootView::hasSavedGame(const QString& kind) const {
 
 bool RootView::canResumeSavedPoker() const {
     const auto& saved = savedPoker().game();
-    // Hosted saves are taken up again by the nearby poker host.
-    return saved && !saved->hosted && !TableSession::resumeProblem(*saved);
+    return saved && !TableSession::resumeProblem(*saved);
 }
 
 bool RootView::resumeSavedPoker() {
     if (!savedPoker().game()) return false;
     const QObject* before = screen_.object.data();
     resumePoker();
-    return screen_.kind == Screen::solo && screen_.object.data() != before;
+    return (screen_.kind == Screen::solo || screen_.kind == Screen::host) && screen_.object.data() != before;
 }
 
 void RootView::resumePoker() {
     const auto& saved = savedPoker().game();
-    // Hosted saves are taken up again by the nearby poker host.
-    if (!saved || saved->hosted) return;
+    if (!saved) return;
+    if (saved->hosted) {
+        // A hosted save reopens as a nearby table under the names saved with it.
+        if (TableSession::resumeProblem(*saved)) return;
+        std::shared_ptr<HostLink> link =
+            services_.hostLink ? services_.hostLink() : makeNearbyHostLink(preferences());
+        if (!link) return;
+        const std::string hostName =
+            saved->hostName.empty() ? settings().multiplayerDisplayName().toStdString() : saved->hostName;
+        TableHostServices hostServices;
+        hostServices.table = tableServicesFrom(services_);
+        hostServices.savedPoker = services_.savedPoker;
+        const std::optional<std::string> tableName =
+            saved->tableName.empty() ? std::nullopt : std::optional<std::string>(saved->tableName);
+        auto host = std::make_unique<TableHost>(link, hostName, tableName, std::move(hostServices));
+        if (!host->resume(*saved)) {
+            host->close();
+            return;
+        }
+        ScreenValue next;
+        next.kind = Screen::host;
+        next.game = std::string(kPokerGame);
+        next.room = lastRoom_;
+        next.object = host.release();
+        setScreen(std::move(next));
+        return;
+    }
     TableServices services = tableServicesFrom(services_);
     // A refused save stays in the store and is kept aside beside its file.
     std::unique_ptr<TableSession> table = TableSession::resumeStored(savedPoker(), std::move(services));

@@ -184,7 +184,8 @@ public:
     // A hosted save reopens as a nearby card table whose former guests can
     // take their seats back.
     void resumeCardGame(const SavedCardGame& saved);
-    // Resumes the saved poker table of the store (not a hosted one).
+    // Resumes the saved poker table of the store; a hosted one reopens as a
+    // nearby table.
     void resumePoker();
     void openSheet(MenuSheet sheet);
     void presentSheet(MenuSheet sheet) { openSheet(sheet); }
@@ -249,8 +250,8 @@ public:
     Q_INVOKABLE bool hasSavedGame(const QString& kind) const;
     // Resumes the saved poker table; false when none can be resumed.
     Q_INVOKABLE bool resumeSavedPoker();
-    // Whether the saved poker table can be taken up as it is: a table saved
-    // here alone (not hosted) that passes TableSession::resumeProblem.
+    // Whether the saved poker table can be taken up as it is: one that passes
+    // TableSession::resumeProblem.
     Q_INVOKABLE bool canResumeSavedPoker() const;
     Q_INVOKABLE void showStoredReplay(const QString& id) { showBigTwoReplay(id.toStdString()); }
     // The id of the newest stored Big Two replay, or "" when none is stored.

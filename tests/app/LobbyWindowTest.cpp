@@ -10,6 +10,7 @@
 #include "net/NearbyLinks.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Updater.h"
+#include "records/SavedCardGames.h"
 #include "ui/lobby/JoinModel.h"
 
 #include <QQmlApplicationEngine>
@@ -108,6 +109,9 @@ struct LobbyWindowTest : ::testing::Test {
         ASSERT_NE(host.window, nullptr);
         ASSERT_NE(guest.window, nullptr);
     }
+
+    // The hosted game saves itself in the shared store; later tests start afresh.
+    void TearDown() override { SavedGames::shared().remove(CardGameKind::bigTwo); }
 
     bool pump(const std::function<bool()>& done, int rounds = 2500) {
         for (int i = 0; i < rounds; ++i) {

@@ -223,11 +223,6 @@ TEST_F(RootViewTest, ResumingPlaysOnWithTheSavedTableAndRefusesWhatCannotBeResto
     RootView root(services());
     root.enterRoom(VenueRoom::cardRoom);
 
-    SavedCardGame hosted = save;
-    hosted.hosted = true;
-    root.resumeCardGame(hosted);
-    EXPECT_EQ(root.screen(), Screen::room);
-
     SavedCardGame broken = save;
     broken.payload = "{\"not\": \"a table\"}";
     root.resumeCardGame(broken);
@@ -409,6 +404,25 @@ TEST_F(RootViewTest, AHostedSaveReopensAsANearbyTableWhoseGuestSeatWaitsForItsPe
     root.enterRoom(VenueRoom::cardRoom);
     EXPECT_FALSE(root.resumeSavedGame(QStringLiteral("bigTwo")));
     EXPECT_EQ(root.screen(), Screen::room);
+    clock.advance(1);
+
+    // A hosted poker save reopens under its own table name.
+    SavedPokerGame poker = pokerSave();
+    poker.hosted = true;
+    poker.tableName = "Poker Night";
+    poker.hostName = "Annie";
+    savedPoker.save(poker);
+    EXPECT_TRUE(root.canResumeSavedPoker());
+    ASSERT_TRUE(root.resumeSavedPoker());
+    EXPECT_EQ(root.screen(), Screen::host);
+    auto* pokerHost = qobject_cast<TableHost*>(root.screenObject());
+    ASSERT_NE(pokerHost, nullptr);
+    EXPECT_EQ(pokerHost->tableName(), "Poker Night");
+    EXPECT_NE(pokerHost->session(), nullptr);
+
+    // The hosted card game kept itself in the program's shared store.
+    root.enterRoom(VenueRoom::cardRoom);
+    SavedGames::shared().remove(CardGameKind::bigTwo);
 }
 
 TEST_F(RootViewTest, EachRoomKeepsAJoinModelThatTheJoinScreenTakesOver) {
@@ -457,14 +471,7 @@ TEST_F(RootViewTest, ResumingASavedPokerTableShowsItWithTheStoreAsAutosave) {
     EXPECT_FALSE(root.canResumeSavedPoker());
     EXPECT_FALSE(root.resumeSavedPoker());
 
-    // A hosted table is taken up by the nearby poker host, not here.
-    SavedPokerGame hosted = pokerSave();
-    hosted.hosted = true;
-    savedPoker.save(hosted);
-    EXPECT_FALSE(root.canResumeSavedPoker());
-    EXPECT_FALSE(root.resumeSavedPoker());
-    EXPECT_EQ(root.screen(), Screen::menu);
-
+    // (A hosted table reopens as a nearby table: see the hosted-save test.)
     savedPoker.save(pokerSave());
     EXPECT_TRUE(root.canResumeSavedPoker());
     EXPECT_TRUE(root.resumeSavedPoker());
