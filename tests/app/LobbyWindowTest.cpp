@@ -7,6 +7,7 @@
 #include "app/RootView.h"
 #include "net/CardGuestLobby.h"
 #include "net/CardTableHost.h"
+#include "holdem/session/TableHost.h"
 #include "net/NearbyLinks.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Updater.h"
@@ -189,6 +190,49 @@ TEST_F(LobbyWindowTest, AGuestFindsJoinsAndPlaysAHostedBigTwoTableUntilTheHostCl
     };
     EXPECT_TRUE(host.warnings.isEmpty()) << text(host.warnings);
     EXPECT_TRUE(guest.warnings.isEmpty()) << text(guest.warnings);
+}
+
+TEST_F(LobbyWindowTest, AGuestJoinsAHostedPokerTableFromTheWesternHallAndBothSeeTheHand) {
+    host.root->enterRoom(VenueRoom::westernHall);
+    ASSERT_TRUE(host.root->setUpTable(
+        TableChoice::poker(PokerVariant::holdem, true, TournamentStructure::standard, 4), true));
+    ASSERT_NE(host.item(QStringLiteral("pokerHostLobby")), nullptr);
+    ASSERT_TRUE(pump([&] { return published && published->count("table"); }));
+    auto* hosted = qobject_cast<TableHost*>(host.root->screenObject());
+    ASSERT_NE(hosted, nullptr);
+
+    guest.root->setNearbyOn(true);
+    guest.root->enterRoom(VenueRoom::westernHall);
+    ASSERT_NE(guestBrowser, nullptr);
+    guestBrowser->onResolved(DnssdResolved{{1, 0, "Ann ~0001"}, "127.0.0.1", hostLink->port(), *published});
+    ASSERT_TRUE(pump([&] { return guest.item(QStringLiteral("foundTable")) != nullptr; }));
+    click(lobbyItemNamed(guest.item(QStringLiteral("foundTable")), QStringLiteral("joinButton")));
+    ASSERT_EQ(guest.root->screen(), RootView::Screen::join);
+
+    // The guest lobby names the table and its players; the host sees the guest.
+    ASSERT_TRUE(pump([&] { return hosted->guests().size() == 1; }));
+    ASSERT_TRUE(pump([&] { return guest.item(QStringLiteral("guestTableName")) != nullptr; }));
+    EXPECT_EQ(guest.item(QStringLiteral("guestTableName"))->property("text").toString(),
+              QString::fromStdString(hosted->tableName()));
+
+    click(host.item(QStringLiteral("startButton")));
+    ASSERT_NE(hosted->session(), nullptr);
+    const auto driverIn = [](QQuickItem* loader) -> QObject* {
+        QObject* item = loader ? loader->property("item").value<QObject*>() : nullptr;
+        return item ? item->property("driver").value<QObject*>() : nullptr;
+    };
+    ASSERT_TRUE(pump([&] { return driverIn(host.item(QStringLiteral("hostedPoker"))) != nullptr; }));
+    EXPECT_EQ(driverIn(host.item(QStringLiteral("hostedPoker"))), hosted->sessionObject());
+    auto* joinModel = qobject_cast<JoinModel*>(guest.root->screenObject());
+    ASSERT_NE(joinModel, nullptr);
+    ASSERT_TRUE(pump([&] { return joinModel->lobby() && joinModel->lobby()->table(); }));
+    ASSERT_TRUE(pump([&] { return driverIn(guest.item(QStringLiteral("guestTable"))) != nullptr; }));
+    EXPECT_EQ(driverIn(guest.item(QStringLiteral("guestTable"))), joinModel->lobby()->tableObject());
+
+    // Closing the table ends it for the guest with a reason and a way back.
+    host.root->leave();
+    ASSERT_TRUE(pump([&] { return guest.item(QStringLiteral("endedNotice")) != nullptr; }));
+    EXPECT_NE(guest.item(QStringLiteral("backToMenuButton")), nullptr);
 }
 
 }  // namespace
