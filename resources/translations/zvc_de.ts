@@ -3797,5 +3797,13 @@
         <source>bot joins when the timer ends</source>
         <translation>Bot kommt, wenn der Timer abläuft</translation>
     </message>
+    <message>
+        <source>The table did not come back.</source>
+        <translation>Der Tisch ist nicht zurückgekommen.</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start…</source>
+        <translation>Warte, bis der Gastgeber startet…</translation>
+    </message>
 </context>
 </TS>

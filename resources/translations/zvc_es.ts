@@ -3791,5 +3791,13 @@
         <source>bot joins when the timer ends</source>
         <translation>entra un bot al acabar el temporizador</translation>
     </message>
+    <message>
+        <source>The table did not come back.</source>
+        <translation>La mesa no volvió.</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start…</source>
+        <translation>Esperando a que el anfitrión empiece…</translation>
+    </message>
 </context>
 </TS>

@@ -3793,5 +3793,13 @@
         <source>bot joins when the timer ends</source>
         <translation>un bot arrive à la fin de la minuterie</translation>
     </message>
+    <message>
+        <source>The table did not come back.</source>
+        <translation>La table n'est pas revenue.</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start…</source>
+        <translation>En attente du lancement par l'hôte…</translation>
+    </message>
 </context>
 </TS>

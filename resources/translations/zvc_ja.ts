@@ -3791,5 +3791,13 @@
         <source>bot joins when the timer ends</source>
         <translation>タイマー終了時にボットが着席</translation>
     </message>
+    <message>
+        <source>The table did not come back.</source>
+        <translation>テーブルは戻りませんでした。</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start…</source>
+        <translation>ホストの開始を待っています…</translation>
+    </message>
 </context>
 </TS>

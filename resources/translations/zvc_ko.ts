@@ -3797,5 +3797,13 @@
         <source>bot joins when the timer ends</source>
         <translation>타이머가 끝나면 봇 참가</translation>
     </message>
+    <message>
+        <source>The table did not come back.</source>
+        <translation>테이블이 돌아오지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start…</source>
+        <translation>호스트가 시작하기를 기다리는 중…</translation>
+    </message>
 </context>
 </TS>

@@ -3791,5 +3791,13 @@
         <source>bot joins when the timer ends</source>
         <translation>计时结束时机器人入座</translation>
     </message>
+    <message>
+        <source>The table did not come back.</source>
+        <translation>牌桌没有回来。</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start…</source>
+        <translation>等待主持人开始…</translation>
+    </message>
 </context>
 </TS>

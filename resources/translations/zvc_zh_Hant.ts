@@ -3791,5 +3791,13 @@
         <source>bot joins when the timer ends</source>
         <translation>計時結束時機器人入座</translation>
     </message>
+    <message>
+        <source>The table did not come back.</source>
+        <translation>牌桌沒有回來。</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start…</source>
+        <translation>等待主持人開始…</translation>
+    </message>
 </context>
 </TS>

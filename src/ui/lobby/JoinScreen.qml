@@ -100,7 +100,9 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                text: notice.lost && screen.reconnecting ? qsTr("The connection was lost. Looking for the table…") : notice.reason
+                text: notice.lost && screen.reconnecting ? qsTr("The connection was lost. Looking for the table…")
+                      : notice.lost && screen.model !== null && screen.model.gaveUp && screen.cardLobby !== null
+                        ? qsTr("The table did not come back.") : notice.reason
                 color: "white"
                 font.pixelSize: 20
                 font.weight: Font.DemiBold
@@ -132,6 +134,87 @@ Item {
                 text: qsTr("Back to Menu")
                 onClicked: screen.exitRequested()
             }
+        }
+    }
+
+    // A watcher asks for this guest's seat.
+    WoodPanel {
+        id: seatAsk
+        objectName: "seatPrompt"
+        readonly property string asker: screen.cardLobby !== null ? screen.cardLobby.seatPrompt : ""
+        visible: screen.table !== null && asker !== "" && !notice.visible
+        anchors.centerIn: parent
+        width: Math.min(440, screen.width - 40)
+        height: askColumn.implicitHeight + 56
+        cornerRadius: 16
+        stroke: Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.5)
+        z: 5
+        Column {
+            id: askColumn
+            x: 28
+            y: 28
+            width: seatAsk.width - 56
+            spacing: 14
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: qsTr("%1 would like your seat.").arg(seatAsk.asker)
+                color: "white"
+                font.pixelSize: 20
+                font.weight: Font.DemiBold
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTr("If you give it up you keep watching, and you can ask for a seat again.")
+                color: Qt.rgba(1, 1, 1, 0.75)
+                font.pixelSize: 13
+            }
+            Row {
+                spacing: 10
+                PrimaryButton {
+                    objectName: "keepSeatButton"
+                    width: (askColumn.width - 10) / 2
+                    implicitHeight: 44
+                    kind: PrimaryButton.Kind.Quiet
+                    text: qsTr("Keep Playing")
+                    onClicked: screen.cardLobby.answerSeatAsk(false)
+                }
+                PrimaryButton {
+                    objectName: "giveSeatButton"
+                    width: (askColumn.width - 10) / 2
+                    implicitHeight: 44
+                    text: qsTr("Give Up the Seat")
+                    onClicked: screen.cardLobby.answerSeatAsk(true)
+                }
+            }
+        }
+    }
+    // The answer to this guest's own seat request.
+    Rectangle {
+        objectName: "seatNotice"
+        readonly property string notice: screen.cardLobby !== null ? screen.cardLobby.seatNotice : ""
+        visible: screen.table !== null && notice !== ""
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        width: Math.min(420, noticeText.implicitWidth + 32)
+        height: noticeText.implicitHeight + 16
+        radius: height / 2
+        color: Qt.rgba(0, 0, 0, 0.7)
+        z: 4
+        Text {
+            id: noticeText
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, 388)
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: parent.notice
+            color: "white"
+            font.pixelSize: 13
         }
     }
 
@@ -245,15 +328,16 @@ Item {
                         KitSymbol {
                             Layout.preferredWidth: 20
                             Layout.preferredHeight: 20
-                            name: playerRow.bot ? "cpu" : "person.fill"
-                            color: ZVPalette.gold
+                            name: playerRow.bot ? "cpu" : playerRow.modelData.kind === "host" ? "crown.fill"
+                                  : playerRow.modelData.kind === "open" ? "person.badge.plus" : "person.fill"
+                            color: playerRow.modelData.kind === "open" ? Qt.rgba(1, 1, 1, 0.4) : ZVPalette.gold
                         }
                         Text {
                             Layout.fillWidth: true
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
                             text: playerRow.modelData.name
-                            color: "white"
+                            color: playerRow.modelData.kind === "open" ? Qt.rgba(1, 1, 1, 0.55) : "white"
                             font.pixelSize: 16
                             font.weight: Font.Medium
                         }
@@ -274,7 +358,8 @@ Item {
             text: guestLobby.poker.hasCountdown === true
                   ? qsTr("Waiting for the host. The game starts by itself in %1.")
                         .arg(lobbyViews.countdown(guestLobby.poker.secondsLeft, guestLobby.poker.receivedAt, guestLobby.now))
-                  : qsTr("Waiting for the host to start the game…")
+                  : guestLobby.poker.has ? qsTr("Waiting for the host to start the game…")
+                                         : qsTr("Waiting for the host to start…")
             color: guestLobby.poker.hasCountdown === true ? ZVPalette.gold : Qt.rgba(1, 1, 1, 0.7)
             font.pixelSize: 15
         }

@@ -113,7 +113,7 @@ QVariantMap LobbyViews::cardLobby(QObject* object) const {
         QVariantMap row;
         row[QStringLiteral("kind")] = QString::fromLatin1(seatKind(seat.kind));
         const std::string name = seat.kind == CardLobbySeat::Kind::bot    ? zv::tr("Computer player")
-                                 : seat.kind == CardLobbySeat::Kind::open ? zv::tr("Open seat")
+                                 : seat.kind == CardLobbySeat::Kind::open ? zv::tr("Waiting for a friend…")
                                                                           : seat.name;
         row[QStringLiteral("name")] = q(name);
         seats.push_back(row);
