@@ -176,6 +176,27 @@ TEST_F(LobbyWindowTest, AGuestFindsJoinsAndPlaysAHostedBigTwoTableUntilTheHostCl
     EXPECT_EQ(tableIn(guest.item(QStringLiteral("guestTable"))), joinModel->cardLobby()->sessionObject());
     EXPECT_EQ(guest.item(QStringLiteral("endedNotice")), nullptr);
 
+    // The guest leaves the game; a computer player takes the seat, which the
+    // table now offers back. The guest comes back into the same seat.
+    QObject* guestSession = joinModel->cardLobby()->sessionObject();
+    QMetaObject::invokeMethod(guest.item(QStringLiteral("guestTable"))->property("item").value<QObject*>(),
+                              "exitRequested");
+    EXPECT_EQ(guest.root->screen(), RootView::Screen::room);
+    ASSERT_TRUE(pump([&] { return published->count("live") && published->at("vacant") == "1"; }));
+    ASSERT_TRUE(pump([&] { return guest.item(QStringLiteral("nearbyTablesSection")) != nullptr; }));
+    guestBrowser->onResolved(DnssdResolved{{1, 0, "Ann ~0001"}, "127.0.0.1", hostLink->port(), *published});
+    ASSERT_TRUE(pump([&] { return guest.item(QStringLiteral("foundTable")) != nullptr; }));
+    QQuickItem* again = guest.item(QStringLiteral("foundTable"));
+    EXPECT_EQ(again->property("row").toMap().value(QStringLiteral("joinTitle")).toString(), QStringLiteral("Rejoin"));
+    EXPECT_NE(lobbyItemNamed(again, QStringLiteral("watchButton")), nullptr);
+    click(lobbyItemNamed(again, QStringLiteral("joinButton")));
+    ASSERT_EQ(guest.root->screen(), RootView::Screen::join);
+    joinModel = qobject_cast<JoinModel*>(guest.root->screenObject());
+    ASSERT_NE(joinModel, nullptr);
+    ASSERT_TRUE(pump([&] { return tableIn(guest.item(QStringLiteral("guestTable"))) != nullptr; }));
+    EXPECT_NE(joinModel->cardLobby()->sessionObject(), guestSession);
+    EXPECT_FALSE(hosted->session()->net().seatIsBotFlags()[1]);
+
     // The host leaves: the table closes for the guest, who is offered the way back.
     host.root->leave();
     EXPECT_EQ(host.root->screen(), RootView::Screen::room);
