@@ -51,6 +51,7 @@ Item {
 
         // Redrawn from the host on every change of its lobby.
         property var slots: []
+        readonly property var symbols: ({ host: "crown.fill", guest: "person.fill", bot: "cpu", open: "person.badge.plus" })
         function reload() { slots = screen.host ? lobbyViews.cardSlots(screen.host) : [] }
         Connections {
             target: screen.host
@@ -121,7 +122,7 @@ Item {
                         KitSymbol {
                             Layout.preferredWidth: 26
                             Layout.preferredHeight: 22
-                            name: ({ host: "crown.fill", guest: "person.fill", bot: "cpu", open: "person.badge.plus" })[seatRow.modelData.kind]
+                            name: lobby.symbols[seatRow.modelData.kind]
                             color: seatRow.modelData.kind === "open" ? Qt.rgba(1, 1, 1, 0.4) : ZVPalette.gold
                         }
                         Column {

@@ -227,6 +227,7 @@ Item {
 
         property var poker: ({})
         property var cards: ({})
+        readonly property var symbols: ({ host: "crown.fill", guest: "person.fill", bot: "cpu", open: "person.badge.plus" })
         function reload() {
             poker = screen.lobby ? lobbyViews.pokerLobby(screen.lobby) : ({})
             cards = screen.cardLobby ? lobbyViews.cardLobby(screen.cardLobby) : ({})
@@ -328,8 +329,7 @@ Item {
                         KitSymbol {
                             Layout.preferredWidth: 20
                             Layout.preferredHeight: 20
-                            name: playerRow.bot ? "cpu" : playerRow.modelData.kind === "host" ? "crown.fill"
-                                  : playerRow.modelData.kind === "open" ? "person.badge.plus" : "person.fill"
+                            name: playerRow.bot ? guestLobby.symbols.bot : (guestLobby.symbols[playerRow.modelData.kind] || guestLobby.symbols.guest)
                             color: playerRow.modelData.kind === "open" ? Qt.rgba(1, 1, 1, 0.4) : ZVPalette.gold
                         }
                         Text {

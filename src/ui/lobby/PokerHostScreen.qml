@@ -50,6 +50,7 @@ Item {
         readonly property int bots: screen.host ? screen.host.botCount : 0
         readonly property var guests: screen.host ? screen.host.guestNames : []
         readonly property int secondsLeft: screen.host ? screen.host.secondsLeft : -1
+        readonly property var symbols: ({ host: "person.fill", guest: "person.fill", bot: "cpu", open: "chair" })
 
         LobbyBackButton {
             objectName: "cancelButton"
@@ -123,13 +124,13 @@ Item {
             Repeater {
                 // The host, the guests, the computer players, then the open seats.
                 model: {
-                    const rows = [{ kind: "host", name: screen.host ? screen.host.hostName : "", tag: qsTr("Host") }]
+                    const rows = [{ kind: "host", label: screen.host ? screen.host.hostName : "", tag: qsTr("Host") }]
                     for (let i = 0; i < lobby.guests.length; ++i)
-                        rows.push({ kind: "guest", name: lobby.guests[i], tag: qsTr("Joined"), index: i })
+                        rows.push({ kind: "guest", label: lobby.guests[i], tag: qsTr("Joined"), index: i })
                     for (let i = 0; i < lobby.bots; ++i)
-                        rows.push({ kind: "bot", name: qsTr("Bot"), tag: qsTr("Bot") })
+                        rows.push({ kind: "bot", label: qsTr("Bot"), tag: qsTr("Bot") })
                     for (let i = lobby.seated; i < lobby.seats; ++i)
-                        rows.push({ kind: "open", name: qsTr("Open seat"), tag: "" })
+                        rows.push({ kind: "open", label: qsTr("Open seat"), tag: "" })
                     return rows
                 }
                 delegate: WoodPanel {
@@ -148,14 +149,14 @@ Item {
                         KitSymbol {
                             Layout.preferredWidth: 20
                             Layout.preferredHeight: 20
-                            name: row.modelData.kind === "bot" ? "cpu" : row.modelData.kind === "open" ? "chair" : "person.fill"
+                            name: lobby.symbols[row.modelData.kind]
                             color: row.modelData.kind === "open" ? Qt.rgba(1, 1, 1, 0.4) : ZVPalette.gold
                         }
                         Text {
                             Layout.fillWidth: true
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
-                            text: row.modelData.name
+                            text: row.modelData.label
                             color: row.modelData.kind === "open" ? Qt.rgba(1, 1, 1, 0.5) : "white"
                             font.pixelSize: 16
                             font.weight: Font.Medium
