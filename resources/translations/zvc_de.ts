@@ -3805,5 +3805,9 @@
         <source>Waiting for the host to start…</source>
         <translation>Warte, bis der Gastgeber startet…</translation>
     </message>
+    <message>
+        <source>Remove Bot</source>
+        <translation>Bot entfernen</translation>
+    </message>
 </context>
 </TS>

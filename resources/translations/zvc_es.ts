@@ -3799,5 +3799,9 @@
         <source>Waiting for the host to start…</source>
         <translation>Esperando a que el anfitrión empiece…</translation>
     </message>
+    <message>
+        <source>Remove Bot</source>
+        <translation>Quitar bot</translation>
+    </message>
 </context>
 </TS>

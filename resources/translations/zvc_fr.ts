@@ -3801,5 +3801,9 @@
         <source>Waiting for the host to start…</source>
         <translation>En attente du lancement par l'hôte…</translation>
     </message>
+    <message>
+        <source>Remove Bot</source>
+        <translation>Retirer un bot</translation>
+    </message>
 </context>
 </TS>

@@ -3799,5 +3799,9 @@
         <source>Waiting for the host to start…</source>
         <translation>ホストの開始を待っています…</translation>
     </message>
+    <message>
+        <source>Remove Bot</source>
+        <translation>ボットを外す</translation>
+    </message>
 </context>
 </TS>

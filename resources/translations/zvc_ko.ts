@@ -3805,5 +3805,9 @@
         <source>Waiting for the host to start…</source>
         <translation>호스트가 시작하기를 기다리는 중…</translation>
     </message>
+    <message>
+        <source>Remove Bot</source>
+        <translation>봇 제거</translation>
+    </message>
 </context>
 </TS>

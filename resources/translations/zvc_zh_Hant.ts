@@ -3799,5 +3799,9 @@
         <source>Waiting for the host to start…</source>
         <translation>等待主持人開始…</translation>
     </message>
+    <message>
+        <source>Remove Bot</source>
+        <translation>移除機器人</translation>
+    </message>
 </context>
 </TS>

@@ -133,6 +133,12 @@ void TableHost::addBot() {
     lobbyEdited();
 }
 
+void TableHost::removeBot() {
+    if (session_ || closed_ || botCount_ < 1) return;
+    --botCount_;
+    lobbyEdited();
+}
+
 void TableHost::removeGuest(const std::string& peer) {
     send(NetMessage{net::HostClosed{std::string(kHostRemovedReason)}}, peer);
     const auto before = guests_.size();

@@ -126,6 +126,8 @@ public:
     Q_INVOKABLE void applyWaitMinutes();
     Q_INVOKABLE void startTicker();
     Q_INVOKABLE void addBot();
+    // One computer player fewer in the lobby; nothing without one or once the game runs.
+    Q_INVOKABLE void removeBot();
     void removeGuest(const std::string& peer);
     int seatedCount() const { return static_cast<int>(guests_.size()) + botCount_ + 1; }
     // The Start button passes false, the countdown true (it fills every free seat).

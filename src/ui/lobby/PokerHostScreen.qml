@@ -117,6 +117,12 @@ Item {
                 enabled: lobby.seated < lobby.seats
                 onClicked: screen.host.addBot()
             }
+            Button {
+                objectName: "removeBotButton"
+                text: "− " + qsTr("Remove Bot")
+                enabled: lobby.bots >= 1
+                onClicked: screen.host.removeBot()
+            }
         }
         Column {
             width: lobby.columnWidth
