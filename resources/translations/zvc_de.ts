@@ -3616,6 +3616,244 @@
     <message>
         <source>%1 goes all-in to %2</source>
         <translation>%1 geht all-in auf %2</translation>
+        <source>%1 Sit &amp; Go</source>
+        <translation>%1 Sit &amp; Go</translation>
+    </message>
+    <message>
+        <source>%1 · %2 of %3 seats · host %4</source>
+        <translation>%1 · %2 von %3 Plätzen · Gastgeber %4</translation>
+    </message>
+    <message>
+        <source>%1 · %2 seats · hosted by %3</source>
+        <translation>%1 · %2 Plätze · Gastgeber %3</translation>
+    </message>
+    <message>
+        <source>%1 · hosted by %2</source>
+        <translation>%1 · Gastgeber %2</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · %2 computer players could be replaced · host %3</source>
+        <translation>%1 · läuft · %2 Computerspieler könnten ersetzt werden · Gastgeber %3</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · a seat is free for a player who left · host %2</source>
+        <translation>%1 · läuft · ein Platz ist frei für jemanden, der gegangen ist · Gastgeber %2</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · host %2</source>
+        <translation>%1 · läuft · Gastgeber %2</translation>
+    </message>
+    <message>
+        <source>A bot takes your seat and the others keep playing.</source>
+        <translation>Ein Bot übernimmt deinen Platz und die anderen spielen weiter.</translation>
+    </message>
+    <message>
+        <source>A computer player keeps your seat for a while. You are put back in it when the table is found.</source>
+        <translation>Ein Computerspieler hält deinen Platz eine Weile frei. Du bekommst ihn zurück, sobald der Tisch gefunden ist.</translation>
+    </message>
+    <message>
+        <source>Across from you</source>
+        <translation>Dir gegenüber</translation>
+    </message>
+    <message>
+        <source>Add computer</source>
+        <translation>Computer hinzufügen</translation>
+    </message>
+    <message>
+        <source>At the table (%1 of %2)</source>
+        <translation>Am Tisch (%1 von %2)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Back to Tables</source>
+        <translation>Zurück zu den Tischen</translation>
+    </message>
+    <message>
+        <source>Bot</source>
+        <translation>Bot</translation>
+    </message>
+    <message>
+        <source>Computer player</source>
+        <translation>Computerspieler</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Verbinde…</translation>
+    </message>
+    <message>
+        <source>Different version</source>
+        <translation>Andere Version</translation>
+    </message>
+    <message>
+        <source>Empty seats get computer players when you start.</source>
+        <translation>Leere Plätze bekommen beim Start Computerspieler.</translation>
+    </message>
+    <message>
+        <source>Find the table again</source>
+        <translation>Tisch wieder finden</translation>
+    </message>
+    <message>
+        <source>Full match · to Ace</source>
+        <translation>Ganzes Match · bis zum Ass</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Gastgeber</translation>
+    </message>
+    <message>
+        <source>Host a Table</source>
+        <translation>Tisch eröffnen</translation>
+    </message>
+    <message>
+        <source>If the game is still going, a bot is playing your seat. Find the table again and tap Rejoin to take it back.</source>
+        <translation>Läuft das Spiel noch, spielt ein Bot auf deinem Platz. Finde den Tisch wieder und tippe auf Wieder einsteigen, um ihn zurückzuholen.</translation>
+    </message>
+    <message>
+        <source>Join a Table</source>
+        <translation>An einen Tisch setzen</translation>
+    </message>
+    <message>
+        <source>Joined</source>
+        <translation>Beigetreten</translation>
+    </message>
+    <message>
+        <source>Look for tables nearby</source>
+        <translation>Nach Tischen in der Nähe suchen</translation>
+    </message>
+    <message>
+        <source>Looking for tables…</source>
+        <translation>Suche nach Tischen…</translation>
+    </message>
+    <message>
+        <source>No timer. The game starts when you press Start.</source>
+        <translation>Kein Timer. Das Spiel beginnt, wenn du auf Start drückst.</translation>
+    </message>
+    <message>
+        <source>Open seat</source>
+        <translation>Freier Platz</translation>
+    </message>
+    <message>
+        <source>Open tables nearby show up here. Both devices need to be on the same Wi-Fi, or close enough for Bluetooth.</source>
+        <translation>Offene Tische in der Nähe erscheinen hier. Beide Geräte müssen im selben WLAN oder nah genug für Bluetooth sein.</translation>
+    </message>
+    <message>
+        <source>Opponent · to your left</source>
+        <translation>Gegner · links von dir</translation>
+    </message>
+    <message>
+        <source>Opponent · to your right</source>
+        <translation>Gegner · rechts von dir</translation>
+    </message>
+    <message>
+        <source>People nearby see this table under Tables nearby in the Card Room, on the same Wi‑Fi or in Bluetooth range. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
+        <translation>Leute in der Nähe sehen diesen Tisch unter Tische in der Nähe im Kartensaal, im selben WLAN oder in Bluetooth-Reichweite. Leere Plätze gehen beim Start an Computerspieler, und wer später kommt, kann für einen einspringen oder zuschauen.</translation>
+    </message>
+    <message>
+        <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
+        <translation>Leute in der Nähe sehen deinen Tisch unter Tische in der Nähe im Pokersaal. Starte, wann du willst, oder lass den Timer die leeren Plätze mit Bots füllen. Wer später kommt, kann noch für einen Bot einspringen oder zuschauen.</translation>
+    </message>
+    <message>
+        <source>Quick match · to 6</source>
+        <translation>Kurzes Match · bis 6</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Wieder einsteigen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Same Wi‑Fi or Bluetooth. Join, sit in for a computer player, or watch.</source>
+        <translation>Selbes WLAN oder Bluetooth. Mitspielen, für einen Computerspieler einspringen oder zuschauen.</translation>
+    </message>
+    <message>
+        <source>Sit in</source>
+        <translation>Einspringen</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>Spiel starten</translation>
+    </message>
+    <message>
+        <source>Start with Bots</source>
+        <translation>Mit Bots starten</translation>
+    </message>
+    <message>
+        <source>Starts by itself in %1. Empty seats are filled with bots.</source>
+        <translation>Startet von selbst in %1. Leere Plätze werden mit Bots gefüllt.</translation>
+    </message>
+    <message>
+        <source>Stop looking</source>
+        <translation>Suche beenden</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Tischname</translation>
+    </message>
+    <message>
+        <source>Tables nearby</source>
+        <translation>Tische in der Nähe</translation>
+    </message>
+    <message>
+        <source>The connection was lost. Looking for the table…</source>
+        <translation>Die Verbindung ist abgebrochen. Suche den Tisch…</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu.</source>
+        <translation>Der Tisch schließt für alle. Wer noch am Tisch sitzt, kehrt ins Menü zurück.</translation>
+    </message>
+    <message>
+        <source>To your left</source>
+        <translation>Links von dir</translation>
+    </message>
+    <message>
+        <source>To your right</source>
+        <translation>Rechts von dir</translation>
+    </message>
+    <message>
+        <source>Update Zanvik Cards on both devices.</source>
+        <translation>Aktualisiere Zanvik Cards auf beiden Geräten.</translation>
+    </message>
+    <message>
+        <source>Waiting for a friend…</source>
+        <translation>Warte auf einen Freund…</translation>
+    </message>
+    <message>
+        <source>Waiting for the host. The game starts by itself in %1.</source>
+        <translation>Warte auf den Gastgeber. Das Spiel beginnt von selbst in %1.</translation>
+    </message>
+    <message>
+        <source>You (host)</source>
+        <translation>Du (Gastgeber)</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Your partner</source>
+        <translation>Dein Partner</translation>
+    </message>
+    <message>
+        <source>bot joins when the timer ends</source>
+        <translation>Bot kommt, wenn der Timer abläuft</translation>
+    </message>
+    <message>
+        <source>The table did not come back.</source>
+        <translation>Der Tisch ist nicht zurückgekommen.</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start…</source>
+        <translation>Warte, bis der Gastgeber startet…</translation>
+    </message>
+    <message>
+        <source>Remove Bot</source>
+        <translation>Bot entfernen</translation>
     </message>
 </context>
 </TS>

@@ -3614,6 +3614,244 @@
     <message>
         <source>%1 goes all-in to %2</source>
         <translation>%1 va all-in a %2</translation>
+        <source>%1 Sit &amp; Go</source>
+        <translation>%1 Sit &amp; Go</translation>
+    </message>
+    <message>
+        <source>%1 · %2 of %3 seats · host %4</source>
+        <translation>%1 · %2 de %3 asientos · anfitrión %4</translation>
+    </message>
+    <message>
+        <source>%1 · %2 seats · hosted by %3</source>
+        <translation>%1 · %2 asientos · organiza %3</translation>
+    </message>
+    <message>
+        <source>%1 · hosted by %2</source>
+        <translation>%1 · organiza %2</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · %2 computer players could be replaced · host %3</source>
+        <translation>%1 · en curso · %2 jugadores de la computadora se pueden reemplazar · anfitrión %3</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · a seat is free for a player who left · host %2</source>
+        <translation>%1 · en curso · hay un asiento libre para un jugador que se fue · anfitrión %2</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · host %2</source>
+        <translation>%1 · en curso · anfitrión %2</translation>
+    </message>
+    <message>
+        <source>A bot takes your seat and the others keep playing.</source>
+        <translation>Un bot ocupa tu asiento y los demás siguen jugando.</translation>
+    </message>
+    <message>
+        <source>A computer player keeps your seat for a while. You are put back in it when the table is found.</source>
+        <translation>Un jugador de la computadora guarda tu asiento un rato. Vuelves a él cuando se encuentre la mesa.</translation>
+    </message>
+    <message>
+        <source>Across from you</source>
+        <translation>Frente a ti</translation>
+    </message>
+    <message>
+        <source>Add computer</source>
+        <translation>Añadir computadora</translation>
+    </message>
+    <message>
+        <source>At the table (%1 of %2)</source>
+        <translation>En la mesa (%1 de %2)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Back to Tables</source>
+        <translation>Volver a las mesas</translation>
+    </message>
+    <message>
+        <source>Bot</source>
+        <translation>Bot</translation>
+    </message>
+    <message>
+        <source>Computer player</source>
+        <translation>Jugador de la computadora</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message>
+        <source>Different version</source>
+        <translation>Versión distinta</translation>
+    </message>
+    <message>
+        <source>Empty seats get computer players when you start.</source>
+        <translation>Los asientos vacíos reciben jugadores de la computadora al empezar.</translation>
+    </message>
+    <message>
+        <source>Find the table again</source>
+        <translation>Buscar la mesa otra vez</translation>
+    </message>
+    <message>
+        <source>Full match · to Ace</source>
+        <translation>Partida completa · hasta el As</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Anfitrión</translation>
+    </message>
+    <message>
+        <source>Host a Table</source>
+        <translation>Abrir una mesa</translation>
+    </message>
+    <message>
+        <source>If the game is still going, a bot is playing your seat. Find the table again and tap Rejoin to take it back.</source>
+        <translation>Si la partida sigue, un bot juega en tu asiento. Busca la mesa otra vez y toca Volver para recuperarlo.</translation>
+    </message>
+    <message>
+        <source>Join a Table</source>
+        <translation>Unirse a una mesa</translation>
+    </message>
+    <message>
+        <source>Joined</source>
+        <translation>Unido</translation>
+    </message>
+    <message>
+        <source>Look for tables nearby</source>
+        <translation>Buscar mesas cercanas</translation>
+    </message>
+    <message>
+        <source>Looking for tables…</source>
+        <translation>Buscando mesas…</translation>
+    </message>
+    <message>
+        <source>No timer. The game starts when you press Start.</source>
+        <translation>Sin temporizador. La partida empieza cuando pulses Empezar.</translation>
+    </message>
+    <message>
+        <source>Open seat</source>
+        <translation>Asiento libre</translation>
+    </message>
+    <message>
+        <source>Open tables nearby show up here. Both devices need to be on the same Wi-Fi, or close enough for Bluetooth.</source>
+        <translation>Las mesas abiertas cercanas aparecen aquí. Ambos dispositivos deben estar en la misma Wi-Fi, o lo bastante cerca para Bluetooth.</translation>
+    </message>
+    <message>
+        <source>Opponent · to your left</source>
+        <translation>Rival · a tu izquierda</translation>
+    </message>
+    <message>
+        <source>Opponent · to your right</source>
+        <translation>Rival · a tu derecha</translation>
+    </message>
+    <message>
+        <source>People nearby see this table under Tables nearby in the Card Room, on the same Wi‑Fi or in Bluetooth range. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
+        <translation>La gente cercana ve esta mesa en Mesas cercanas de la Sala de cartas, en la misma Wi‑Fi o al alcance de Bluetooth. Los asientos vacíos van a jugadores de la computadora al empezar, y quien llegue después puede ocupar uno, o mirar.</translation>
+    </message>
+    <message>
+        <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
+        <translation>La gente cercana ve tu mesa en Mesas cercanas de la sala de póquer. Empieza cuando quieras, o deja que el temporizador llene los asientos vacíos con bots. Quien llegue después aún puede ocupar el sitio de un bot, o mirar.</translation>
+    </message>
+    <message>
+        <source>Quick match · to 6</source>
+        <translation>Partida rápida · hasta 6</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Same Wi‑Fi or Bluetooth. Join, sit in for a computer player, or watch.</source>
+        <translation>Misma Wi‑Fi o Bluetooth. Únete, sustituye a un jugador de la computadora o mira.</translation>
+    </message>
+    <message>
+        <source>Sit in</source>
+        <translation>Sentarse</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>Empezar partida</translation>
+    </message>
+    <message>
+        <source>Start with Bots</source>
+        <translation>Empezar con bots</translation>
+    </message>
+    <message>
+        <source>Starts by itself in %1. Empty seats are filled with bots.</source>
+        <translation>Empieza sola en %1. Los asientos vacíos se llenan con bots.</translation>
+    </message>
+    <message>
+        <source>Stop looking</source>
+        <translation>Dejar de buscar</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Nombre de la mesa</translation>
+    </message>
+    <message>
+        <source>Tables nearby</source>
+        <translation>Mesas cercanas</translation>
+    </message>
+    <message>
+        <source>The connection was lost. Looking for the table…</source>
+        <translation>Se perdió la conexión. Buscando la mesa…</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu.</source>
+        <translation>La mesa se cierra para todos. Quienes sigan en la mesa vuelven al menú.</translation>
+    </message>
+    <message>
+        <source>To your left</source>
+        <translation>A tu izquierda</translation>
+    </message>
+    <message>
+        <source>To your right</source>
+        <translation>A tu derecha</translation>
+    </message>
+    <message>
+        <source>Update Zanvik Cards on both devices.</source>
+        <translation>Actualiza Zanvik Cards en ambos dispositivos.</translation>
+    </message>
+    <message>
+        <source>Waiting for a friend…</source>
+        <translation>Esperando a un amigo…</translation>
+    </message>
+    <message>
+        <source>Waiting for the host. The game starts by itself in %1.</source>
+        <translation>Esperando al anfitrión. La partida empieza sola en %1.</translation>
+    </message>
+    <message>
+        <source>You (host)</source>
+        <translation>Tú (anfitrión)</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Your partner</source>
+        <translation>Tu pareja</translation>
+    </message>
+    <message>
+        <source>bot joins when the timer ends</source>
+        <translation>entra un bot al acabar el temporizador</translation>
+    </message>
+    <message>
+        <source>The table did not come back.</source>
+        <translation>La mesa no volvió.</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start…</source>
+        <translation>Esperando a que el anfitrión empiece…</translation>
+    </message>
+    <message>
+        <source>Remove Bot</source>
+        <translation>Quitar bot</translation>
     </message>
 </context>
 </TS>

@@ -3616,6 +3616,244 @@
     <message>
         <source>%1 goes all-in to %2</source>
         <translation>%1 fait tapis à %2</translation>
+        <source>%1 Sit &amp; Go</source>
+        <translation>%1 Sit &amp; Go</translation>
+    </message>
+    <message>
+        <source>%1 · %2 of %3 seats · host %4</source>
+        <translation>%1 · %2 sur %3 places · hôte %4</translation>
+    </message>
+    <message>
+        <source>%1 · %2 seats · hosted by %3</source>
+        <translation>%1 · %2 places · organisée par %3</translation>
+    </message>
+    <message>
+        <source>%1 · hosted by %2</source>
+        <translation>%1 · organisée par %2</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · %2 computer players could be replaced · host %3</source>
+        <translation>%1 · en cours · %2 joueurs ordinateur remplaçables · hôte %3</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · a seat is free for a player who left · host %2</source>
+        <translation>%1 · en cours · une place est libre pour un joueur parti · hôte %2</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · host %2</source>
+        <translation>%1 · en cours · hôte %2</translation>
+    </message>
+    <message>
+        <source>A bot takes your seat and the others keep playing.</source>
+        <translation>Un bot prend votre place et les autres continuent de jouer.</translation>
+    </message>
+    <message>
+        <source>A computer player keeps your seat for a while. You are put back in it when the table is found.</source>
+        <translation>Un joueur ordinateur garde votre place un moment. Vous la retrouvez quand la table est retrouvée.</translation>
+    </message>
+    <message>
+        <source>Across from you</source>
+        <translation>En face de vous</translation>
+    </message>
+    <message>
+        <source>Add computer</source>
+        <translation>Ajouter l'ordinateur</translation>
+    </message>
+    <message>
+        <source>At the table (%1 of %2)</source>
+        <translation>À la table (%1 sur %2)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Back to Tables</source>
+        <translation>Retour aux tables</translation>
+    </message>
+    <message>
+        <source>Bot</source>
+        <translation>Bot</translation>
+    </message>
+    <message>
+        <source>Computer player</source>
+        <translation>Joueur ordinateur</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message>
+        <source>Different version</source>
+        <translation>Version différente</translation>
+    </message>
+    <message>
+        <source>Empty seats get computer players when you start.</source>
+        <translation>Les places vides reçoivent des joueurs ordinateur au début de la partie.</translation>
+    </message>
+    <message>
+        <source>Find the table again</source>
+        <translation>Retrouver la table</translation>
+    </message>
+    <message>
+        <source>Full match · to Ace</source>
+        <translation>Match complet · jusqu'à l'As</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Hôte</translation>
+    </message>
+    <message>
+        <source>Host a Table</source>
+        <translation>Organiser une table</translation>
+    </message>
+    <message>
+        <source>If the game is still going, a bot is playing your seat. Find the table again and tap Rejoin to take it back.</source>
+        <translation>Si la partie continue, un bot joue à votre place. Retrouvez la table et touchez Revenir pour la reprendre.</translation>
+    </message>
+    <message>
+        <source>Join a Table</source>
+        <translation>Rejoindre une table</translation>
+    </message>
+    <message>
+        <source>Joined</source>
+        <translation>Arrivé</translation>
+    </message>
+    <message>
+        <source>Look for tables nearby</source>
+        <translation>Chercher des tables à proximité</translation>
+    </message>
+    <message>
+        <source>Looking for tables…</source>
+        <translation>Recherche de tables…</translation>
+    </message>
+    <message>
+        <source>No timer. The game starts when you press Start.</source>
+        <translation>Pas de minuterie. La partie commence quand vous appuyez sur Commencer.</translation>
+    </message>
+    <message>
+        <source>Open seat</source>
+        <translation>Place libre</translation>
+    </message>
+    <message>
+        <source>Open tables nearby show up here. Both devices need to be on the same Wi-Fi, or close enough for Bluetooth.</source>
+        <translation>Les tables ouvertes à proximité apparaissent ici. Les deux appareils doivent être sur le même Wi-Fi, ou assez proches pour le Bluetooth.</translation>
+    </message>
+    <message>
+        <source>Opponent · to your left</source>
+        <translation>Adversaire · à votre gauche</translation>
+    </message>
+    <message>
+        <source>Opponent · to your right</source>
+        <translation>Adversaire · à votre droite</translation>
+    </message>
+    <message>
+        <source>People nearby see this table under Tables nearby in the Card Room, on the same Wi‑Fi or in Bluetooth range. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
+        <translation>Les personnes à proximité voient cette table sous Tables à proximité dans la Salle des cartes, sur le même Wi‑Fi ou à portée Bluetooth. Les places vides vont à des joueurs ordinateur au début, et ceux qui arrivent plus tard peuvent en remplacer un, ou regarder.</translation>
+    </message>
+    <message>
+        <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
+        <translation>Les personnes à proximité voient votre table sous Tables à proximité dans la salle de poker. Commencez quand vous voulez, ou laissez la minuterie remplir les places vides avec des bots. Ceux qui arrivent plus tard peuvent encore remplacer un bot, ou regarder.</translation>
+    </message>
+    <message>
+        <source>Quick match · to 6</source>
+        <translation>Match rapide · jusqu'à 6</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>Revenir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Same Wi‑Fi or Bluetooth. Join, sit in for a computer player, or watch.</source>
+        <translation>Même Wi‑Fi ou Bluetooth. Rejoignez, remplacez un joueur ordinateur, ou regardez.</translation>
+    </message>
+    <message>
+        <source>Sit in</source>
+        <translation>S'asseoir</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>Commencer la partie</translation>
+    </message>
+    <message>
+        <source>Start with Bots</source>
+        <translation>Commencer avec des bots</translation>
+    </message>
+    <message>
+        <source>Starts by itself in %1. Empty seats are filled with bots.</source>
+        <translation>Commence d'elle-même dans %1. Les places vides sont remplies par des bots.</translation>
+    </message>
+    <message>
+        <source>Stop looking</source>
+        <translation>Arrêter de chercher</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>Nom de la table</translation>
+    </message>
+    <message>
+        <source>Tables nearby</source>
+        <translation>Tables à proximité</translation>
+    </message>
+    <message>
+        <source>The connection was lost. Looking for the table…</source>
+        <translation>La connexion a été perdue. Recherche de la table…</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu.</source>
+        <translation>La table ferme pour tout le monde. Les joueurs encore à table retournent au menu.</translation>
+    </message>
+    <message>
+        <source>To your left</source>
+        <translation>À votre gauche</translation>
+    </message>
+    <message>
+        <source>To your right</source>
+        <translation>À votre droite</translation>
+    </message>
+    <message>
+        <source>Update Zanvik Cards on both devices.</source>
+        <translation>Mettez Zanvik Cards à jour sur les deux appareils.</translation>
+    </message>
+    <message>
+        <source>Waiting for a friend…</source>
+        <translation>En attente d'un ami…</translation>
+    </message>
+    <message>
+        <source>Waiting for the host. The game starts by itself in %1.</source>
+        <translation>En attente de l'hôte. La partie commence d'elle-même dans %1.</translation>
+    </message>
+    <message>
+        <source>You (host)</source>
+        <translation>Vous (hôte)</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Your partner</source>
+        <translation>Votre partenaire</translation>
+    </message>
+    <message>
+        <source>bot joins when the timer ends</source>
+        <translation>un bot arrive à la fin de la minuterie</translation>
+    </message>
+    <message>
+        <source>The table did not come back.</source>
+        <translation>La table n'est pas revenue.</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start…</source>
+        <translation>En attente du lancement par l'hôte…</translation>
+    </message>
+    <message>
+        <source>Remove Bot</source>
+        <translation>Retirer un bot</translation>
     </message>
 </context>
 </TS>

@@ -3614,6 +3614,244 @@
     <message>
         <source>%1 goes all-in to %2</source>
         <translation>%1が%2でオールイン</translation>
+        <source>%1 Sit &amp; Go</source>
+        <translation>%1 シット＆ゴー</translation>
+    </message>
+    <message>
+        <source>%1 · %2 of %3 seats · host %4</source>
+        <translation>%1 · %3 席中 %2 席 · ホスト %4</translation>
+    </message>
+    <message>
+        <source>%1 · %2 seats · hosted by %3</source>
+        <translation>%1 · %2 席 · ホスト %3</translation>
+    </message>
+    <message>
+        <source>%1 · hosted by %2</source>
+        <translation>%1 · ホスト %2</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · %2 computer players could be replaced · host %3</source>
+        <translation>%1 · 進行中 · コンピューター %2 人と交代できます · ホスト %3</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · a seat is free for a player who left · host %2</source>
+        <translation>%1 · 進行中 · 抜けたプレイヤーの席が空いています · ホスト %2</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · host %2</source>
+        <translation>%1 · 進行中 · ホスト %2</translation>
+    </message>
+    <message>
+        <source>A bot takes your seat and the others keep playing.</source>
+        <translation>ボットがあなたの席に座り、ほかの人はプレイを続けます。</translation>
+    </message>
+    <message>
+        <source>A computer player keeps your seat for a while. You are put back in it when the table is found.</source>
+        <translation>しばらくコンピューターがあなたの席を守ります。テーブルが見つかれば席に戻れます。</translation>
+    </message>
+    <message>
+        <source>Across from you</source>
+        <translation>向かい側</translation>
+    </message>
+    <message>
+        <source>Add computer</source>
+        <translation>コンピューターを追加</translation>
+    </message>
+    <message>
+        <source>At the table (%1 of %2)</source>
+        <translation>着席中（%2 席中 %1 人）</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Back to Tables</source>
+        <translation>テーブル一覧に戻る</translation>
+    </message>
+    <message>
+        <source>Bot</source>
+        <translation>ボット</translation>
+    </message>
+    <message>
+        <source>Computer player</source>
+        <translation>コンピューター</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>接続中…</translation>
+    </message>
+    <message>
+        <source>Different version</source>
+        <translation>バージョンが違います</translation>
+    </message>
+    <message>
+        <source>Empty seats get computer players when you start.</source>
+        <translation>開始時に空席にはコンピューターが座ります。</translation>
+    </message>
+    <message>
+        <source>Find the table again</source>
+        <translation>テーブルをもう一度探す</translation>
+    </message>
+    <message>
+        <source>Full match · to Ace</source>
+        <translation>フルマッチ · エースまで</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>ホスト</translation>
+    </message>
+    <message>
+        <source>Host a Table</source>
+        <translation>テーブルを開く</translation>
+    </message>
+    <message>
+        <source>If the game is still going, a bot is playing your seat. Find the table again and tap Rejoin to take it back.</source>
+        <translation>ゲームが続いていれば、ボットがあなたの席でプレイしています。テーブルをもう一度探し、「再参加」をタップして席を取り戻してください。</translation>
+    </message>
+    <message>
+        <source>Join a Table</source>
+        <translation>テーブルに参加</translation>
+    </message>
+    <message>
+        <source>Joined</source>
+        <translation>参加済み</translation>
+    </message>
+    <message>
+        <source>Look for tables nearby</source>
+        <translation>近くのテーブルを探す</translation>
+    </message>
+    <message>
+        <source>Looking for tables…</source>
+        <translation>テーブルを探しています…</translation>
+    </message>
+    <message>
+        <source>No timer. The game starts when you press Start.</source>
+        <translation>タイマーなし。スタートを押すとゲームが始まります。</translation>
+    </message>
+    <message>
+        <source>Open seat</source>
+        <translation>空席</translation>
+    </message>
+    <message>
+        <source>Open tables nearby show up here. Both devices need to be on the same Wi-Fi, or close enough for Bluetooth.</source>
+        <translation>近くで開いているテーブルがここに表示されます。両方の端末が同じ Wi-Fi にあるか、Bluetooth が届く距離にある必要があります。</translation>
+    </message>
+    <message>
+        <source>Opponent · to your left</source>
+        <translation>相手 · 左隣</translation>
+    </message>
+    <message>
+        <source>Opponent · to your right</source>
+        <translation>相手 · 右隣</translation>
+    </message>
+    <message>
+        <source>People nearby see this table under Tables nearby in the Card Room, on the same Wi‑Fi or in Bluetooth range. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
+        <translation>近くの人は、同じ Wi‑Fi か Bluetooth の範囲内で、カードルームの「近くのテーブル」にこのテーブルを見ることができます。開始時に空席にはコンピューターが座り、あとから来た人はその席に入るか観戦できます。</translation>
+    </message>
+    <message>
+        <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
+        <translation>近くの人は、ポーカールームの「近くのテーブル」にあなたのテーブルを見ることができます。好きなときに始めるか、タイマーで空席をボットで埋めましょう。あとから来た人もボットの席に入るか観戦できます。</translation>
+    </message>
+    <message>
+        <source>Quick match · to 6</source>
+        <translation>クイックマッチ · 6 まで</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>再参加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>外す</translation>
+    </message>
+    <message>
+        <source>Same Wi‑Fi or Bluetooth. Join, sit in for a computer player, or watch.</source>
+        <translation>同じ Wi‑Fi か Bluetooth。参加する、コンピューターと交代する、または観戦する。</translation>
+    </message>
+    <message>
+        <source>Sit in</source>
+        <translation>途中参加</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>ゲーム開始</translation>
+    </message>
+    <message>
+        <source>Start with Bots</source>
+        <translation>ボットと開始</translation>
+    </message>
+    <message>
+        <source>Starts by itself in %1. Empty seats are filled with bots.</source>
+        <translation>%1 後に自動で始まります。空席はボットで埋まります。</translation>
+    </message>
+    <message>
+        <source>Stop looking</source>
+        <translation>探すのをやめる</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>テーブル名</translation>
+    </message>
+    <message>
+        <source>Tables nearby</source>
+        <translation>近くのテーブル</translation>
+    </message>
+    <message>
+        <source>The connection was lost. Looking for the table…</source>
+        <translation>接続が切れました。テーブルを探しています…</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu.</source>
+        <translation>テーブルは全員に対して閉じられます。まだ着席している人はメニューに戻ります。</translation>
+    </message>
+    <message>
+        <source>To your left</source>
+        <translation>左隣</translation>
+    </message>
+    <message>
+        <source>To your right</source>
+        <translation>右隣</translation>
+    </message>
+    <message>
+        <source>Update Zanvik Cards on both devices.</source>
+        <translation>両方の端末で Zanvik Cards をアップデートしてください。</translation>
+    </message>
+    <message>
+        <source>Waiting for a friend…</source>
+        <translation>友だちを待っています…</translation>
+    </message>
+    <message>
+        <source>Waiting for the host. The game starts by itself in %1.</source>
+        <translation>ホストを待っています。%1 後に自動でゲームが始まります。</translation>
+    </message>
+    <message>
+        <source>You (host)</source>
+        <translation>あなた（ホスト）</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>あなたの名前</translation>
+    </message>
+    <message>
+        <source>Your partner</source>
+        <translation>パートナー</translation>
+    </message>
+    <message>
+        <source>bot joins when the timer ends</source>
+        <translation>タイマー終了時にボットが着席</translation>
+    </message>
+    <message>
+        <source>The table did not come back.</source>
+        <translation>テーブルは戻りませんでした。</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start…</source>
+        <translation>ホストの開始を待っています…</translation>
+    </message>
+    <message>
+        <source>Remove Bot</source>
+        <translation>ボットを外す</translation>
     </message>
 </context>
 </TS>

@@ -3616,6 +3616,244 @@
     <message>
         <source>%1 goes all-in to %2</source>
         <translation>%1 %2 올인</translation>
+        <source>%1 Sit &amp; Go</source>
+        <translation>%1 싯앤고</translation>
+    </message>
+    <message>
+        <source>%1 · %2 of %3 seats · host %4</source>
+        <translation>%1 · %3석 중 %2석 · 호스트 %4</translation>
+    </message>
+    <message>
+        <source>%1 · %2 seats · hosted by %3</source>
+        <translation>%1 · %2석 · 호스트 %3</translation>
+    </message>
+    <message>
+        <source>%1 · hosted by %2</source>
+        <translation>%1 · 호스트 %2</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · %2 computer players could be replaced · host %3</source>
+        <translation>%1 · 진행 중 · 컴퓨터 플레이어 %2명을 대신할 수 있음 · 호스트 %3</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · a seat is free for a player who left · host %2</source>
+        <translation>%1 · 진행 중 · 떠난 플레이어의 자리가 비어 있음 · 호스트 %2</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · host %2</source>
+        <translation>%1 · 진행 중 · 호스트 %2</translation>
+    </message>
+    <message>
+        <source>A bot takes your seat and the others keep playing.</source>
+        <translation>봇이 당신의 자리를 맡고 다른 사람들은 계속 플레이합니다.</translation>
+    </message>
+    <message>
+        <source>A computer player keeps your seat for a while. You are put back in it when the table is found.</source>
+        <translation>컴퓨터 플레이어가 잠시 자리를 지킵니다. 테이블을 찾으면 다시 그 자리에 앉게 됩니다.</translation>
+    </message>
+    <message>
+        <source>Across from you</source>
+        <translation>맞은편</translation>
+    </message>
+    <message>
+        <source>Add computer</source>
+        <translation>컴퓨터 추가</translation>
+    </message>
+    <message>
+        <source>At the table (%1 of %2)</source>
+        <translation>테이블 인원 (%2석 중 %1명)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Back to Tables</source>
+        <translation>테이블 목록으로</translation>
+    </message>
+    <message>
+        <source>Bot</source>
+        <translation>봇</translation>
+    </message>
+    <message>
+        <source>Computer player</source>
+        <translation>컴퓨터 플레이어</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>연결 중…</translation>
+    </message>
+    <message>
+        <source>Different version</source>
+        <translation>다른 버전</translation>
+    </message>
+    <message>
+        <source>Empty seats get computer players when you start.</source>
+        <translation>시작할 때 빈자리는 컴퓨터 플레이어가 채웁니다.</translation>
+    </message>
+    <message>
+        <source>Find the table again</source>
+        <translation>테이블 다시 찾기</translation>
+    </message>
+    <message>
+        <source>Full match · to Ace</source>
+        <translation>풀 매치 · 에이스까지</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>호스트</translation>
+    </message>
+    <message>
+        <source>Host a Table</source>
+        <translation>테이블 열기</translation>
+    </message>
+    <message>
+        <source>If the game is still going, a bot is playing your seat. Find the table again and tap Rejoin to take it back.</source>
+        <translation>게임이 계속되고 있다면 봇이 당신 자리에서 플레이 중입니다. 테이블을 다시 찾아 다시 참가를 눌러 자리를 되찾으세요.</translation>
+    </message>
+    <message>
+        <source>Join a Table</source>
+        <translation>테이블 참가</translation>
+    </message>
+    <message>
+        <source>Joined</source>
+        <translation>참가함</translation>
+    </message>
+    <message>
+        <source>Look for tables nearby</source>
+        <translation>근처 테이블 찾기</translation>
+    </message>
+    <message>
+        <source>Looking for tables…</source>
+        <translation>테이블을 찾는 중…</translation>
+    </message>
+    <message>
+        <source>No timer. The game starts when you press Start.</source>
+        <translation>타이머 없음. 시작을 누르면 게임이 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>Open seat</source>
+        <translation>빈자리</translation>
+    </message>
+    <message>
+        <source>Open tables nearby show up here. Both devices need to be on the same Wi-Fi, or close enough for Bluetooth.</source>
+        <translation>근처의 열린 테이블이 여기에 표시됩니다. 두 기기가 같은 Wi-Fi에 있거나 블루투스가 닿을 만큼 가까워야 합니다.</translation>
+    </message>
+    <message>
+        <source>Opponent · to your left</source>
+        <translation>상대 · 왼쪽</translation>
+    </message>
+    <message>
+        <source>Opponent · to your right</source>
+        <translation>상대 · 오른쪽</translation>
+    </message>
+    <message>
+        <source>People nearby see this table under Tables nearby in the Card Room, on the same Wi‑Fi or in Bluetooth range. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
+        <translation>근처 사람들은 같은 Wi‑Fi나 블루투스 범위에서 카드룸의 근처 테이블에서 이 테이블을 봅니다. 시작할 때 빈자리는 컴퓨터 플레이어에게 가고, 나중에 온 사람은 그 자리에 앉거나 관전할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
+        <translation>근처 사람들은 포커룸의 근처 테이블에서 당신의 테이블을 봅니다. 원할 때 시작하거나 타이머가 빈자리를 봇으로 채우게 하세요. 나중에 온 사람도 봇 자리에 앉거나 관전할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Quick match · to 6</source>
+        <translation>빠른 매치 · 6까지</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>다시 참가</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Same Wi‑Fi or Bluetooth. Join, sit in for a computer player, or watch.</source>
+        <translation>같은 Wi‑Fi 또는 블루투스. 참가하거나, 컴퓨터 플레이어 대신 앉거나, 관전하세요.</translation>
+    </message>
+    <message>
+        <source>Sit in</source>
+        <translation>대신 앉기</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>게임 시작</translation>
+    </message>
+    <message>
+        <source>Start with Bots</source>
+        <translation>봇과 시작</translation>
+    </message>
+    <message>
+        <source>Starts by itself in %1. Empty seats are filled with bots.</source>
+        <translation>%1 후 자동으로 시작합니다. 빈자리는 봇이 채웁니다.</translation>
+    </message>
+    <message>
+        <source>Stop looking</source>
+        <translation>찾기 중지</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>테이블 이름</translation>
+    </message>
+    <message>
+        <source>Tables nearby</source>
+        <translation>근처 테이블</translation>
+    </message>
+    <message>
+        <source>The connection was lost. Looking for the table…</source>
+        <translation>연결이 끊겼습니다. 테이블을 찾는 중…</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu.</source>
+        <translation>모두에게 테이블이 닫힙니다. 아직 테이블에 있는 플레이어는 메뉴로 돌아갑니다.</translation>
+    </message>
+    <message>
+        <source>To your left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>To your right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Update Zanvik Cards on both devices.</source>
+        <translation>두 기기 모두 Zanvik Cards를 업데이트하세요.</translation>
+    </message>
+    <message>
+        <source>Waiting for a friend…</source>
+        <translation>친구를 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>Waiting for the host. The game starts by itself in %1.</source>
+        <translation>호스트를 기다리는 중. %1 후 게임이 자동으로 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>You (host)</source>
+        <translation>나 (호스트)</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>내 이름</translation>
+    </message>
+    <message>
+        <source>Your partner</source>
+        <translation>파트너</translation>
+    </message>
+    <message>
+        <source>bot joins when the timer ends</source>
+        <translation>타이머가 끝나면 봇 참가</translation>
+    </message>
+    <message>
+        <source>The table did not come back.</source>
+        <translation>테이블이 돌아오지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start…</source>
+        <translation>호스트가 시작하기를 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>Remove Bot</source>
+        <translation>봇 제거</translation>
     </message>
 </context>
 </TS>

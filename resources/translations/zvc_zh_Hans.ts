@@ -3614,6 +3614,244 @@
     <message>
         <source>%1 goes all-in to %2</source>
         <translation>%1全下到 %2</translation>
+        <source>%1 Sit &amp; Go</source>
+        <translation>%1 坐满即玩</translation>
+    </message>
+    <message>
+        <source>%1 · %2 of %3 seats · host %4</source>
+        <translation>%1 · %3 个座位已坐 %2 · 主持 %4</translation>
+    </message>
+    <message>
+        <source>%1 · %2 seats · hosted by %3</source>
+        <translation>%1 · %2 个座位 · 主持 %3</translation>
+    </message>
+    <message>
+        <source>%1 · hosted by %2</source>
+        <translation>%1 · 主持 %2</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · %2 computer players could be replaced · host %3</source>
+        <translation>%1 · 进行中 · 可替换 %2 位电脑玩家 · 主持 %3</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · a seat is free for a player who left · host %2</source>
+        <translation>%1 · 进行中 · 有离开玩家留下的空位 · 主持 %2</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · host %2</source>
+        <translation>%1 · 进行中 · 主持 %2</translation>
+    </message>
+    <message>
+        <source>A bot takes your seat and the others keep playing.</source>
+        <translation>机器人会接替你的座位，其他人继续游戏。</translation>
+    </message>
+    <message>
+        <source>A computer player keeps your seat for a while. You are put back in it when the table is found.</source>
+        <translation>电脑玩家会暂时替你保留座位。找到牌桌后你会回到原座。</translation>
+    </message>
+    <message>
+        <source>Across from you</source>
+        <translation>你的对面</translation>
+    </message>
+    <message>
+        <source>Add computer</source>
+        <translation>添加电脑</translation>
+    </message>
+    <message>
+        <source>At the table (%1 of %2)</source>
+        <translation>在座（%1/%2）</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Back to Tables</source>
+        <translation>返回牌桌列表</translation>
+    </message>
+    <message>
+        <source>Bot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>Computer player</source>
+        <translation>电脑玩家</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>正在连接…</translation>
+    </message>
+    <message>
+        <source>Different version</source>
+        <translation>版本不同</translation>
+    </message>
+    <message>
+        <source>Empty seats get computer players when you start.</source>
+        <translation>开始时空座位由电脑玩家补上。</translation>
+    </message>
+    <message>
+        <source>Find the table again</source>
+        <translation>重新寻找牌桌</translation>
+    </message>
+    <message>
+        <source>Full match · to Ace</source>
+        <translation>完整比赛 · 打到 A</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主持</translation>
+    </message>
+    <message>
+        <source>Host a Table</source>
+        <translation>开一张桌</translation>
+    </message>
+    <message>
+        <source>If the game is still going, a bot is playing your seat. Find the table again and tap Rejoin to take it back.</source>
+        <translation>如果游戏仍在进行，机器人正在替你出牌。重新找到牌桌并点按“重新加入”即可收回座位。</translation>
+    </message>
+    <message>
+        <source>Join a Table</source>
+        <translation>加入牌桌</translation>
+    </message>
+    <message>
+        <source>Joined</source>
+        <translation>已加入</translation>
+    </message>
+    <message>
+        <source>Look for tables nearby</source>
+        <translation>寻找附近的牌桌</translation>
+    </message>
+    <message>
+        <source>Looking for tables…</source>
+        <translation>正在寻找牌桌…</translation>
+    </message>
+    <message>
+        <source>No timer. The game starts when you press Start.</source>
+        <translation>无计时。按下开始后游戏开始。</translation>
+    </message>
+    <message>
+        <source>Open seat</source>
+        <translation>空座位</translation>
+    </message>
+    <message>
+        <source>Open tables nearby show up here. Both devices need to be on the same Wi-Fi, or close enough for Bluetooth.</source>
+        <translation>附近开放的牌桌会显示在这里。两台设备需要连接同一 Wi-Fi，或在蓝牙范围内。</translation>
+    </message>
+    <message>
+        <source>Opponent · to your left</source>
+        <translation>对手 · 你的左边</translation>
+    </message>
+    <message>
+        <source>Opponent · to your right</source>
+        <translation>对手 · 你的右边</translation>
+    </message>
+    <message>
+        <source>People nearby see this table under Tables nearby in the Card Room, on the same Wi‑Fi or in Bluetooth range. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
+        <translation>附近的人在同一 Wi‑Fi 或蓝牙范围内，可在牌室的“附近的牌桌”中看到这张桌。开始时空座位由电脑玩家补上，之后来的人可以替换其中一位，或者观战。</translation>
+    </message>
+    <message>
+        <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
+        <translation>附近的人可在扑克室的“附近的牌桌”中看到你的牌桌。随时开始，或让计时器用机器人补满空位。之后来的人仍可替换机器人入座，或者观战。</translation>
+    </message>
+    <message>
+        <source>Quick match · to 6</source>
+        <translation>快速赛 · 打到 6</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>重新加入</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Same Wi‑Fi or Bluetooth. Join, sit in for a computer player, or watch.</source>
+        <translation>同一 Wi‑Fi 或蓝牙。加入、替换电脑玩家或观战。</translation>
+    </message>
+    <message>
+        <source>Sit in</source>
+        <translation>入座</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>开始游戏</translation>
+    </message>
+    <message>
+        <source>Start with Bots</source>
+        <translation>与机器人开始</translation>
+    </message>
+    <message>
+        <source>Starts by itself in %1. Empty seats are filled with bots.</source>
+        <translation>%1 后自动开始。空座位由机器人补上。</translation>
+    </message>
+    <message>
+        <source>Stop looking</source>
+        <translation>停止寻找</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>牌桌名称</translation>
+    </message>
+    <message>
+        <source>Tables nearby</source>
+        <translation>附近的牌桌</translation>
+    </message>
+    <message>
+        <source>The connection was lost. Looking for the table…</source>
+        <translation>连接已断开。正在寻找牌桌…</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu.</source>
+        <translation>牌桌将对所有人关闭。仍在桌上的玩家会回到菜单。</translation>
+    </message>
+    <message>
+        <source>To your left</source>
+        <translation>你的左边</translation>
+    </message>
+    <message>
+        <source>To your right</source>
+        <translation>你的右边</translation>
+    </message>
+    <message>
+        <source>Update Zanvik Cards on both devices.</source>
+        <translation>请在两台设备上更新 Zanvik Cards。</translation>
+    </message>
+    <message>
+        <source>Waiting for a friend…</source>
+        <translation>等待朋友…</translation>
+    </message>
+    <message>
+        <source>Waiting for the host. The game starts by itself in %1.</source>
+        <translation>等待主持人。游戏将在 %1 后自动开始。</translation>
+    </message>
+    <message>
+        <source>You (host)</source>
+        <translation>你（主持）</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>你的名字</translation>
+    </message>
+    <message>
+        <source>Your partner</source>
+        <translation>你的搭档</translation>
+    </message>
+    <message>
+        <source>bot joins when the timer ends</source>
+        <translation>计时结束时机器人入座</translation>
+    </message>
+    <message>
+        <source>The table did not come back.</source>
+        <translation>牌桌没有回来。</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start…</source>
+        <translation>等待主持人开始…</translation>
+    </message>
+    <message>
+        <source>Remove Bot</source>
+        <translation>移除机器人</translation>
     </message>
 </context>
 </TS>

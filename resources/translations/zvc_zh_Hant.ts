@@ -3614,6 +3614,244 @@
     <message>
         <source>%1 goes all-in to %2</source>
         <translation>%1全下到 %2</translation>
+        <source>%1 Sit &amp; Go</source>
+        <translation>%1 坐滿即玩</translation>
+    </message>
+    <message>
+        <source>%1 · %2 of %3 seats · host %4</source>
+        <translation>%1 · %3 個座位已坐 %2 · 主持 %4</translation>
+    </message>
+    <message>
+        <source>%1 · %2 seats · hosted by %3</source>
+        <translation>%1 · %2 個座位 · 主持 %3</translation>
+    </message>
+    <message>
+        <source>%1 · hosted by %2</source>
+        <translation>%1 · 主持 %2</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · %2 computer players could be replaced · host %3</source>
+        <translation>%1 · 進行中 · 可替換 %2 位電腦玩家 · 主持 %3</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · a seat is free for a player who left · host %2</source>
+        <translation>%1 · 進行中 · 有離開玩家留下的空位 · 主持 %2</translation>
+    </message>
+    <message>
+        <source>%1 · in progress · host %2</source>
+        <translation>%1 · 進行中 · 主持 %2</translation>
+    </message>
+    <message>
+        <source>A bot takes your seat and the others keep playing.</source>
+        <translation>機器人會接替你的座位，其他人繼續遊戲。</translation>
+    </message>
+    <message>
+        <source>A computer player keeps your seat for a while. You are put back in it when the table is found.</source>
+        <translation>電腦玩家會暫時替你保留座位。找到牌桌後你會回到原座。</translation>
+    </message>
+    <message>
+        <source>Across from you</source>
+        <translation>你的對面</translation>
+    </message>
+    <message>
+        <source>Add computer</source>
+        <translation>加入電腦</translation>
+    </message>
+    <message>
+        <source>At the table (%1 of %2)</source>
+        <translation>在座（%1/%2）</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Back to Tables</source>
+        <translation>返回牌桌列表</translation>
+    </message>
+    <message>
+        <source>Bot</source>
+        <translation>機器人</translation>
+    </message>
+    <message>
+        <source>Computer player</source>
+        <translation>電腦玩家</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>正在連線…</translation>
+    </message>
+    <message>
+        <source>Different version</source>
+        <translation>版本不同</translation>
+    </message>
+    <message>
+        <source>Empty seats get computer players when you start.</source>
+        <translation>開始時空座位由電腦玩家補上。</translation>
+    </message>
+    <message>
+        <source>Find the table again</source>
+        <translation>重新尋找牌桌</translation>
+    </message>
+    <message>
+        <source>Full match · to Ace</source>
+        <translation>完整比賽 · 打到 A</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主持</translation>
+    </message>
+    <message>
+        <source>Host a Table</source>
+        <translation>開一張桌</translation>
+    </message>
+    <message>
+        <source>If the game is still going, a bot is playing your seat. Find the table again and tap Rejoin to take it back.</source>
+        <translation>如果遊戲仍在進行，機器人正在替你出牌。重新找到牌桌並點按「重新加入」即可收回座位。</translation>
+    </message>
+    <message>
+        <source>Join a Table</source>
+        <translation>加入牌桌</translation>
+    </message>
+    <message>
+        <source>Joined</source>
+        <translation>已加入</translation>
+    </message>
+    <message>
+        <source>Look for tables nearby</source>
+        <translation>尋找附近的牌桌</translation>
+    </message>
+    <message>
+        <source>Looking for tables…</source>
+        <translation>正在尋找牌桌…</translation>
+    </message>
+    <message>
+        <source>No timer. The game starts when you press Start.</source>
+        <translation>無計時。按下開始後遊戲開始。</translation>
+    </message>
+    <message>
+        <source>Open seat</source>
+        <translation>空座位</translation>
+    </message>
+    <message>
+        <source>Open tables nearby show up here. Both devices need to be on the same Wi-Fi, or close enough for Bluetooth.</source>
+        <translation>附近開放的牌桌會顯示在這裡。兩台裝置需要連上同一個 Wi-Fi，或在藍牙範圍內。</translation>
+    </message>
+    <message>
+        <source>Opponent · to your left</source>
+        <translation>對手 · 你的左邊</translation>
+    </message>
+    <message>
+        <source>Opponent · to your right</source>
+        <translation>對手 · 你的右邊</translation>
+    </message>
+    <message>
+        <source>People nearby see this table under Tables nearby in the Card Room, on the same Wi‑Fi or in Bluetooth range. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
+        <translation>附近的人在同一 Wi‑Fi 或藍牙範圍內，可在牌室的「附近的牌桌」中看到這張桌。開始時空座位由電腦玩家補上，之後來的人可以替換其中一位，或者觀戰。</translation>
+    </message>
+    <message>
+        <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
+        <translation>附近的人可在撲克室的「附近的牌桌」中看到你的牌桌。隨時開始，或讓計時器用機器人補滿空位。之後來的人仍可替換機器人入座，或者觀戰。</translation>
+    </message>
+    <message>
+        <source>Quick match · to 6</source>
+        <translation>快速賽 · 打到 6</translation>
+    </message>
+    <message>
+        <source>Rejoin</source>
+        <translation>重新加入</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Same Wi‑Fi or Bluetooth. Join, sit in for a computer player, or watch.</source>
+        <translation>同一 Wi‑Fi 或藍牙。加入、替換電腦玩家或觀戰。</translation>
+    </message>
+    <message>
+        <source>Sit in</source>
+        <translation>入座</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <translation>開始遊戲</translation>
+    </message>
+    <message>
+        <source>Start with Bots</source>
+        <translation>與機器人開始</translation>
+    </message>
+    <message>
+        <source>Starts by itself in %1. Empty seats are filled with bots.</source>
+        <translation>%1 後自動開始。空座位由機器人補上。</translation>
+    </message>
+    <message>
+        <source>Stop looking</source>
+        <translation>停止尋找</translation>
+    </message>
+    <message>
+        <source>Table name</source>
+        <translation>牌桌名稱</translation>
+    </message>
+    <message>
+        <source>Tables nearby</source>
+        <translation>附近的牌桌</translation>
+    </message>
+    <message>
+        <source>The connection was lost. Looking for the table…</source>
+        <translation>連線已中斷。正在尋找牌桌…</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu.</source>
+        <translation>牌桌將對所有人關閉。仍在桌上的玩家會回到選單。</translation>
+    </message>
+    <message>
+        <source>To your left</source>
+        <translation>你的左邊</translation>
+    </message>
+    <message>
+        <source>To your right</source>
+        <translation>你的右邊</translation>
+    </message>
+    <message>
+        <source>Update Zanvik Cards on both devices.</source>
+        <translation>請在兩台裝置上更新 Zanvik Cards。</translation>
+    </message>
+    <message>
+        <source>Waiting for a friend…</source>
+        <translation>等待朋友…</translation>
+    </message>
+    <message>
+        <source>Waiting for the host. The game starts by itself in %1.</source>
+        <translation>等待主持人。遊戲將在 %1 後自動開始。</translation>
+    </message>
+    <message>
+        <source>You (host)</source>
+        <translation>你（主持）</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>你的名字</translation>
+    </message>
+    <message>
+        <source>Your partner</source>
+        <translation>你的搭檔</translation>
+    </message>
+    <message>
+        <source>bot joins when the timer ends</source>
+        <translation>計時結束時機器人入座</translation>
+    </message>
+    <message>
+        <source>The table did not come back.</source>
+        <translation>牌桌沒有回來。</translation>
+    </message>
+    <message>
+        <source>Waiting for the host to start…</source>
+        <translation>等待主持人開始…</translation>
+    </message>
+    <message>
+        <source>Remove Bot</source>
+        <translation>移除機器人</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,8 @@
 #include "app/venue/VenueViews.h"
 #include "holdem/view/PokerViews.h"
 #include "holdem/HandValue.h"
+#include "ui/lobby/LobbyModule.h"
+#include "ui/lobby/LobbyViews.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
@@ -48,6 +50,7 @@ void exposeToViews(QQmlApplicationEngine& engine, AppInfo& appInfo, RootView& ro
     ui::registerRooms();
     ui::registerSheets();
     ui::registerPoker();
+    ui::registerLobby();
     registerGames();
     engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(&Localization::shared(), &Localization::languageChanged, &engine, &QQmlEngine::retranslate);
@@ -57,6 +60,8 @@ void exposeToViews(QQmlApplicationEngine& engine, AppInfo& appInfo, RootView& ro
     ui::installPictures(engine, ImageCatalog::shared());
     engine.rootContext()->setContextProperty(QStringLiteral("initialScreen"), initialScreen);
     engine.rootContext()->setContextProperty(QStringLiteral("rootView"), &rootView);
+    static LobbyViews lobbyViews;
+    engine.rootContext()->setContextProperty(QStringLiteral("lobbyViews"), &lobbyViews);
     engine.rootContext()->setContextProperty(QStringLiteral("onlineCenter"), rootView.onlineObject());
     // The player's stores, shared by every screen.
     static PaletteObject palette;

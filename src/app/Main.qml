@@ -64,6 +64,9 @@ ApplicationWindow {
         "matchmaker": "qrc:/ZanvikCards/online/MatchmakerGallery.qml",
         "online-failed": "qrc:/ZanvikCards/online/MatchmakerGallery.qml",
         "online-lobby": "qrc:/ZanvikCards/online/MatchmakerGallery.qml",
+        "lobby-host": "qrc:/ZanvikCards/Lobby/LobbyGalleryPage.qml",
+        "lobby-join": "qrc:/ZanvikCards/Lobby/LobbyGalleryPage.qml",
+        "lobby-guest": "qrc:/ZanvikCards/Lobby/LobbyGalleryPage.qml",
         "history": "qrc:/ZanvikCards/Records/RecordsGallery.qml", "setup": "qrc:/ZanvikCards/Table/TableSetupGallery.qml",
         "pokertable-2": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
         "pokertable-6": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
@@ -180,6 +183,7 @@ ApplicationWindow {
                 return { component: Qt.createComponent(window.referencePages[initialScreen]),
                          properties: initialScreen.startsWith("pokertable-") ? { seats: Number(initialScreen.slice(11)) }
                                      : initialScreen === "blackjack-split" ? { scene: "split" }
+                                     : initialScreen.startsWith("lobby-") ? { scene: initialScreen.slice(6) }
                                      : initialScreen.startsWith("poker-") ? { scene: initialScreen.slice(6) } : {} }
             const game = rootView.game
             const table = "qrc:/ZanvikCards/BigTwo/BigTwoTable.qml"
@@ -224,6 +228,15 @@ ApplicationWindow {
                 return { component: Qt.createComponent("qrc:/ZanvikCards/BigTwo/BigTwoReplayScreen.qml"),
                          properties: { replayId: rootView.replayId },
                          connect: screen => screen.closed.connect(() => rootView.leave()) }
+            case "host":
+                return { component: Qt.createComponent("qrc:/ZanvikCards/Lobby/PokerHostScreen.qml"),
+                         properties: { host: rootView.session }, connect: leaveOnExit }
+            case "hostCards":
+                return { component: Qt.createComponent("qrc:/ZanvikCards/Lobby/CardHostScreen.qml"),
+                         properties: { host: rootView.session, game: game }, connect: leaveOnExit }
+            case "join":
+                return { component: Qt.createComponent("qrc:/ZanvikCards/Lobby/JoinScreen.qml"),
+                         properties: { model: rootView.session }, connect: leaveOnExit }
             case "online":
                 return { component: Qt.createComponent("qrc:/ZanvikCards/online/OnlineScreen.qml"),
                          properties: { model: rootView.session, tableUrl: poker },

@@ -15,6 +15,10 @@
 #include "holdem/session/OnlineModel.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "holdem/session/TableSession.h"
+#include "holdem/session/TableHost.h"
+#include "net/CardTableHost.h"
+#include "net/NearbyLinks.h"
+#include "ui/lobby/JoinModel.h"
 #include "net/GameCenter.h"
 #include "platform/AppEvents.h"
 #include "platform/Preferences.h"
@@ -130,6 +134,9 @@ void stopCardTable(QObject* object) {
 void release(QPointer<QObject>& object) {
     stopCardTable(object.data());
     if (auto* online = qobject_cast<OnlineModel*>(object.data())) online->leave();
+    if (auto* host = qobject_cast<TableHost*>(object.data())) host->close();
+    if (auto* cardHost = qobject_cast<CardTableHost*>(object.data())) cardHost->close();
+    if (auto* join = qobject_cast<JoinModel*>(object.data())) join->leave();
     if (object) object->deleteLater();
     object.clear();
 }
@@ -307,6 +314,36 @@ void RootView::stopAndExit(const std::function<void()>& stop) {
     showExitScreen();
 }
 
+QObject* RootView::nearbyModel(const QString& room) {
+    const auto parsed = venueRoomFromRaw(room.toStdString());
+    if (!parsed) return nullptr;
+    QPointer<JoinModel>& model = joinModels_[*parsed];
+    if (!model) {
+        model = services_.makeJoinModel ? services_.makeJoinModel() : new JoinModel(false);
+        model->setParent(this);
+    }
+    return model.data();
+}
+
+bool RootView::nearbyOn() const { return preferences().boolean(QStringLiteral("zvc.nearbyOn")); }
+
+void RootView::setNearbyOn(bool on) {
+    if (nearbyOn() == on) return;
+    preferences().setBoolean(QStringLiteral("zvc.nearbyOn"), on);
+    emit nearbyOnChanged();
+}
+
+void RootView::showJoin(const QString& room) {
+    auto* model = qobject_cast<JoinModel*>(nearbyModel(room));
+    if (!model) return;
+    joinModels_.erase(*venueRoomFromRaw(room.toStdString()));
+    ScreenValue next;
+    next.kind = Screen::join;
+    next.object = model;
+    next.room = lastRoom_;
+    setScreen(std::move(next));
+}
+
 void RootView::leave() {
     if (screen_.kind == Screen::online) {
         leaveOnline();
@@ -375,8 +412,44 @@ void RootView::confirmReplacingSavedGame(CardGameKind kind, std::function<void()
 }
 
 bool RootView::setUpTable(const TableChoice& choice, bool wait) {
-    // Tables that wait for players nearby open once there is a nearby link to host them over.
-    if (wait) return false;
+    if (wait) {
+        std::shared_ptr<HostLink> link =
+            services_.hostLink ? services_.hostLink() : makeNearbyHostLink(preferences());
+        if (!link) return false;
+        const std::string hostName = settings().multiplayerDisplayName().toStdString();
+        ScreenValue next;
+        next.room = lastRoom_;
+        if (const auto* cards = choice.asCards()) {
+            if (CardTableHost::seatCount(cards->kind) == 0) return false;
+            CardTableHostServices hostServices;
+            hostServices.scheduler = services_.scheduler;
+            next.kind = Screen::hostCards;
+            next.game = std::string(rawValue(cards->kind));
+            next.goal = cards->goal;
+            next.object = new CardTableHost(cards->kind, std::string(rawValue(cards->goal)), link, hostName,
+                                            std::move(hostServices));
+        } else {
+            TableHostServices hostServices;
+            hostServices.table = tableServicesFrom(services_);
+            hostServices.savedPoker = services_.savedPoker;
+            auto* host = new TableHost(link, hostName, std::nullopt, std::move(hostServices));
+            if (const auto* poker = choice.asPoker()) {
+                host->setTournament(poker->tournament);
+                host->setVariant(poker->variant);
+                host->setStructure(poker->structure);
+                host->setSeatCount(poker->seats);
+            }
+            // Devices nearby see the table from the start.
+            host->updateAdvertising();
+            host->broadcastLobby();
+            next.kind = Screen::host;
+            next.game = kPokerGame;
+            next.object = host;
+        }
+        closeSheet();
+        setScreen(std::move(next));
+        return true;
+    }
     if (const auto* cards = choice.asCards()) {
         const CardGameKind kind = cards->kind;
         const ShengjiGoal goal = cards->goal;
@@ -387,9 +460,42 @@ bool RootView::setUpTable(const TableChoice& choice, bool wait) {
     return true;
 }
 
+void RootView::resumeHostedCardGame(const SavedCardGame& saved) {
+    if (CardTableHost::seatCount(saved.kind) == 0 || !routed(rawValue(saved.kind))) return;
+    std::shared_ptr<HostLink> link = services_.hostLink ? services_.hostLink() : makeNearbyHostLink(preferences());
+    if (!link) return;
+    // The host name saved with the game, so returning guests find the same table.
+    const std::string hostName =
+        saved.hostName.empty() ? settings().multiplayerDisplayName().toStdString() : saved.hostName;
+    CardTableHostServices hostServices;
+    hostServices.scheduler = services_.scheduler;
+    auto host = std::make_unique<CardTableHost>(saved.kind, saved.goal, link, hostName, std::move(hostServices));
+    if (!saved.tableName.empty()) host->setTableName(saved.tableName);
+    SavedCardTable table;
+    table.kind = saved.kind;
+    table.seatNames = saved.seatNames;
+    table.humanSeats = saved.humanSeats;
+    table.humanPeers = saved.humanPeers;
+    table.payload = Bytes(saved.payload.begin(), saved.payload.end());
+    if (!host->resumeSaved(table)) {
+        host->close();
+        return;
+    }
+    ScreenValue next;
+    next.kind = Screen::hostCards;
+    next.game = std::string(rawValue(saved.kind));
+    next.goal = saved.goal == "full" ? ShengjiGoal::full : ShengjiGoal::quick;
+    next.room = lastRoom_;
+    next.object = host.release();
+    setScreen(std::move(next));
+}
+
 void RootView::resumeCardGame(const SavedCardGame& saved) {
-    // Hosted saves are taken up again by the nearby card-table host.
-    if (saved.hosted) return;
+    // Hosted saves are taken up again by a nearby card-table host.
+    if (saved.hosted) {
+        resumeHostedCardGame(saved);
+        return;
+    }
     const ShengjiGoal goal = saved.goal == "full" ? ShengjiGoal::full : ShengjiGoal::quick;
     if (!routed(rawValue(saved.kind))) return;
 
@@ -423,33 +529,58 @@ bool RootView::resumeSavedGame(const QString& kind) {
     resumeCardGame(*saved);
     // A resume that worked carries a new session (the old one is only
     // deleted later, so its address cannot come back at once).
-    return screen_.kind == Screen::resumed && screen_.object.data() != before;
+    return (screen_.kind == Screen::resumed || screen_.kind == Screen::hostCards) && screen_.object.data() != before;
 }
 
 bool RootView::hasSavedGame(const QString& kind) const {
     const auto parsed = cardGameKindFromRaw(kind.toStdString());
     if (!parsed) return false;
     const auto saved = savedGames().game(*parsed);
-    return saved && !saved->hosted && routed(rawValue(*parsed));
+    if (!saved || !routed(rawValue(*parsed))) return false;
+    return !saved->hosted || CardTableHost::seatCount(*parsed) > 0;
 }
 
 bool RootView::canResumeSavedPoker() const {
     const auto& saved = savedPoker().game();
-    // Hosted saves are taken up again by the nearby poker host.
-    return saved && !saved->hosted && !TableSession::resumeProblem(*saved);
+    return saved && !TableSession::resumeProblem(*saved);
 }
 
 bool RootView::resumeSavedPoker() {
     if (!savedPoker().game()) return false;
     const QObject* before = screen_.object.data();
     resumePoker();
-    return screen_.kind == Screen::solo && screen_.object.data() != before;
+    return (screen_.kind == Screen::solo || screen_.kind == Screen::host) && screen_.object.data() != before;
 }
 
 void RootView::resumePoker() {
     const auto& saved = savedPoker().game();
-    // Hosted saves are taken up again by the nearby poker host.
-    if (!saved || saved->hosted) return;
+    if (!saved) return;
+    if (saved->hosted) {
+        // A hosted save reopens as a nearby table under the names saved with it.
+        if (TableSession::resumeProblem(*saved)) return;
+        std::shared_ptr<HostLink> link =
+            services_.hostLink ? services_.hostLink() : makeNearbyHostLink(preferences());
+        if (!link) return;
+        const std::string hostName =
+            saved->hostName.empty() ? settings().multiplayerDisplayName().toStdString() : saved->hostName;
+        TableHostServices hostServices;
+        hostServices.table = tableServicesFrom(services_);
+        hostServices.savedPoker = services_.savedPoker;
+        const std::optional<std::string> tableName =
+            saved->tableName.empty() ? std::nullopt : std::optional<std::string>(saved->tableName);
+        auto host = std::make_unique<TableHost>(link, hostName, tableName, std::move(hostServices));
+        if (!host->resume(*saved)) {
+            host->close();
+            return;
+        }
+        ScreenValue next;
+        next.kind = Screen::host;
+        next.game = std::string(kPokerGame);
+        next.room = lastRoom_;
+        next.object = host.release();
+        setScreen(std::move(next));
+        return;
+    }
     TableServices services = tableServicesFrom(services_);
     // A refused save stays in the store and is kept aside beside its file.
     std::unique_ptr<TableSession> table = TableSession::resumeStored(savedPoker(), std::move(services));

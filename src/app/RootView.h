@@ -15,7 +15,9 @@
 //   ddReplay   a stored Dou Dizhu replay, by id
 //   bjReplay   a stored Twenty-One replay, by id
 //   online     an OnlineModel: an online poker table being set up, hosted or joined
-//   host, hostCards, join: the nearby screens, routed once they exist
+//   host       a poker TableHost: a table this device hosts for people nearby
+//   hostCards  a CardTableHost: a card table hosted for people nearby
+//   join       a JoinModel: looking for, joining or sitting at a table nearby
 //
 // The root view owns the object of the current screen; replacing the screen
 // releases it (deleteLater, so a view still drawing it finds it alive until
@@ -45,6 +47,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +64,8 @@ class ReplayStore;
 class Preferences;
 class GameCenter;
 class OnlineModel;
+class JoinModel;
+class HostLink;
 struct OnlineModelServices;
 struct SavedCardGame;
 
@@ -80,6 +85,8 @@ struct RootServices {
     RandomSource random;                                   // watched tables' seeds
     std::function<double()> now;                           // seconds since 2001
     std::function<void(ProgressToast::Kind)> celebrate;    // replaces celebrationFeedback (tests)
+    std::function<std::shared_ptr<HostLink>()> hostLink;   // unset: a nearby link over Avahi
+    std::function<JoinModel*()> makeJoinModel;             // unset: a join model over Avahi, not browsing
 };
 
 class RootView : public QObject {
@@ -99,6 +106,8 @@ class RootView : public QObject {
     Q_PROPERTY(QStringList sheets READ availableSheets CONSTANT)
     // The online service the views show (the account, friends, invitations).
     Q_PROPERTY(QObject* online READ onlineObject CONSTANT)
+    // Whether the rooms look for tables nearby (the preference zvc.nearbyOn).
+    Q_PROPERTY(bool nearbyOn READ nearbyOn WRITE setNearbyOn NOTIFY nearbyOnChanged)
 
 public:
     enum class Screen { room, solo, host, hostCards, join, online, cards, resumed, watching, bjReplay, btReplay, ddReplay, menu };
@@ -159,12 +168,24 @@ public:
     void startCardGame(CardGameKind kind, ShengjiGoal goal);
     void showCardGame(CardGameKind kind, ShengjiGoal goal);
     void confirmReplacingSavedGame(CardGameKind kind, std::function<void()> action);
-    // Playing the computer now. Waiting for players nearby needs a nearby
-    // link for the table hosts; until one exists a waiting set-up changes
-    // nothing and gives false.
+    // Playing the computer now, or waiting for players nearby: a hosted
+    // table over a new nearby link, shown as its host screen.
     bool setUpTable(const TableChoice& choice, bool wait);
+    // ---- Nearby play ------------------------------------------------------------------
+    // The join model of a room ("westernHall" or "cardRoom"), made with
+    // browsing off the first time it is asked for; nullptr for another name.
+    Q_INVOKABLE QObject* nearbyModel(const QString& room);
+    // Shows the join screen over the room's join model, which the screen then
+    // carries (the room makes a new one when it shows again).
+    Q_INVOKABLE void showJoin(const QString& room);
+    bool nearbyOn() const;
+    // On from "Look for tables nearby", off again from "Stop looking".
+    void setNearbyOn(bool on);
+    // A hosted save reopens as a nearby card table whose former guests can
+    // take their seats back.
     void resumeCardGame(const SavedCardGame& saved);
-    // Resumes the saved poker table of the store (not a hosted one).
+    // Resumes the saved poker table of the store; a hosted one reopens as a
+    // nearby table.
     void resumePoker();
     void openSheet(MenuSheet sheet);
     void presentSheet(MenuSheet sheet) { openSheet(sheet); }
@@ -229,8 +250,8 @@ public:
     Q_INVOKABLE bool hasSavedGame(const QString& kind) const;
     // Resumes the saved poker table; false when none can be resumed.
     Q_INVOKABLE bool resumeSavedPoker();
-    // Whether the saved poker table can be taken up as it is: a table saved
-    // here alone (not hosted) that passes TableSession::resumeProblem.
+    // Whether the saved poker table can be taken up as it is: one that passes
+    // TableSession::resumeProblem.
     Q_INVOKABLE bool canResumeSavedPoker() const;
     Q_INVOKABLE void showStoredReplay(const QString& id) { showBigTwoReplay(id.toStdString()); }
     // The id of the newest stored Big Two replay, or "" when none is stored.
@@ -261,6 +282,7 @@ signals:
     void lastRoomChanged();
     void sheetChanged();
     void replaceChanged();
+    void nearbyOnChanged();
 
 private:
     struct ScreenValue {
@@ -278,6 +300,7 @@ private:
 
     void setScreen(ScreenValue value);
     void setLastRoom(std::optional<VenueRoom> room);
+    void resumeHostedCardGame(const SavedCardGame& saved);
     bool routed(std::string_view game) const;
     void runDemonstrations();
     void bigTwoDemonstration();
@@ -303,6 +326,7 @@ private:
     std::function<void()> replacePoker_;
     Task watchTask_;
     Task styleTask_;
+    std::map<VenueRoom, QPointer<JoinModel>> joinModels_;
 };
 
 }  // namespace zv

@@ -239,8 +239,8 @@ void CardTableHost::gameMessage(const std::string& peer, const NetMessage& messa
     CardTableCore& net = session_->net();
     if (const auto* hello = message.as<net::Hello>()) {
         gameHello(peer, hello->name);
-    } else if (message.is<net::Spectate>()) {
-        gameSpectate(peer);
+    } else if (const auto* spectate = message.as<net::Spectate>()) {
+        gameSpectate(peer, spectate->name);
     } else if (const auto* action = message.as<net::CardAction>()) {
         session_->receiveAction(peer, action->bytes);
     } else if (const auto* ask = message.as<net::AskSeat>()) {
@@ -248,7 +248,8 @@ void CardTableHost::gameMessage(const std::string& peer, const NetMessage& messa
         // has not been admitted.
         const auto& watchers = net.watchers();
         if (std::find(watchers.begin(), watchers.end(), peer) == watchers.end()) return;
-        net.desk().request(peer, cutSeatName(ask->name), ask->seat);
+        const auto known = watcherNames_.find(peer);
+        net.desk().request(peer, known != watcherNames_.end() ? known->second : cleanSeatName(""), ask->seat);
     } else if (const auto* reply = message.as<net::SeatReply>()) {
         net.desk().holderAnswered(peer, reply->accept);
     } else if (message.is<net::Leave>()) {
@@ -256,7 +257,7 @@ void CardTableHost::gameMessage(const std::string& peer, const NetMessage& messa
     }
 }
 
-void CardTableHost::gameSpectate(const std::string& peer) {
+void CardTableHost::gameSpectate(const std::string& peer, const std::string& name) {
     CardTableCore& net = session_->net();
     const auto& watchers = net.watchers();
     const bool known = net.seatOf(peer) || std::find(watchers.begin(), watchers.end(), peer) != watchers.end();
@@ -264,6 +265,8 @@ void CardTableHost::gameSpectate(const std::string& peer) {
         refuse(peer, kTableFullReason);
         return;
     }
+    // The first name a watcher gives is the one it keeps.
+    watcherNames_.try_emplace(peer, cleanSeatName(name));
     session_->addWatcher(peer);
 }
 

@@ -14,6 +14,8 @@
 //   at the table ("Ann", "Ann 2"); guests' names are plain text.
 // - A returning player gets its seat back by its peer identity only (the
 //   session's seatReturningPeer), never by a name alone.
+// - A watcher's seat request goes out under the name the watcher was
+//   admitted with, never under a name the request itself claims.
 // - During the game the host, the seated guests and the watchers number
 //   fewer than 8 together when a new watcher is admitted; only a watcher may
 //   ask for a seat.
@@ -133,6 +135,14 @@ public:
     std::vector<GuestSlot> guestSlots() const;
     CardLobbyInfo makeLobbyInfo() const;
 
+    // Announces the lobby to devices nearby and sends it to every seated
+    // guest (the lobby screen does this when it shows); nothing once the game
+    // runs or the table is closed.
+    Q_INVOKABLE void announceLobby() {
+        advertiseLobby();
+        sendLobby();
+    }
+
     // ---- The table ----------------------------------------------------------------
     // Begins the game; once only, never after closing.
     Q_INVOKABLE void start();
@@ -166,7 +176,7 @@ private:
     void gameMessage(const std::string& peer, const NetMessage& message) override;
     void gamePeerLeft(const std::string& peer) override;
     void gameHello(const std::string& peer, const std::string& name);
-    void gameSpectate(const std::string& peer);
+    void gameSpectate(const std::string& peer, const std::string& name);
     void lobbyChanged();
     void advertiseLobby();
     void sendLobby();
@@ -196,6 +206,9 @@ private:
     std::unique_ptr<CardHostable> session_;
     bool closed_ = false;
     std::map<std::string, std::string> lastInfo_;
+    // The name each watcher gave when it was admitted; its seat requests go
+    // out under this name, whatever a request claims.
+    std::map<std::string, std::string> watcherNames_;
 };
 
 }  // namespace zv

@@ -16,6 +16,11 @@
 #include "holdem/session/OnlineModel.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "holdem/session/TableSession.h"
+#include "holdem/session/TableHost.h"
+#include "net/CardTableHost.h"
+#include "net/LoopbackHub.h"
+#include "net/NearbyLinks.h"
+#include "ui/lobby/JoinModel.h"
 #include "net/CardTableGames.h"
 #include "net/GameCenter.h"
 #include "platform/AppData.h"
@@ -218,11 +223,6 @@ TEST_F(RootViewTest, ResumingPlaysOnWithTheSavedTableAndRefusesWhatCannotBeResto
     RootView root(services());
     root.enterRoom(VenueRoom::cardRoom);
 
-    SavedCardGame hosted = save;
-    hosted.hosted = true;
-    root.resumeCardGame(hosted);
-    EXPECT_EQ(root.screen(), Screen::room);
-
     SavedCardGame broken = save;
     broken.payload = "{\"not\": \"a table\"}";
     root.resumeCardGame(broken);
@@ -328,10 +328,142 @@ TEST_F(RootViewTest, APokerTableAsksBeforeReplacingTheSavedOneAndLeavingStopsIt)
     clock.advance(600);
     ASSERT_TRUE(alive);
     EXPECT_EQ(alive->handNumber(), hand);
+}
 
-    // Waiting for players nearby needs the nearby hosts.
-    EXPECT_FALSE(root.setUpTable(TableChoice::cards(CardGameKind::bigTwo, ShengjiGoal::quick), true));
-    EXPECT_EQ(root.screen(), Screen::menu);
+// A browser that never finds anything, for join models made without Avahi.
+struct SilentBrowser : DnssdBrowser {
+    void start(const std::string&) override {}
+    void stop() override {}
+};
+
+TEST_F(RootViewTest, WaitingForPlayersHostsTheTableAndLeavingClosesItForEveryone) {
+    auto hub = LoopbackHub::make(clock);
+    int hosts = 0;
+    RootServices s = services();
+    s.hostLink = [&] { return std::static_pointer_cast<HostLink>(hub->addHost("host" + std::to_string(++hosts))); };
+    settings.setMultiplayerName(QStringLiteral("  Ann  "));
+    RootView root(s);
+    root.enterRoom(VenueRoom::cardRoom);
+
+    ASSERT_TRUE(root.setUpTable(TableChoice::cards(CardGameKind::douDizhu, ShengjiGoal::quick), true));
+    EXPECT_EQ(root.screen(), Screen::hostCards);
+    EXPECT_EQ(root.game(), "douDizhu");
+    QPointer<CardTableHost> cards(qobject_cast<CardTableHost*>(root.screenObject()));
+    ASSERT_TRUE(cards);
+    EXPECT_EQ(cards->kind(), CardGameKind::douDizhu);
+    EXPECT_EQ(cards->hostName(), "Ann");
+    root.leave();
+    EXPECT_EQ(root.screen(), Screen::room);
+    ASSERT_TRUE(cards);
+    EXPECT_TRUE(cards->closed());
+    clock.advance(1);
+
+    ASSERT_TRUE(root.setUpTable(TableChoice::poker(PokerVariant::omaha, false, TournamentStructure::standard, 5), true));
+    EXPECT_EQ(root.screen(), Screen::host);
+    QPointer<TableHost> poker(qobject_cast<TableHost*>(root.screenObject()));
+    ASSERT_TRUE(poker);
+    EXPECT_FALSE(poker->tournament());
+    EXPECT_EQ(poker->variant(), PokerVariant::omaha);
+    EXPECT_EQ(poker->seatCount(), 5);
+    root.enterRoom(VenueRoom::westernHall);  // any other screen closes the table too
+    ASSERT_TRUE(poker);
+    EXPECT_TRUE(poker->closed());
+}
+
+TEST_F(RootViewTest, AHostedSaveReopensAsANearbyTableWhoseGuestSeatWaitsForItsPeer) {
+    registerGames();
+    saveABigTwoGame();
+    SavedCardGame hosted = *saved.game(CardGameKind::bigTwo);
+    hosted.hosted = true;
+    hosted.tableName = "Friday Night";
+    hosted.hostName = "Annie";
+    hosted.humanSeats = {{1, "Bo"}};
+    hosted.humanPeers = {{1, "nearby:bo"}};
+    saved.save(hosted);
+
+    auto hub = LoopbackHub::make(clock);
+    RootServices s = services();
+    s.hostLink = [&] { return std::static_pointer_cast<HostLink>(hub->addHost("host")); };
+    RootView root(s);
+    root.enterRoom(VenueRoom::cardRoom);
+    EXPECT_TRUE(root.hasSavedGame(QStringLiteral("bigTwo")));
+    ASSERT_TRUE(root.resumeSavedGame(QStringLiteral("bigTwo")));
+    EXPECT_EQ(root.screen(), Screen::hostCards);
+    auto* host = qobject_cast<CardTableHost*>(root.screenObject());
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->hostName(), "Annie");
+    EXPECT_EQ(host->tableName(), "Friday Night");
+    ASSERT_NE(host->session(), nullptr);
+    // Bo's seat is held for Bo's device, played by a computer meanwhile.
+    EXPECT_TRUE(host->session()->net().seatIsBotFlags()[1]);
+    EXPECT_EQ(host->session()->net().vacated().count(1), 1u);
+
+    // A save that does not restore opens nothing.
+    hosted.payload = "not a game";
+    saved.save(hosted);
+    root.enterRoom(VenueRoom::cardRoom);
+    EXPECT_FALSE(root.resumeSavedGame(QStringLiteral("bigTwo")));
+    EXPECT_EQ(root.screen(), Screen::room);
+    clock.advance(1);
+
+    // A hosted poker save reopens under its own table name.
+    SavedPokerGame poker = pokerSave();
+    poker.hosted = true;
+    poker.tableName = "Poker Night";
+    poker.hostName = "Annie";
+    savedPoker.save(poker);
+    EXPECT_TRUE(root.canResumeSavedPoker());
+    ASSERT_TRUE(root.resumeSavedPoker());
+    EXPECT_EQ(root.screen(), Screen::host);
+    auto* pokerHost = qobject_cast<TableHost*>(root.screenObject());
+    ASSERT_NE(pokerHost, nullptr);
+    EXPECT_EQ(pokerHost->tableName(), "Poker Night");
+    EXPECT_NE(pokerHost->session(), nullptr);
+
+    // The hosted card game kept itself in the program's shared store.
+    root.enterRoom(VenueRoom::cardRoom);
+    SavedGames::shared().remove(CardGameKind::bigTwo);
+}
+
+TEST_F(RootViewTest, EachRoomKeepsAJoinModelThatTheJoinScreenTakesOver) {
+    RootServices s = services();
+    int made = 0;
+    s.makeJoinModel = [&] {
+        ++made;
+        JoinModelServices join;
+        join.scheduler = &clock;
+        join.makeBrowser = [this] {
+            return std::make_unique<MultipeerBrowser>(std::make_unique<SilentBrowser>(),
+                                                      LocalPeer{"Me ~0001", std::string(32, '1')}, clock);
+        };
+        return new JoinModel(false, join);
+    };
+    RootView root(s);
+    root.enterRoom(VenueRoom::cardRoom);
+    QObject* cardRoom = root.nearbyModel(QStringLiteral("cardRoom"));
+    ASSERT_NE(cardRoom, nullptr);
+    EXPECT_EQ(root.nearbyModel(QStringLiteral("cardRoom")), cardRoom);
+    EXPECT_NE(root.nearbyModel(QStringLiteral("westernHall")), cardRoom);
+    EXPECT_EQ(root.nearbyModel(QStringLiteral("lobby")), nullptr);
+    EXPECT_EQ(made, 2);
+
+    root.showJoin(QStringLiteral("cardRoom"));
+    EXPECT_EQ(root.screen(), Screen::join);
+    EXPECT_EQ(root.screenObject(), cardRoom);
+    // The room makes a new one while the join screen carries the old.
+    EXPECT_NE(root.nearbyModel(QStringLiteral("cardRoom")), cardRoom);
+    QPointer<QObject> carried(cardRoom);
+    root.leave();
+    EXPECT_EQ(root.screen(), Screen::room);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(carried);
+
+    // The nearby switch goes on and off again, kept in the preferences.
+    EXPECT_FALSE(root.nearbyOn());
+    root.setNearbyOn(true);
+    EXPECT_TRUE(prefs->boolean(QStringLiteral("zvc.nearbyOn")));
+    root.setNearbyOn(false);
+    EXPECT_FALSE(RootView(s).nearbyOn());
 }
 
 TEST_F(RootViewTest, ResumingASavedPokerTableShowsItWithTheStoreAsAutosave) {
@@ -339,14 +471,7 @@ TEST_F(RootViewTest, ResumingASavedPokerTableShowsItWithTheStoreAsAutosave) {
     EXPECT_FALSE(root.canResumeSavedPoker());
     EXPECT_FALSE(root.resumeSavedPoker());
 
-    // A hosted table is taken up by the nearby poker host, not here.
-    SavedPokerGame hosted = pokerSave();
-    hosted.hosted = true;
-    savedPoker.save(hosted);
-    EXPECT_FALSE(root.canResumeSavedPoker());
-    EXPECT_FALSE(root.resumeSavedPoker());
-    EXPECT_EQ(root.screen(), Screen::menu);
-
+    // (A hosted table reopens as a nearby table: see the hosted-save test.)
     savedPoker.save(pokerSave());
     EXPECT_TRUE(root.canResumeSavedPoker());
     EXPECT_TRUE(root.resumeSavedPoker());

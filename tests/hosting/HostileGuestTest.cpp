@@ -129,6 +129,18 @@ TEST_F(PokerHostileTest, CopiedNamesTheHostsNameAndTheLocalIdTakeNoSeatOfAnother
     expectTheTablePlaysOn();
 }
 
+TEST_F(PokerHostileTest, AWatchersSeatRequestGoesOutUnderTheNameItWasAdmittedWith) {
+    RawPeer& wes = raw("wes");
+    wes.watch("Wes");
+    clock.runDue();
+    wes.watch("Ann");  // a later name changes nothing
+    wes.say(NetMessage{net::AskSeat{boSeat(), "Ann"}});
+    clock.runDue();
+    ASSERT_EQ(session().desk().open().size(), 1u);
+    EXPECT_EQ(session().desk().open().front().requester, "wes");
+    EXPECT_EQ(session().desk().open().front().requesterName, "Wes");
+}
+
 TEST_F(PokerHostileTest, TimeBanksOnlyForTheSeatToActAndAtMostThree) {
     ASSERT_TRUE(driveUntil([&] { return turnOf(boSeat()); }));
     clock.runDue();
@@ -304,6 +316,18 @@ TEST_F(BigTwoHostileTest, PlayingForAnotherSeatOutOfTurnOrWithCardsNotHeldChange
     clock.runDue();
     EXPECT_EQ(hostTable().game(), mine);
     expectTheRoundPlaysOn();
+}
+
+TEST_F(BigTwoHostileTest, AWatchersSeatRequestGoesOutUnderTheNameItWasAdmittedWith) {
+    RawPeer& wes = raw("wes");
+    wes.watch("Wes");
+    clock.runDue();
+    wes.say(NetMessage{net::AskSeat{2, "Ann"}});  // Cy's seat, claiming the host's name
+    clock.runDue();
+    const auto& open = hostTable().net().desk().open();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open.front().requester, "wes");
+    EXPECT_EQ(open.front().requesterName, "Wes");
 }
 
 TEST_F(BigTwoHostileTest, APeerWithoutASeatCanDoNothingAtTheTable) {

@@ -11,12 +11,26 @@
 //                      information change, leaves and exits 0; exits 1 with
 //                      what is missing after 60 s.
 //
+//   nearby_peer card-host   hosts a Big Two table as Ann and starts it as
+//                           soon as a guest has sat down; runs until killed.
+//   nearby_peer card-guest  finds the table through the join model, joins,
+//                           waits for its first game state, leaves, finds the
+//                           table again offering its seat and rejoins into
+//                           the game; exits 0, or 1 after 60 s.
+//
 // Each prints lines "key value" (times as milliseconds since the epoch) that
 // the script checks and turns into the two measured times.
 #include "holdem/session/GuestLobby.h"
 #include "holdem/session/RemoteTable.h"
 #include "holdem/session/TableHost.h"
 #include "net/NearbyLinks.h"
+#include "net/CardTableHost.h"
+#include "games/bigtwo/session/BigTwoTableGame.h"
+#include "records/ReplayStore.h"
+#include "records/SavedCardGames.h"
+#include "stores/CardGameStore.h"
+#include "ui/lobby/JoinModel.h"
+#include <QTemporaryDir>
 #include "platform/Preferences.h"
 #include "platform/Scheduler.h"
 #include "stores/ProgressStore.h"
@@ -166,12 +180,96 @@ int runGuest(QCoreApplication& app) {
 
 }  // namespace
 
+// The Big Two registration over stores of this process alone.
+struct CardStores : Stores {
+    QTemporaryDir folder;
+    CardGameStore cardGames{*prefs};
+    SavedGames saved{folder.filePath(QStringLiteral("saved.json"))};
+    ReplayStore replays{folder.filePath(QStringLiteral("Replays"))};
+    CardStores() {
+        BigTwoServices services;
+        services.settings = &settings;
+        services.cardGames = &cardGames;
+        services.progress = &progress;
+        services.savedGames = &saved;
+        services.replays = &replays;
+        registerCardTableGame(bigTwoTableGame(services));
+    }
+};
+
+int runCardHost(QCoreApplication& app) {
+    CardStores stores;
+    stores.prefs->setString("zvc.peerName", "Ann's computer");
+    CardTableHost host(CardGameKind::bigTwo, "quick", makeNearbyHostLink(*stores.prefs), "Ann");
+    host.setTableName("Card evening");
+    host.announceLobby();
+    say("advertised", nowMs());
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &app, [&host] {
+        if (!host.session() && !host.guestSlots().empty()) {
+            say("starting", nowMs());
+            host.start();
+        }
+    });
+    poll.start(20);
+    return app.exec();
+}
+
+int runCardGuest(QCoreApplication& app) {
+    CardStores stores;
+    stores.prefs->setString("zvc.peerName", "Bo's computer");
+    JoinModelServices services;
+    services.playerName = [] { return std::string("Bo"); };
+    services.makeBrowser = [&stores] { return makeNearbyBrowser(*stores.prefs); };
+    JoinModel model(true, services);
+    int stage = 0;  // 0 looking, 1 joined, 2 left and looking again, 3 back at the table
+    QObject::connect(&model, &JoinModel::errorChanged, &app, [&] {
+        if (!model.errorText().isEmpty()) say("browser-error", model.errorText().toStdString());
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        const FoundTable* mine = nullptr;
+        for (const FoundTable& table : model.browser().tables())
+            if (table.tableName == "Card evening") mine = &table;
+        if (stage == 0 && mine) {
+            say("card-found", nowMs());
+            model.join(*mine, false);
+            if (model.cardLobby()) stage = 1;
+        } else if (stage == 1 && model.cardLobby() && model.cardLobby()->session()) {
+            say("card-first-state", nowMs());
+            model.backToTables();
+            say("card-left", nowMs());
+            stage = 2;
+        } else if (stage == 2 && mine && mine->inProgress && mine->hasVacancy) {
+            say("card-seat-offered", nowMs());
+            model.join(*mine, false);
+            if (model.cardLobby()) stage = 3;
+        } else if (stage == 3 && model.cardLobby() && model.cardLobby()->session()) {
+            say("card-back", nowMs());
+            model.leave();
+            QTimer::singleShot(300, &app, [&app] { app.exit(0); });
+            stage = 4;
+        } else if (model.cardLobby() && model.cardLobby()->closedReason()) {
+            say("failure", "join ended: " + *model.cardLobby()->closedReason());
+            app.exit(1);
+        }
+    });
+    poll.start(20);
+    QTimer::singleShot(60000, &app, [&] {
+        say("failure", "timed out at stage " + std::to_string(stage));
+        app.exit(1);
+    });
+    return app.exec();
+}
+
 int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "host") return runHost(app);
     if (mode == "guest") return runGuest(app);
+    if (mode == "card-host") return runCardHost(app);
+    if (mode == "card-guest") return runCardGuest(app);
     std::fprintf(stderr, "usage: nearby_peer host|guest\n");
     return 2;
 }

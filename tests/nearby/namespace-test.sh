@@ -31,8 +31,10 @@ PATH="$PATH:/usr/sbin:/sbin"
 work="$(mktemp -d)"
 bus_pid=""
 host_pid=""
+card_host_pid=""
 cleanup() {
   [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null && wait "$host_pid" 2>/dev/null
+  [ -n "$card_host_pid" ] && kill "$card_host_pid" 2>/dev/null && wait "$card_host_pid" 2>/dev/null
   avahi-daemon -k 2>/dev/null
   [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
   rm -rf "$work"
@@ -106,6 +108,26 @@ fi
 for key in found first-lobby first-state hand-played txt-changed left; do
   if [ -z "$(value "$key" "$work/guest.out")" ]; then
     echo "FAILED: the guest never reported $key"
+    exit 1
+  fi
+done
+# A Big Two table found and joined through the join model; the guest leaves
+# the running game and takes its seat back.
+"$peer" card-host >"$work/card-host.out" 2>"$work/card-host.err" &
+card_host_pid=$!
+"$peer" card-guest >"$work/card-guest.out" 2>"$work/card-guest.err"
+card_status=$?
+kill "$card_host_pid" 2>/dev/null && wait "$card_host_pid" 2>/dev/null
+card_host_pid=""
+echo "--- card host"; cat "$work/card-host.out"; sed -n 1,40p "$work/card-host.err"
+echo "--- card guest"; cat "$work/card-guest.out"; sed -n 1,40p "$work/card-guest.err"
+if [ "$card_status" -ne 0 ]; then
+  echo "FAILED: the card guest exited with $card_status"
+  exit 1
+fi
+for key in card-found card-first-state card-left card-seat-offered card-back; do
+  if [ -z "$(value "$key" "$work/card-guest.out")" ]; then
+    echo "FAILED: the card guest never reported $key"
     exit 1
   fi
 done

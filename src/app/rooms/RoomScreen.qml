@@ -189,6 +189,35 @@ Item {
                 onClicked: screen.showHistory = true
             }
 
+            // The tables people nearby host, for this room's games.
+            Loader {
+                id: nearbyLoader
+                width: parent.width
+                readonly property bool nearbyShell: screen.shell !== null && typeof screen.shell.nearbyModel === "function"
+                active: nearbyShell
+                visible: active
+                Component.onCompleted: if (nearbyShell)
+                    setSource("qrc:/ZanvikCards/Lobby/NearbyTablesSection.qml", {
+                        width: Qt.binding(() => nearbyLoader.width),
+                        room: screen.room,
+                        model: screen.shell.nearbyModel(screen.room),
+                        on: Qt.binding(() => screen.shell.nearbyOn)
+                    })
+                Connections {
+                    target: nearbyLoader.item
+                    ignoreUnknownSignals: true
+                    function onLookRequested() {
+                        screen.shell.nearbyOn = true
+                        nearbyLoader.item.model.startBrowsing()
+                    }
+                    function onStopRequested() {
+                        screen.shell.nearbyOn = false
+                        nearbyLoader.item.model.stopBrowsing()
+                    }
+                    function onJoined() { screen.shell.showJoin(screen.room) }
+                }
+            }
+
             // Western hall: the poker tables, then Twenty-One.
             SectionHeading {
                 width: parent.width
@@ -282,8 +311,7 @@ Item {
         family: screen.western ? "western" : "cards"
         readonly property bool wanted: screen.showSetup
         onWantedChanged: wanted ? open() : close()
-        // Waiting for players nearby comes with the nearby tables.
-        canWait: false
+        canWait: screen.shell !== null && typeof screen.shell.nearbyModel === "function"
         // A game without a table yet cannot be started from the sheet.
         canPlay: choice => choice.type === "poker" ? screen.canStart("poker") : screen.canStart(choice.kind)
         onPlayNow: choice => screen.setUpLater(choice, false)

@@ -133,6 +133,12 @@ void TableHost::addBot() {
     lobbyEdited();
 }
 
+void TableHost::removeBot() {
+    if (session_ || closed_ || botCount_ < 1) return;
+    --botCount_;
+    lobbyEdited();
+}
+
 void TableHost::removeGuest(const std::string& peer) {
     send(NetMessage{net::HostClosed{std::string(kHostRemovedReason)}}, peer);
     const auto before = guests_.size();
@@ -271,8 +277,8 @@ void TableHost::gameMessage(const std::string& peer, const NetMessage& message) 
         gameHello(peer, hello->name);
         return;
     }
-    if (message.is<net::Spectate>()) {
-        gameSpectate(peer);
+    if (const auto* spectate = message.as<net::Spectate>()) {
+        gameSpectate(peer, spectate->name);
         return;
     }
     if (const auto* ask = message.as<net::AskSeat>()) {
@@ -280,7 +286,9 @@ void TableHost::gameMessage(const std::string& peer, const NetMessage& message) 
         // has not been admitted.
         const auto& watchers = table.spectators();
         if (std::find(watchers.begin(), watchers.end(), peer) == watchers.end()) return;
-        table.desk().request(peer, cutSeatName(ask->name), ask->seat);
+        // Under the name the watcher was admitted with, not the one it claims now.
+        const auto known = watcherNames_.find(peer);
+        table.desk().request(peer, known != watcherNames_.end() ? known->second : cleanSeatName(""), ask->seat);
         return;
     }
     if (const auto* reply = message.as<net::SeatReply>()) {
@@ -333,7 +341,7 @@ void TableHost::gameHello(const std::string& peer, const std::string& name) {
     if (table.remoteSeat(peer)) send(NetMessage{net::Started{}}, peer);
 }
 
-void TableHost::gameSpectate(const std::string& peer) {
+void TableHost::gameSpectate(const std::string& peer, const std::string& name) {
     TableSession& table = *session_;
     const auto& watchers = table.spectators();
     if (table.remoteSeat(peer) || std::find(watchers.begin(), watchers.end(), peer) != watchers.end()) return;
@@ -346,6 +354,7 @@ void TableHost::gameSpectate(const std::string& peer) {
     }
     // The watcher hears that the game runs before its first state.
     send(NetMessage{net::Started{}}, peer);
+    watcherNames_.try_emplace(peer, cleanSeatName(name));
     table.addSpectator(peer);
 }
 

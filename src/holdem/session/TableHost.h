@@ -126,6 +126,8 @@ public:
     Q_INVOKABLE void applyWaitMinutes();
     Q_INVOKABLE void startTicker();
     Q_INVOKABLE void addBot();
+    // One computer player fewer in the lobby; nothing without one or once the game runs.
+    Q_INVOKABLE void removeBot();
     void removeGuest(const std::string& peer);
     int seatedCount() const { return static_cast<int>(guests_.size()) + botCount_ + 1; }
     // The Start button passes false, the countdown true (it fills every free seat).
@@ -169,7 +171,7 @@ private:
     void gameMessage(const std::string& peer, const NetMessage& message) override;
     void gamePeerLeft(const std::string& peer) override;
     void gameHello(const std::string& peer, const std::string& name);
-    void gameSpectate(const std::string& peer);
+    void gameSpectate(const std::string& peer, const std::string& name);
     void tick();
     void setSecondsLeft(std::optional<std::int64_t> seconds);
     void announce(std::map<std::string, std::string> info);
@@ -202,6 +204,8 @@ private:
     int ticks_ = 0;
     std::optional<double> deadline_;
     std::map<std::string, std::string> lastInfo_;
+    // The name each watcher was admitted with; its seat requests use it.
+    std::map<std::string, std::string> watcherNames_;
 };
 
 }  // namespace zv

@@ -41,6 +41,13 @@ TEST_F(TableHostTest, LobbyAdmitsVersionTwoGuestsUnderUniqueNamesAndGivesThemCom
     table.addBot();
     table.addBot();  // no room
     EXPECT_EQ(table.botCount(), 1);
+    table.removeBot();
+    clock.runDue();
+    EXPECT_EQ(table.botCount(), 0);
+    EXPECT_EQ(guests["p1"].lobby->lobby(), table.makeLobbyInfo());  // the guests hear of it
+    table.removeBot();  // none left
+    EXPECT_EQ(table.botCount(), 0);
+    table.addBot();
     guest("p4", "Dee");
     EXPECT_EQ(table.botCount(), 0);
     EXPECT_EQ(table.seatedCount(), 6);

@@ -1,0 +1,90 @@
+#include "ui/lobby/FoundTableText.h"
+
+#include "platform/base/Text.h"
+
+namespace zv {
+namespace {
+
+std::string shengjiGoalTitle(const std::string& goal) {
+    if (goal == "quick") return tr("Quick match · to 6");
+    if (goal == "full") return tr("Full match · to Ace");
+    return {};
+}
+
+std::string tableLabel(const FoundTable& table) {
+    if (table.game) {
+        std::string label = title(*table.game);
+        if (*table.game == CardGameKind::shengji) label += " · " + shengjiGoalTitle(table.goal);
+        return label;
+    }
+    std::string label;
+    if (!table.tournament) {
+        label = tr("Cash table");
+    } else if (table.inProgress || table.structure == TournamentStructure::standard) {
+        label = tr("Sit & Go");
+    } else {
+        label = fillIn(tr("%1 Sit & Go"), {structureName(table.structure)});
+    }
+    if (table.variant != PokerVariant::holdem) label = variantDisplayName(table.variant) + " " + label;
+    return label;
+}
+
+}  // namespace
+
+bool speaksOurVersion(const FoundTable& table) { return table.version == kNearbyProtocolVersion; }
+
+std::string joinTitle(const FoundTable& table) {
+    if (!table.inProgress) return tr("Join");
+    return table.hasVacancy ? tr("Rejoin") : tr("Sit in");
+}
+
+std::string detailText(const FoundTable& table) {
+    const std::string label = tableLabel(table);
+    if (!table.inProgress) {
+        return fillIn(tr("%1 · %2 of %3 seats · host %4"),
+                      {label, std::to_string(table.joined), std::to_string(table.seats), table.hostName});
+    }
+    if (table.botSeats >= 1) {
+        return fillIn(tr("%1 · in progress · %2 computer players could be replaced · host %3"),
+                      {label, std::to_string(table.botSeats), table.hostName});
+    }
+    if (table.hasVacancy) {
+        return fillIn(tr("%1 · in progress · a seat is free for a player who left · host %2"),
+                      {label, table.hostName});
+    }
+    return fillIn(tr("%1 · in progress · host %2"), {label, table.hostName});
+}
+
+bool offersSeat(const FoundTable& table) {
+    return speaksOurVersion(table) && (!table.inProgress || table.botSeats > 0 || table.hasVacancy);
+}
+
+bool offersWatch(const FoundTable& table) { return speaksOurVersion(table) && table.inProgress; }
+
+bool belongsToWesternHall(const FoundTable& table) {
+    return !table.game || *table.game == CardGameKind::blackjack;
+}
+
+std::string tableSymbol(const FoundTable& table) {
+    if (!table.game) return "person.3.fill";
+    switch (*table.game) {
+        case CardGameKind::bigTwo: return "2.square.fill";
+        case CardGameKind::douDizhu: return "crown.fill";
+        case CardGameKind::shengji: return "arrow.up.right.circle.fill";
+        case CardGameKind::blackjack: return "21.circle.fill";
+        case CardGameKind::thirteen: return "water.waves";
+        case CardGameKind::pineapple: return "leaf.fill";
+        case CardGameKind::solitaire: return "rectangle.portrait.on.rectangle.portrait.fill";
+        case CardGameKind::freecell: return "square.grid.4x3.fill";
+        case CardGameKind::spider: return "ladybug.fill";
+    }
+    return {};
+}
+
+bool isSameTable(const FoundTable& lost, const FoundTable& candidate) {
+    if (lost.game != candidate.game) return false;
+    if (!lost.id.empty() && lost.id == candidate.id) return true;
+    return lost.tableName == candidate.tableName && lost.hostName == candidate.hostName;
+}
+
+}  // namespace zv

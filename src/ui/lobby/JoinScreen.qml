@@ -1,0 +1,439 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import ZanvikCards.Kit
+import ZanvikCards.Table
+
+// The guest side of nearby play over a JoinModel: the poker guest lobby and
+// table while the model holds a poker lobby, the card guest lobby and table
+// while it holds a card lobby, otherwise the list of tables nearby.
+//   JoinScreen { model: rootView.session }
+Item {
+    id: screen
+    objectName: "joinScreen"
+
+    property QtObject model: null
+    signal exitRequested()
+
+    property QtObject lobby: model ? model.lobby : null
+    property QtObject cardLobby: model ? model.cardLobby : null
+    readonly property QtObject door: lobby !== null ? lobby : cardLobby
+    readonly property bool reconnecting: model ? model.reconnecting : false
+    // The poker table or the card game, once the host has dealt.
+    readonly property QtObject table: lobby !== null ? lobby.table : (cardLobby !== null ? cardLobby.session : null)
+
+    // A lost connection (a change to lost, not the state found) starts the search.
+    property bool wasLost: door !== null && door.lostConnection
+    onDoorChanged: wasLost = door !== null && door.lostConnection
+    Connections {
+        target: screen.door
+        function onConnectionChanged() {
+            const lost = screen.door.lostConnection
+            if (lost && !screen.wasLost && screen.model)
+                screen.model.startSearch()
+            screen.wasLost = lost
+        }
+    }
+
+    // ---- The table --------------------------------------------------------------------
+    Loader {
+        id: tableView
+        objectName: "guestTable"
+        anchors.fill: parent
+        property QtObject shown: null
+        onLoaded: item.exitRequested.connect(screen.exitRequested)
+    }
+    function showTable() {
+        if (table === tableView.shown)
+            return
+        tableView.shown = table
+        if (table === null) {
+            tableView.source = ""
+        } else if (lobby !== null) {
+            tableView.setSource("qrc:/ZanvikCards/Poker/PokerTable.qml",
+                                { driver: table, leaveWarning: qsTr("A bot takes your seat and the others keep playing.") })
+        } else {
+            const views = { bigTwo: "qrc:/ZanvikCards/BigTwo/BigTwoTable.qml",
+                            douDizhu: "qrc:/ZanvikCards/DouDizhu/DouDizhuTable.qml",
+                            blackjack: "qrc:/ZanvikCards/TwentyOne/BlackjackTable.qml" }
+            const game = lobbyViews.sessionGame(table)
+            if (views[game])
+                tableView.setSource(views[game], { session: table })
+        }
+    }
+    onTableChanged: showTable()
+    Component.onCompleted: showTable()
+
+    // The notice over a table that ended for this guest.
+    Rectangle {
+        anchors.fill: parent
+        visible: notice.visible
+        color: Qt.rgba(0, 0, 0, 0.45)
+        MouseArea { anchors.fill: parent }
+    }
+    WoodPanel {
+        id: notice
+        objectName: "endedNotice"
+        readonly property string reason: screen.lobby !== null && screen.lobby.table !== null ? screen.lobby.table.endedReason
+                                         : (screen.cardLobby !== null && screen.cardLobby.session !== null ? screen.cardLobby.closedReason : "")
+        readonly property bool lost: screen.door !== null && screen.door.lostConnection
+        visible: screen.table !== null && reason !== ""
+        anchors.centerIn: parent
+        width: Math.min(440, screen.width - 40)
+        height: noticeColumn.implicitHeight + 56
+        cornerRadius: 16
+        stroke: Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.5)
+        z: 5
+        Column {
+            id: noticeColumn
+            x: 28
+            y: 28
+            width: notice.width - 56
+            spacing: 14
+            BusyIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: notice.lost && screen.reconnecting
+                running: notice.visible && notice.lost && screen.reconnecting
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: notice.lost && screen.reconnecting ? qsTr("The connection was lost. Looking for the table…")
+                      : notice.lost && screen.model !== null && screen.model.gaveUp && screen.cardLobby !== null
+                        ? qsTr("The table did not come back.") : notice.reason
+                color: "white"
+                font.pixelSize: 20
+                font.weight: Font.DemiBold
+            }
+            Text {
+                visible: notice.lost
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: screen.reconnecting ? qsTr("A computer player keeps your seat for a while. You are put back in it when the table is found.")
+                                          : qsTr("If the game is still going, a bot is playing your seat. Find the table again and tap Rejoin to take it back.")
+                color: Qt.rgba(1, 1, 1, 0.75)
+                font.pixelSize: 13
+            }
+            PrimaryButton {
+                objectName: "findAgainButton"
+                visible: notice.lost && !screen.reconnecting
+                anchors.horizontalCenter: parent.horizontalCenter
+                implicitWidth: Math.max(200, implicitContentWidth + 28)
+                implicitHeight: 44
+                text: qsTr("Find the table again")
+                onClicked: screen.model.backToTables()
+            }
+            PrimaryButton {
+                objectName: "backToMenuButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                implicitWidth: Math.max(200, implicitContentWidth + 28)
+                implicitHeight: 44
+                text: qsTr("Back to Menu")
+                onClicked: screen.exitRequested()
+            }
+        }
+    }
+
+    // A watcher asks for this guest's seat.
+    WoodPanel {
+        id: seatAsk
+        objectName: "seatPrompt"
+        readonly property string asker: screen.cardLobby !== null ? screen.cardLobby.seatPrompt : ""
+        visible: screen.table !== null && asker !== "" && !notice.visible
+        anchors.centerIn: parent
+        width: Math.min(440, screen.width - 40)
+        height: askColumn.implicitHeight + 56
+        cornerRadius: 16
+        stroke: Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.5)
+        z: 5
+        Column {
+            id: askColumn
+            x: 28
+            y: 28
+            width: seatAsk.width - 56
+            spacing: 14
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: qsTr("%1 would like your seat.").arg(seatAsk.asker)
+                color: "white"
+                font.pixelSize: 20
+                font.weight: Font.DemiBold
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTr("If you give it up you keep watching, and you can ask for a seat again.")
+                color: Qt.rgba(1, 1, 1, 0.75)
+                font.pixelSize: 13
+            }
+            Row {
+                spacing: 10
+                PrimaryButton {
+                    objectName: "keepSeatButton"
+                    width: (askColumn.width - 10) / 2
+                    implicitHeight: 44
+                    kind: PrimaryButton.Kind.Quiet
+                    text: qsTr("Keep Playing")
+                    onClicked: screen.cardLobby.answerSeatAsk(false)
+                }
+                PrimaryButton {
+                    objectName: "giveSeatButton"
+                    width: (askColumn.width - 10) / 2
+                    implicitHeight: 44
+                    text: qsTr("Give Up the Seat")
+                    onClicked: screen.cardLobby.answerSeatAsk(true)
+                }
+            }
+        }
+    }
+    // The answer to this guest's own seat request.
+    Rectangle {
+        objectName: "seatNotice"
+        readonly property string notice: screen.cardLobby !== null ? screen.cardLobby.seatNotice : ""
+        visible: screen.table !== null && notice !== ""
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        width: Math.min(420, noticeText.implicitWidth + 32)
+        height: noticeText.implicitHeight + 16
+        radius: height / 2
+        color: Qt.rgba(0, 0, 0, 0.7)
+        z: 4
+        Text {
+            id: noticeText
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, 388)
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: parent.notice
+            color: "white"
+            font.pixelSize: 13
+        }
+    }
+
+    // ---- The guest lobby, before the deal -----------------------------------------------
+    LobbyPage {
+        id: guestLobby
+        objectName: "guestLobby"
+        anchors.fill: parent
+        visible: screen.door !== null && screen.table === null
+
+        property var poker: ({})
+        property var cards: ({})
+        readonly property var symbols: ({ host: "crown.fill", guest: "person.fill", bot: "cpu", open: "person.badge.plus" })
+        function reload() {
+            poker = screen.lobby ? lobbyViews.pokerLobby(screen.lobby) : ({})
+            cards = screen.cardLobby ? lobbyViews.cardLobby(screen.cardLobby) : ({})
+        }
+        Connections {
+            target: screen.door
+            ignoreUnknownSignals: true
+            function onLobbyChanged() { guestLobby.reload() }
+        }
+        Connections {
+            target: screen
+            function onDoorChanged() { guestLobby.reload() }
+        }
+        Component.onCompleted: reload()
+        readonly property bool has: poker.has === true || cards.has === true
+        readonly property string closedReason: screen.door ? screen.door.closedReason : ""
+        property double now: lobbyViews.now()
+        Timer {
+            interval: 1000
+            repeat: true
+            running: guestLobby.visible && guestLobby.poker.hasCountdown === true
+            onTriggered: guestLobby.now = lobbyViews.now()
+        }
+
+        LobbyBackButton {
+            objectName: "leaveButton"
+            label: qsTr("Leave")
+            onClicked: screen.model.backToTables()
+        }
+        Text {
+            objectName: "closedReason"
+            visible: guestLobby.closedReason !== ""
+            width: guestLobby.columnWidth
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: guestLobby.closedReason
+            color: Qt.rgba(0.94, 0.40, 0.36, 1)
+            font.pixelSize: 20
+            font.weight: Font.DemiBold
+        }
+        PrimaryButton {
+            objectName: "backToTablesButton"
+            visible: guestLobby.closedReason !== ""
+            width: guestLobby.columnWidth
+            implicitHeight: 44
+            text: qsTr("Back to Tables")
+            onClicked: screen.model.backToTables()
+        }
+        Row {
+            visible: guestLobby.closedReason === "" && !guestLobby.has
+            spacing: 10
+            BusyIndicator { width: 22; height: 22; running: guestLobby.visible && guestLobby.closedReason === "" && !guestLobby.has }
+            Text {
+                objectName: "joiningLine"
+                text: screen.door !== null && screen.door.connected ? qsTr("Joining the table…") : qsTr("Connecting…")
+                color: Qt.rgba(1, 1, 1, 0.7)
+                font.pixelSize: 15
+            }
+        }
+        GoldText {
+            objectName: "guestTableName"
+            visible: guestLobby.closedReason === "" && guestLobby.has
+            width: guestLobby.columnWidth
+            text: guestLobby.poker.has ? guestLobby.poker.tableName : (guestLobby.cards.tableName || "")
+            size: 32
+            weight: Font.Black
+        }
+        Text {
+            visible: guestLobby.closedReason === "" && guestLobby.has
+            width: guestLobby.columnWidth
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: guestLobby.poker.has ? guestLobby.poker.line
+                  : qsTr("%1 · hosted by %2").arg(guestLobby.cards.game || "").arg(guestLobby.cards.hostName || "")
+            color: Qt.rgba(1, 1, 1, 0.75)
+            font.pixelSize: 15
+        }
+        Column {
+            visible: guestLobby.closedReason === "" && guestLobby.has
+            width: guestLobby.columnWidth
+            spacing: 8
+            Repeater {
+                model: guestLobby.poker.has ? guestLobby.poker.players : (guestLobby.cards.seats || [])
+                delegate: WoodPanel {
+                    id: playerRow
+                    required property var modelData
+                    width: guestLobby.columnWidth
+                    height: 48
+                    cornerRadius: 12
+                    stroke: Qt.rgba(1, 1, 1, 0.10)
+                    readonly property bool bot: modelData.isBot === true || modelData.kind === "bot"
+                    readonly property bool host: modelData.isHost === true || modelData.kind === "host"
+                    RowLayout {
+                        x: 12
+                        y: 12
+                        width: playerRow.width - 24
+                        height: playerRow.height - 24
+                        spacing: 10
+                        KitSymbol {
+                            Layout.preferredWidth: 20
+                            Layout.preferredHeight: 20
+                            name: playerRow.bot ? guestLobby.symbols.bot : (guestLobby.symbols[playerRow.modelData.kind] || guestLobby.symbols.guest)
+                            color: playerRow.modelData.kind === "open" ? Qt.rgba(1, 1, 1, 0.4) : ZVPalette.gold
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            text: playerRow.modelData.name
+                            color: playerRow.modelData.kind === "open" ? Qt.rgba(1, 1, 1, 0.55) : "white"
+                            font.pixelSize: 16
+                            font.weight: Font.Medium
+                        }
+                        Text {
+                            text: playerRow.host ? qsTr("Host") : playerRow.bot ? qsTr("Bot") : ""
+                            color: Qt.rgba(1, 1, 1, 0.6)
+                            font.pixelSize: 12
+                        }
+                    }
+                }
+            }
+        }
+        Text {
+            objectName: "waitingLine"
+            visible: guestLobby.closedReason === "" && guestLobby.has
+            width: guestLobby.columnWidth
+            wrapMode: Text.WordWrap
+            text: guestLobby.poker.hasCountdown === true
+                  ? qsTr("Waiting for the host. The game starts by itself in %1.")
+                        .arg(lobbyViews.countdown(guestLobby.poker.secondsLeft, guestLobby.poker.receivedAt, guestLobby.now))
+                  : guestLobby.poker.has ? qsTr("Waiting for the host to start the game…")
+                                         : qsTr("Waiting for the host to start…")
+            color: guestLobby.poker.hasCountdown === true ? ZVPalette.gold : Qt.rgba(1, 1, 1, 0.7)
+            font.pixelSize: 15
+        }
+    }
+
+    // ---- The list of tables -------------------------------------------------------------
+    LobbyPage {
+        id: list
+        objectName: "joinList"
+        anchors.fill: parent
+        visible: screen.door === null
+        readonly property var tables: screen.model ? screen.model.tables : []
+
+        LobbyBackButton {
+            objectName: "backButton"
+            label: qsTr("Back")
+            onClicked: screen.exitRequested()
+        }
+        GoldText {
+            text: qsTr("Join a Table")
+            size: 32
+            weight: Font.Black
+        }
+        Text {
+            width: list.columnWidth
+            wrapMode: Text.WordWrap
+            text: qsTr("Open tables nearby show up here. Both devices need to be on the same Wi-Fi, or close enough for Bluetooth.")
+            color: Qt.rgba(1, 1, 1, 0.75)
+            font.pixelSize: 15
+        }
+        Column {
+            spacing: 4
+            Text {
+                text: qsTr("Your name")
+                color: Qt.rgba(1, 1, 1, 0.6)
+                font.pixelSize: 12
+            }
+            TextField {
+                objectName: "nameField"
+                width: Math.min(360, list.columnWidth)
+                placeholderText: qsTr("Name")
+                text: settings.multiplayerName
+                onTextEdited: settings.multiplayerName = text
+            }
+        }
+        Text {
+            visible: screen.model !== null && screen.model.error !== ""
+            width: list.columnWidth
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: screen.model ? screen.model.error : ""
+            color: Qt.rgba(0.94, 0.40, 0.36, 1)
+            font.pixelSize: 15
+        }
+        Row {
+            visible: list.tables.length === 0
+            topPadding: 24
+            bottomPadding: 24
+            spacing: 10
+            BusyIndicator { width: 22; height: 22; running: list.visible && list.tables.length === 0 }
+            Text {
+                text: qsTr("Looking for tables…")
+                color: Qt.rgba(1, 1, 1, 0.7)
+                font.pixelSize: 15
+            }
+        }
+        Repeater {
+            model: list.tables
+            delegate: FoundTableRow {
+                required property var modelData
+                width: list.columnWidth
+                row: modelData
+                onJoinRequested: watch => screen.model.joinTable(modelData.id, watch)
+            }
+        }
+    }
+}

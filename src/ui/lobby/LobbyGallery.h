@@ -1,0 +1,42 @@
+#pragma once
+// The reference pages of nearby play, over real hosts and lobbies joined in
+// this process through a loopback hub: a card table's host lobby with a
+// guest, a computer player and an open seat ("host"); the list of tables
+// nearby in their different states ("join"); and a guest's Big Two table
+// once the host has dealt ("guest").
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+namespace zv {
+
+class LoopbackHub;
+class CardTableHost;
+class CardGuestLobby;
+class JoinModel;
+
+class LobbyGallery : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* host READ hostObject CONSTANT)
+    Q_PROPERTY(QObject* guest READ guestObject CONSTANT)
+    Q_PROPERTY(QObject* joinModel READ joinObject CONSTANT)
+
+public:
+    explicit LobbyGallery(const QString& scene, QObject* parent = nullptr);
+    ~LobbyGallery() override;
+
+    QObject* hostObject() const;
+    QObject* guestObject() const;
+    QObject* joinObject() const;
+
+private:
+    std::shared_ptr<LoopbackHub> hub_;
+    std::unique_ptr<CardTableHost> host_;
+    std::unique_ptr<CardGuestLobby> guest_;
+    std::unique_ptr<JoinModel> join_;
+};
+
+}  // namespace zv

@@ -1,0 +1,19 @@
+#include "platform/Preferences.h"
+
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    // Every store of this test run keeps its preferences in a temporary file.
+    auto preferences = zv::Preferences::temporary();
+    zv::Preferences::setStandardForTesting(preferences.get());
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
