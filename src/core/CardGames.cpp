@@ -58,6 +58,21 @@ std::string title(CardGameKind kind) { return tr(entry(kind).title); }
 
 std::string blurb(CardGameKind kind) { return tr(entry(kind).blurb); }
 
+std::string_view cardGameSymbol(CardGameKind kind) noexcept {
+    switch (kind) {
+    case CardGameKind::bigTwo: return "2.square.fill";
+    case CardGameKind::douDizhu: return "crown.fill";
+    case CardGameKind::shengji: return "arrow.up.right.circle.fill";
+    case CardGameKind::blackjack: return "21.circle.fill";
+    case CardGameKind::thirteen: return "water.waves";
+    case CardGameKind::pineapple: return "leaf.fill";
+    case CardGameKind::solitaire: return "rectangle.portrait.on.rectangle.portrait.fill";
+    case CardGameKind::freecell: return "square.grid.4x3.fill";
+    case CardGameKind::spider: return "ladybug.fill";
+    }
+    return "";
+}
+
 std::string_view chineseTitle(CardGameKind kind, std::string_view languageCode) noexcept {
     return languageCode.starts_with("zh-Hans") ? entry(kind).simplified : entry(kind).traditional;
 }

@@ -45,6 +45,9 @@ std::optional<CardGameKind> cardGameKindFromRaw(std::string_view raw) noexcept;
 std::string title(CardGameKind kind);
 // The one-line description, localised.
 std::string blurb(CardGameKind kind);
+// The game's symbol (a name of the bundled icon set): its tile, found tables
+// and lists show it.
+std::string_view cardGameSymbol(CardGameKind kind) noexcept;
 // The Chinese title: the simplified form when `languageCode` (the interface
 // language code in force) begins with "zh-Hans", the traditional form otherwise.
 std::string_view chineseTitle(CardGameKind kind, std::string_view languageCode) noexcept;

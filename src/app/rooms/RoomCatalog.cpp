@@ -67,21 +67,6 @@ std::string_view pokerTileSymbol(const GameMode& mode) noexcept {
     return "trophy.fill";
 }
 
-std::string_view cardTileSymbol(CardGameKind kind) noexcept {
-    switch (kind) {
-    case CardGameKind::bigTwo: return "2.square.fill";
-    case CardGameKind::douDizhu: return "crown.fill";
-    case CardGameKind::shengji: return "arrow.up.right.circle.fill";
-    case CardGameKind::blackjack: return "21.circle.fill";
-    case CardGameKind::thirteen: return "water.waves";
-    case CardGameKind::pineapple: return "leaf.fill";
-    case CardGameKind::solitaire: return "rectangle.portrait.on.rectangle.portrait.fill";
-    case CardGameKind::freecell: return "square.grid.4x3.fill";
-    case CardGameKind::spider: return "ladybug.fill";
-    }
-    return "";
-}
-
 TitleParts splitModeTitle(std::string_view title) {
     static constexpr std::string_view kSeparator = " \u00B7 ";
     const std::size_t first = title.find(kSeparator);
@@ -171,7 +156,7 @@ QVariantList RoomCatalog::cardTiles(const QString& room) const {
         tiles.append(QVariantMap{
             {QStringLiteral("kind"), text(rawValue(tile.kind))},
             {QStringLiteral("goal"), text(rawValue(tile.goal))},
-            {QStringLiteral("symbol"), text(cardTileSymbol(tile.kind))},
+            {QStringLiteral("symbol"), text(cardGameSymbol(tile.kind))},
             {QStringLiteral("title"), QString::fromStdString(title(tile.kind))},
             {QStringLiteral("chineseTitle"), chineseInterface ? QString() : text(chineseTitle(tile.kind, language))},
             {QStringLiteral("blurb"), QString::fromStdString(blurb(tile.kind))},

@@ -54,8 +54,6 @@ std::vector<CardGameKind> roomReplayKinds(VenueRoom room);
 // structure's symbol (turbo the bolt, deep the stack, standard and jackpot
 // the trophy).
 std::string_view pokerTileSymbol(const GameMode& mode) noexcept;
-// The symbol of a card-game tile.
-std::string_view cardTileSymbol(CardGameKind kind) noexcept;
 
 // A mode title split at its first two " · " separators: the part shown as
 // the title and, when there is one, the part shown in the pill beside it.

@@ -67,18 +67,7 @@ bool belongsToWesternHall(const FoundTable& table) {
 
 std::string tableSymbol(const FoundTable& table) {
     if (!table.game) return "person.3.fill";
-    switch (*table.game) {
-        case CardGameKind::bigTwo: return "2.square.fill";
-        case CardGameKind::douDizhu: return "crown.fill";
-        case CardGameKind::shengji: return "arrow.up.right.circle.fill";
-        case CardGameKind::blackjack: return "21.circle.fill";
-        case CardGameKind::thirteen: return "water.waves";
-        case CardGameKind::pineapple: return "leaf.fill";
-        case CardGameKind::solitaire: return "rectangle.portrait.on.rectangle.portrait.fill";
-        case CardGameKind::freecell: return "square.grid.4x3.fill";
-        case CardGameKind::spider: return "ladybug.fill";
-    }
-    return {};
+    return std::string(cardGameSymbol(*table.game));
 }
 
 bool isSameTable(const FoundTable& lost, const FoundTable& candidate) {

@@ -99,10 +99,10 @@ TEST(RoomTiles, CardRoomOffersEightGamesWithShengjiAsAFullMatchFirst) {
     ASSERT_EQ(tiles.size(), expected.size());
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         EXPECT_EQ(tiles[i].kind, expected[i].first) << i;
-        EXPECT_EQ(zv::cardTileSymbol(tiles[i].kind), expected[i].second) << i;
+        EXPECT_EQ(zv::cardGameSymbol(tiles[i].kind), expected[i].second) << i;
         EXPECT_EQ(tiles[i].goal, i == 0 ? zv::ShengjiGoal::full : zv::ShengjiGoal::quick) << i;
     }
-    EXPECT_EQ(zv::cardTileSymbol(CardGameKind::blackjack), "21.circle.fill");
+    EXPECT_EQ(zv::cardGameSymbol(CardGameKind::blackjack), "21.circle.fill");
 }
 
 TEST(RoomCatalogForViews, TilesCarryTheChoiceThatStartsAndWatchesThem) {
