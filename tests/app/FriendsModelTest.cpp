@@ -174,7 +174,8 @@ TEST_F(FriendsModelTest, ClosingTheSheetDuringTheWaitEndsItAtOnceAndTheLoadStill
     clock.advance(0.5);
     model.cancel();
     EXPECT_EQ(model.status(), Status::signedOut);
-    EXPECT_EQ(clock.pendingCount(), 0u);
+    EXPECT_EQ(fake.signedInChecks, 13);
+    clock.advance(5);  // the pause it was in ends nothing more
     EXPECT_EQ(fake.signedInChecks, 13);
 }
 

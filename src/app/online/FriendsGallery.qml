@@ -15,12 +15,13 @@ Item {
         property string status: page.variant === "friends-empty" ? "empty"
                                 : page.variant === "friends-loading" ? "loading" : "ready"
         property string failure: ""
-        property var friends: [
-            { id: "bo@chat.example.org", name: "bo", photo: "qrc:/zvc/images/Dealer_lan_calm.png", hasPlayer: true },
-            { id: "cy.lin@jabber.example.net", name: "cy.lin", photo: "", hasPlayer: true },
-            { id: "dana@example.org", name: "dana", photo: "", hasPlayer: true },
-            { id: "eli.moreau@xmpp.example.com", name: "eli.moreau", photo: "", hasPlayer: true }
-        ]
+        property var friends: ["bo@chat.example.org", "cy.lin@jabber.example.net", "dana@example.org",
+                               "eli.moreau@xmpp.example.com"].map(address => ({
+            id: address,
+            name: address.split("@")[0],
+            photo: address.startsWith("bo@") ? "qrc:/zvc/images/Dealer_lan_calm.png" : "",
+            hasPlayer: true
+        }))
         property var selected: page.variant === "friends" ? ["bo@chat.example.org", "dana@example.org"] : []
         readonly property int selectedCount: selected.length
         function load() {}

@@ -153,6 +153,8 @@ ZVSheet {
                             contentItem: RowLayout {
                                 spacing: 12
                                 Item {
+                                    id: avatar
+                                    readonly property var colors: TableLook.avatarGradient(row.modelData.name)
                                     Layout.leftMargin: 12
                                     Layout.preferredWidth: 40
                                     Layout.preferredHeight: 40
@@ -160,9 +162,8 @@ ZVSheet {
                                         anchors.fill: parent
                                         radius: width / 2
                                         gradient: Gradient {
-                                            readonly property var colors: TableLook.avatarGradient(row.modelData.name)
-                                            GradientStop { position: 0; color: colors[0] || "#666" }
-                                            GradientStop { position: 1; color: colors[1] || colors[0] || "#333" }
+                                            GradientStop { position: 0; color: avatar.colors[0] || "#666666" }
+                                            GradientStop { position: 1; color: avatar.colors[1] || avatar.colors[0] || "#333333" }
                                         }
                                     }
                                     Text {
