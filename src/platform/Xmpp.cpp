@@ -606,7 +606,8 @@ void XmppAccount::Impl::handleVCard(const gloox::JID& jid, const gloox::VCard* v
         });
         return;
     }
-    if (who != gloox::JID(settings.address).bare()) return;
+    // The server answers for the player's own vCard without a sender.
+    if (!who.empty() && who != gloox::JID(settings.address).bare()) return;
     toMain([bytes](XmppAccount& account) {
         if (const auto handler = account.onPhoto) handler(bytes);
     });
