@@ -245,7 +245,7 @@ ZVSheet {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: sheet.picked > 0 ? inviteButton.height + 20 : 0
+            height: sheet.picked > 0 ? inviteButton.height + 10 : 0
             PrimaryButton {
                 id: inviteButton
                 objectName: "inviteFriendsButton"
