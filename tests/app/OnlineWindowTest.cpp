@@ -251,6 +251,13 @@ QQuickItem* inSheet(QObject* sheet, const QString& name) {
 }
 
 TEST_F(OnlineWindowTest, FriendsPickedInTheFriendsSheetAreInvitedInListOrderAndOnlinePlayOpens) {
+    // Online tables are poker tables: the Card Room's set-up sheet offers none.
+    rootView->enterRoom(VenueRoom::cardRoom);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openFriendsFromTheSetUpSheet(*rootView, window, screen()), nullptr);
+    EXPECT_EQ(rootView->sheetName(), QString());
+    screen()->setProperty("showSetup", false);
+    rootView->leaveRoom();
     rootView->enterRoom(VenueRoom::westernHall);
     QCoreApplication::processEvents();
     QObject* sheet = openFriendsFromTheSetUpSheet(*rootView, window, screen());
