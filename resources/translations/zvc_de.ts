@@ -3854,6 +3854,44 @@
     <message>
         <source>Remove Bot</source>
         <translation>Bot entfernen</translation>
+        <source>Friends</source>
+        <translation>Freunde</translation>
+    </message>
+    <message>
+        <source>Invite friends to a table. They get an invitation through your online account and join from anywhere.</source>
+        <translation>Lade Freunde an einen Tisch ein. Sie bekommen eine Einladung über dein Online-Konto und spielen von überall mit.</translation>
+    </message>
+    <message>
+        <source>Loading your friends…</source>
+        <translation>Deine Freunde werden geladen…</translation>
+    </message>
+    <message>
+        <source>Sign in to your online account in Settings to see your friends.</source>
+        <translation>Melde dich in den Einstellungen bei deinem Online-Konto an, um deine Freunde zu sehen.</translation>
+    </message>
+    <message>
+        <source>Set up your online account in Settings to see your friends.</source>
+        <translation>Richte in den Einstellungen dein Online-Konto ein, um deine Freunde zu sehen.</translation>
+    </message>
+    <message>
+        <source>Signing in to your online account failed. Check it in Settings, or pick friends in the matchmaker below.</source>
+        <translation>Die Anmeldung bei deinem Online-Konto ist fehlgeschlagen. Prüfe es in den Einstellungen oder wähle Freunde unten im Matchmaker.</translation>
+    </message>
+    <message>
+        <source>You have no online friends yet. Add some to the contacts of your online account, or choose below.</source>
+        <translation>Du hast noch keine Online-Freunde. Füge welche zu den Kontakten deines Online-Kontos hinzu oder wähle unten.</translation>
+    </message>
+    <message>
+        <source>Pick friends in the matchmaker instead</source>
+        <translation>Stattdessen Freunde im Matchmaker wählen</translation>
+    </message>
+    <message>
+        <source>Invite %1 and start a table</source>
+        <translation>%1 einladen und Tisch eröffnen</translation>
+    </message>
+    <message>
+        <source>Invite online friends instead</source>
+        <translation>Stattdessen Online-Freunde einladen</translation>
     </message>
 </context>
 </TS>

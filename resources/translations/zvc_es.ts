@@ -3852,6 +3852,44 @@
     <message>
         <source>Remove Bot</source>
         <translation>Quitar bot</translation>
+        <source>Friends</source>
+        <translation>Amigos</translation>
+    </message>
+    <message>
+        <source>Invite friends to a table. They get an invitation through your online account and join from anywhere.</source>
+        <translation>Invita a tus amigos a una mesa. Recibirán una invitación a través de tu cuenta en línea y podrán unirse desde cualquier lugar.</translation>
+    </message>
+    <message>
+        <source>Loading your friends…</source>
+        <translation>Cargando tus amigos…</translation>
+    </message>
+    <message>
+        <source>Sign in to your online account in Settings to see your friends.</source>
+        <translation>Inicia sesión en tu cuenta en línea en Ajustes para ver a tus amigos.</translation>
+    </message>
+    <message>
+        <source>Set up your online account in Settings to see your friends.</source>
+        <translation>Configura tu cuenta en línea en Ajustes para ver a tus amigos.</translation>
+    </message>
+    <message>
+        <source>Signing in to your online account failed. Check it in Settings, or pick friends in the matchmaker below.</source>
+        <translation>No se pudo iniciar sesión en tu cuenta en línea. Revísala en Ajustes o elige amigos en el emparejador de abajo.</translation>
+    </message>
+    <message>
+        <source>You have no online friends yet. Add some to the contacts of your online account, or choose below.</source>
+        <translation>Aún no tienes amigos en línea. Añade algunos a los contactos de tu cuenta en línea o elige abajo.</translation>
+    </message>
+    <message>
+        <source>Pick friends in the matchmaker instead</source>
+        <translation>Elegir amigos en el emparejador</translation>
+    </message>
+    <message>
+        <source>Invite %1 and start a table</source>
+        <translation>Invitar a %1 y abrir una mesa</translation>
+    </message>
+    <message>
+        <source>Invite online friends instead</source>
+        <translation>Invitar a amigos en línea</translation>
     </message>
 </context>
 </TS>

@@ -3854,6 +3854,44 @@
     <message>
         <source>Remove Bot</source>
         <translation>Retirer un bot</translation>
+        <source>Friends</source>
+        <translation>Amis</translation>
+    </message>
+    <message>
+        <source>Invite friends to a table. They get an invitation through your online account and join from anywhere.</source>
+        <translation>Invitez des amis à une table. Ils reçoivent une invitation par votre compte en ligne et vous rejoignent d'où ils veulent.</translation>
+    </message>
+    <message>
+        <source>Loading your friends…</source>
+        <translation>Chargement de vos amis…</translation>
+    </message>
+    <message>
+        <source>Sign in to your online account in Settings to see your friends.</source>
+        <translation>Connectez-vous à votre compte en ligne dans les Réglages pour voir vos amis.</translation>
+    </message>
+    <message>
+        <source>Set up your online account in Settings to see your friends.</source>
+        <translation>Configurez votre compte en ligne dans les Réglages pour voir vos amis.</translation>
+    </message>
+    <message>
+        <source>Signing in to your online account failed. Check it in Settings, or pick friends in the matchmaker below.</source>
+        <translation>La connexion à votre compte en ligne a échoué. Vérifiez-le dans les Réglages, ou choisissez vos amis dans l'organisateur de partie ci-dessous.</translation>
+    </message>
+    <message>
+        <source>You have no online friends yet. Add some to the contacts of your online account, or choose below.</source>
+        <translation>Vous n'avez pas encore d'amis en ligne. Ajoutez-en aux contacts de votre compte en ligne, ou choisissez ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Pick friends in the matchmaker instead</source>
+        <translation>Choisir plutôt dans l'organisateur de partie</translation>
+    </message>
+    <message>
+        <source>Invite %1 and start a table</source>
+        <translation>Inviter %1 et ouvrir une table</translation>
+    </message>
+    <message>
+        <source>Invite online friends instead</source>
+        <translation>Inviter plutôt des amis en ligne</translation>
     </message>
 </context>
 </TS>

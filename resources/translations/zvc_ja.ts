@@ -3852,6 +3852,44 @@
     <message>
         <source>Remove Bot</source>
         <translation>ボットを外す</translation>
+        <source>Friends</source>
+        <translation>フレンド</translation>
+    </message>
+    <message>
+        <source>Invite friends to a table. They get an invitation through your online account and join from anywhere.</source>
+        <translation>フレンドをテーブルに招待しましょう。オンラインアカウント経由で招待が届き、どこからでも参加できます。</translation>
+    </message>
+    <message>
+        <source>Loading your friends…</source>
+        <translation>フレンドを読み込み中…</translation>
+    </message>
+    <message>
+        <source>Sign in to your online account in Settings to see your friends.</source>
+        <translation>フレンドを表示するには、設定でオンラインアカウントにサインインしてください。</translation>
+    </message>
+    <message>
+        <source>Set up your online account in Settings to see your friends.</source>
+        <translation>フレンドを表示するには、設定でオンラインアカウントを設定してください。</translation>
+    </message>
+    <message>
+        <source>Signing in to your online account failed. Check it in Settings, or pick friends in the matchmaker below.</source>
+        <translation>オンラインアカウントへのサインインに失敗しました。設定で確認するか、下のマッチメイカーでフレンドを選んでください。</translation>
+    </message>
+    <message>
+        <source>You have no online friends yet. Add some to the contacts of your online account, or choose below.</source>
+        <translation>オンラインのフレンドはまだいません。オンラインアカウントの連絡先に追加するか、下から選んでください。</translation>
+    </message>
+    <message>
+        <source>Pick friends in the matchmaker instead</source>
+        <translation>代わりにマッチメイカーで選ぶ</translation>
+    </message>
+    <message>
+        <source>Invite %1 and start a table</source>
+        <translation>%1人を招待してテーブルを開く</translation>
+    </message>
+    <message>
+        <source>Invite online friends instead</source>
+        <translation>代わりにオンラインのフレンドを招待</translation>
     </message>
 </context>
 </TS>

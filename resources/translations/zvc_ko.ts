@@ -3854,6 +3854,44 @@
     <message>
         <source>Remove Bot</source>
         <translation>봇 제거</translation>
+        <source>Friends</source>
+        <translation>친구</translation>
+    </message>
+    <message>
+        <source>Invite friends to a table. They get an invitation through your online account and join from anywhere.</source>
+        <translation>친구를 테이블에 초대하세요. 온라인 계정으로 초대를 받고 어디서든 참여할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Loading your friends…</source>
+        <translation>친구 목록을 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>Sign in to your online account in Settings to see your friends.</source>
+        <translation>친구를 보려면 설정에서 온라인 계정에 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>Set up your online account in Settings to see your friends.</source>
+        <translation>친구를 보려면 설정에서 온라인 계정을 설정하세요.</translation>
+    </message>
+    <message>
+        <source>Signing in to your online account failed. Check it in Settings, or pick friends in the matchmaker below.</source>
+        <translation>온라인 계정 로그인에 실패했습니다. 설정에서 확인하거나 아래 매치메이커에서 친구를 고르세요.</translation>
+    </message>
+    <message>
+        <source>You have no online friends yet. Add some to the contacts of your online account, or choose below.</source>
+        <translation>아직 온라인 친구가 없습니다. 온라인 계정의 연락처에 추가하거나 아래에서 고르세요.</translation>
+    </message>
+    <message>
+        <source>Pick friends in the matchmaker instead</source>
+        <translation>대신 매치메이커에서 친구 고르기</translation>
+    </message>
+    <message>
+        <source>Invite %1 and start a table</source>
+        <translation>%1명 초대하고 테이블 열기</translation>
+    </message>
+    <message>
+        <source>Invite online friends instead</source>
+        <translation>대신 온라인 친구 초대하기</translation>
     </message>
 </context>
 </TS>

@@ -3852,6 +3852,44 @@
     <message>
         <source>Remove Bot</source>
         <translation>移除机器人</translation>
+        <source>Friends</source>
+        <translation>好友</translation>
+    </message>
+    <message>
+        <source>Invite friends to a table. They get an invitation through your online account and join from anywhere.</source>
+        <translation>邀请好友来到牌桌。他们会通过你的在线账户收到邀请，在任何地方都能加入。</translation>
+    </message>
+    <message>
+        <source>Loading your friends…</source>
+        <translation>正在载入你的好友…</translation>
+    </message>
+    <message>
+        <source>Sign in to your online account in Settings to see your friends.</source>
+        <translation>请在设置中登录你的在线账户以查看好友。</translation>
+    </message>
+    <message>
+        <source>Set up your online account in Settings to see your friends.</source>
+        <translation>请在设置中设置你的在线账户以查看好友。</translation>
+    </message>
+    <message>
+        <source>Signing in to your online account failed. Check it in Settings, or pick friends in the matchmaker below.</source>
+        <translation>登录在线账户失败。请在设置中检查，或在下方的配对界面中挑选好友。</translation>
+    </message>
+    <message>
+        <source>You have no online friends yet. Add some to the contacts of your online account, or choose below.</source>
+        <translation>你还没有在线好友。请将好友加入在线账户的联系人，或在下方选择。</translation>
+    </message>
+    <message>
+        <source>Pick friends in the matchmaker instead</source>
+        <translation>改为在配对界面中挑选好友</translation>
+    </message>
+    <message>
+        <source>Invite %1 and start a table</source>
+        <translation>邀请 %1 人并开桌</translation>
+    </message>
+    <message>
+        <source>Invite online friends instead</source>
+        <translation>改为邀请在线好友</translation>
     </message>
 </context>
 </TS>

@@ -3852,6 +3852,44 @@
     <message>
         <source>Remove Bot</source>
         <translation>移除機器人</translation>
+        <source>Friends</source>
+        <translation>好友</translation>
+    </message>
+    <message>
+        <source>Invite friends to a table. They get an invitation through your online account and join from anywhere.</source>
+        <translation>邀請好友來到牌桌。他們會透過你的線上帳號收到邀請，在任何地方都能加入。</translation>
+    </message>
+    <message>
+        <source>Loading your friends…</source>
+        <translation>正在載入你的好友…</translation>
+    </message>
+    <message>
+        <source>Sign in to your online account in Settings to see your friends.</source>
+        <translation>請在設定中登入你的線上帳號以查看好友。</translation>
+    </message>
+    <message>
+        <source>Set up your online account in Settings to see your friends.</source>
+        <translation>請在設定中設定你的線上帳號以查看好友。</translation>
+    </message>
+    <message>
+        <source>Signing in to your online account failed. Check it in Settings, or pick friends in the matchmaker below.</source>
+        <translation>登入線上帳號失敗。請在設定中檢查，或在下方的配對畫面中挑選好友。</translation>
+    </message>
+    <message>
+        <source>You have no online friends yet. Add some to the contacts of your online account, or choose below.</source>
+        <translation>你還沒有線上好友。請將好友加入線上帳號的聯絡人，或在下方選擇。</translation>
+    </message>
+    <message>
+        <source>Pick friends in the matchmaker instead</source>
+        <translation>改為在配對畫面中挑選好友</translation>
+    </message>
+    <message>
+        <source>Invite %1 and start a table</source>
+        <translation>邀請 %1 人並開桌</translation>
+    </message>
+    <message>
+        <source>Invite online friends instead</source>
+        <translation>改為邀請線上好友</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,10 @@ ApplicationWindow {
         "lobby-host": "qrc:/ZanvikCards/Lobby/LobbyGalleryPage.qml",
         "lobby-join": "qrc:/ZanvikCards/Lobby/LobbyGalleryPage.qml",
         "lobby-guest": "qrc:/ZanvikCards/Lobby/LobbyGalleryPage.qml",
+        "online-connecting": "qrc:/ZanvikCards/online/MatchmakerGallery.qml",
+        "friends": "qrc:/ZanvikCards/online/FriendsGallery.qml",
+        "friends-empty": "qrc:/ZanvikCards/online/FriendsGallery.qml",
+        "friends-loading": "qrc:/ZanvikCards/online/FriendsGallery.qml",
         "history": "qrc:/ZanvikCards/Records/RecordsGallery.qml", "setup": "qrc:/ZanvikCards/Table/TableSetupGallery.qml",
         "pokertable-2": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
         "pokertable-6": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
@@ -445,6 +449,16 @@ ApplicationWindow {
         sourceComponent: FileHolder {
             source: "qrc:/ZanvikCards/Sheets/SettingsSheet.qml"
             initial: ({ objectName: "settingsSheet" })
+        }
+    }
+    // The friends sheet: its invitation opens online play.
+    Loader {
+        anchors.fill: parent
+        active: rootView.sheet === "friends"
+        onLoaded: window.sheetLoaded("friends", item.sheet)
+        sourceComponent: FileHolder {
+            source: "qrc:/ZanvikCards/online/FriendsSheet.qml"
+            initial: ({ objectName: "friendsSheet", invite: list => rootView.inviteFriends(list) })
         }
     }
     Loader {

@@ -1,5 +1,7 @@
 #include "app/RootView.h"
 
+#include "app/online/FriendsModel.h"
+
 #include "core/BotProfile.h"
 #include "core/SeededGenerator.h"
 #include "core/SoundCues.h"
@@ -681,6 +683,11 @@ void RootView::handleInvite() {
     if (!invitation) return;
     if (screen_.kind != Screen::menu && screen_.kind != Screen::room) return;
     showOnline(new OnlineModel(std::move(invitation), {}, onlineServices()));
+}
+
+QObject* RootView::makeFriendsModel() {
+    // No parent: the sheet that asked holds it and lets it go when it closes.
+    return new FriendsModel(FriendsSource::of(online()), &scheduler());
 }
 
 void RootView::leaveOnline() {

@@ -208,6 +208,8 @@ public:
     // Leaves online play: the matchmaker goes, the match is disconnected,
     // and the last room or the venue shows.
     Q_INVOKABLE void leaveOnline();
+    // A new friends model for the friends sheet, owned by the sheet.
+    Q_INVOKABLE QObject* makeFriendsModel();
     OnlineModel* onlineModel() const;
     QObject* onlineObject() const;
 

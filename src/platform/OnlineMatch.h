@@ -97,6 +97,16 @@ public:
     virtual void accept(const OnlineInvitation& invitation, MatchReady ready) = 0;
     virtual void decline(const OnlineInvitation& invitation, const std::string& reason) = 0;
 
+    // Asks for a friend's picture (from their vCard). `done` runs on the main
+    // thread with at most kOnlinePhotoLimit bytes, or is never called when
+    // there is none or it cannot be had. An account without pictures of
+    // friends never calls it.
+    using PhotoReady = std::function<void(const std::string& bytes)>;
+    virtual void loadPhoto(const std::string& friendAddress, PhotoReady done) {
+        (void)friendAddress;
+        (void)done;
+    }
+
     virtual const std::string& address() const = 0;
     // The most players the server lets into one match, once a hosted match
     // has told; 0 while unknown.

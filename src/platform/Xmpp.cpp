@@ -273,6 +273,8 @@ struct XmppAccount::Impl : gloox::ConnectionListener, gloox::RosterListener, glo
     std::unique_ptr<gloox::Client> client;
     std::vector<std::shared_ptr<XmppMatch>> matches;
     std::set<std::string> friends;
+    // Friends' pictures asked for, by bare address.
+    std::map<std::string, std::vector<PhotoReady>> photoRequests;
     bool connected = false;
     bool reportedFailure = false;
     std::atomic<int> roomLimit{0};  // the server's most occupants per room, once a form told
@@ -322,7 +324,7 @@ struct XmppAccount::Impl : gloox::ConnectionListener, gloox::RosterListener, glo
     void handleRosterError(const gloox::IQ&) override {}
     // gloox::VCardHandler: the player's own picture.
     void handleVCard(const gloox::JID&, const gloox::VCard* vcard) override;
-    void handleVCardResult(gloox::VCardHandler::VCardContext, const gloox::JID&, gloox::StanzaError) override {}
+    void handleVCardResult(gloox::VCardHandler::VCardContext, const gloox::JID& jid, gloox::StanzaError error) override;
 };
 
 // ---- The match ---------------------------------------------------------------
@@ -587,13 +589,34 @@ void XmppAccount::Impl::handleMUCInvitation(const gloox::JID& room, const gloox:
     });
 }
 
-void XmppAccount::Impl::handleVCard(const gloox::JID&, const gloox::VCard* vcard) {
+void XmppAccount::Impl::handleVCard(const gloox::JID& jid, const gloox::VCard* vcard) {
+    const std::string who = jid.bare();
+    std::vector<PhotoReady> waiting;
+    if (const auto it = photoRequests.find(who); it != photoRequests.end()) {
+        waiting = std::move(it->second);
+        photoRequests.erase(it);
+    }
     if (!vcard) return;
     const std::string& bytes = vcard->photo().binval;
     if (bytes.empty() || bytes.size() > kOnlinePhotoLimit) return;
+    if (!waiting.empty()) {
+        toMain([bytes, waiting = std::move(waiting)](XmppAccount&) {
+            for (const auto& done : waiting)
+                if (done) done(bytes);
+        });
+        return;
+    }
+    // The server answers for the player's own vCard without a sender.
+    if (!who.empty() && who != gloox::JID(settings.address).bare()) return;
     toMain([bytes](XmppAccount& account) {
         if (const auto handler = account.onPhoto) handler(bytes);
     });
+}
+
+void XmppAccount::Impl::handleVCardResult(gloox::VCardHandler::VCardContext, const gloox::JID& jid,
+                                          gloox::StanzaError error) {
+    // A vCard that could not be fetched: its picture does not come.
+    if (error != gloox::StanzaErrorUndefined) photoRequests.erase(jid.bare());
 }
 
 void XmppAccount::Impl::handleRoster(const gloox::Roster& roster) {
@@ -679,6 +702,16 @@ void XmppAccount::accept(const OnlineInvitation& invitation, MatchReady ready) {
         if (!impl->client) return;
         impl->matches.push_back(match);
         match->join(*impl->client, impl->settings.address);
+    });
+}
+
+void XmppAccount::loadPhoto(const std::string& friendAddress, PhotoReady done) {
+    impl_->post([impl = impl_.get(), who = gloox::JID(friendAddress).bare(), done = std::move(done)]() mutable {
+        // Only the pictures of friends are asked for, one request per friend.
+        if (!impl->client || !impl->vcards || !impl->friends.contains(who)) return;
+        auto& waiting = impl->photoRequests[who];
+        waiting.push_back(std::move(done));
+        if (waiting.size() == 1) impl->vcards->fetchVCard(gloox::JID(who), impl);
     });
 }
 

@@ -59,6 +59,7 @@ public:
                 const std::string& text) override;
     void accept(const OnlineInvitation& invitation, MatchReady ready) override;
     void decline(const OnlineInvitation& invitation, const std::string& reason) override;
+    void loadPhoto(const std::string& friendAddress, PhotoReady done) override;
 
     const std::string& address() const override;
     int roomLimit() const override;

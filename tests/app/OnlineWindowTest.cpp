@@ -6,6 +6,7 @@
 #include "app/AppInfo.h"
 #include "app/Application.h"
 #include "app/RootView.h"
+#include "app/venue/VenueRoom.h"
 #include "holdem/session/OnlineModel.h"
 #include "net/GameCenter.h"
 #include "platform/ManualScheduler.h"
@@ -14,12 +15,17 @@
 #include "platform/Updater.h"
 #include "stores/SettingsStore.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -55,6 +61,8 @@ struct WindowAccount final : OnlineAccount {
     }
     void accept(const OnlineInvitation& invitation, MatchReady) override { accepted.push_back(invitation); }
     void decline(const OnlineInvitation&, const std::string&) override {}
+    std::map<std::string, PhotoReady> photos;
+    void loadPhoto(const std::string& who, PhotoReady done) override { photos[who] = std::move(done); }
     const std::string& address() const override { return me; }
     int roomLimit() const override { return 0; }
 };
@@ -211,6 +219,145 @@ TEST_F(OnlineWindowTest, TheSettingsSheetSignsInWithTheAddressAndKeepsThePasswor
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("a-new-secret"));
     rootView->closeSheet();
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+}  // namespace
+
+namespace {
+
+// The friends sheet over the Vadedod room, opened from the set-up sheet's
+// online invitation.
+QObject* openFriendsFromTheSetUpSheet(RootView& root, QQuickWindow* window, QQuickItem* room) {
+    (void)root;
+    if (!room) return nullptr;
+    // A sheet closed before goes first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    room->setProperty("showSetup", true);
+    QCoreApplication::processEvents();
+    auto* setup = room->findChild<QObject*>(QStringLiteral("setupSheet"));
+    if (!setup) return nullptr;
+    QQuickItem* invite = onlineItemNamed(setup->property("contentItem").value<QQuickItem*>(),
+                                         QStringLiteral("inviteOnlineButton"));
+    if (!invite || !invite->isVisible()) return nullptr;
+    QMetaObject::invokeMethod(invite, "clicked");
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return window->findChild<QObject*>(QStringLiteral("friendsSheet"));
+}
+
+QQuickItem* inSheet(QObject* sheet, const QString& name) {
+    return sheet ? onlineItemNamed(sheet->property("contentItem").value<QQuickItem*>(), name) : nullptr;
+}
+
+TEST_F(OnlineWindowTest, FriendsPickedInTheFriendsSheetAreInvitedInListOrderAndOnlinePlayOpens) {
+    // Online tables are poker tables: the Card Room's set-up sheet offers none.
+    rootView->enterRoom(VenueRoom::cardRoom);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openFriendsFromTheSetUpSheet(*rootView, window, screen()), nullptr);
+    EXPECT_EQ(rootView->sheetName(), QString());
+    screen()->setProperty("showSetup", false);
+    rootView->leaveRoom();
+    rootView->enterRoom(VenueRoom::westernHall);
+    QCoreApplication::processEvents();
+    QObject* sheet = openFriendsFromTheSetUpSheet(*rootView, window, screen());
+    ASSERT_NE(sheet, nullptr) << warningText();
+    EXPECT_EQ(rootView->sheetName(), QStringLiteral("friends"));
+    EXPECT_EQ(rootView->screen(), RootView::Screen::room);
+    EXPECT_TRUE(sheet->property("visible").toBool());
+    EXPECT_EQ(sheet->property("status").toString(), QStringLiteral("ready"));
+    QQuickItem* boRow = inSheet(sheet, QStringLiteral("friendRow_bo@example.org"));
+    QQuickItem* cyRow = inSheet(sheet, QStringLiteral("friendRow_cy@example.org"));
+    ASSERT_TRUE(boRow && cyRow);
+
+    // No one ticked: no invite button. Ticking shows it with the count.
+    QQuickItem* inviteButton = inSheet(sheet, QStringLiteral("inviteFriendsButton"));
+    ASSERT_NE(inviteButton, nullptr);
+    EXPECT_FALSE(inviteButton->isVisible());
+    press(cyRow);
+    EXPECT_TRUE(inviteButton->isVisible());
+    EXPECT_EQ(inviteButton->property("text").toString(), QStringLiteral("Invite 1 and start a table"));
+    press(cyRow);
+    EXPECT_FALSE(inviteButton->isVisible());
+    press(cyRow);
+    press(boRow);
+    EXPECT_EQ(inviteButton->property("text").toString(), QStringLiteral("Invite 2 and start a table"));
+
+    // Bo's picture arrives and takes the place of his initials.
+    ASSERT_EQ(account->photos.count("bo@example.org"), 1u);
+    QImage picture(48, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    account->photos["bo@example.org"](png.toStdString());
+    const auto photoOf = [&](const char* id) {
+        return onlineItemNamed(inSheet(sheet, QStringLiteral("friendRow_") + QLatin1String(id)),
+                               QStringLiteral("friendPhoto"));
+    };
+    // The picture is decoded for the view on a thread of the view's own.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return photoOf("bo@example.org") && photoOf("bo@example.org")->isVisible(); }));
+    QQuickItem* boPhoto = photoOf("bo@example.org");
+    QQuickItem* cyPhoto = onlineItemNamed(inSheet(sheet, QStringLiteral("friendRow_cy@example.org")),
+                                          QStringLiteral("friendPhoto"));
+    ASSERT_TRUE(boPhoto && cyPhoto);
+    EXPECT_TRUE(boPhoto->isVisible());
+    EXPECT_FALSE(cyPhoto->isVisible());
+
+    // Inviting closes the sheet and hosts a table for the two, in list order.
+    press(inSheet(sheet, QStringLiteral("inviteFriendsButton")));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rootView->screen(), RootView::Screen::online);
+    EXPECT_EQ(rootView->onlineModel()->recipients(), (std::vector<std::string>{"bo@example.org", "cy@example.org"}));
+    EXPECT_EQ(rootView->sheetName(), QString());
+    rootView->leaveOnline();
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(OnlineWindowTest, TheMatchmakerChoiceInvitesNobodyAndCancelInvitesNothing) {
+    rootView->enterRoom(VenueRoom::westernHall);
+    QCoreApplication::processEvents();
+    QObject* sheet = openFriendsFromTheSetUpSheet(*rootView, window, screen());
+    ASSERT_NE(sheet, nullptr) << warningText();
+    press(inSheet(sheet, QStringLiteral("friendRow_bo@example.org")));
+    auto* chrome = sheet->property("contentItem").value<QObject*>();
+    ASSERT_NE(chrome, nullptr);
+    press(chrome->property("doneButton").value<QObject*>());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rootView->screen(), RootView::Screen::room);
+    EXPECT_EQ(rootView->sheetName(), QString());
+
+    sheet = openFriendsFromTheSetUpSheet(*rootView, window, screen());
+    ASSERT_NE(sheet, nullptr);
+    // The new sheet starts with nobody ticked.
+    EXPECT_EQ(sheet->property("picked").toInt(), 0);
+    press(inSheet(sheet, QStringLiteral("friendRow_bo@example.org")));
+    press(inSheet(sheet, QStringLiteral("chooseInGameCenter")));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rootView->screen(), RootView::Screen::online);
+    EXPECT_TRUE(rootView->onlineModel()->recipients().empty());
+    rootView->leaveOnline();
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(OnlineWindowTest, WithoutSignInTheFriendsSheetSaysSoAfterItsWait) {
+    account->onFailed(std::string(kOnlineWrongPasswordText));
+    rootView->openSheet(RootView::MenuSheet::friends);
+    QCoreApplication::processEvents();
+    QObject* sheet = window->findChild<QObject*>(QStringLiteral("friendsSheet"));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(inSheet(sheet, QStringLiteral("friendsLoading"))->isVisible());
+    clock.advance(3.1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet->property("status").toString(), QStringLiteral("denied"));
+    QQuickItem* note = inSheet(sheet, QStringLiteral("friendsNoteText"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(inSheet(sheet, QStringLiteral("friendsNote"))->isVisible());
+    EXPECT_EQ(note->property("text").toString(),
+              QStringLiteral("Signing in to your online account failed. Check it in Settings, or pick friends in the "
+                             "matchmaker below."));
+    EXPECT_TRUE(inSheet(sheet, QStringLiteral("chooseInGameCenter"))->isVisible());
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 

@@ -4,7 +4,7 @@ import QtQuick
 // host and the online service: ZVC_SCREEN=matchmaker shows a host whose
 // matchmaker lists the friends of the account, two of them picked;
 // online-failed a failure; online-lobby the host's lobby with a friend
-// seated.
+// seated; online-connecting the wait for the online account.
 Item {
     id: page
 
@@ -29,7 +29,8 @@ Item {
     }
     QtObject {
         id: standInModel
-        property string status: qsTr("Invite your friends, then press Play.")
+        property string status: page.variant === "online-connecting" ? qsTr("Connecting to your online account…")
+                                                                     : qsTr("Invite your friends, then press Play.")
         property string failed: page.variant === "online-failed"
                                 ? qsTr("The online account refused the address or password. Check them in Settings.") : ""
         property bool hasFailed: page.variant === "online-failed"

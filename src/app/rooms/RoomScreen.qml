@@ -318,6 +318,13 @@ Item {
         onWaitForPlayers: choice => screen.setUpLater(choice, true)
         onCancelled: screen.showSetup = false
         onClosed: screen.showSetup = false
+        // Poker with friends online: the friends sheet opens over the room.
+        canInviteOnline: screen.western
+        onInviteOnline: {
+            screen.showSetup = false
+            const target = screen.shell
+            Qt.callLater(() => { if (target) target.sheet = "friends" })
+        }
     }
 
     ZVDialog {

@@ -52,6 +52,7 @@ Item {
                 anchors.centerIn: parent
                 family: slot.family
                 canWait: gallery.waiting
+                canInviteOnline: slot.family === "western"
                 modal: false
                 dim: false
                 width: Math.max(480, Math.min(frame.width - 16, 600))

@@ -67,6 +67,9 @@ ZVSheet {
     signal playNow(var choice)
     signal waitForPlayers(var choice)
     signal cancelled()
+    // Offered only where the opener can take the player to online play.
+    property bool canInviteOnline: false
+    signal inviteOnline()
 
     // Whether a choice can be played now (a function of the choice); every
     // choice when not set. A choice that cannot be played leaves both start
@@ -443,6 +446,34 @@ ZVSheet {
                         text: qsTr("Wait for Players")
                         line: qsTr("Open the table to people nearby. Start when you like.")
                         onClicked: sheet.startWaiting()
+                    }
+                    // Online play with friends: poker only.
+                    AbstractButton {
+                        id: inviteOnlineButton
+                        objectName: "inviteOnlineButton"
+                        visible: sheet.canInviteOnline && !(sheet.western && sheet.blackjack)
+                        Layout.fillWidth: true
+                        Layout.minimumHeight: 40
+                        onClicked: sheet.inviteOnline()
+                        contentItem: RowLayout {
+                            spacing: 8
+                            Item { Layout.fillWidth: true }
+                            KitSymbol {
+                                name: "globe.americas.fill"
+                                color: ZVPalette.gold
+                                Layout.preferredWidth: 16
+                                Layout.preferredHeight: 16
+                            }
+                            Text {
+                                text: qsTr("Invite online friends instead")
+                                font.pixelSize: 15
+                                font.weight: Font.DemiBold
+                                color: ZVPalette.gold
+                                opacity: inviteOnlineButton.down ? 0.6 : 1
+                            }
+                            Item { Layout.fillWidth: true }
+                        }
+                        background: Item {}
                     }
                 }
             }
