@@ -3853,5 +3853,29 @@
         <source>Remove Bot</source>
         <translation>Quitar bot</translation>
     </message>
+    <message>
+        <source>Start by itself after</source>
+        <translation>Empezar sola tras</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>2 min</source>
+        <translation>2 min</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
 </context>
 </TS>

@@ -3853,5 +3853,29 @@
         <source>Remove Bot</source>
         <translation>ボットを外す</translation>
     </message>
+    <message>
+        <source>Start by itself after</source>
+        <translation>自動で開始するまで</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>しない</translation>
+    </message>
+    <message>
+        <source>2 min</source>
+        <translation>2分</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5分</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10分</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15分</translation>
+    </message>
 </context>
 </TS>

@@ -3855,5 +3855,29 @@
         <source>Remove Bot</source>
         <translation>봇 제거</translation>
     </message>
+    <message>
+        <source>Start by itself after</source>
+        <translation>자동 시작까지</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>안 함</translation>
+    </message>
+    <message>
+        <source>2 min</source>
+        <translation>2분</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5분</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10분</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15분</translation>
+    </message>
 </context>
 </TS>
