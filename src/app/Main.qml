@@ -67,6 +67,8 @@ ApplicationWindow {
         "lobby-host": "qrc:/ZanvikCards/Lobby/LobbyGalleryPage.qml",
         "lobby-join": "qrc:/ZanvikCards/Lobby/LobbyGalleryPage.qml",
         "lobby-guest": "qrc:/ZanvikCards/Lobby/LobbyGalleryPage.qml",
+        "lobby-watch": "qrc:/ZanvikCards/Lobby/LobbyGalleryPage.qml",
+        "lobby-poker-host": "qrc:/ZanvikCards/Lobby/LobbyGalleryPage.qml",
         "history": "qrc:/ZanvikCards/Records/RecordsGallery.qml", "setup": "qrc:/ZanvikCards/Table/TableSetupGallery.qml",
         "pokertable-2": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
         "pokertable-6": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",

@@ -280,10 +280,14 @@ TEST_F(LobbyWindowTest, AWatcherAtARunningBigTwoTableSitsInForAComputerPlayer) {
     ASSERT_EQ(guest.root->screen(), RootView::Screen::join);
     auto* joinModel = qobject_cast<JoinModel*>(guest.root->screenObject());
     ASSERT_NE(joinModel, nullptr);
-    ASSERT_TRUE(pump([&] { return guest.item(QStringLiteral("sitInButton")) != nullptr; }));
+    ASSERT_TRUE(pump([&] {
+        QQuickItem* shown = guest.item(QStringLiteral("cardWatchPanel"));
+        return shown && shown->property("hasOptions").toBool();
+    }));
     QQuickItem* panel = guest.item(QStringLiteral("cardWatchPanel"));
-    ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(panel->property("hasOptions").toBool());
+    EXPECT_FALSE(panel->property("open").toBool());  // the ways to a seat fold out on demand
+    panel->setProperty("open", true);
+    ASSERT_TRUE(pump([&] { return guest.item(QStringLiteral("sitInButton")) != nullptr; }));
     EXPECT_EQ(guest.item(QStringLiteral("askSeatButton")), nullptr);
     ASSERT_EQ(hosted->session()->net().watchers().size(), 1u);
 
