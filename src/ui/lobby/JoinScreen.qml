@@ -222,7 +222,8 @@ Item {
         Behavior on y { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
         z: 4
         ColumnLayout {
-            width: parent ? parent.width : 0
+            // The fold-out takes its width from its content.
+            width: Math.min(360, screen.width - 32)
             spacing: 8
             PrimaryButton {
                 id: sitInButton
