@@ -3893,5 +3893,29 @@
         <source>Invite online friends instead</source>
         <translation>Stattdessen Online-Freunde einladen</translation>
     </message>
+    <message>
+        <source>Start by itself after</source>
+        <translation>Automatisch starten nach</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>2 min</source>
+        <translation>2 Min.</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 Min.</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 Min.</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 Min.</translation>
+    </message>
 </context>
 </TS>

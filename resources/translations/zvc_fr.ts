@@ -3893,5 +3893,29 @@
         <source>Invite online friends instead</source>
         <translation>Inviter plutôt des amis en ligne</translation>
     </message>
+    <message>
+        <source>Start by itself after</source>
+        <translation>Démarrer seule après</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>2 min</source>
+        <translation>2 min</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
 </context>
 </TS>

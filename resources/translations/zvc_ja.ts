@@ -3891,5 +3891,29 @@
         <source>Invite online friends instead</source>
         <translation>代わりにオンラインのフレンドを招待</translation>
     </message>
+    <message>
+        <source>Start by itself after</source>
+        <translation>自動で開始するまで</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>しない</translation>
+    </message>
+    <message>
+        <source>2 min</source>
+        <translation>2分</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5分</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10分</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15分</translation>
+    </message>
 </context>
 </TS>

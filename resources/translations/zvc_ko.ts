@@ -3893,5 +3893,29 @@
         <source>Invite online friends instead</source>
         <translation>대신 온라인 친구 초대하기</translation>
     </message>
+    <message>
+        <source>Start by itself after</source>
+        <translation>자동 시작까지</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>안 함</translation>
+    </message>
+    <message>
+        <source>2 min</source>
+        <translation>2분</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5분</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10분</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15분</translation>
+    </message>
 </context>
 </TS>

@@ -3891,5 +3891,29 @@
         <source>Invite online friends instead</source>
         <translation>改为邀请在线好友</translation>
     </message>
+    <message>
+        <source>Start by itself after</source>
+        <translation>自动开始时间</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>2 min</source>
+        <translation>2 分钟</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 分钟</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 分钟</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 分钟</translation>
+    </message>
 </context>
 </TS>

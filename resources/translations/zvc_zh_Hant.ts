@@ -3891,5 +3891,29 @@
         <source>Invite online friends instead</source>
         <translation>改為邀請線上好友</translation>
     </message>
+    <message>
+        <source>Start by itself after</source>
+        <translation>自動開始時間</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>從不</translation>
+    </message>
+    <message>
+        <source>2 min</source>
+        <translation>2 分鐘</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 分鐘</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 分鐘</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 分鐘</translation>
+    </message>
 </context>
 </TS>

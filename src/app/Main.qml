@@ -71,6 +71,8 @@ ApplicationWindow {
         "friends": "qrc:/ZanvikCards/online/FriendsGallery.qml",
         "friends-empty": "qrc:/ZanvikCards/online/FriendsGallery.qml",
         "friends-loading": "qrc:/ZanvikCards/online/FriendsGallery.qml",
+        "lobby-watch": "qrc:/ZanvikCards/Lobby/LobbyGalleryPage.qml",
+        "lobby-poker-host": "qrc:/ZanvikCards/Lobby/LobbyGalleryPage.qml",
         "history": "qrc:/ZanvikCards/Records/RecordsGallery.qml", "setup": "qrc:/ZanvikCards/Table/TableSetupGallery.qml",
         "pokertable-2": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
         "pokertable-6": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",

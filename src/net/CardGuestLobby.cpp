@@ -93,6 +93,11 @@ void CardGuestLobby::askForSeat(int tableSeat) {
     send(NetMessage{net::AskSeat{tableSeat, name()}});
 }
 
+void CardGuestLobby::sitIn() {
+    setSeatNotice(std::nullopt);
+    send(NetMessage{net::Hello{name()}});
+}
+
 void CardGuestLobby::setSeatPrompt(std::optional<std::string> prompt) {
     if (prompt == seatPrompt_) return;
     seatPrompt_ = std::move(prompt);

@@ -63,6 +63,9 @@ public:
     // Asks the host for a seat (a table seat, as the session's tableSeat
     // gives it) under this guest's name.
     Q_INVOKABLE void askForSeat(int tableSeat);
+    // A watcher's hello under this guest's name: the host seats it in place of
+    // a computer player or answers with a notice.
+    Q_INVOKABLE void sitIn();
 
     QString seatPromptText() const { return seatPrompt_ ? QString::fromStdString(*seatPrompt_) : QString(); }
     QString seatNoticeText() const { return seatNotice_ ? QString::fromStdString(*seatNotice_) : QString(); }

@@ -273,10 +273,13 @@ void CardTableHost::gameSpectate(const std::string& peer, const std::string& nam
 void CardTableHost::gameHello(const std::string& peer, const std::string& name) {
     CardTableCore& net = session_->net();
     if (net.seatOf(peer)) return;  // a repeated join
-    const std::string cut = cutSeatName(name);
-    if (session_->seatReturningPeer(peer, cut) || session_->seatNewcomer(peer, cut)) return;
     const auto& watchers = net.watchers();
-    if (std::find(watchers.begin(), watchers.end(), peer) != watchers.end()) {
+    const bool watching = std::find(watchers.begin(), watchers.end(), peer) != watchers.end();
+    // A watcher sits in under the name it was admitted with.
+    const auto known = watching ? watcherNames_.find(peer) : watcherNames_.end();
+    const std::string cut = known != watcherNames_.end() ? known->second : cutSeatName(name);
+    if (session_->seatReturningPeer(peer, cut) || session_->seatNewcomer(peer, cut)) return;
+    if (watching) {
         send(NetMessage{net::SeatDeclined{std::string(kNoComputerSeatReason)}}, peer);
     } else {
         refuse(peer, kTableFullReason);

@@ -12,6 +12,7 @@
 #include "platform/ManualScheduler.h"
 #include "platform/Updater.h"
 #include "records/SavedCardGames.h"
+#include "stores/SettingsStore.h"
 #include "ui/lobby/JoinModel.h"
 
 #include <QQmlApplicationEngine>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -254,6 +256,110 @@ TEST_F(LobbyWindowTest, AGuestJoinsAHostedPokerTableFromTheWesternHallAndBothSee
     host.root->leave();
     ASSERT_TRUE(pump([&] { return guest.item(QStringLiteral("endedNotice")) != nullptr; }));
     EXPECT_NE(guest.item(QStringLiteral("backToMenuButton")), nullptr);
+}
+
+TEST_F(LobbyWindowTest, AWatcherAtARunningBigTwoTableSitsInForAComputerPlayer) {
+    host.root->enterRoom(VenueRoom::cardRoom);
+    ASSERT_TRUE(host.root->setUpTable(TableChoice::cards(CardGameKind::bigTwo, ShengjiGoal::quick), true));
+    auto* hosted = qobject_cast<CardTableHost*>(host.root->screenObject());
+    ASSERT_NE(hosted, nullptr);
+    click(host.item(QStringLiteral("startButton")));
+    ASSERT_NE(hosted->session(), nullptr);
+    ASSERT_TRUE(pump([&] { return published && published->count("live"); }));
+
+    // The guest watches the running table: the panel offers only the sit-in,
+    // since the host's seat is never asked for and the rest are computers.
+    guest.root->setNearbyOn(true);
+    guest.root->enterRoom(VenueRoom::cardRoom);
+    ASSERT_NE(guestBrowser, nullptr);
+    guestBrowser->onResolved(DnssdResolved{{1, 0, "Ann ~0001"}, "127.0.0.1", hostLink->port(), *published});
+    ASSERT_TRUE(pump([&] { return guest.item(QStringLiteral("foundTable")) != nullptr; }));
+    QQuickItem* watch = lobbyItemNamed(guest.item(QStringLiteral("foundTable")), QStringLiteral("watchButton"));
+    ASSERT_NE(watch, nullptr);
+    click(watch);
+    ASSERT_EQ(guest.root->screen(), RootView::Screen::join);
+    auto* joinModel = qobject_cast<JoinModel*>(guest.root->screenObject());
+    ASSERT_NE(joinModel, nullptr);
+    ASSERT_TRUE(pump([&] {
+        QQuickItem* shown = guest.item(QStringLiteral("cardWatchPanel"));
+        return shown && shown->property("hasOptions").toBool();
+    }));
+    QQuickItem* panel = guest.item(QStringLiteral("cardWatchPanel"));
+    EXPECT_FALSE(panel->property("open").toBool());  // the ways to a seat fold out on demand
+    panel->setProperty("open", true);
+    ASSERT_TRUE(pump([&] { return guest.item(QStringLiteral("sitInButton")) != nullptr; }));
+    EXPECT_EQ(guest.item(QStringLiteral("askSeatButton")), nullptr);
+    ASSERT_EQ(hosted->session()->net().watchers().size(), 1u);
+
+    // Sitting in takes a computer seat under the guest's name; the panel goes.
+    click(guest.item(QStringLiteral("sitInButton")));
+    ASSERT_TRUE(pump([&] { return hosted->session()->net().watchers().empty(); }));
+    const auto flags = hosted->session()->net().seatIsBotFlags();
+    EXPECT_EQ(std::count(flags.begin(), flags.end(), false), 2);
+    ASSERT_TRUE(pump([&] { return guest.item(QStringLiteral("cardWatchPanel")) == nullptr; }));
+    EXPECT_TRUE(guest.warnings.isEmpty());
+}
+
+TEST_F(LobbyWindowTest, ThePokerHostFormWritesEveryChoiceStraightIntoTheTable) {
+    const QString savedName = SettingsStore::shared().multiplayerName();
+    host.root->enterRoom(VenueRoom::westernHall);
+    ASSERT_TRUE(host.root->setUpTable(
+        TableChoice::poker(PokerVariant::holdem, true, TournamentStructure::standard, 4), true));
+    auto* hosted = qobject_cast<TableHost*>(host.root->screenObject());
+    ASSERT_NE(hosted, nullptr);
+    ASSERT_NE(host.item(QStringLiteral("pokerHostForm")), nullptr);
+
+    // A blank name makes the host "Player", and the untyped table follows it;
+    // a typed table name no longer follows.
+    QQuickItem* name = host.item(QStringLiteral("hostNameField"));
+    ASSERT_NE(name, nullptr);
+    name->setProperty("text", QStringLiteral("   "));
+    QMetaObject::invokeMethod(name, "textEdited");
+    EXPECT_EQ(SettingsStore::shared().multiplayerName(), QStringLiteral("   "));
+    EXPECT_EQ(hosted->hostName(), "Player");
+    EXPECT_EQ(hosted->tableName(), "Player's table");
+    QQuickItem* table = host.item(QStringLiteral("tableNameField"));
+    table->setProperty("text", QStringLiteral("Friday  "));
+    QMetaObject::invokeMethod(table, "textEdited");
+    name->setProperty("text", QStringLiteral("Mia"));
+    QMetaObject::invokeMethod(name, "textEdited");
+    EXPECT_EQ(hosted->hostName(), "Mia");
+    EXPECT_EQ(hosted->tableName(), "Friday  ");
+
+    // The pace follows its choice; a cash table hides it, Sit & Go shows the
+    // pace chosen before.
+    QQuickItem* pace = host.item(QStringLiteral("paceChoice"));
+    ASSERT_NE(pace, nullptr);
+    QMetaObject::invokeMethod(pace, "activated", Q_ARG(QVariant, QVariant(static_cast<int>(TournamentStructure::turbo))));
+    EXPECT_EQ(hosted->structure(), TournamentStructure::turbo);
+    QMetaObject::invokeMethod(host.item(QStringLiteral("gameChoice")), "activated", Q_ARG(QVariant, QVariant(false)));
+    EXPECT_FALSE(hosted->tournament());
+    EXPECT_EQ(host.item(QStringLiteral("paceItem")), nullptr);
+    QMetaObject::invokeMethod(host.item(QStringLiteral("gameChoice")), "activated", Q_ARG(QVariant, QVariant(true)));
+    ASSERT_NE(host.item(QStringLiteral("paceChoice")), nullptr);
+    EXPECT_EQ(host.item(QStringLiteral("paceChoice"))->property("selection").toInt(),
+              static_cast<int>(TournamentStructure::turbo));
+
+    // The seats stepper runs from the seated count (at least 2) to 9.
+    QQuickItem* seats = host.item(QStringLiteral("seatStepper"));
+    ASSERT_NE(seats, nullptr);
+    EXPECT_EQ(seats->property("from").toInt(), 2);
+    EXPECT_EQ(seats->property("to").toInt(), 9);
+    hosted->addBot();
+    hosted->addBot();
+    hosted->addBot();
+    EXPECT_EQ(seats->property("from").toInt(), 4);
+
+    // Choosing 2 minutes starts the countdown at once; Never stops it.
+    QQuickItem* wait = host.item(QStringLiteral("waitChoice"));
+    ASSERT_NE(wait, nullptr);
+    QMetaObject::invokeMethod(wait, "activated", Q_ARG(QVariant, QVariant(2)));
+    EXPECT_EQ(hosted->secondsLeft(), std::optional<std::int64_t>(120));
+    EXPECT_TRUE(host.item(QStringLiteral("countdownLine"))->property("text").toString().contains(QStringLiteral("2:00")));
+    QMetaObject::invokeMethod(wait, "activated", Q_ARG(QVariant, QVariant(0)));
+    EXPECT_FALSE(hosted->secondsLeft().has_value());
+    EXPECT_TRUE(host.warnings.isEmpty());
+    SettingsStore::shared().setMultiplayerName(savedName);
 }
 
 }  // namespace

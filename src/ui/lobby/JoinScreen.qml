@@ -193,28 +193,117 @@ Item {
             }
         }
     }
-    // The answer to this guest's own seat request.
-    Rectangle {
-        objectName: "seatNotice"
-        readonly property string notice: screen.cardLobby !== null ? screen.cardLobby.seatNotice : ""
-        visible: screen.table !== null && notice !== ""
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
-        width: Math.min(420, noticeText.implicitWidth + 32)
-        height: noticeText.implicitHeight + 16
-        radius: height / 2
-        color: Qt.rgba(0, 0, 0, 0.7)
+    // A watcher's ways to a seat at a card table, with the answer to its own
+    // request; it moves in from the bottom edge while the guest watches.
+    WatchDock {
+        id: watchPanel
+        objectName: "cardWatchPanel"
+        readonly property QtObject session: screen.cardLobby !== null ? screen.cardLobby.session : null
+        // Read again whenever the table's names, computer seats or watching change.
+        readonly property var watch: {
+            const table = session
+            if (table !== null) {
+                void table.names
+                void table.seatIsBot
+                void table.isWatching
+            }
+            return lobbyViews.cardWatch(screen.cardLobby)
+        }
+        readonly property bool shown: screen.table !== null && watch.watching === true
+        readonly property var askable: watch.askable || []
+        notice: screen.cardLobby !== null ? screen.cardLobby.seatNotice : ""
+        hasOptions: watch.canSitIn === true || askable.length > 0
+        filled: true
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: implicitHeight
+        y: shown ? screen.height - height : screen.height
+        visible: shown || y < screen.height
+        Behavior on y { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
         z: 4
-        Text {
-            id: noticeText
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, 388)
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            text: parent.notice
-            color: "white"
-            font.pixelSize: 13
+        ColumnLayout {
+            // The fold-out takes its width from its content.
+            width: Math.min(360, screen.width - 32)
+            spacing: 8
+            PrimaryButton {
+                id: sitInButton
+                objectName: "sitInButton"
+                visible: watchPanel.watch.canSitIn === true
+                Layout.fillWidth: true
+                implicitHeight: 46
+                kind: PrimaryButton.Kind.Gold
+                contentItem: Item {
+                    implicitWidth: sitInButtonRow.implicitWidth
+                    implicitHeight: sitInButtonRow.implicitHeight
+                    Row {
+                        id: sitInButtonRow
+                        anchors.centerIn: parent
+                        spacing: 8
+                        KitSymbol {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 16
+                            height: 16
+                            name: "chair.fill"
+                            color: sitInButton.look.text
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: sitInButton.text
+                            textFormat: Text.PlainText
+                            font: sitInButton.font
+                            color: sitInButton.look.text
+                        }
+                    }
+                }
+                text: qsTr("Sit in for a computer player")
+                onClicked: screen.cardLobby.sitIn()
+            }
+            PrimaryButton {
+                id: askButton
+                objectName: "askSeatButton"
+                visible: watchPanel.askable.length > 0
+                Layout.fillWidth: true
+                implicitHeight: 46
+                kind: PrimaryButton.Kind.Quiet
+                contentItem: Item {
+                    implicitWidth: askButtonRow.implicitWidth
+                    implicitHeight: askButtonRow.implicitHeight
+                    Row {
+                        id: askButtonRow
+                        anchors.centerIn: parent
+                        spacing: 8
+                        KitSymbol {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 16
+                            height: 16
+                            name: "hand.raised.fill"
+                            color: askButton.look.text
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: askButton.text
+                            textFormat: Text.PlainText
+                            font: askButton.font
+                            color: askButton.look.text
+                        }
+                    }
+                }
+                text: qsTr("Ask for a seat")
+                onClicked: askMenu.open()
+                Menu {
+                    id: askMenu
+                    objectName: "askSeatMenu"
+                    y: -height
+                    Repeater {
+                        model: watchPanel.askable
+                        delegate: MenuItem {
+                            required property var modelData
+                            text: modelData.title
+                            onTriggered: screen.cardLobby.askForSeat(modelData.seat)
+                        }
+                    }
+                }
+            }
         }
     }
 

@@ -1,5 +1,7 @@
 #include "ui/lobby/LobbyGallery.h"
 
+#include "holdem/session/GuestLobby.h"
+#include "holdem/session/TableHost.h"
 #include "net/CardGuestLobby.h"
 #include "net/CardTableHost.h"
 #include "net/LoopbackHub.h"
@@ -42,8 +44,22 @@ LobbyGallery::LobbyGallery(const QString& scene, QObject* parent) : QObject(pare
 
     hub_ = LoopbackHub::make();
     const std::string hostID = "Ann ~7Q2F";
+    if (scene == QLatin1String("poker-host")) {
+        pokerHost_ = std::make_unique<TableHost>(hub_->addHost(hostID), "Ann");
+        pokerGuest_ = std::make_unique<GuestLobby>(hub_->addGuest("bo"), hostID, "Bo", false);
+        pokerGuest_->sendJoin();
+        return;
+    }
     host_ = std::make_unique<CardTableHost>(CardGameKind::bigTwo, "quick", hub_->addHost(hostID), "Ann");
     host_->setTableName("Friday Night");
+    if (scene == QLatin1String("watch")) {
+        // A running table of the host and computer players, with a watcher.
+        host_->start();
+        guest_ = std::make_unique<CardGuestLobby>(hub_->addGuest("bo"), hostID, "Bo", true,
+                                                  CardTableHint{CardGameKind::bigTwo, "quick"});
+        guest_->sendJoin();
+        return;
+    }
     guest_ = std::make_unique<CardGuestLobby>(hub_->addGuest("bo"), hostID, "Bo", false,
                                               CardTableHint{CardGameKind::bigTwo, "quick"});
     guest_->sendJoin();
@@ -56,6 +72,8 @@ LobbyGallery::LobbyGallery(const QString& scene, QObject* parent) : QObject(pare
 }
 
 LobbyGallery::~LobbyGallery() {
+    if (pokerGuest_) pokerGuest_->leave();
+    if (pokerHost_) pokerHost_->close();
     if (guest_) guest_->leave();
     if (host_) host_->close();
 }
@@ -63,5 +81,6 @@ LobbyGallery::~LobbyGallery() {
 QObject* LobbyGallery::hostObject() const { return host_.get(); }
 QObject* LobbyGallery::guestObject() const { return guest_.get(); }
 QObject* LobbyGallery::joinObject() const { return join_.get(); }
+QObject* LobbyGallery::pokerHostObject() const { return pokerHost_.get(); }
 
 }  // namespace zv

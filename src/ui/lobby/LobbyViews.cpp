@@ -70,6 +70,63 @@ std::string countdownText(std::int64_t seconds) {
     return text;
 }
 
+CardWatchOptions cardWatchOptions(const CardGuestable& session) {
+    CardWatchOptions options;
+    const std::vector<std::string> names = session.names();
+    const std::vector<bool> bots = session.seatIsBot();
+    options.canSitIn = std::find(bots.begin(), bots.end(), true) != bots.end();
+    const int hostSeat = session.hostSeat();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int seat = static_cast<int>(i);
+        if (seat == hostSeat) continue;
+        if (i < bots.size() && bots[i]) continue;
+        options.askable.push_back({session.tableSeat(seat), names[i]});
+    }
+    return options;
+}
+
+QVariantMap LobbyViews::cardWatch(QObject* object) const {
+    QVariantMap out;
+    const auto* lobby = qobject_cast<CardGuestLobby*>(object);
+    const CardGuestable* session = lobby ? lobby->session() : nullptr;
+    out.insert(QStringLiteral("watching"), session != nullptr && session->isWatching());
+    const CardWatchOptions options = session ? cardWatchOptions(*session) : CardWatchOptions{};
+    out.insert(QStringLiteral("canSitIn"), options.canSitIn);
+    QVariantList askable;
+    for (const CardWatchSeat& seat : options.askable)
+        askable.append(QVariantMap{{QStringLiteral("seat"), seat.tableSeat},
+                                   {QStringLiteral("title"), QString::fromStdString(zv::tr("Ask %1 for the seat")).arg(q(seat.name))}});
+    out.insert(QStringLiteral("askable"), askable);
+    return out;
+}
+
+QVariantMap LobbyViews::pokerForm(QObject* object) const {
+    QVariantMap out;
+    const auto* host = qobject_cast<TableHost*>(object);
+    if (!host) return out;
+    const TournamentStructure structure = host->structure();
+    out.insert(QStringLiteral("structure"), static_cast<int>(structure));
+    out.insert(QStringLiteral("jackpot"), structure == TournamentStructure::jackpot);
+    out.insert(QStringLiteral("note"), q(structureBlurb(structure)));
+    QVariantList paces;
+    for (TournamentStructure pace : {TournamentStructure::standard, TournamentStructure::turbo, TournamentStructure::deep})
+        paces.append(QVariantMap{{QStringLiteral("value"), static_cast<int>(pace)},
+                                 {QStringLiteral("label"), q(structureName(pace))}});
+    out.insert(QStringLiteral("paces"), paces);
+    return out;
+}
+
+void LobbyViews::setPokerPace(QObject* object, int structure) const {
+    auto* host = qobject_cast<TableHost*>(object);
+    if (!host) return;
+    for (TournamentStructure pace : {TournamentStructure::standard, TournamentStructure::turbo, TournamentStructure::deep})
+        if (static_cast<int>(pace) == structure) host->setStructure(pace);
+}
+
+void LobbyViews::setPokerHostName(QObject* object, const QString& name) const {
+    if (auto* host = qobject_cast<TableHost*>(object)) host->setHostName(name.toStdString());
+}
+
 QVariantList LobbyViews::cardSlots(QObject* object) const {
     QVariantList rows;
     const auto* host = qobject_cast<CardTableHost*>(object);

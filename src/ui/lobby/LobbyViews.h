@@ -5,6 +5,7 @@
 // on verbatim; the views show them as plain text. Main thread only.
 
 #include "core/CardGames.h"
+#include "net/CardTableCore.h"
 
 #include <QObject>
 #include <QString>
@@ -20,6 +21,22 @@ std::string cardGameLine(CardGameKind kind, const std::string& goal);
 // "%d:%02d" of whole seconds (0 below 0).
 std::string countdownText(std::int64_t seconds);
 
+// What a watcher at a card table may do: sit in for a computer player when
+// any seat has one, or ask a seated person for the seat. Askable are the shown
+// seats with a name, except the host's and those of computer players (a seat
+// past the end of the computer flags counts as askable); each is sent as the
+// host numbers it.
+struct CardWatchSeat {
+    int tableSeat = 0;
+    std::string name;
+    friend bool operator==(const CardWatchSeat&, const CardWatchSeat&) = default;
+};
+struct CardWatchOptions {
+    bool canSitIn = false;
+    std::vector<CardWatchSeat> askable;
+};
+CardWatchOptions cardWatchOptions(const CardGuestable& session);
+
 class LobbyViews : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +47,9 @@ public:
     Q_INVOKABLE QString cardHostGame(QObject* host) const;
     // A CardGuestLobby's lobby: {has, tableName, hostName, game, seats: [{kind, name}]}.
     Q_INVOKABLE QVariantMap cardLobby(QObject* lobby) const;
+    // A CardGuestLobby's watch panel: {watching, canSitIn, askable: [{seat, title}]},
+    // watching false without a session.
+    Q_INVOKABLE QVariantMap cardWatch(QObject* lobby) const;
     // A GuestLobby's lobby: {has, tableName, line, players: [{id, name, isBot, isHost}],
     // hasCountdown, secondsLeft, receivedAt}.
     Q_INVOKABLE QVariantMap pokerLobby(QObject* lobby) const;
@@ -38,6 +58,15 @@ public:
     // The game of a hosted card game's session ("bigTwo", "douDizhu",
     // "blackjack"), "" for anything else.
     Q_INVOKABLE QString sessionGame(QObject* session) const;
+    // A poker host's settings form: {structure (the structure's index),
+    // jackpot, note (the chosen structure's description), paces: [{value, label}]
+    // for Standard, Turbo and Deep Stack}; {} for anything else.
+    Q_INVOKABLE QVariantMap pokerForm(QObject* host) const;
+    // Sets a poker host's pace: Standard, Turbo or Deep Stack by index; any
+    // other index (Jackpot included) is ignored.
+    Q_INVOKABLE void setPokerPace(QObject* host, int structure) const;
+    // The host's seat name, as the settings' shown name gives it.
+    Q_INVOKABLE void setPokerHostName(QObject* host, const QString& name) const;
     // Removes the guest at this position of a poker host's guest list.
     Q_INVOKABLE void removePokerGuest(QObject* host, int index) const;
     // A reference page's hosts and lobbies (LobbyGallery.h), kept by this object.

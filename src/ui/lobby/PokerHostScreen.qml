@@ -79,18 +79,132 @@ Item {
             color: Qt.rgba(0.94, 0.40, 0.36, 1)
             font.pixelSize: 14
         }
-        Column {
-            spacing: 4
-            Text {
-                text: qsTr("Table name")
-                color: Qt.rgba(1, 1, 1, 0.6)
-                font.pixelSize: 12
-            }
-            TextField {
-                objectName: "tableNameField"
-                width: Math.min(360, lobby.columnWidth)
-                text: screen.host ? screen.host.tableName : ""
-                onEditingFinished: if (screen.host) screen.host.tableName = text
+        // The settings: every change goes straight to the host, which
+        // announces the table and sends the lobby again.
+        Rectangle {
+            width: lobby.columnWidth
+            height: form.implicitHeight + 24
+            radius: 10
+            color: Qt.rgba(1, 1, 1, 0.06)
+            border.color: Qt.rgba(1, 1, 1, 0.10)
+            Column {
+                id: form
+                objectName: "pokerHostForm"
+                x: 12
+                y: 12
+                spacing: 12
+                width: parent.width - 24
+                property var look: ({})
+                function reload() { look = lobbyViews.pokerForm(screen.host) }
+                Connections {
+                    target: screen.host
+                    function onLobbyChanged() { form.reload() }
+                }
+                Connections {
+                    target: screen
+                    function onHostChanged() { form.reload() }
+                }
+                Component.onCompleted: reload()
+                readonly property bool jackpot: look.jackpot === true
+                readonly property bool tournament: screen.host ? screen.host.tournament : true
+                readonly property color caption: Qt.rgba(1, 1, 1, 0.6)
+
+                Column {
+                    spacing: 4
+                    Text { text: qsTr("Your name"); color: form.caption; font.pixelSize: 12 }
+                    TextField {
+                        objectName: "hostNameField"
+                        width: Math.min(360, form.width)
+                        placeholderText: qsTr("Name")
+                        text: settings.multiplayerName
+                        onTextEdited: {
+                            settings.multiplayerName = text
+                            lobbyViews.setPokerHostName(screen.host, settings.multiplayerDisplayName)
+                        }
+                    }
+                }
+                Column {
+                    spacing: 4
+                    Text { text: qsTr("Table name"); color: form.caption; font.pixelSize: 12 }
+                    TextField {
+                        objectName: "tableNameField"
+                        width: Math.min(360, form.width)
+                        placeholderText: qsTr("Table name")
+                        text: screen.host ? screen.host.tableName : ""
+                        onTextEdited: if (screen.host) screen.host.tableName = text
+                    }
+                }
+                Text {
+                    objectName: "jackpotNote"
+                    visible: form.jackpot
+                    width: form.width
+                    wrapMode: Text.WordWrap
+                    text: form.look.note || ""
+                    color: Qt.rgba(1, 1, 1, 0.65)
+                    font.pixelSize: 12
+                }
+                Column {
+                    visible: !form.jackpot
+                    spacing: 4
+                    Text { text: qsTr("Game"); color: form.caption; font.pixelSize: 12 }
+                    ZVSegmented {
+                        objectName: "gameChoice"
+                        width: Math.min(360, form.width)
+                        options: [{ value: true, label: qsTr("Sit & Go") }, { value: false, label: qsTr("Cash table") }]
+                        selection: form.tournament
+                        onActivated: value => { if (screen.host) screen.host.tournament = value }
+                    }
+                }
+                Column {
+                    objectName: "paceItem"
+                    visible: !form.jackpot && form.tournament
+                    spacing: 4
+                    width: form.width
+                    Text { text: qsTr("Pace"); color: form.caption; font.pixelSize: 12 }
+                    ZVSegmented {
+                        objectName: "paceChoice"
+                        width: Math.min(360, form.width)
+                        options: form.look.paces || []
+                        selection: form.look.structure
+                        onActivated: value => lobbyViews.setPokerPace(screen.host, value)
+                    }
+                    Text {
+                        objectName: "paceNote"
+                        width: form.width
+                        wrapMode: Text.WordWrap
+                        text: form.look.note || ""
+                        color: Qt.rgba(1, 1, 1, 0.55)
+                        font.pixelSize: 12
+                    }
+                }
+                Column {
+                    visible: !form.jackpot
+                    spacing: 4
+                    Text { text: qsTr("Seats"); color: form.caption; font.pixelSize: 12 }
+                    ZVStepper {
+                        objectName: "seatStepper"
+                        width: Math.min(360, form.width)
+                        label: qsTr("%1 seats").arg(lobby.seats)
+                        from: Math.max(2, lobby.seated)
+                        to: 9
+                        foreground: "white"
+                        onValueModified: if (screen.host) screen.host.seatCount = value
+                        Binding on value { value: lobby.seats }
+                    }
+                }
+                Column {
+                    spacing: 4
+                    Text { text: qsTr("Start by itself after"); color: form.caption; font.pixelSize: 12 }
+                    ZVSegmented {
+                        objectName: "waitChoice"
+                        width: Math.min(360, form.width)
+                        options: [{ value: 0, label: qsTr("Never") }, { value: 2, label: qsTr("2 min") },
+                                  { value: 5, label: qsTr("5 min") }, { value: 10, label: qsTr("10 min") },
+                                  { value: 15, label: qsTr("15 min") }]
+                        selection: screen.host ? screen.host.waitMinutes : 0
+                        onActivated: value => { if (screen.host) screen.host.waitMinutes = value }
+                    }
+                }
             }
         }
         Text {

@@ -163,6 +163,49 @@ TEST_F(CardTableHostTest, WatchersAndLateComersJoinTheRunningGameUpToEightPeople
     EXPECT_FALSE(lobbies["w2"]->closedReason().has_value());
 }
 
+TEST_F(CardTableHostTest, AWatcherSitsInForAComputerPlayerUnderTheNameItWasAdmittedWith) {
+    CardTableHost& table = open();
+    guest("p1", "Bo");
+    table.start();
+    clock.runDue();
+    CardGuestLobby& wes = guest("w1", "Wes", true);
+    CardGuestLobby& vi = guest("w2", "Vi", true);
+    CardGuestLobby& uma = guest("w3", "Uma", true);
+    ASSERT_NE(guestTable("w1"), nullptr);
+    ASSERT_TRUE(guestTable("w1")->isWatching());
+
+    // The sit-in takes a computer seat; the watcher's table stops watching.
+    wes.sitIn();
+    clock.runDue();
+    const std::int64_t wesSeat = seatOf("w1");
+    ASSERT_GE(wesSeat, 2);
+    EXPECT_EQ(hostTable().names()[static_cast<std::size_t>(wesSeat)], "Wes");
+    EXPECT_FALSE(hostTable().net().seatIsBotFlags()[static_cast<std::size_t>(wesSeat)]);
+    ASSERT_NE(guestTable("w1"), nullptr);
+    EXPECT_FALSE(guestTable("w1")->isWatching());
+
+    // A hello claiming another name still seats the watcher as admitted.
+    hub->link("w2")->send(NetMessage{net::Hello{"Ann"}}, "host");
+    clock.runDue();
+    const std::int64_t viSeat = seatOf("w2");
+    ASSERT_GE(viSeat, 2);
+    EXPECT_EQ(hostTable().names()[static_cast<std::size_t>(viSeat)], "Vi");
+
+    // With no computer player left the watcher hears so and watches on; a
+    // new attempt clears the old answer before it goes out.
+    uma.sitIn();
+    clock.runDue();
+    EXPECT_EQ(uma.seatNotice(), localizedNetReason(kNoComputerSeatReason));
+    EXPECT_EQ(seatOf("w3"), -1);
+    EXPECT_TRUE(guestTable("w3")->isWatching());
+    EXPECT_FALSE(uma.closedReason().has_value());
+    uma.sitIn();
+    EXPECT_FALSE(uma.seatNotice().has_value());
+    clock.runDue();
+    EXPECT_EQ(uma.seatNotice(), localizedNetReason(kNoComputerSeatReason));
+    EXPECT_FALSE(vi.closedReason().has_value());
+}
+
 TEST_F(CardTableHostTest, AGuestWhoDropsGetsItsSeatBackByItsPeerIdentityOnly) {
     CardTableHost& table = open();
     guest("p1", "Bo");
