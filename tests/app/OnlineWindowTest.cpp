@@ -139,18 +139,25 @@ TEST_F(OnlineWindowTest, TheHostPicksFriendsInTheMatchmakerAndPlayOpensTheLobby)
     account->hosting[0](std::make_shared<WindowMatch>(), {});
     EXPECT_EQ(account->invited, std::vector<std::string>{"cy@example.org"});
     QCoreApplication::processEvents();
-    QQuickItem* lobby = onScreen("onlineLobby");
+    // The table opens on the host's screen, with no countdown: an online
+    // table starts only when the host presses Start.
+    QQuickItem* lobby = onScreen("pokerHostLobby");
     ASSERT_NE(lobby, nullptr);
     EXPECT_TRUE(lobby->isVisible());
     EXPECT_FALSE(onScreen("onlineStatus")->isVisible());
-    // Started, the game shows on the poker table screen.
     TableHost* host = rootView->onlineModel()->host();
     ASSERT_NE(host, nullptr);
+    EXPECT_FALSE(host->secondsLeft().has_value());
+    clock.advance(600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host->session(), nullptr);
+    EXPECT_FALSE(host->secondsLeft().has_value());
+    // Started, the game shows on the poker table screen.
     host->addBot();
     host->start();
     ASSERT_NE(host->session(), nullptr);
     QCoreApplication::processEvents();
-    QQuickItem* table = onScreen("onlineTable");
+    QQuickItem* table = onScreen("hostedPoker");
     ASSERT_NE(table, nullptr);
     auto* poker = table->property("item").value<QObject*>();
     ASSERT_NE(poker, nullptr);
