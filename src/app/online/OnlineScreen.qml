@@ -7,9 +7,8 @@ import ZanvikCards.Lobby
 
 // The screen of an online poker table with friends, drawn from one
 // OnlineModel: the progress or the failure while there is no table, the
-// matchmaker sheet while the model shows one, then the host's screen (its
-// lobby, then the game), or the guest's wait and the poker table once the
-// game runs (`tableUrl`, made with the remote table as its `driver`).
+// matchmaker sheet while the model shows one, then the host's screen or the
+// guest's screen (each its lobby, then the game).
 // Every way out asks to leave (exitRequested); leaving first closes the
 // host's table for the friends, or tells the host this guest has gone.
 Item {
@@ -17,12 +16,9 @@ Item {
 
     property QtObject model: null
     property QtObject center: typeof onlineCenter !== "undefined" ? onlineCenter : null
-    // The poker table screen for a running game; none: a line in its place.
-    property url tableUrl: ""
 
     readonly property QtObject host: model ? model.host : null
     readonly property QtObject lobby: model ? model.lobby : null
-    readonly property QtObject driver: !host && lobby ? lobby.table : null
     readonly property alias matchmakerSheet: matchmaker.item
 
     signal exitRequested()
@@ -143,81 +139,16 @@ Item {
         }
     }
 
-    // A guest's table before its game: the wait for the host.
-    ColumnLayout {
-        objectName: "onlineLobby"
-        visible: screen.host === null && screen.lobby !== null && !screen.driver
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.topMargin: 20
-        anchors.bottomMargin: 20
-        width: Math.min(parent.width - 40, 560)
-        spacing: 14
-
-        RowLayout {
-            Layout.fillWidth: true
-            PrimaryButton {
-                objectName: "lobbyLeave"
-                kind: PrimaryButton.Kind.Quiet
-                text: qsTr("Leave")
-                onClicked: screen.leave()
-            }
-            Item { Layout.fillWidth: true }
-        }
-        ZVGoldText {
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Online Table")
-            font.pixelSize: 26
-        }
-        Text {
-            Layout.fillWidth: true
-            text: screen.lobby && screen.lobby.closedReason !== "" ? screen.lobby.closedReason
-                                                                   : qsTr("Waiting for the host to start the game…")
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            font.pixelSize: 14
-            color: Qt.rgba(1, 1, 1, 0.75)
-        }
-        Item { Layout.fillHeight: true }
-    }
-
-    // The game: the poker table screen, made once the game runs.
+    // A guest's table: the guest lobby, then the game.
     Loader {
-        id: tableLoader
-        objectName: "onlineTable"
+        id: guestView
+        objectName: "onlineGuest"
         anchors.fill: parent
-        readonly property bool wanted: screen.driver !== null && screen.tableUrl != ""
-        function follow() {
-            if (wanted && status === Loader.Null)
-                setSource(screen.tableUrl, { driver: screen.driver })
-            else if (!wanted)
-                source = ""
-        }
-        onWantedChanged: follow()
-        Component.onCompleted: follow()
-        onLoaded: if (item.exitRequested) item.exitRequested.connect(screen.leave)
-    }
-    ColumnLayout {
-        visible: screen.driver !== null && screen.tableUrl == ""
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 40, 420)
-        spacing: 16
-        Text {
-            Layout.fillWidth: true
-            text: screen.driver && screen.driver.hasEnded === true ? screen.driver.endedReason : qsTr("The game is on.")
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            font.pixelSize: 18
-            color: "white"
-        }
-        PrimaryButton {
-            Layout.alignment: Qt.AlignHCenter
-            kind: PrimaryButton.Kind.Quiet
-            text: qsTr("Leave")
-            onClicked: screen.leave()
+        active: screen.host === null && screen.lobby !== null
+        sourceComponent: JoinScreen {
+            lobby: screen.lobby
+            cardLobby: null
+            onExitRequested: screen.leave()
         }
     }
 }
