@@ -3346,16 +3346,8 @@
         <translation>Verlassen</translation>
     </message>
     <message>
-        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
-        <translation>Deine Online-Freunde sind verbunden. Füge Bots für freie Plätze hinzu und tippe auf „Start“, wann du willst.</translation>
-    </message>
-    <message>
         <source>Waiting for the host to start the game…</source>
         <translation>Warte, bis der Gastgeber das Spiel startet …</translation>
-    </message>
-    <message>
-        <source>%1 of %2 seats taken</source>
-        <translation>%1 von %2 Plätzen besetzt</translation>
     </message>
     <message>
         <source>Add Bot</source>
@@ -3364,10 +3356,6 @@
     <message>
         <source>Start</source>
         <translation>Start</translation>
-    </message>
-    <message>
-        <source>The game is on.</source>
-        <translation>Das Spiel läuft.</translation>
     </message>
     <message>
         <source>%1 invites you</source>

@@ -3344,16 +3344,8 @@
         <translation>Salir</translation>
     </message>
     <message>
-        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
-        <translation>Tus amigos en línea están conectados. Añade bots para los asientos vacíos y pulsa Empezar cuando quieras.</translation>
-    </message>
-    <message>
         <source>Waiting for the host to start the game…</source>
         <translation>Esperando a que el anfitrión empiece la partida…</translation>
-    </message>
-    <message>
-        <source>%1 of %2 seats taken</source>
-        <translation>%1 de %2 asientos ocupados</translation>
     </message>
     <message>
         <source>Add Bot</source>
@@ -3362,10 +3354,6 @@
     <message>
         <source>Start</source>
         <translation>Empezar</translation>
-    </message>
-    <message>
-        <source>The game is on.</source>
-        <translation>La partida está en marcha.</translation>
     </message>
     <message>
         <source>%1 invites you</source>

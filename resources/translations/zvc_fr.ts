@@ -3346,16 +3346,8 @@
         <translation>Quitter</translation>
     </message>
     <message>
-        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
-        <translation>Vos amis en ligne sont connectés. Ajoutez des bots aux places libres et appuyez sur Démarrer quand vous voulez.</translation>
-    </message>
-    <message>
         <source>Waiting for the host to start the game…</source>
         <translation>En attente du lancement de la partie par l’hôte…</translation>
-    </message>
-    <message>
-        <source>%1 of %2 seats taken</source>
-        <translation>%1 places prises sur %2</translation>
     </message>
     <message>
         <source>Add Bot</source>
@@ -3364,10 +3356,6 @@
     <message>
         <source>Start</source>
         <translation>Démarrer</translation>
-    </message>
-    <message>
-        <source>The game is on.</source>
-        <translation>La partie est lancée.</translation>
     </message>
     <message>
         <source>%1 invites you</source>

@@ -3344,16 +3344,8 @@
         <translation>退出</translation>
     </message>
     <message>
-        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
-        <translation>オンラインの友だちが接続しました。空席にボットを加え、好きなときに「開始」を押してください。</translation>
-    </message>
-    <message>
         <source>Waiting for the host to start the game…</source>
         <translation>ホストがゲームを開始するのを待っています…</translation>
-    </message>
-    <message>
-        <source>%1 of %2 seats taken</source>
-        <translation>%2 席中 %1 席が埋まっています</translation>
     </message>
     <message>
         <source>Add Bot</source>
@@ -3362,10 +3354,6 @@
     <message>
         <source>Start</source>
         <translation>開始</translation>
-    </message>
-    <message>
-        <source>The game is on.</source>
-        <translation>ゲームが始まりました。</translation>
     </message>
     <message>
         <source>%1 invites you</source>

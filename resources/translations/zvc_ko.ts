@@ -3346,16 +3346,8 @@
         <translation>나가기</translation>
     </message>
     <message>
-        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
-        <translation>온라인 친구들이 연결되었습니다. 빈자리에 봇을 추가하고 원할 때 시작을 누르세요.</translation>
-    </message>
-    <message>
         <source>Waiting for the host to start the game…</source>
         <translation>호스트가 게임을 시작하기를 기다리는 중…</translation>
-    </message>
-    <message>
-        <source>%1 of %2 seats taken</source>
-        <translation>%2석 중 %1석 찼음</translation>
     </message>
     <message>
         <source>Add Bot</source>
@@ -3364,10 +3356,6 @@
     <message>
         <source>Start</source>
         <translation>시작</translation>
-    </message>
-    <message>
-        <source>The game is on.</source>
-        <translation>게임이 진행 중입니다.</translation>
     </message>
     <message>
         <source>%1 invites you</source>

@@ -3344,16 +3344,8 @@
         <translation>离开</translation>
     </message>
     <message>
-        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
-        <translation>你的在线好友已连接。可为空位添加机器人，准备好后按“开始”。</translation>
-    </message>
-    <message>
         <source>Waiting for the host to start the game…</source>
         <translation>正在等待主持人开始游戏…</translation>
-    </message>
-    <message>
-        <source>%1 of %2 seats taken</source>
-        <translation>已坐 %1 / %2 个座位</translation>
     </message>
     <message>
         <source>Add Bot</source>
@@ -3362,10 +3354,6 @@
     <message>
         <source>Start</source>
         <translation>开始</translation>
-    </message>
-    <message>
-        <source>The game is on.</source>
-        <translation>游戏进行中。</translation>
     </message>
     <message>
         <source>%1 invites you</source>

@@ -3344,16 +3344,8 @@
         <translation>離開</translation>
     </message>
     <message>
-        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
-        <translation>你的線上好友已連線。可為空位加入機器人，準備好後按「開始」。</translation>
-    </message>
-    <message>
         <source>Waiting for the host to start the game…</source>
         <translation>正在等待主持人開始遊戲…</translation>
-    </message>
-    <message>
-        <source>%1 of %2 seats taken</source>
-        <translation>已坐 %1 / %2 個座位</translation>
     </message>
     <message>
         <source>Add Bot</source>
@@ -3362,10 +3354,6 @@
     <message>
         <source>Start</source>
         <translation>開始</translation>
-    </message>
-    <message>
-        <source>The game is on.</source>
-        <translation>遊戲進行中。</translation>
     </message>
     <message>
         <source>%1 invites you</source>

@@ -245,7 +245,7 @@ ApplicationWindow {
                          properties: { model: rootView.session }, connect: leaveOnExit }
             case "online":
                 return { component: Qt.createComponent("qrc:/ZanvikCards/online/OnlineScreen.qml"),
-                         properties: { model: rootView.session, tableUrl: poker },
+                         properties: { model: rootView.session },
                          connect: screen => screen.exitRequested.connect(() => rootView.leaveOnline()) }
             case "ddReplay":
                 return { component: Qt.createComponent("qrc:/ZanvikCards/DouDizhu/DouDizhuReplayScreen.qml"),

@@ -52,6 +52,7 @@ struct WindowAccount final : OnlineAccount {
     std::vector<MatchReady> hosting;
     std::vector<std::string> invited;
     std::vector<OnlineInvitation> accepted;
+    std::vector<MatchReady> joining;
     void connect() override {}
     void drop() override {}
     void close() override {}
@@ -59,7 +60,10 @@ struct WindowAccount final : OnlineAccount {
     void invite(const std::shared_ptr<OnlineMatch>&, const std::string& who, const std::string&) override {
         invited.push_back(who);
     }
-    void accept(const OnlineInvitation& invitation, MatchReady) override { accepted.push_back(invitation); }
+    void accept(const OnlineInvitation& invitation, MatchReady ready) override {
+        accepted.push_back(invitation);
+        joining.push_back(std::move(ready));
+    }
     void decline(const OnlineInvitation&, const std::string&) override {}
     std::map<std::string, PhotoReady> photos;
     void loadPhoto(const std::string& who, PhotoReady done) override { photos[who] = std::move(done); }
@@ -139,18 +143,25 @@ TEST_F(OnlineWindowTest, TheHostPicksFriendsInTheMatchmakerAndPlayOpensTheLobby)
     account->hosting[0](std::make_shared<WindowMatch>(), {});
     EXPECT_EQ(account->invited, std::vector<std::string>{"cy@example.org"});
     QCoreApplication::processEvents();
-    QQuickItem* lobby = onScreen("onlineLobby");
+    // The table opens on the host's screen, with no countdown: an online
+    // table starts only when the host presses Start.
+    QQuickItem* lobby = onScreen("pokerHostLobby");
     ASSERT_NE(lobby, nullptr);
     EXPECT_TRUE(lobby->isVisible());
     EXPECT_FALSE(onScreen("onlineStatus")->isVisible());
-    // Started, the game shows on the poker table screen.
     TableHost* host = rootView->onlineModel()->host();
     ASSERT_NE(host, nullptr);
+    EXPECT_FALSE(host->secondsLeft().has_value());
+    clock.advance(600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host->session(), nullptr);
+    EXPECT_FALSE(host->secondsLeft().has_value());
+    // Started, the game shows on the poker table screen.
     host->addBot();
     host->start();
     ASSERT_NE(host->session(), nullptr);
     QCoreApplication::processEvents();
-    QQuickItem* table = onScreen("onlineTable");
+    QQuickItem* table = onScreen("hostedPoker");
     ASSERT_NE(table, nullptr);
     auto* poker = table->property("item").value<QObject*>();
     ASSERT_NE(poker, nullptr);
@@ -192,6 +203,21 @@ TEST_F(OnlineWindowTest, AFriendsInvitationIsAnsweredInItsDialogAndJoinOpensOnli
     ASSERT_EQ(rootView->screen(), RootView::Screen::online);
     clock.runDue();
     EXPECT_EQ(account->accepted, std::vector<OnlineInvitation>{invitation});
+    // In the room, the guest waits on the guest lobby; Leave leaves the
+    // table and online play.
+    ASSERT_EQ(account->joining.size(), 1u);
+    auto match = std::make_shared<WindowMatch>();
+    account->joining[0](match, {});
+    QCoreApplication::processEvents();
+    ASSERT_NE(rootView->onlineModel()->lobby(), nullptr);
+    QQuickItem* lobby = onScreen("guestLobby");
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_TRUE(lobby->isVisible());
+    EXPECT_FALSE(onScreen("onlineStatus")->isVisible());
+    EXPECT_FALSE(onScreen("joinList")->isVisible());
+    press(onScreen("leaveButton"));
+    EXPECT_EQ(rootView->screen(), RootView::Screen::menu);
+    EXPECT_GE(match->disconnects, 1);
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 

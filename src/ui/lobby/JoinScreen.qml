@@ -6,14 +6,25 @@ import ZanvikCards.Table
 
 // The guest side of nearby play over a JoinModel: the poker guest lobby and
 // table while the model holds a poker lobby, the card guest lobby and table
-// while it holds a card lobby, otherwise the list of tables nearby.
+// while it holds a card lobby, otherwise the list of tables nearby. Given a
+// poker lobby and no model, it is that lobby's guest screen alone.
 //   JoinScreen { model: rootView.session }
+//   JoinScreen { lobby: guestLobby; onExitRequested: leave() }
 Item {
     id: screen
     objectName: "joinScreen"
 
     property QtObject model: null
     signal exitRequested()
+
+    // Back from a table: to the list of tables; without a join model (a
+    // lobby handed in by another screen) the way back is the way out.
+    function back() {
+        if (model)
+            model.backToTables()
+        else
+            exitRequested()
+    }
 
     property QtObject lobby: model ? model.lobby : null
     property QtObject cardLobby: model ? model.cardLobby : null
@@ -124,7 +135,7 @@ Item {
                 implicitWidth: Math.max(200, implicitContentWidth + 28)
                 implicitHeight: 44
                 text: qsTr("Find the table again")
-                onClicked: screen.model.backToTables()
+                onClicked: screen.back()
             }
             PrimaryButton {
                 objectName: "backToMenuButton"
@@ -344,7 +355,7 @@ Item {
         LobbyBackButton {
             objectName: "leaveButton"
             label: qsTr("Leave")
-            onClicked: screen.model.backToTables()
+            onClicked: screen.back()
         }
         Text {
             objectName: "closedReason"
@@ -363,7 +374,7 @@ Item {
             width: guestLobby.columnWidth
             implicitHeight: 44
             text: qsTr("Back to Tables")
-            onClicked: screen.model.backToTables()
+            onClicked: screen.back()
         }
         Row {
             visible: guestLobby.closedReason === "" && !guestLobby.has
