@@ -3905,5 +3905,9 @@
         <source>15 min</source>
         <translation>15 Min.</translation>
     </message>
+    <message>
+        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
+        <translation>Deine Online-Freunde sind verbunden. Füge Bots für freie Plätze hinzu und tippe auf „Start“, wann du willst.</translation>
+    </message>
 </context>
 </TS>

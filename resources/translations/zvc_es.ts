@@ -3903,5 +3903,9 @@
         <source>15 min</source>
         <translation>15 min</translation>
     </message>
+    <message>
+        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
+        <translation>Tus amigos en línea están conectados. Añade bots para los asientos vacíos y pulsa Empezar cuando quieras.</translation>
+    </message>
 </context>
 </TS>

@@ -3905,5 +3905,9 @@
         <source>15 min</source>
         <translation>15 min</translation>
     </message>
+    <message>
+        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
+        <translation>Vos amis en ligne sont connectés. Ajoutez des bots aux places libres et appuyez sur Démarrer quand vous voulez.</translation>
+    </message>
 </context>
 </TS>

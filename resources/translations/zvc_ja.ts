@@ -3903,5 +3903,9 @@
         <source>15 min</source>
         <translation>15分</translation>
     </message>
+    <message>
+        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
+        <translation>オンラインの友だちが接続しました。空席にボットを加え、好きなときに「開始」を押してください。</translation>
+    </message>
 </context>
 </TS>

@@ -3905,5 +3905,9 @@
         <source>15 min</source>
         <translation>15분</translation>
     </message>
+    <message>
+        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
+        <translation>온라인 친구들이 연결되었습니다. 빈자리에 봇을 추가하고 원할 때 시작을 누르세요.</translation>
+    </message>
 </context>
 </TS>

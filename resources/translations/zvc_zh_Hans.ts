@@ -3903,5 +3903,9 @@
         <source>15 min</source>
         <translation>15 分钟</translation>
     </message>
+    <message>
+        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
+        <translation>你的在线好友已连接。可为空位添加机器人，准备好后按“开始”。</translation>
+    </message>
 </context>
 </TS>

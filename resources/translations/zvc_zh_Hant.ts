@@ -3903,5 +3903,9 @@
         <source>15 min</source>
         <translation>15 分鐘</translation>
     </message>
+    <message>
+        <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
+        <translation>你的線上好友已連線。可為空位加入機器人，準備好後按「開始」。</translation>
+    </message>
 </context>
 </TS>

@@ -149,6 +149,10 @@ TEST_F(OnlineWindowTest, TheHostPicksFriendsInTheMatchmakerAndPlayOpensTheLobby)
     ASSERT_NE(lobby, nullptr);
     EXPECT_TRUE(lobby->isVisible());
     EXPECT_FALSE(onScreen("onlineStatus")->isVisible());
+    // The friends are told apart from people nearby: no word of tables nearby.
+    QQuickItem* subtitle = onlineItemNamed(lobby, QStringLiteral("hostSubtitle"));
+    ASSERT_NE(subtitle, nullptr);
+    EXPECT_TRUE(subtitle->property("text").toString().startsWith(QStringLiteral("Your online friends are connected.")));
     TableHost* host = rootView->onlineModel()->host();
     ASSERT_NE(host, nullptr);
     EXPECT_FALSE(host->secondsLeft().has_value());

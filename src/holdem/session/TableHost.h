@@ -54,6 +54,8 @@ struct TableHostServices {
 
 class TableHost : public QObject, public HostDoor {
     Q_OBJECT
+    // Set once, before any view is given the host.
+    Q_PROPERTY(bool isOnline READ isOnline CONSTANT)
     Q_PROPERTY(QString tableName READ tableNameText WRITE setTableNameText NOTIFY lobbyChanged)
     Q_PROPERTY(QString hostName READ hostNameText NOTIFY lobbyChanged)
     Q_PROPERTY(bool tournament READ tournament WRITE setTournament NOTIFY lobbyChanged)

@@ -63,9 +63,12 @@ Item {
             weight: Font.Black
         }
         Text {
+            objectName: "hostSubtitle"
             width: lobby.columnWidth
             wrapMode: Text.WordWrap
-            text: qsTr("People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.")
+            text: screen.host && screen.host.isOnline
+                  ? qsTr("Your online friends are connected. Add bots for empty seats and press Start when you like.")
+                  : qsTr("People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.")
             color: Qt.rgba(1, 1, 1, 0.75)
             font.pixelSize: 15
         }
