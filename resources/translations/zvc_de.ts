@@ -3724,8 +3724,8 @@
         <translation>Freier Platz</translation>
     </message>
     <message>
-        <source>Open tables nearby show up here. Both devices need to be on the same Wi-Fi, or close enough for Bluetooth.</source>
-        <translation>Offene Tische in der Nähe erscheinen hier. Beide Geräte müssen im selben WLAN oder nah genug für Bluetooth sein.</translation>
+        <source>Open tables nearby show up here. Both devices need to be on the same network.</source>
+        <translation>Offene Tische in der Nähe erscheinen hier. Beide Geräte müssen im selben Netzwerk sein.</translation>
     </message>
     <message>
         <source>Opponent · to your left</source>
@@ -3736,8 +3736,8 @@
         <translation>Gegner · rechts von dir</translation>
     </message>
     <message>
-        <source>People nearby see this table under Tables nearby in the Card Room, on the same Wi‑Fi or in Bluetooth range. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
-        <translation>Leute in der Nähe sehen diesen Tisch unter Tische in der Nähe im Kartensaal, im selben WLAN oder in Bluetooth-Reichweite. Leere Plätze gehen beim Start an Computerspieler, und wer später kommt, kann für einen einspringen oder zuschauen.</translation>
+        <source>People nearby see this table under Tables nearby in the Card Room, on the same network. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
+        <translation>Leute in der Nähe sehen diesen Tisch unter Tische in der Nähe im Kartensaal, im selben Netzwerk. Leere Plätze gehen beim Start an Computerspieler, und wer später kommt, kann für einen einspringen oder zuschauen.</translation>
     </message>
     <message>
         <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
@@ -3756,8 +3756,8 @@
         <translation>Entfernen</translation>
     </message>
     <message>
-        <source>Same Wi‑Fi or Bluetooth. Join, sit in for a computer player, or watch.</source>
-        <translation>Selbes WLAN oder Bluetooth. Mitspielen, für einen Computerspieler einspringen oder zuschauen.</translation>
+        <source>Same network. Join, sit in for a computer player, or watch.</source>
+        <translation>Selbes Netzwerk. Mitspielen, für einen Computerspieler einspringen oder zuschauen.</translation>
     </message>
     <message>
         <source>Sit in</source>

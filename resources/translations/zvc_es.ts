@@ -3722,8 +3722,8 @@
         <translation>Asiento libre</translation>
     </message>
     <message>
-        <source>Open tables nearby show up here. Both devices need to be on the same Wi-Fi, or close enough for Bluetooth.</source>
-        <translation>Las mesas abiertas cercanas aparecen aquí. Ambos dispositivos deben estar en la misma Wi-Fi, o lo bastante cerca para Bluetooth.</translation>
+        <source>Open tables nearby show up here. Both devices need to be on the same network.</source>
+        <translation>Las mesas abiertas cercanas aparecen aquí. Ambos dispositivos deben estar en la misma red.</translation>
     </message>
     <message>
         <source>Opponent · to your left</source>
@@ -3734,8 +3734,8 @@
         <translation>Rival · a tu derecha</translation>
     </message>
     <message>
-        <source>People nearby see this table under Tables nearby in the Card Room, on the same Wi‑Fi or in Bluetooth range. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
-        <translation>La gente cercana ve esta mesa en Mesas cercanas de la Sala de cartas, en la misma Wi‑Fi o al alcance de Bluetooth. Los asientos vacíos van a jugadores de la computadora al empezar, y quien llegue después puede ocupar uno, o mirar.</translation>
+        <source>People nearby see this table under Tables nearby in the Card Room, on the same network. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
+        <translation>La gente cercana ve esta mesa en Mesas cercanas de la Sala de cartas, en la misma red. Los asientos vacíos van a jugadores de la computadora al empezar, y quien llegue después puede ocupar uno, o mirar.</translation>
     </message>
     <message>
         <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
@@ -3754,8 +3754,8 @@
         <translation>Quitar</translation>
     </message>
     <message>
-        <source>Same Wi‑Fi or Bluetooth. Join, sit in for a computer player, or watch.</source>
-        <translation>Misma Wi‑Fi o Bluetooth. Únete, sustituye a un jugador de la computadora o mira.</translation>
+        <source>Same network. Join, sit in for a computer player, or watch.</source>
+        <translation>Misma red. Únete, sustituye a un jugador de la computadora o mira.</translation>
     </message>
     <message>
         <source>Sit in</source>

@@ -3724,8 +3724,8 @@
         <translation>Place libre</translation>
     </message>
     <message>
-        <source>Open tables nearby show up here. Both devices need to be on the same Wi-Fi, or close enough for Bluetooth.</source>
-        <translation>Les tables ouvertes à proximité apparaissent ici. Les deux appareils doivent être sur le même Wi-Fi, ou assez proches pour le Bluetooth.</translation>
+        <source>Open tables nearby show up here. Both devices need to be on the same network.</source>
+        <translation>Les tables ouvertes à proximité apparaissent ici. Les deux appareils doivent être sur le même réseau.</translation>
     </message>
     <message>
         <source>Opponent · to your left</source>
@@ -3736,8 +3736,8 @@
         <translation>Adversaire · à votre droite</translation>
     </message>
     <message>
-        <source>People nearby see this table under Tables nearby in the Card Room, on the same Wi‑Fi or in Bluetooth range. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
-        <translation>Les personnes à proximité voient cette table sous Tables à proximité dans la Salle des cartes, sur le même Wi‑Fi ou à portée Bluetooth. Les places vides vont à des joueurs ordinateur au début, et ceux qui arrivent plus tard peuvent en remplacer un, ou regarder.</translation>
+        <source>People nearby see this table under Tables nearby in the Card Room, on the same network. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
+        <translation>Les personnes à proximité voient cette table sous Tables à proximité dans la Salle des cartes, sur le même réseau. Les places vides vont à des joueurs ordinateur au début, et ceux qui arrivent plus tard peuvent en remplacer un, ou regarder.</translation>
     </message>
     <message>
         <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
@@ -3756,8 +3756,8 @@
         <translation>Retirer</translation>
     </message>
     <message>
-        <source>Same Wi‑Fi or Bluetooth. Join, sit in for a computer player, or watch.</source>
-        <translation>Même Wi‑Fi ou Bluetooth. Rejoignez, remplacez un joueur ordinateur, ou regardez.</translation>
+        <source>Same network. Join, sit in for a computer player, or watch.</source>
+        <translation>Même réseau. Rejoignez, remplacez un joueur ordinateur, ou regardez.</translation>
     </message>
     <message>
         <source>Sit in</source>

@@ -3722,8 +3722,8 @@
         <translation>空席</translation>
     </message>
     <message>
-        <source>Open tables nearby show up here. Both devices need to be on the same Wi-Fi, or close enough for Bluetooth.</source>
-        <translation>近くで開いているテーブルがここに表示されます。両方の端末が同じ Wi-Fi にあるか、Bluetooth が届く距離にある必要があります。</translation>
+        <source>Open tables nearby show up here. Both devices need to be on the same network.</source>
+        <translation>近くで開いているテーブルがここに表示されます。両方の端末が同じネットワークにある必要があります。</translation>
     </message>
     <message>
         <source>Opponent · to your left</source>
@@ -3734,8 +3734,8 @@
         <translation>相手 · 右隣</translation>
     </message>
     <message>
-        <source>People nearby see this table under Tables nearby in the Card Room, on the same Wi‑Fi or in Bluetooth range. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
-        <translation>近くの人は、同じ Wi‑Fi か Bluetooth の範囲内で、カードルームの「近くのテーブル」にこのテーブルを見ることができます。開始時に空席にはコンピューターが座り、あとから来た人はその席に入るか観戦できます。</translation>
+        <source>People nearby see this table under Tables nearby in the Card Room, on the same network. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
+        <translation>近くの人は、同じネットワーク内で、カードルームの「近くのテーブル」にこのテーブルを見ることができます。開始時に空席にはコンピューターが座り、あとから来た人はその席に入るか観戦できます。</translation>
     </message>
     <message>
         <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
@@ -3754,8 +3754,8 @@
         <translation>外す</translation>
     </message>
     <message>
-        <source>Same Wi‑Fi or Bluetooth. Join, sit in for a computer player, or watch.</source>
-        <translation>同じ Wi‑Fi か Bluetooth。参加する、コンピューターと交代する、または観戦する。</translation>
+        <source>Same network. Join, sit in for a computer player, or watch.</source>
+        <translation>同じネットワーク。参加する、コンピューターと交代する、または観戦する。</translation>
     </message>
     <message>
         <source>Sit in</source>

@@ -3724,8 +3724,8 @@
         <translation>빈자리</translation>
     </message>
     <message>
-        <source>Open tables nearby show up here. Both devices need to be on the same Wi-Fi, or close enough for Bluetooth.</source>
-        <translation>근처의 열린 테이블이 여기에 표시됩니다. 두 기기가 같은 Wi-Fi에 있거나 블루투스가 닿을 만큼 가까워야 합니다.</translation>
+        <source>Open tables nearby show up here. Both devices need to be on the same network.</source>
+        <translation>근처의 열린 테이블이 여기에 표시됩니다. 두 기기가 같은 네트워크에 있어야 합니다.</translation>
     </message>
     <message>
         <source>Opponent · to your left</source>
@@ -3736,8 +3736,8 @@
         <translation>상대 · 오른쪽</translation>
     </message>
     <message>
-        <source>People nearby see this table under Tables nearby in the Card Room, on the same Wi‑Fi or in Bluetooth range. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
-        <translation>근처 사람들은 같은 Wi‑Fi나 블루투스 범위에서 카드룸의 근처 테이블에서 이 테이블을 봅니다. 시작할 때 빈자리는 컴퓨터 플레이어에게 가고, 나중에 온 사람은 그 자리에 앉거나 관전할 수 있습니다.</translation>
+        <source>People nearby see this table under Tables nearby in the Card Room, on the same network. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
+        <translation>근처 사람들은 같은 네트워크에서 카드룸의 근처 테이블에서 이 테이블을 봅니다. 시작할 때 빈자리는 컴퓨터 플레이어에게 가고, 나중에 온 사람은 그 자리에 앉거나 관전할 수 있습니다.</translation>
     </message>
     <message>
         <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
@@ -3756,8 +3756,8 @@
         <translation>제거</translation>
     </message>
     <message>
-        <source>Same Wi‑Fi or Bluetooth. Join, sit in for a computer player, or watch.</source>
-        <translation>같은 Wi‑Fi 또는 블루투스. 참가하거나, 컴퓨터 플레이어 대신 앉거나, 관전하세요.</translation>
+        <source>Same network. Join, sit in for a computer player, or watch.</source>
+        <translation>같은 네트워크. 참가하거나, 컴퓨터 플레이어 대신 앉거나, 관전하세요.</translation>
     </message>
     <message>
         <source>Sit in</source>

@@ -3722,8 +3722,8 @@
         <translation>空座位</translation>
     </message>
     <message>
-        <source>Open tables nearby show up here. Both devices need to be on the same Wi-Fi, or close enough for Bluetooth.</source>
-        <translation>附近开放的牌桌会显示在这里。两台设备需要连接同一 Wi-Fi，或在蓝牙范围内。</translation>
+        <source>Open tables nearby show up here. Both devices need to be on the same network.</source>
+        <translation>附近开放的牌桌会显示在这里。两台设备需要连接同一网络。</translation>
     </message>
     <message>
         <source>Opponent · to your left</source>
@@ -3734,8 +3734,8 @@
         <translation>对手 · 你的右边</translation>
     </message>
     <message>
-        <source>People nearby see this table under Tables nearby in the Card Room, on the same Wi‑Fi or in Bluetooth range. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
-        <translation>附近的人在同一 Wi‑Fi 或蓝牙范围内，可在牌室的“附近的牌桌”中看到这张桌。开始时空座位由电脑玩家补上，之后来的人可以替换其中一位，或者观战。</translation>
+        <source>People nearby see this table under Tables nearby in the Card Room, on the same network. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
+        <translation>附近的人在同一网络内，可在牌室的“附近的牌桌”中看到这张桌。开始时空座位由电脑玩家补上，之后来的人可以替换其中一位，或者观战。</translation>
     </message>
     <message>
         <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
@@ -3754,8 +3754,8 @@
         <translation>移除</translation>
     </message>
     <message>
-        <source>Same Wi‑Fi or Bluetooth. Join, sit in for a computer player, or watch.</source>
-        <translation>同一 Wi‑Fi 或蓝牙。加入、替换电脑玩家或观战。</translation>
+        <source>Same network. Join, sit in for a computer player, or watch.</source>
+        <translation>同一网络。加入、替换电脑玩家或观战。</translation>
     </message>
     <message>
         <source>Sit in</source>

@@ -3722,8 +3722,8 @@
         <translation>空座位</translation>
     </message>
     <message>
-        <source>Open tables nearby show up here. Both devices need to be on the same Wi-Fi, or close enough for Bluetooth.</source>
-        <translation>附近開放的牌桌會顯示在這裡。兩台裝置需要連上同一個 Wi-Fi，或在藍牙範圍內。</translation>
+        <source>Open tables nearby show up here. Both devices need to be on the same network.</source>
+        <translation>附近開放的牌桌會顯示在這裡。兩台裝置需要連上同一個網路。</translation>
     </message>
     <message>
         <source>Opponent · to your left</source>
@@ -3734,8 +3734,8 @@
         <translation>對手 · 你的右邊</translation>
     </message>
     <message>
-        <source>People nearby see this table under Tables nearby in the Card Room, on the same Wi‑Fi or in Bluetooth range. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
-        <translation>附近的人在同一 Wi‑Fi 或藍牙範圍內，可在牌室的「附近的牌桌」中看到這張桌。開始時空座位由電腦玩家補上，之後來的人可以替換其中一位，或者觀戰。</translation>
+        <source>People nearby see this table under Tables nearby in the Card Room, on the same network. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
+        <translation>附近的人在同一網路內，可在牌室的「附近的牌桌」中看到這張桌。開始時空座位由電腦玩家補上，之後來的人可以替換其中一位，或者觀戰。</translation>
     </message>
     <message>
         <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
@@ -3754,8 +3754,8 @@
         <translation>移除</translation>
     </message>
     <message>
-        <source>Same Wi‑Fi or Bluetooth. Join, sit in for a computer player, or watch.</source>
-        <translation>同一 Wi‑Fi 或藍牙。加入、替換電腦玩家或觀戰。</translation>
+        <source>Same network. Join, sit in for a computer player, or watch.</source>
+        <translation>同一網路。加入、替換電腦玩家或觀戰。</translation>
     </message>
     <message>
         <source>Sit in</source>

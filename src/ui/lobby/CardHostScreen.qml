@@ -84,7 +84,7 @@ Item {
         Text {
             width: lobby.columnWidth
             wrapMode: Text.WordWrap
-            text: qsTr("People nearby see this table under Tables nearby in the Card Room, on the same Wi‑Fi or in Bluetooth range. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.")
+            text: qsTr("People nearby see this table under Tables nearby in the Card Room, on the same network. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.")
             color: Qt.rgba(1, 1, 1, 0.75)
             font.pixelSize: 15
         }

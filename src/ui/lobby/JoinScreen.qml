@@ -486,7 +486,7 @@ Item {
         Text {
             width: list.columnWidth
             wrapMode: Text.WordWrap
-            text: qsTr("Open tables nearby show up here. Both devices need to be on the same Wi-Fi, or close enough for Bluetooth.")
+            text: qsTr("Open tables nearby show up here. Both devices need to be on the same network.")
             color: Qt.rgba(1, 1, 1, 0.75)
             font.pixelSize: 15
         }

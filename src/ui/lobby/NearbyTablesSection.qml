@@ -43,7 +43,7 @@ Column {
             Text {
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: qsTr("Same Wi‑Fi or Bluetooth. Join, sit in for a computer player, or watch.")
+                text: qsTr("Same network. Join, sit in for a computer player, or watch.")
                 color: Qt.rgba(1, 1, 1, 0.55)
                 font.pixelSize: 12
                 font.weight: Font.Medium
