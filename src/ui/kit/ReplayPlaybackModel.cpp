@@ -2,6 +2,7 @@
 
 #include "stores/SoundManager.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QVariantMap>
 
@@ -17,6 +18,8 @@ ReplayPlaybackModel::ReplayPlaybackModel(Scheduler& scheduler, CueSink cues, QOb
 ReplayPlaybackModel::~ReplayPlaybackModel() { task_.cancel(); }
 
 void ReplayPlaybackModel::playOnSoundManager(SoundCue cue) { SoundManager::shared().play(cue, 1.0f, 0.0); }
+
+void ReplayPlaybackModel::refuseUnreadable() { refuse(QCoreApplication::translate("ZanvikCards", "This replay could not be found or read.")); }
 
 void ReplayPlaybackModel::refuse(const QString& message) {
     stopPlayback();

@@ -138,7 +138,45 @@ protected:
     // The first frame of the log's round at `round`; none when it has none.
     std::optional<std::size_t> firstFrameOfRound(std::int64_t round) const;
 
+    // Plays `replay` (already checked for damage) through a new `Player` kept
+    // in `slot`, from its first frame; a replay that makes no frames is
+    // refused with `noFrames`.
+    template <class Player, class Replay>
+    bool startPlayer(std::optional<Player>& slot, Replay replay, const QString& noFrames) {
+        stopPlayback();
+        Player player(std::move(replay));
+        if (player.frames().empty()) {
+            refuse(noFrames);
+            return false;
+        }
+        slot = std::move(player);
+        showFromStart();
+        return true;
+    }
+    // Opens the stored log `id` through `open`, or the newest log when `id` is
+    // empty. `listLogs()` gives the game's logs, newest first; `loadLog(id)`
+    // one of them or nothing. Refuses with `noneYet` when the game has no log,
+    // and with the unreadable-replay text when `id` cannot be read.
+    template <class List, class Load, class Open>
+    bool openStoredLog(const QString& id, List&& listLogs, Load&& loadLog, Open&& open, const QString& noneYet) {
+        if (id.isEmpty()) {
+            auto logs = listLogs();
+            if (logs.empty()) {
+                refuse(noneYet);
+                return false;
+            }
+            return open(std::move(logs.front()));
+        }
+        auto log = loadLog(id.toStdString());
+        if (!log) {
+            refuseUnreadable();
+            return false;
+        }
+        return open(std::move(*log));
+    }
+
 private:
+    void refuseUnreadable();
     void announceFrame();
     void setPlaying(bool playing);
     void holdThenAdvance(std::uint64_t generation);

@@ -59,33 +59,15 @@ bool BigTwoReplayModel::open(bigtwo::Replay replay) {
         refuse(damageMessage(damage));
         return false;
     }
-    stopPlayback();
-    bigtwo::ReplayPlayer player(std::move(replay));
-    if (player.empty()) {
-        refuse(damageMessage(bigtwo::ReplayDamage::noFrames));
-        return false;
-    }
-    player_ = std::move(player);
-    showFromStart();
-    return true;
+    return startPlayer(player_, std::move(replay), damageMessage(bigtwo::ReplayDamage::noFrames));
 }
 
 bool BigTwoReplayModel::openStored(const QString& id) {
     ReplayStore& store = ReplayStore::shared();
-    if (id.isEmpty()) {
-        auto logs = listBigTwo(store);
-        if (logs.empty()) {
-            refuse(text("There is no stored Big Two replay yet. Turn on recording in the settings and play a round."));
-            return false;
-        }
-        return open(std::move(logs.front()));
-    }
-    auto log = loadBigTwo(store, id.toStdString());
-    if (!log) {
-        refuse(text("This replay could not be found or read."));
-        return false;
-    }
-    return open(std::move(*log));
+    return openStoredLog(
+        id, [&] { return listBigTwo(store); }, [&](const std::string& logId) { return loadBigTwo(store, logId); },
+        [this](auto log) { return open(std::move(log)); },
+        text("There is no stored Big Two replay yet. Turn on recording in the settings and play a round."));
 }
 
 bool BigTwoReplayModel::openSample(int seed, int rounds) {

@@ -67,33 +67,15 @@ bool DouDizhuReplayModel::open(doudizhu::Replay replay) {
         refuse(damageMessage(damage));
         return false;
     }
-    stopPlayback();
-    doudizhu::ReplayPlayer player(std::move(replay));
-    if (player.empty()) {
-        refuse(damageMessage(doudizhu::ReplayDamage::noFrames));
-        return false;
-    }
-    player_ = std::move(player);
-    showFromStart();
-    return true;
+    return startPlayer(player_, std::move(replay), damageMessage(doudizhu::ReplayDamage::noFrames));
 }
 
 bool DouDizhuReplayModel::openStored(const QString& id) {
     ReplayStore& store = ReplayStore::shared();
-    if (id.isEmpty()) {
-        auto logs = listDouDizhu(store);
-        if (logs.empty()) {
-            refuse(text("There is no stored Dou Dizhu replay yet. Turn on recording in the settings and play a round."));
-            return false;
-        }
-        return open(std::move(logs.front()));
-    }
-    auto log = loadDouDizhu(store, id.toStdString());
-    if (!log) {
-        refuse(text("This replay could not be found or read."));
-        return false;
-    }
-    return open(std::move(*log));
+    return openStoredLog(
+        id, [&] { return listDouDizhu(store); }, [&](const std::string& logId) { return loadDouDizhu(store, logId); },
+        [this](auto log) { return open(std::move(log)); },
+        text("There is no stored Dou Dizhu replay yet. Turn on recording in the settings and play a round."));
 }
 
 bool DouDizhuReplayModel::openSample(int seed, int rounds) {

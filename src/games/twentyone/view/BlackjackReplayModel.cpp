@@ -79,34 +79,18 @@ bool BlackjackReplayModel::open(twentyone::BJReplay replay) {
         refuse(damageMessage(damage));
         return false;
     }
-    stopPlayback();
-    twentyone::BJReplayPlayer player(std::move(replay));
-    if (player.frames().empty()) {
-        refuse(damageMessage(twentyone::BJReplayDamage::noFrames));
-        return false;
-    }
-    player_ = std::move(player);
-    showFromStart();
+    if (!startPlayer(player_, std::move(replay), damageMessage(twentyone::BJReplayDamage::noFrames))) return false;
     setShowAll(false);  // the hole card stays down until asked
     return true;
 }
 
 bool BlackjackReplayModel::openStored(const QString& id) {
     ReplayStore& store = ReplayStore::shared();
-    if (id.isEmpty()) {
-        auto logs = twentyone::listBlackjack(store);
-        if (logs.empty()) {
-            refuse(text("There is no stored Blackjack replay yet. Turn on recording in the settings and play a round."));
-            return false;
-        }
-        return open(std::move(logs.front()));
-    }
-    auto log = twentyone::loadBlackjack(store, id.toStdString());
-    if (!log) {
-        refuse(text("This replay could not be found or read."));
-        return false;
-    }
-    return open(std::move(*log));
+    return openStoredLog(
+        id, [&] { return twentyone::listBlackjack(store); },
+        [&](const std::string& logId) { return twentyone::loadBlackjack(store, logId); },
+        [this](auto log) { return open(std::move(log)); },
+        text("There is no stored Blackjack replay yet. Turn on recording in the settings and play a round."));
 }
 
 bool BlackjackReplayModel::openSample(int index) { return open(blackjackSampleLog(index, 2.0)); }
