@@ -138,7 +138,7 @@ void RemoteTable::recordResults(const TableState& s) {
 
     state_ = s;
     receivedAt_ = scheduler_.now();
-    emit stateChanged();
+    announceState();
 
     if (s.tip && s.tip->seq > lastTipSeq_) {
         lastTipSeq_ = s.tip->seq;

@@ -22,15 +22,13 @@ QVariantMap tableStateMap(const TableState& state) {
 }
 
 QVariantMap TableDriver::stateMap() const {
-    // Remade when the state differs from the one it was made from. (QML
-    // bindings hear stateChanged before any connected slot does, so a cache
-    // cleared by a slot would hand them the state before.)
-    const TableState& now = state();
-    if (!stateCache_ || cachedFrom_ != now) {
-        stateCache_ = tableStateMap(now);
-        cachedFrom_ = now;
-    }
+    if (!stateCache_) stateCache_ = tableStateMap(state());
     return *stateCache_;
+}
+
+void TableDriver::announceState() {
+    stateCache_.reset();
+    emit stateChanged();
 }
 
 QString TableDriver::seatPromptText() const {

@@ -100,9 +100,14 @@ signals:
     void seatNoticeChanged();
     void watchChanged();
 
+protected:
+    // Every change of what the views read goes out through here: the views'
+    // copy of the state is dropped before anyone hears of the change (QML
+    // bindings hear stateChanged before connected slots do).
+    void announceState();
+
 private:
     mutable std::optional<QVariantMap> stateCache_;
-    mutable TableState cachedFrom_;
 };
 
 }  // namespace zv

@@ -635,7 +635,7 @@ void TableSession::publish() {
         playersDirty_ = false;
         emit playersChanged();
     }
-    emit stateChanged();
+    announceState();
     if (onState) {
         for (std::size_t i = 0; i < players_.size(); ++i) {
             if (players_[i].kind.isRemote()) onState(players_[i].kind.peer, makeState(static_cast<int>(i)));

@@ -24,19 +24,19 @@ bool ScriptedTableDriver::setStateJson(const QString& json) {
 void ScriptedTableDriver::setState(TableState state) {
     state_ = std::move(state);
     receivedAt_ = scheduler_.now();
-    emit stateChanged();
+    announceState();
 }
 
 void ScriptedTableDriver::setHost(bool host) {
     if (host_ == host) return;
     host_ = host;
-    emit stateChanged();
+    announceState();
 }
 
 void ScriptedTableDriver::setCanSitIn(bool can) {
     if (canSitIn_ == can) return;
     canSitIn_ = can;
-    emit stateChanged();
+    announceState();
 }
 
 void ScriptedTableDriver::setPrompt(const QString& name) {
