@@ -42,16 +42,66 @@ std::optional<QByteArray> readFile(const QString& path) {
     return file.readAll();
 }
 
-QString keepAsideBytes(const QString& path, const QByteArray& bytes) {
-    QString aside = path + QStringLiteral(".unreadable");
-    for (int n = 2;; ++n) {
-        const auto existing = readFile(aside);
-        if (!existing) break;                  // free name
-        if (*existing == bytes) return aside;  // already kept
-        if (n > 100) return {};
-        aside = path + QStringLiteral(".unreadable.") + QString::number(n);
+FileRead readFileLimited(const QString& path, qint64 maxBytes) {
+    FileRead result;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return result;
+    if (!info.isFile()) {
+        result.status = FileRead::Status::unreadable;
+        return result;
     }
-    return writeAtomically(aside, bytes) ? aside : QString();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.status = FileRead::Status::unreadable;
+        return result;
+    }
+    // The size is checked on the open file, and the read stops one byte past
+    // the limit anyway, in case the file grows in between.
+    if (file.size() > maxBytes) {
+        result.status = FileRead::Status::tooLarge;
+        return result;
+    }
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes) {
+        result.status = FileRead::Status::tooLarge;
+        return result;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        result.status = FileRead::Status::unreadable;
+        return result;
+    }
+    result.status = FileRead::Status::read;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+namespace {
+QString asideName(const QString& path, int n) {
+    return n <= 1 ? path + QStringLiteral(".unreadable") : path + QStringLiteral(".unreadable.") + QString::number(n);
+}
+}  // namespace
+
+QString moveAside(const QString& path) {
+    for (int n = 1; n <= 100; ++n) {
+        const QString aside = asideName(path, n);
+        if (QFileInfo::exists(aside)) continue;
+        return QFile::rename(path, aside) ? aside : QString();
+    }
+    return {};
+}
+
+QString keepAsideBytes(const QString& path, const QByteArray& bytes) {
+    for (int n = 1; n <= 100; ++n) {
+        const QString aside = asideName(path, n);
+        const QFileInfo info(aside);
+        if (!info.exists() && !info.isSymLink()) return writeAtomically(aside, bytes) ? aside : QString();
+        // A name already taken is compared only when it could hold the same bytes.
+        if (info.isFile() && info.size() == bytes.size()) {
+            const FileRead existing = readFileLimited(aside, bytes.size());
+            if (existing.isRead() && existing.bytes == bytes) return aside;  // already kept
+        }
+    }
+    return {};
 }
 
 QString keepAside(const QString& path) {
@@ -63,10 +113,28 @@ QString keepAside(const QString& path) {
 void UnreadableFile::hold(const QString& path, QByteArray bytes) {
     path_ = path;
     bytes_ = std::move(bytes);
+    wholeFile_ = false;
     keptAside();
 }
 
+void UnreadableFile::holdFile(const QString& path) {
+    path_ = path;
+    bytes_.reset();
+    wholeFile_ = true;
+    keptAside();
+}
+
+void UnreadableFile::hold(const QString& path, const FileRead& read) {
+    if (read.isRead()) hold(path, read.bytes);
+    else if (read.isDamaged()) holdFile(path);
+}
+
 bool UnreadableFile::keptAside() {
+    if (wholeFile_) {
+        // Moved aside already, or gone by other hands: nothing left to lose.
+        if (!QFileInfo::exists(path_) || !moveAside(path_).isEmpty()) wholeFile_ = false;
+        return !wholeFile_;
+    }
     if (!bytes_) return true;
     if (keepAsideBytes(path_, *bytes_).isEmpty()) return false;
     bytes_.reset();

@@ -1,6 +1,8 @@
 #include "platform/AppData.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -55,6 +57,49 @@ TEST(AppDataTest, UnreadableBytesWaitUntilACopyNameIsFree) {
     EXPECT_TRUE(unreadable.keptAside());
     EXPECT_EQ(zv::appdata::readFile(last), QByteArray("unread"));
     EXPECT_TRUE(unreadable.keptAside());
+}
+
+TEST(AppDataTest, LimitedReadTellsAbsentReadTooLargeAndUnreadableApart) {
+    QTemporaryDir dir;
+    using Status = zv::appdata::FileRead::Status;
+    const QString path = dir.filePath(QStringLiteral("records.json"));
+    EXPECT_EQ(zv::appdata::readFileLimited(path, 10).status, Status::absent);
+    ASSERT_TRUE(zv::appdata::writeAtomically(path, "0123456789"));
+    const auto exact = zv::appdata::readFileLimited(path, 10);
+    EXPECT_EQ(exact.status, Status::read);
+    EXPECT_EQ(exact.bytes, QByteArray("0123456789"));
+    const auto over = zv::appdata::readFileLimited(path, 9);
+    EXPECT_EQ(over.status, Status::tooLarge);
+    EXPECT_TRUE(over.bytes.isEmpty());
+    EXPECT_TRUE(over.isDamaged());
+    // Something at the path that is not a file cannot be opened as one: it is
+    // there, so it is not absent.
+    const QString folderPath = dir.filePath(QStringLiteral("saved.json"));
+    ASSERT_TRUE(QDir().mkpath(folderPath));
+    EXPECT_EQ(zv::appdata::readFileLimited(folderPath, 100).status, Status::unreadable);
+}
+
+TEST(AppDataTest, AFileTooLargeToReadIsMovedAsideBeforeAnyWrite) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hands.json"));
+    ASSERT_TRUE(zv::appdata::writeAtomically(path + QStringLiteral(".unreadable"), "earlier"));
+    ASSERT_TRUE(zv::appdata::writeAtomically(path, "far too large"));
+    const auto read = zv::appdata::readFileLimited(path, 4);
+    zv::appdata::UnreadableFile unreadable;
+    unreadable.hold(path, read);
+    EXPECT_TRUE(unreadable.keptAside());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(zv::appdata::readFile(path + QStringLiteral(".unreadable")), QByteArray("earlier"));
+    EXPECT_EQ(zv::appdata::readFile(path + QStringLiteral(".unreadable.2")), QByteArray("far too large"));
+}
+
+TEST(AppDataTest, AnAsideNameThatCannotBeReadIsNeverWrittenOver) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("saved.json"));
+    // A folder holds the first copy's name: it is taken, not free.
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral(".unreadable")));
+    EXPECT_EQ(zv::appdata::keepAsideBytes(path, "unread"), path + QStringLiteral(".unreadable.2"));
+    EXPECT_TRUE(QFileInfo(path + QStringLiteral(".unreadable")).isDir());
 }
 
 }  // namespace
