@@ -23,13 +23,14 @@
 #include <nlohmann/json.hpp>
 
 #include <QByteArray>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTimeZone>
 #include <QVariantMap>
 
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -160,8 +161,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static zv::ManualScheduler scheduler;
     zv::Scheduler::setShared(&scheduler);
     gScheduler = &scheduler;
-    static std::unique_ptr<zv::Preferences> preferences = zv::Preferences::temporary();
-    gPreferences = preferences.get();
+    // The file is written and flushed at every save: kept in memory (tmpfs)
+    // where there is one, or the disk's flushes set the pace.
+    static QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/zvc-fuzz-XXXXXX")
+                                                                          : QDir::tempPath() + QStringLiteral("/zvc-fuzz-XXXXXX"));
+    static zv::Preferences preferences(folder.filePath(QStringLiteral("preferences.json")));
+    gPreferences = &preferences;
     return 0;
 }
 
