@@ -104,23 +104,17 @@ QVariant fromJson(const QJsonValue& j) {
 
 bool readJsonFormat(QIODevice& device, QSettings::SettingsMap& map) {
     const QByteArray bytes = device.readAll();
-    if (bytes.trimmed().isEmpty()) return true;
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        // Keep the unreadable file beside it before anything overwrites it.
-        if (auto* file = qobject_cast<QFile*>(&device)) appdata::keepAsideBytes(file->fileName(), bytes);
+    if (auto values = Preferences::readFileBytes(bytes)) {
+        map = std::move(*values);
         return true;
     }
-    const QJsonObject root = doc.object();
-    for (auto it = root.begin(); it != root.end(); ++it) map.insert(it.key(), fromJson(it.value()));
+    // Keep the unreadable file beside it before anything overwrites it.
+    if (auto* file = qobject_cast<QFile*>(&device)) appdata::keepAsideBytes(file->fileName(), bytes);
     return true;
 }
 
 bool writeJsonFormat(QIODevice& device, const QSettings::SettingsMap& map) {
-    QJsonObject root;
-    for (auto it = map.begin(); it != map.end(); ++it) root.insert(it.key(), toJson(it.value()));
-    return device.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) >= 0;
+    return device.write(Preferences::fileBytes(map)) >= 0;
 }
 
 QSettings::Format jsonFormat() {
@@ -237,6 +231,23 @@ std::optional<QByteArray> Preferences::data(const QString& key) const {
 }
 
 bool Preferences::holdsNumber(const QVariant& value) { return isNumberValue(value); }
+
+std::optional<QVariantMap> Preferences::readFileBytes(const QByteArray& bytes) {
+    if (bytes.trimmed().isEmpty()) return QVariantMap();
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
+    const QJsonObject root = doc.object();
+    QVariantMap values;
+    for (auto it = root.begin(); it != root.end(); ++it) values.insert(it.key(), fromJson(it.value()));
+    return values;
+}
+
+QByteArray Preferences::fileBytes(const QVariantMap& values) {
+    QJsonObject root;
+    for (auto it = values.begin(); it != values.end(); ++it) root.insert(it.key(), toJson(it.value()));
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
 
 qint64 Preferences::integerValue(const QVariant& v) {
     if (!v.isValid()) return 0;

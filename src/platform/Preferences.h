@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <memory>
 #include <optional>
@@ -89,6 +90,12 @@ public:
     static std::optional<QString> stringValue(const QVariant& value);
     // Whether the value is stored as a number (integer or real, not a Boolean).
     static bool holdsNumber(const QVariant& value);
+
+    // The file's format on its own: the values of a file's bytes (blank bytes
+    // hold none), nothing when they are not one JSON object; and the bytes
+    // written for the values.
+    static std::optional<QVariantMap> readFileBytes(const QByteArray& bytes);
+    static QByteArray fileBytes(const QVariantMap& values);
 
 private:
     void write(const QString& key, const QVariant& value);
