@@ -142,7 +142,9 @@ TEST_F(NearbyHostileTest, IdleConnectionsKeepNoHonestGuestOut) {
         idle.push_back(raw());
         if (i % 2 == 0) write(*idle.back(), frame(encodeLinkHello({"Idle", std::string(32, "123456789acdef"[i / 2])})));
     }
-    ASSERT_TRUE(play([&] { return tcpHost->waitingCount() == limit && tcpHost->connectedCount() == 1 + (limit + 1) / 2; }));
+    ASSERT_TRUE(play([&] {
+        return tcpHost->waitingCount() == limit && tcpHost->connectedCount() == 1 + (limit + 1) / 2;
+    }));
 
     PokerGuest dee;
     dee.progress = std::make_unique<ProgressStore>(*dee.prefs, clock, QTimeZone::utc());
@@ -151,7 +153,7 @@ TEST_F(NearbyHostileTest, IdleConnectionsKeepNoHonestGuestOut) {
     dee.lobby = std::make_unique<GuestLobby>(deeLink, kHostName, "Dee", false,
                                              RemoteTableServices{dee.stats.get(), dee.progress.get(), &clock});
     ASSERT_TRUE(play([&] { return host->guests().size() == 2 && dee.lobby->lobby().has_value(); }));
-    EXPECT_EQ(idle.front()->state(), QAbstractSocket::UnconnectedState);  // the longest waiting made room
+    EXPECT_EQ(idle.front()->state(), QAbstractSocket::UnconnectedState);  // the oldest waiting made room
 
     clock.advance(kNearbyInvitationSeconds);
     ASSERT_TRUE(play([&] { return tcpHost->waitingCount() == 0; }));
