@@ -374,6 +374,23 @@ void CardTableHost::advertisePlaying() {
     info["bots"] = std::to_string(net.freeSeats().size());
     info["vacant"] = vacant ? "1" : "0";
     announce(std::move(info));
+
+    // A kept seat is free to newcomers from just after its last kept
+    // instant, which no change of the table reports.
+    reservationEnd_.cancel();
+    const double now = scheduler_.now();
+    std::optional<double> until;
+    for (const auto& [seat, entry] : net.vacated()) {
+        const double end = entry.at + kSeatReservedSeconds;
+        if (end < now || std::find(bots.begin(), bots.end(), seat) == bots.end()) continue;
+        if (!until || end < *until) until = end;
+    }
+    if (until) {
+        QPointer<CardTableHost> self(this);
+        reservationEnd_ = scheduler_.after(*until - now + kAfterReservationSeconds, [self] {
+            if (self) self->advertisePlaying();
+        });
+    }
 }
 
 bool CardTableHost::resumeSaved(const SavedCardTable& saved) {
@@ -412,6 +429,7 @@ bool CardTableHost::resumeSaved(const SavedCardTable& saved) {
 void CardTableHost::close() {
     if (closed_) return;
     closed_ = true;
+    reservationEnd_.cancel();
     emit closedChanged();
 
     // Everybody at the table hears why it ends: the lobby's guests, the

@@ -206,6 +206,8 @@ private:
     std::unique_ptr<CardHostable> session_;
     bool closed_ = false;
     std::map<std::string, std::string> lastInfo_;
+    // Announces the running table again when a kept seat becomes free.
+    Task reservationEnd_;
     // The name each watcher gave when it was admitted; its seat requests go
     // out under this name, whatever a request claims.
     std::map<std::string, std::string> watcherNames_;

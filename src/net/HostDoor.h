@@ -41,6 +41,9 @@ public:
     // How long after the application became active the table is announced
     // again; further notices meanwhile change nothing.
     static constexpr double kRefreshDelaySeconds = 1.0;
+    // A seat kept for a player who left is kept up to and including its last
+    // instant; the running table is announced again this long after it.
+    static constexpr double kAfterReservationSeconds = 0.001;
 
 protected:
     // Hands the link's messages and departures to this door and its problems

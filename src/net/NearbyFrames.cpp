@@ -16,25 +16,43 @@ std::optional<std::string> frameBytes(std::string_view payload) {
     return out;
 }
 
-std::vector<std::string> FrameReader::add(std::string_view bytes) {
-    std::vector<std::string> frames;
-    if (broken_) return frames;
-    buffer_.append(bytes);
-    std::size_t offset = 0;
-    while (buffer_.size() - offset >= 4) {
-        std::uint32_t length = 0;
-        for (std::size_t i = 0; i < 4; ++i)
-            length = (length << 8) | static_cast<unsigned char>(buffer_[offset + i]);
-        if (length > kMaxFrameBytes) {
-            broken_ = true;
-            buffer_.clear();
-            return frames;
-        }
-        if (buffer_.size() - offset - 4 < length) break;
-        frames.push_back(buffer_.substr(offset + 4, length));
-        offset += 4 + length;
+void FrameReader::append(std::string_view bytes) {
+    if (broken_) return;
+    if (offset_ > 0) {
+        buffer_.erase(0, offset_);
+        offset_ = 0;
     }
-    buffer_.erase(0, offset);
+    buffer_.append(bytes);
+}
+
+std::optional<std::string> FrameReader::next() {
+    if (broken_ || buffer_.size() - offset_ < 4) return std::nullopt;
+    std::uint32_t length = 0;
+    for (std::size_t i = 0; i < 4; ++i) length = (length << 8) | static_cast<unsigned char>(buffer_[offset_ + i]);
+    if (length > limit_) {
+        broken_ = true;
+        buffer_.clear();
+        buffer_.shrink_to_fit();
+        offset_ = 0;
+        return std::nullopt;
+    }
+    if (buffer_.size() - offset_ - 4 < length) return std::nullopt;
+    std::string frame = buffer_.substr(offset_ + 4, length);
+    offset_ += 4 + length;
+    if (offset_ == buffer_.size()) {
+        // A large frame's room is given back once it has been taken.
+        if (buffer_.capacity() > kMaxFirstFrameBytes * 16) std::string().swap(buffer_);
+        buffer_.clear();
+        offset_ = 0;
+    }
+    limit_ = kMaxFrameBytes;
+    return frame;
+}
+
+std::vector<std::string> FrameReader::add(std::string_view bytes) {
+    append(bytes);
+    std::vector<std::string> frames;
+    while (std::optional<std::string> frame = next()) frames.push_back(std::move(*frame));
     return frames;
 }
 

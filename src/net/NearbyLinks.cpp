@@ -4,6 +4,7 @@
 #include "platform/base/Text.h"
 
 #include <QCryptographicHash>
+#include <QMetaObject>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -16,6 +17,9 @@ namespace zv {
 
 NearbyConnection::NearbyConnection(QTcpSocket* socket) : socket_(socket) {
     socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    // Qt reads ahead no more than this; what we do not take waits in the
+    // kernel, which stops the sender once its own room is full.
+    socket_->setReadBufferSize(kReadChunkBytes);
     QObject::connect(socket_, &QTcpSocket::readyRead, socket_, [this] { readAvailable(); });
     QObject::connect(socket_, &QTcpSocket::disconnected, socket_, [this] {
         if (closed_) return;
@@ -39,13 +43,11 @@ NearbyConnection::~NearbyConnection() {
 void NearbyConnection::readAvailable() {
     // The owner may end this connection from inside onFrame.
     const std::weak_ptr<bool> alive = alive_;
-    while (!closed_ && socket_->bytesAvailable() > 0) {
-        const QByteArray bytes = socket_->read(64 * 1024);
-        std::vector<std::string> frames = reader_.add(std::string_view(bytes.constData(), bytes.size()));
-        for (std::string& frame : frames) {
-            if (closed_) return;
-            if (onFrame) onFrame(std::move(frame));
+    while (!closed_ && !paused_) {
+        if (std::optional<std::string> frame = reader_.next()) {
+            if (onFrame) onFrame(std::move(*frame));
             if (alive.expired()) return;
+            continue;
         }
         if (reader_.broken()) {
             closed_ = true;
@@ -53,7 +55,23 @@ void NearbyConnection::readAvailable() {
             if (onBroken) onBroken();
             return;
         }
+        if (socket_->bytesAvailable() <= 0) return;
+        const QByteArray bytes = socket_->read(kReadChunkBytes);
+        reader_.append(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     }
+}
+
+void NearbyConnection::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    // From the event loop: Qt announces no bytes it has already announced.
+    const std::weak_ptr<bool> alive = alive_;
+    QMetaObject::invokeMethod(
+        socket_,
+        [this, alive] {
+            if (!alive.expired()) readAvailable();
+        },
+        Qt::QueuedConnection);
 }
 
 void NearbyConnection::sendFrame(std::string_view payload) {
@@ -69,6 +87,54 @@ void NearbyConnection::close() {
     socket_->disconnectFromHost();
 }
 
+// ---- Reports on their way to the owner -------------------------------------
+
+void NearbyReports::report(std::shared_ptr<void> keepAlive, std::function<void()> job) {
+    push(std::move(keepAlive), Waiting{0, 0, std::move(job)});
+}
+
+void NearbyReports::message(std::shared_ptr<void> keepAlive, NearbyConnection& connection, std::uint64_t id,
+                            std::size_t bytes, std::function<void()> job) {
+    Share& share = shares_[id];
+    share.connection = &connection;
+    ++share.messages;
+    share.bytes += bytes;
+    ++queued_;
+    if (share.messages >= kMaxQueuedMessages || share.bytes >= kMaxQueuedBytes) connection.pause();
+    push(std::move(keepAlive), Waiting{id, bytes, std::move(job)});
+}
+
+void NearbyReports::forget(std::uint64_t id) { shares_.erase(id); }
+
+void NearbyReports::push(std::shared_ptr<void> keepAlive, Waiting waiting) {
+    waiting_.push_back(std::move(waiting));
+    if (scheduled_) return;
+    scheduled_ = true;
+    // The owner holds this queue: while the job holds the owner, it is here.
+    scheduler_.detach(0, [this, keepAlive = std::move(keepAlive)] { handOver(); });
+}
+
+void NearbyReports::handOver() {
+    // Reports added meanwhile (by the owner's own calls) follow in order.
+    while (!waiting_.empty()) {
+        Waiting next = std::move(waiting_.front());
+        waiting_.pop_front();
+        if (next.from != 0) release(next.from, next.bytes);
+        next.job();
+    }
+    scheduled_ = false;
+}
+
+void NearbyReports::release(std::uint64_t id, std::size_t bytes) {
+    --queued_;
+    const auto found = shares_.find(id);
+    if (found == shares_.end()) return;
+    Share& share = found->second;
+    --share.messages;
+    share.bytes -= bytes;
+    if (share.messages == 0) share.connection->resume();
+}
+
 namespace {
 
 std::string problemText(DnssdProblem problem, bool host) {
@@ -81,11 +147,23 @@ std::string problemText(DnssdProblem problem, bool host) {
 
 // ---- Host ------------------------------------------------------------------
 
+namespace {
+
+// What a table sends only to those it has let in: the guests of its lobby,
+// its players and its watchers.
+bool letsIn(const NetMessage& message) {
+    return message.is<net::Lobby>() || message.is<net::CardLobby>() || message.is<net::Started>() ||
+           message.is<net::State>() || message.is<net::CardState>();
+}
+
+}  // namespace
+
 struct MultipeerHostLink::Guest {
     std::unique_ptr<NearbyConnection> connection;
     std::string peer;  // set by the hello
     std::string name;
-    Task helloTimer;
+    bool joined = false;
+    Task deadline;  // while waiting
 };
 
 std::shared_ptr<MultipeerHostLink> MultipeerHostLink::make(LocalPeer me, std::unique_ptr<DnssdAdvertiser> advertiser,
@@ -96,7 +174,7 @@ std::shared_ptr<MultipeerHostLink> MultipeerHostLink::make(LocalPeer me, std::un
 }
 
 MultipeerHostLink::MultipeerHostLink(LocalPeer me, std::unique_ptr<DnssdAdvertiser> advertiser, Scheduler& scheduler)
-    : me_(std::move(me)), advertiser_(std::move(advertiser)), scheduler_(scheduler) {}
+    : me_(std::move(me)), advertiser_(std::move(advertiser)), scheduler_(scheduler), reports_(scheduler) {}
 
 MultipeerHostLink::~MultipeerHostLink() {
     guests_.clear();
@@ -129,6 +207,16 @@ std::size_t MultipeerHostLink::connectedCount() const {
         std::count_if(guests_.begin(), guests_.end(), [](const auto& entry) { return !entry.second->peer.empty(); }));
 }
 
+std::size_t MultipeerHostLink::joinedCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(guests_.begin(), guests_.end(), [](const auto& entry) { return entry.second->joined; }));
+}
+
+std::size_t MultipeerHostLink::waitingLimit() const {
+    const std::size_t places = kMaxConnectedWhenAccepting + 1;
+    return kWaitingPerPlace * (places - std::min(joinedCount(), places)) + kSpareWaiting;
+}
+
 std::optional<std::string> MultipeerHostLink::displayNameOf(const std::string& peer) const {
     for (const auto& [id, guest] : guests_)
         if (guest->peer == peer) return guest->name;
@@ -143,7 +231,7 @@ std::string MultipeerHostLink::peerFromKey(std::string_view key) {
 
 void MultipeerHostLink::report(std::function<void(MultipeerHostLink&)> job) {
     // The job keeps the link alive until it has run.
-    scheduler_.detach(0, [self = shared_from_this(), job = std::move(job)] { job(*self); });
+    reports_.report(shared_from_this(), [this, job = std::move(job)] { job(*this); });
 }
 
 void MultipeerHostLink::accept() {
@@ -152,6 +240,13 @@ void MultipeerHostLink::accept() {
             socket->abort();
             socket->deleteLater();
             continue;
+        }
+        // Room for the newcomer: the oldest waiting connections go first.
+        while (!guests_.empty() && waitingCount() >= waitingLimit()) {
+            const auto oldest = std::find_if(guests_.begin(), guests_.end(),
+                                             [](const auto& entry) { return !entry.second->joined; });
+            if (oldest == guests_.end()) break;
+            drop(oldest->first);
         }
         const std::uint64_t id = nextId_++;
         auto guest = std::make_unique<Guest>();
@@ -164,14 +259,24 @@ void MultipeerHostLink::accept() {
             if (const auto self = weak.lock()) self->drop(id);
         };
         guest->connection->onClosed = guest->connection->onBroken;
-        guest->helloTimer = scheduler_.after(kNearbyInvitationSeconds, [weak, id] {
-            const auto self = weak.lock();
-            if (!self) return;
-            const auto found = self->guests_.find(id);
-            if (found != self->guests_.end() && found->second->peer.empty()) self->drop(id);
-        });
-        guests_.emplace(id, std::move(guest));
+        Guest& made = *guests_.emplace(id, std::move(guest)).first->second;
+        setJoined(id, made, false);
     }
+}
+
+void MultipeerHostLink::setJoined(std::uint64_t id, Guest& guest, bool joined) {
+    guest.joined = joined;
+    if (joined) {
+        guest.deadline.cancel();
+        return;
+    }
+    std::weak_ptr<MultipeerHostLink> weak = weak_from_this();
+    guest.deadline = scheduler_.after(kNearbyInvitationSeconds, [weak, id] {
+        const auto self = weak.lock();
+        if (!self) return;
+        const auto found = self->guests_.find(id);
+        if (found != self->guests_.end() && !found->second->joined) self->drop(id);
+    });
 }
 
 void MultipeerHostLink::frameFrom(std::uint64_t id, std::string frame) {
@@ -181,7 +286,7 @@ void MultipeerHostLink::frameFrom(std::uint64_t id, std::string frame) {
     if (guest.peer.empty()) {
         // The hello decides whether this guest comes in at all.
         const auto hello = decodeLinkHello(frame, true);
-        if (!hello || !open_ || connectedCount() > kMaxConnectedWhenAccepting) return drop(id);
+        if (!hello || !open_ || joinedCount() > kMaxConnectedWhenAccepting) return drop(id);
         const std::string peer = peerFromKey(hello->key);
         // The same device again (its old connection not yet noticed as
         // gone): the old connection ends first.
@@ -193,7 +298,6 @@ void MultipeerHostLink::frameFrom(std::uint64_t id, std::string frame) {
         }
         guest.peer = peer;
         guest.name = hello->name;
-        guest.helloTimer.cancel();
         guest.connection->sendFrame(encodeLinkHello(LinkHello{me_.displayName, {}}));
         report([peer](MultipeerHostLink& link) {
             if (const auto handler = link.onPeerConnected) handler(peer);
@@ -205,9 +309,15 @@ void MultipeerHostLink::frameFrom(std::uint64_t id, std::string frame) {
         countUndecodableMessage();
         return;
     }
-    report([peer = guest.peer, message = std::move(*message)](MultipeerHostLink& link) {
-        if (const auto handler = link.onMessage) handler(peer, message);
-    });
+    reports_.message(shared_from_this(), *guest.connection, id, frame.size(),
+                     [this, id, peer = guest.peer, message = std::move(*message)] {
+                         if (const auto handler = onMessage) handler(peer, message);
+                         // Once the table has seen a guest leave, the guest waits
+                         // again, until the table lets it in again or it goes.
+                         if (!message.is<net::Leave>()) return;
+                         const auto left = guests_.find(id);
+                         if (left != guests_.end() && left->second->joined) setJoined(id, *left->second, false);
+                     });
 }
 
 void MultipeerHostLink::drop(std::uint64_t id) {
@@ -215,6 +325,7 @@ void MultipeerHostLink::drop(std::uint64_t id) {
     if (found == guests_.end()) return;
     const std::string peer = found->second->peer;
     guests_.erase(found);
+    reports_.forget(id);
     if (peer.empty()) return;
     report([peer](MultipeerHostLink& link) {
         if (const auto handler = link.onPeerDisconnected) handler(peer);
@@ -225,8 +336,13 @@ void MultipeerHostLink::send(const NetMessage& message, const std::string& peer)
     if (ended_) return;
     const auto bytes = encodeNetMessage(message);
     if (!bytes) return;
-    for (const auto& [id, guest] : guests_) {
+    for (auto& [id, guest] : guests_) {
         if (!guest->peer.empty() && guest->peer == peer) {
+            if (letsIn(message) && !guest->joined) {
+                setJoined(id, *guest, true);
+            } else if (message.is<net::HostClosed>() && guest->joined) {
+                setJoined(id, *guest, false);
+            }
             guest->connection->sendFrame(*bytes);
             return;
         }
@@ -286,12 +402,12 @@ std::shared_ptr<MultipeerGuestLink> MultipeerGuestLink::connect(const LocalPeer&
 }
 
 MultipeerGuestLink::MultipeerGuestLink(std::string hostID, Scheduler& scheduler)
-    : hostID_(std::move(hostID)), scheduler_(scheduler) {}
+    : hostID_(std::move(hostID)), scheduler_(scheduler), reports_(scheduler) {}
 
 MultipeerGuestLink::~MultipeerGuestLink() = default;
 
 void MultipeerGuestLink::report(std::function<void(MultipeerGuestLink&)> job) {
-    scheduler_.detach(0, [self = shared_from_this(), job = std::move(job)] { job(*self); });
+    reports_.report(shared_from_this(), [this, job = std::move(job)] { job(*this); });
 }
 
 void MultipeerGuestLink::frame(std::string frame) {
@@ -310,8 +426,8 @@ void MultipeerGuestLink::frame(std::string frame) {
         countUndecodableMessage();
         return;
     }
-    report([message = std::move(*message)](MultipeerGuestLink& link) {
-        if (const auto handler = link.onMessage) handler(link.hostID_, message);
+    reports_.message(shared_from_this(), *connection_, 1, frame.size(), [this, message = std::move(*message)] {
+        if (const auto handler = onMessage) handler(hostID_, message);
     });
 }
 
@@ -320,6 +436,7 @@ void MultipeerGuestLink::lost() {
     ended_ = true;
     answerTimer_.cancel();
     connection_->close();
+    reports_.forget(1);
     report([](MultipeerGuestLink& link) {
         if (const auto handler = link.onPeerDisconnected) handler(link.hostID_);
     });
@@ -335,6 +452,7 @@ void MultipeerGuestLink::disconnect() {
     ended_ = true;
     answerTimer_.cancel();
     connection_->close();
+    reports_.forget(1);
 }
 
 // ---- Browser ---------------------------------------------------------------

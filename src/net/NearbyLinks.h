@@ -4,17 +4,32 @@
 // it finds and joins one with a guest link.
 //
 // Connections carry frames (NearbyFrames.h). A guest opens with its hello
-// (display name and peer key); an open host with 6 or fewer guests connected
-// answers with its own hello, which is what tells the guest it is connected;
-// a closed or full host closes the connection. A connection that has not
-// said hello 30 s after it was made is closed, as is one that sends a frame
-// over the limit or a hello that does not read; other connections never
-// notice. Each guest is named on the host by a peer string derived from its
-// peer key, which no other device can claim without knowing that key; its
-// display name is only shown. A guest names its host by the found table's id.
+// (display name and peer key); an open host with 6 or fewer guests at its
+// table answers with its own hello, which is what tells the guest it is
+// connected; a closed or full host closes the connection. Each guest is
+// named on the host by a peer string derived from its peer key, which no
+// other device can claim without knowing that key; its display name is only
+// shown. A guest names its host by the found table's id.
 //
-// Every report reaches the owner as one main-thread job on the scheduler, in
-// the order the events happened (Links.h).
+// Anyone can make up a key, so a hello earns a connection nothing. It is at
+// the table once the table has let it in: sent it a lobby, a game state or
+// the news that the game started, which a table sends only to the guests of
+// its lobby, its players and its watchers. Until then it is waiting:
+// - it is closed 30 s after it was made, and again 30 s after the table
+//   heard it `leave` or sent it `hostClosed`, unless it is let in (again) by
+//   then;
+// - waiting connections are few: twice the places left at the table (7
+//   guests, less those at it) and two more; a newcomer beyond that closes
+//   the oldest waiting connection;
+// - its first frame holds at most 4 KiB.
+// A frame over the limit or a hello that does not read also closes its
+// connection; other connections never notice.
+//
+// Every report reaches the owner in the order the events happened, handed
+// over by one main-thread job on the scheduler at a time (Links.h). A
+// connection whose messages wait unhandled is not read meanwhile: at most
+// kMaxQueuedMessages of its messages (or 1 MiB of them) wait at any time,
+// and its bytes wait in the kernel, which in turn slows the sender.
 
 #include "net/Links.h"
 #include "net/NearbyFrames.h"
@@ -26,6 +41,8 @@
 #include <QObject>
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -49,6 +66,10 @@ public:
     NearbyConnection(const NearbyConnection&) = delete;
     NearbyConnection& operator=(const NearbyConnection&) = delete;
 
+    // Bytes taken from the socket at a time, and the most Qt keeps read
+    // ahead for us: the rest waits in the kernel.
+    static constexpr qint64 kReadChunkBytes = 64 * 1024;
+
     // A whole frame; a frame over the limit breaks the stream.
     std::function<void(std::string frame)> onFrame;
     std::function<void()> onBroken;
@@ -56,21 +77,75 @@ public:
 
     void sendFrame(std::string_view payload);
     void close();
+    // Stops reading (also from inside onFrame); resume() reads on, from the
+    // event loop.
+    void pause() { paused_ = true; }
+    void resume();
+    bool paused() const { return paused_; }
     QTcpSocket* socket() const { return socket_; }
 
 private:
     void readAvailable();
 
     QTcpSocket* socket_;
-    FrameReader reader_;
+    FrameReader reader_{kMaxFirstFrameBytes};
     bool closed_ = false;
+    bool paused_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// Reports on their way to a link's owner, in order. One scheduler job at a
+// time hands over everything waiting. A message counts against the
+// connection it came from until it has been handed over; a connection with
+// too much waiting is paused, and resumed once all of it is handed over.
+class NearbyReports {
+public:
+    static constexpr std::size_t kMaxQueuedMessages = 64;
+    static constexpr std::size_t kMaxQueuedBytes = kMaxFrameBytes;
+
+    explicit NearbyReports(Scheduler& scheduler) : scheduler_(scheduler) {}
+
+    // A report without a connection's message (a connection made or lost, a
+    // problem). `keepAlive` lives until the report's job has run.
+    void report(std::shared_ptr<void> keepAlive, std::function<void()> job);
+    // A message from `connection`, of `bytes` received bytes.
+    void message(std::shared_ptr<void> keepAlive, NearbyConnection& connection, std::uint64_t id,
+                 std::size_t bytes, std::function<void()> job);
+    // The connection is gone: its waiting messages are still handed over.
+    void forget(std::uint64_t id);
+    // Messages received and not yet handed over.
+    std::size_t queuedMessages() const { return queued_; }
+
+private:
+    struct Waiting {
+        std::uint64_t from = 0;  // 0: no connection's message
+        std::size_t bytes = 0;
+        std::function<void()> job;
+    };
+    struct Share {
+        NearbyConnection* connection = nullptr;
+        std::size_t messages = 0;
+        std::size_t bytes = 0;
+    };
+    void push(std::shared_ptr<void> keepAlive, Waiting waiting);
+    void handOver();
+    void release(std::uint64_t id, std::size_t bytes);
+
+    Scheduler& scheduler_;
+    std::deque<Waiting> waiting_;
+    std::map<std::uint64_t, Share> shares_;
+    std::size_t queued_ = 0;
+    bool scheduled_ = false;
 };
 
 class MultipeerHostLink final : public HostLink, public std::enable_shared_from_this<MultipeerHostLink> {
 public:
-    // An open table accepts a guest while no more than this many are connected.
+    // An open table accepts a guest while no more than this many are at it.
     static constexpr std::size_t kMaxConnectedWhenAccepting = 6;
+    // Waiting connections: this many per place left at the table, and these
+    // few more for watchers and for guests who come back.
+    static constexpr std::size_t kWaitingPerPlace = 2;
+    static constexpr std::size_t kSpareWaiting = 2;
 
     static std::shared_ptr<MultipeerHostLink> make(LocalPeer me, std::unique_ptr<DnssdAdvertiser> advertiser,
                                                    Scheduler& scheduler = Scheduler::shared(),
@@ -85,7 +160,15 @@ public:
     std::uint16_t port() const;
     bool isOpen() const { return open_; }
     const DiscoveryInfo& lastInfo() const { return lastInfo_; }
+    // Connections that said hello, at the table or not.
     std::size_t connectedCount() const;
+    // Connections the table has let in.
+    std::size_t joinedCount() const;
+    // Connections not (or no longer) let in, and the most of them kept.
+    std::size_t waitingCount() const { return guests_.size() - joinedCount(); }
+    std::size_t waitingLimit() const;
+    // Messages received and not yet handed to the owner.
+    std::size_t queuedMessages() const { return reports_.queuedMessages(); }
     // The display name a connected guest gave in its hello.
     std::optional<std::string> displayNameOf(const std::string& peer) const;
 
@@ -99,12 +182,16 @@ private:
     void accept();
     void frameFrom(std::uint64_t id, std::string frame);
     void drop(std::uint64_t id);
+    // At the table, or waiting again with a new deadline.
+    void setJoined(std::uint64_t id, Guest& guest, bool joined);
     void report(std::function<void(MultipeerHostLink&)> job);
 
     LocalPeer me_;
     std::unique_ptr<DnssdAdvertiser> advertiser_;
     Scheduler& scheduler_;
+    NearbyReports reports_;
     std::unique_ptr<QTcpServer> server_;
+    // By id, which grows with every connection: the oldest come first.
     std::map<std::uint64_t, std::unique_ptr<Guest>> guests_;
     std::uint64_t nextId_ = 1;
     bool open_ = false;
@@ -126,6 +213,8 @@ public:
 
     const std::string& hostID() const { return hostID_; }
     bool accepted() const { return accepted_; }
+    // Messages received and not yet handed to the owner.
+    std::size_t queuedMessages() const { return reports_.queuedMessages(); }
 
 private:
     MultipeerGuestLink(std::string hostID, Scheduler& scheduler);
@@ -135,6 +224,7 @@ private:
 
     std::string hostID_;
     Scheduler& scheduler_;
+    NearbyReports reports_;
     std::unique_ptr<NearbyConnection> connection_;
     Task answerTimer_;
     bool accepted_ = false;

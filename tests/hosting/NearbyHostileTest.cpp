@@ -11,6 +11,8 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <limits>
+
 namespace zv::testing {
 namespace {
 
@@ -21,6 +23,8 @@ struct NearbyHostileTest : PokerHostingHarness {
         MultipeerHostLink::make({kHostName, std::string(32, '0')}, nullptr, clock, QHostAddress::LocalHost);
     PokerGuest bo;
     std::shared_ptr<MultipeerGuestLink> boLink;
+    // Runs after each round of socket events, before the due jobs.
+    std::function<void()> afterEvents;
 
     // Socket events, due jobs and the players' turns, with the table's time
     // running on in small steps.
@@ -29,6 +33,7 @@ struct NearbyHostileTest : PokerHostingHarness {
         for (int i = 0; i < limit; ++i) {
             if (done()) return true;
             QCoreApplication::processEvents();
+            if (afterEvents) afterEvents();
             clock.runDue();
             if (host && host->session() && session().state().phase.kind == PhaseInfo::Kind::myTurn) {
                 session().act(decide(session().state(), hostDecisions));
@@ -123,6 +128,94 @@ TEST_F(NearbyHostileTest, BrokenUnfinishedAndOversizedFramesLeaveTheTablePlaying
     play([&] { return false; }, 200);
     EXPECT_EQ(chipsInPlay(), chips);
     ASSERT_NE(bo.table(), nullptr);
+    EXPECT_FALSE(bo.lobby->closedReason().has_value());
+    EXPECT_EQ(bo.table()->state().handNumber, session().handNumber());
+}
+
+// Strangers fill every place a connection may wait in, some having said a
+// hello under keys they made up and some nothing at all: an honest guest
+// still joins, and the strangers are gone after the invitation time.
+TEST_F(NearbyHostileTest, IdleConnectionsKeepNoHonestGuestOut) {
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    const std::size_t limit = tcpHost->waitingLimit();
+    for (std::size_t i = 0; i < limit; ++i) {
+        idle.push_back(raw());
+        if (i % 2 == 0) write(*idle.back(), frame(encodeLinkHello({"Idle", std::string(32, "123456789acdef"[i / 2])})));
+    }
+    ASSERT_TRUE(play([&] {
+        return tcpHost->waitingCount() == limit && tcpHost->connectedCount() == 1 + (limit + 1) / 2;
+    }));
+
+    PokerGuest dee;
+    dee.progress = std::make_unique<ProgressStore>(*dee.prefs, clock, QTimeZone::utc());
+    auto deeLink = MultipeerGuestLink::connect({"Dee's computer", std::string(32, 'd')}, kHostName,
+                                               QHostAddress::LocalHost, tcpHost->port(), clock);
+    dee.lobby = std::make_unique<GuestLobby>(deeLink, kHostName, "Dee", false,
+                                             RemoteTableServices{dee.stats.get(), dee.progress.get(), &clock});
+    ASSERT_TRUE(play([&] { return host->guests().size() == 2 && dee.lobby->lobby().has_value(); }));
+    EXPECT_EQ(idle.front()->state(), QAbstractSocket::UnconnectedState);  // the oldest waiting made room
+
+    clock.advance(kNearbyInvitationSeconds);
+    ASSERT_TRUE(play([&] { return tcpHost->waitingCount() == 0; }));
+    for (const auto& socket : idle)
+        EXPECT_TRUE(play([&] { return socket->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(host->guests().size(), 2u);
+    EXPECT_FALSE(bo.lobby->closedReason().has_value());
+    EXPECT_FALSE(dee.lobby->closedReason().has_value());
+
+    host->start();
+    ASSERT_TRUE(play([&] { return bo.table() && dee.table() && session().handNumber() >= 2; }));
+}
+
+// A watcher sends 100,000 small messages at once. They wait for the table in
+// batches of a bounded size while the watcher's socket is not read; the
+// table handles every one of them, in order, and Bo plays on meanwhile.
+TEST_F(NearbyHostileTest, AFloodOfMessagesWaitsInBoundedBatchesWhileTheTablePlaysOn) {
+    // A cash table where everyone checks or calls: it plays on for as long
+    // as the flood lasts.
+    allInEvery = std::numeric_limits<int>::max();
+    host->setTournament(false);
+    host->addBot();
+    host->start();
+    ASSERT_TRUE(play([&] { return bo.table() && session().hand().has_value(); }));
+    auto evil = raw();
+    write(*evil, frame(encodeLinkHello({"Evil", std::string(32, 'e')})));
+    write(*evil, message(NetMessage{net::Version{kProtocolVersion}}) + message(NetMessage{net::Spectate{"Cy"}}));
+    ASSERT_TRUE(play([&] { return session().spectators().size() == 1; }));
+    const std::string evilPeer = session().spectators().front();
+    const std::int64_t chips = chipsInPlay();
+
+    // Version announcements cost the table next to nothing to handle; the
+    // number in each tells how far the table has come.
+    constexpr std::int64_t kFlood = 100'000;
+    std::string flood;
+    for (std::int64_t i = 1; i <= kFlood; ++i) flood += message(NetMessage{net::Version{i}});
+    write(*evil, flood);
+    const auto handled = [&] {
+        const auto& versions = host->peerVersions().versions;
+        const auto found = versions.find(evilPeer);
+        return found == versions.end() ? std::int64_t{0} : found->second;
+    };
+
+    std::size_t mostQueued = 0;
+    std::size_t mostSteps = 0;
+    afterEvents = [&] {
+        mostQueued = std::max(mostQueued, tcpHost->queuedMessages());
+        mostSteps = std::max(mostSteps, clock.pendingCount());
+    };
+    const int startHand = session().handNumber();
+    ASSERT_TRUE(play([&] { return handled() == kFlood; }, 200000));
+    EXPECT_GT(session().handNumber(), startHand);
+    EXPECT_EQ(bo.table()->state().handNumber, session().handNumber());
+    // One connection's share of waiting messages (and one of Bo's); the
+    // scheduler holds the table's own steps and one step for all of them,
+    // not a step per message.
+    EXPECT_GT(mostQueued, 0u);
+    EXPECT_LE(mostQueued, NearbyReports::kMaxQueuedMessages + 2);
+    EXPECT_LE(mostSteps, 256u);
+
+    play([&] { return false; }, 200);
+    EXPECT_EQ(chipsInPlay(), chips);
     EXPECT_FALSE(bo.lobby->closedReason().has_value());
     EXPECT_EQ(bo.table()->state().handNumber, session().handNumber());
 }

@@ -119,6 +119,20 @@ TEST(NearbyFramesTest, ReaderCutsFramesAcrossChunksAndBreaksOnOversizedLengths) 
     EXPECT_TRUE(oversized.add(c).empty());
 }
 
+TEST(NearbyFramesTest, TheFirstFrameHasALimitOfItsOwn) {
+    const std::string hello(zv::kMaxFirstFrameBytes, 'h');
+    const std::string later(zv::kMaxFirstFrameBytes + 1, 'l');
+    zv::FrameReader reader(zv::kMaxFirstFrameBytes);
+    EXPECT_EQ(reader.add(*zv::frameBytes(hello) + *zv::frameBytes(later)), (std::vector<std::string>{hello, later}));
+    EXPECT_FALSE(reader.broken());
+
+    // Only the length is read: the bytes it promises are never waited for.
+    zv::FrameReader stranger(zv::kMaxFirstFrameBytes);
+    EXPECT_TRUE(stranger.add(zv::frameBytes(later)->substr(0, 4)).empty());
+    EXPECT_TRUE(stranger.broken());
+    EXPECT_FALSE(stranger.partial());
+}
+
 TEST(NearbyFramesTest, HelloReadsOnlyWhatItShould) {
     const std::string key(32, 'a');
     EXPECT_TRUE(zv::decodeLinkHello(zv::encodeLinkHello({"Bo", key}), true));

@@ -139,24 +139,87 @@ TEST_F(NearbyLinkTest, ClosedOrFullTableDeclines) {
     EXPECT_TRUE(early.connected.empty());
     EXPECT_TRUE(hostHeard.connected.empty());
 
+    // Full: seven guests at the table (each sent something only a guest at
+    // the table is sent) keep an eighth out.
     host->setOpen(true, {});
     std::vector<Heard> heard(8);
     std::vector<std::shared_ptr<zv::MultipeerGuestLink>> links;
     for (int i = 0; i < 7; ++i) {
         links.push_back(guest(static_cast<char>('1' + i), "G" + std::to_string(i), heard[i]));
         ASSERT_TRUE(pump([&] { return heard[i].connected.size() == 1; })) << i;
+        host->send(NetMessage{net::Started{}}, hostHeard.connected.back());
     }
-    // Six connected let a seventh in; seven keep an eighth out.
+    EXPECT_EQ(host->joinedCount(), 7u);
     links.push_back(guest('8', "Eighth", heard[7]));
     ASSERT_TRUE(pump([&] { return !heard[7].disconnected.empty(); }));
     EXPECT_TRUE(heard[7].connected.empty());
     EXPECT_EQ(host->connectedCount(), 7u);
 }
 
+// Anyone can say hello under a key it made up: connections that only said
+// hello are not at the table, they wait. They shut the table to nobody: the
+// longest waiting goes when a newcomer finds them all taken, and each goes
+// 30 s after it came unless the table let it in.
+TEST_F(NearbyLinkTest, ConnectionsThatOnlySayHelloKeepNobodyOutAndGoAfterTheInvitationTime) {
+    Heard bo;
+    auto boLink = guest('b', "Bo", bo);
+    ASSERT_TRUE(pump([&] { return hostHeard.connected.size() == 1; }));
+    const std::string boPeer = hostHeard.connected.front();
+    host->send(NetMessage{net::Started{}}, boPeer);
+
+    const std::size_t limit = host->waitingLimit();
+    EXPECT_EQ(limit, 2 * 6 + 2u);
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (std::size_t i = 0; i < limit + 2; ++i) {
+        idle.push_back(raw());
+        // Every other one says hello, under a key of its own.
+        if (i % 2 == 0) hello(*idle.back(), "123456789acef"[i / 2]);
+        ASSERT_TRUE(pump([&] { return host->waitingCount() == std::min(i + 1, limit); })) << i;
+    }
+    // The first two went to make room.
+    ASSERT_TRUE(pump([&] {
+        return idle[0]->state() == QAbstractSocket::UnconnectedState &&
+               idle[1]->state() == QAbstractSocket::UnconnectedState;
+    }));
+    EXPECT_EQ(idle[2]->state(), QAbstractSocket::ConnectedState);
+
+    // A newcomer comes in past them all, and its messages arrive.
+    Heard dee;
+    auto deeLink = guest('d', "Dee", dee);
+    ASSERT_TRUE(pump([&] { return dee.connected.size() == 1; }));
+    deeLink->send(NetMessage{net::Version{2}}, "Ann ~0001");
+    ASSERT_TRUE(pump([&] { return hostHeard.messages.size() == 1; }));
+    const std::string deePeer = hostHeard.messages[0].first;
+    host->send(NetMessage{net::Lobby{}}, deePeer);
+    EXPECT_EQ(host->joinedCount(), 2u);
+
+    // After the invitation time only those at the table are left.
+    clock.advance(zv::kNearbyInvitationSeconds);
+    ASSERT_TRUE(pump([&] { return host->waitingCount() == 0; }));
+    EXPECT_EQ(host->connectedCount(), 2u);
+    for (const auto& socket : idle)
+        EXPECT_TRUE(pump([&] { return socket->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(bo.disconnected.empty());
+    EXPECT_TRUE(dee.disconnected.empty());
+
+    // A guest that says it leaves waits again, and goes unless let in again.
+    boLink->send(NetMessage{net::Leave{}}, "Ann ~0001");
+    ASSERT_TRUE(pump([&] { return host->waitingCount() == 1; }));
+    clock.advance(zv::kNearbyInvitationSeconds);
+    ASSERT_TRUE(pump([&] { return !bo.disconnected.empty(); }));
+    // One sent away by the table waits again too.
+    host->send(NetMessage{net::HostClosed{"The host removed you from the table."}}, deePeer);
+    EXPECT_EQ(host->waitingCount(), 1u);
+    clock.advance(zv::kNearbyInvitationSeconds);
+    ASSERT_TRUE(pump([&] { return !dee.disconnected.empty(); }));
+    EXPECT_EQ(hostHeard.disconnected.size(), 2u + (limit + 2) / 2);
+}
+
 TEST_F(NearbyLinkTest, HostileBytesCloseOnlyTheirOwnConnection) {
     Heard bo;
     auto link = guest('b', "Bo", bo);
     ASSERT_TRUE(pump([&] { return !hostHeard.connected.empty(); }));
+    host->send(NetMessage{net::Started{}}, hostHeard.connected.front());
 
     // Garbage after a hello: counted and dropped, the connection stays.
     auto garbage = raw();
@@ -172,10 +235,15 @@ TEST_F(NearbyLinkTest, HostileBytesCloseOnlyTheirOwnConnection) {
     ASSERT_TRUE(pump([&] { return hostHeard.disconnected.size() == 1; }));
     EXPECT_EQ(hostHeard.disconnected[0], zv::MultipeerHostLink::peerFromKey(keyOf('f')));
 
-    // A hello that never finishes, and a connection that says nothing: both
-    // closed after the invitation time; nobody hears of them.
+    // A first frame longer than a hello has any need to be closes its
+    // connection at once; a hello that never finishes, and a connection that
+    // says nothing, are closed after the invitation time; nobody hears of
+    // them.
+    auto huge = raw();
+    write(*huge, std::string("\x00\x00\x10\x01", 4) + std::string(1000, 'x'));
+    ASSERT_TRUE(pump([&] { return huge->state() == QAbstractSocket::UnconnectedState; }));
     auto unfinished = raw();
-    write(*unfinished, std::string("\x00\x00\x01\x00{\"name\":", 12));
+    write(*unfinished, std::string("\x00\x00\x10\x00{\"name\":", 12));
     auto silent = raw();
     // A hello that does not read closes its connection at once.
     auto badHello = raw();

@@ -209,6 +209,15 @@ void TableHost::discoveryInfo() {
     info["vacant"] = held > 0 ? "1" : "0";
     info["bots"] = std::to_string(session_->freeSeats().size());
     announce(std::move(info));
+
+    // A kept seat is free to newcomers from just after its last kept instant.
+    reservationEnd_.cancel();
+    if (const auto until = session_->reservedUntil()) {
+        QPointer<TableHost> self(this);
+        reservationEnd_ = scheduler().after(*until - scheduler().now() + kAfterReservationSeconds, [self] {
+            if (self) self->discoveryInfo();
+        });
+    }
 }
 
 // ---- The countdown ------------------------------------------------------------
@@ -422,6 +431,9 @@ void TableHost::beginSession(std::unique_ptr<TableSession> session) {
     session_->onVacatedChange = [self] {
         if (self) self->discoveryInfo();
     };
+    // Anyone sitting in, leaving or going broke changes what the table
+    // announces; every change of the table's state is a moment to look.
+    connect(session_.get(), &TableDriver::stateChanged, this, &TableHost::discoveryInfo);
     emit sessionChanged();
     for (const Guest& guest : guests_) send(NetMessage{net::Started{}}, guest.id);
     session_->start();
@@ -432,6 +444,7 @@ void TableHost::close() {
     if (closed_) return;
     closed_ = true;
     ticker_.cancel();
+    reservationEnd_.cancel();
     emit closedChanged();
 
     std::set<std::string> told;

@@ -141,7 +141,9 @@ public:
     void broadcastLobby();
     LobbyInfo makeLobbyInfo() const;
     std::string uniqueGuestName(const std::string& name) const;
-    // What the running table announces (also on a change of its held seats).
+    // What the running table announces; it runs whenever the table's state
+    // changes and when a seat kept for a player who left is no longer kept,
+    // and announces only what differs from the last announcement.
     void discoveryInfo();
 
     // Property readers.
@@ -203,6 +205,8 @@ private:
     bool isOnline_ = false;
     bool tableNameCustom_ = false;
     Task ticker_;
+    // Announces the running table again when a kept seat becomes free.
+    Task reservationEnd_;
     int ticks_ = 0;
     std::optional<double> deadline_;
     std::map<std::string, std::string> lastInfo_;

@@ -181,6 +181,16 @@ std::vector<int> TableSession::freeSeats() const {
     return seats;
 }
 
+std::optional<double> TableSession::reservedUntil() const {
+    std::optional<double> until;
+    for (int seat : botSeats()) {
+        if (!isRecentlyVacated(seat)) continue;
+        const double end = vacatedAt_.at(seat) + kReserveSeconds;
+        if (!until || end < *until) until = end;
+    }
+    return until;
+}
+
 std::optional<int> TableSession::seatForSitIn() {
     std::vector<int> candidates = freeSeats();
     if (candidates.empty()) return std::nullopt;

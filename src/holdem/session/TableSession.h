@@ -281,6 +281,9 @@ public:
     void addSpectator(const std::string& peer);
     void performSeatRequest(std::int64_t seat, const std::string& requester, const std::string& requesterName);
     std::vector<int> freeSeats() const;
+    // When the first of the seats now kept for players who left stops being
+    // kept from newcomers (scheduler seconds); nothing when none is kept.
+    std::optional<double> reservedUntil() const;
     std::optional<int> seatForSitIn();
     std::vector<int> botSeats() const;
     std::optional<int> remoteSeat(const std::string& peer) const;

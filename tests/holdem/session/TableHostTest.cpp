@@ -242,6 +242,40 @@ TEST_F(TableHostTest, WatchersAreAdmittedWhilePeopleAndWatchersNumberFewerThanEi
     EXPECT_TRUE(guests["w1"].table()->state().mySeat.has_value());
 }
 
+// What the running table announces follows its people: a newcomer who sits
+// in for a computer player, a player who drops, and the end of the time that
+// player's seat waits for him.
+TEST_F(TableHostTest, TheRunningTableIsAnnouncedAgainWheneverItsFiguresChange) {
+    TableHost& table = open();
+    table.setTournament(false);
+    guest("p1", "Bo");
+    table.addBot();
+    table.addBot();
+    table.start();
+    clock.runDue();
+    using Figures = std::vector<std::string>;
+    const auto figures = [&] {
+        const PokerInfo& info = hostLink->announced.back().second;
+        return Figures{info.at("joined"), info.at("bots"), info.at("vacant")};
+    };
+    EXPECT_EQ(figures(), (Figures{"2", "2", "0"}));
+
+    guest("p2", "Cy");
+    ASSERT_TRUE(seatOf("p2").has_value());
+    EXPECT_EQ(figures(), (Figures{"3", "1", "0"}));
+
+    // A seat kept for a player who left counts against the people at the table.
+    hub->link("p1")->disconnect();
+    clock.runDue();
+    EXPECT_EQ(figures(), (Figures{"1", "1", "1"}));
+    clock.advance(TableSession::kReserveSeconds);
+    EXPECT_EQ(figures(), (Figures{"1", "1", "1"}));
+    clock.advance(1);
+    EXPECT_EQ(figures(), (Figures{"1", "2", "1"}));
+    for (std::size_t i = 1; i < hostLink->announced.size(); ++i)
+        EXPECT_NE(hostLink->announced[i], hostLink->announced[i - 1]) << i;
+}
+
 TEST_F(TableHostTest, AnActionCountsOnlyFromTheSeatToActWhileItsTurnRuns) {
     TableHost& table = open();
     guest("p1", "Bo");

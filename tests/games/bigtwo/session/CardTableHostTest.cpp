@@ -239,6 +239,35 @@ TEST_F(CardTableHostTest, AGuestWhoDropsGetsItsSeatBackByItsPeerIdentityOnly) {
     EXPECT_EQ(hostLink->announced.back().second.at("vacant"), "0");
 }
 
+// What the running table announces follows its people: a late comer, a
+// player who drops, and the end of the time that player's seat waits for him.
+TEST_F(CardTableHostTest, TheRunningTableIsAnnouncedAgainWheneverItsFiguresChange) {
+    CardTableHost& table = open();
+    guest("p1", "Bo");
+    table.start();
+    clock.runDue();
+    using Figures = std::vector<std::string>;
+    const auto figures = [&] {
+        const Info& info = hostLink->announced.back().second;
+        return Figures{info.at("joined"), info.at("bots"), info.at("vacant")};
+    };
+    EXPECT_EQ(figures(), (Figures{"2", "2", "0"}));
+
+    guest("p2", "Cy");
+    ASSERT_EQ(seatOf("p2"), 2);
+    EXPECT_EQ(figures(), (Figures{"3", "1", "0"}));
+
+    hub->link("p1")->disconnect();
+    clock.runDue();
+    EXPECT_EQ(figures(), (Figures{"2", "1", "1"}));
+    clock.advance(kSeatReservedSeconds);
+    EXPECT_EQ(figures(), (Figures{"2", "1", "1"}));
+    clock.advance(1);
+    EXPECT_EQ(figures(), (Figures{"2", "2", "1"}));
+    for (std::size_t i = 1; i < hostLink->announced.size(); ++i)
+        EXPECT_NE(hostLink->announced[i], hostLink->announced[i - 1]) << i;
+}
+
 TEST_F(CardTableHostTest, ABigTwoRoundPlayedByTheHostTwoGuestsAndAComputerEndsTheSameEverywhere) {
     CardTableHost& table = open();
     guest("p1", "Bo");
