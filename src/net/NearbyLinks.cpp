@@ -78,7 +78,25 @@ void NearbyConnection::sendFrame(std::string_view payload) {
     if (closed_) return;
     const auto bytes = frameBytes(payload);
     if (!bytes) return;  // over the limit: dropped
-    socket_->write(bytes->data(), static_cast<qint64>(bytes->size()));
+    const auto size = static_cast<qint64>(bytes->size());
+    if (socket_->bytesToWrite() + size > kMaxUnsentBytes) {
+        cutOff();
+        return;
+    }
+    socket_->write(bytes->data(), size);
+}
+
+void NearbyConnection::cutOff() {
+    closed_ = true;
+    socket_->abort();
+    // Not from inside the send: the owner may be going through its peers.
+    const std::weak_ptr<bool> alive = alive_;
+    QMetaObject::invokeMethod(
+        socket_,
+        [this, alive] {
+            if (!alive.expired() && onBroken) onBroken();
+        },
+        Qt::QueuedConnection);
 }
 
 void NearbyConnection::close() {

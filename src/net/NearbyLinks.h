@@ -69,6 +69,11 @@ public:
     // Bytes taken from the socket at a time, and the most Qt keeps read
     // ahead for us: the rest waits in the kernel.
     static constexpr qint64 kReadChunkBytes = 64 * 1024;
+    // The most bytes that may wait to be sent to a peer. A peer that stops
+    // reading while the table goes on holds them here; past this it is cut
+    // off (reported as broken, from the event loop) rather than let this
+    // side's memory grow without end. Eight full frames.
+    static constexpr qint64 kMaxUnsentBytes = 8 * static_cast<qint64>(kMaxFrameBytes);
 
     // A whole frame; a frame over the limit breaks the stream.
     std::function<void(std::string frame)> onFrame;
@@ -86,6 +91,7 @@ public:
 
 private:
     void readAvailable();
+    void cutOff();
 
     QTcpSocket* socket_;
     FrameReader reader_{kMaxFirstFrameBytes};

@@ -264,6 +264,32 @@ TEST_F(NearbyLinkTest, HostileBytesCloseOnlyTheirOwnConnection) {
     EXPECT_TRUE(hostHeard.messages.back().second.is<net::Leave>());
 }
 
+// A peer that stops reading while the table sends on: what waits to be sent
+// to it stays bounded, and the connection is reported broken.
+TEST(NearbyConnectionTest, APeerThatStopsReadingIsCutOffBeforeItsBytesPileUp) {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QTcpSocket reader;  // never reads
+    reader.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    for (int i = 0; i < 2500 && !server.hasPendingConnections(); ++i) QTest::qWait(2);
+    ASSERT_TRUE(server.hasPendingConnections());
+    zv::NearbyConnection connection(server.nextPendingConnection());
+    int broken = 0;
+    connection.onBroken = [&broken] { ++broken; };
+    const std::string payload(512 * 1024, 'x');
+    // Without the event loop nothing leaves Qt's buffer: 24 MiB would wait.
+    for (int i = 0; i < 48; ++i) {
+        connection.sendFrame(payload);
+        ASSERT_LE(connection.socket()->bytesToWrite(), zv::NearbyConnection::kMaxUnsentBytes);
+    }
+    EXPECT_EQ(broken, 0);  // never from inside a send
+    for (int i = 0; i < 100 && broken == 0; ++i) QTest::qWait(2);
+    EXPECT_EQ(broken, 1);
+    connection.sendFrame(payload);  // a cut-off connection sends nothing more
+    for (int i = 0; i < 10; ++i) QTest::qWait(2);
+    EXPECT_EQ(broken, 1);
+}
+
 TEST_F(NearbyLinkTest, TheSameDeviceAgainReplacesItsOldConnection) {
     auto first = raw();
     hello(*first, 'd', "Dee");
