@@ -128,12 +128,14 @@ ProsodyServer::ProsodyServer(const std::map<std::string, std::string>& accounts,
     const QHostAddress address(QString::fromStdString(options_.address));
     port_ = options_.port > 0 ? options_.port : freePort(address);
     QDir().mkpath(d + "/data");
+    QDir().mkpath(d + "/certs");
     const char* level = std::getenv("ZVC_PROSODY_LOG");
     QString config = QString(R"(
 run_as_root = true
 daemonize = false
 pidfile = "%1/prosody.pid"
 data_path = "%1/data"
+certificates = "%1/certs"
 plugin_paths = {}
 interfaces = { "%3" }
 c2s_ports = { %2 }
