@@ -302,10 +302,7 @@ bool GameCenter::saveAccount(const QString& addressText, const QString& password
 
 bool GameCenter::saveRoomService(const QString& serviceText) {
     const std::string service = trimmed(serviceText);
-    if (!service.empty() && !validHostName(service)) {
-        setProblem(zv::tr(kOnlineBadRoomServiceText));
-        return false;
-    }
+    if (!service.empty() && !validHostName(service)) return false;
     if (service == roomService()) return true;
     if (service.empty())
         preferences().remove(QString::fromLatin1(kRoomServiceKey));

@@ -102,8 +102,8 @@ public:
     // password.
     Q_INVOKABLE void forgetAccount();
     // Keeps the room service to host on (empty: the one the server lists);
-    // it counts from the next sign-in. False, with `problem` set, for a
-    // text that cannot be a service's address.
+    // it counts from the next sign-in. False, keeping nothing, for a text
+    // that cannot be a service's address.
     Q_INVOKABLE bool saveRoomService(const QString& service);
     // The room service in the preferences; empty when none is set.
     std::string roomService() const;
@@ -192,7 +192,5 @@ inline constexpr std::string_view kOnlineKeychainReadText =
 inline constexpr std::string_view kOnlineBadAddressText =
     "That is not an online address. It looks like name@example.org.";
 inline constexpr std::string_view kOnlineSavedInKeychainText = "Your password is kept in the desktop's keychain.";
-inline constexpr std::string_view kOnlineBadRoomServiceText =
-    "That is not a room service. It looks like conference.example.org.";
 
 }  // namespace zv
