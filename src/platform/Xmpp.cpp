@@ -54,10 +54,11 @@ constexpr std::size_t kMostServiceCandidates = 32;
 constexpr const char* kMucAdmin = "http://jabber.org/protocol/muc#admin";
 
 // An element sent as written: the child of an IQ that gloox has no public
-// class for (a room's member list).
+// class for (a room's member list). Only ever sent, never read, so its
+// extension type is any one of the user's range.
 class WrittenQuery final : public gloox::StanzaExtension {
 public:
-    explicit WrittenQuery(gloox::Tag* tag) : gloox::StanzaExtension(gloox::ExtUser + 71), tag_(tag) {}
+    explicit WrittenQuery(gloox::Tag* tag) : gloox::StanzaExtension(gloox::ExtUser + 1), tag_(tag) {}
     ~WrittenQuery() override { delete tag_; }
     WrittenQuery(const WrittenQuery&) = delete;
     WrittenQuery& operator=(const WrittenQuery&) = delete;
@@ -547,7 +548,8 @@ void XmppAccount::Impl::onConnect() {
     if (!settings.roomService.empty())
         roomServiceFound(gloox::JID(settings.roomService).server());
     else
-        findRoomService(gloox::JID(settings.address).server(), [this](const std::string& found) { roomServiceFound(found); });
+        findRoomService(gloox::JID(settings.address).server(),
+                        [this](const std::string& found) { roomServiceFound(found); });
     toMain([](XmppAccount& account) {
         if (const auto handler = account.onConnected) handler();
     });
@@ -694,7 +696,10 @@ void XmppAccount::Impl::handleDiscoError(const gloox::JID&, const gloox::Error*,
     queries.erase(query);
     switch (asked.kind) {
         case Query::Kind::items:
+            // Nothing is known of the domain (its server may be away for a
+            // while): the waiting hear of no service, later ones ask again.
             finishLookup(asked.subject);
+            lookups.erase(asked.subject);
             return;
         case Query::Kind::info: {
             ServiceLookup& lookup = lookups[asked.subject];
@@ -883,7 +888,8 @@ void XmppAccount::accept(const OnlineInvitation& invitation, MatchReady ready) {
                 join();
                 return;
             }
-            impl->findRoomService(from.server(), [impl, match, service = room.server(), join](const std::string& found) {
+            const std::string service = room.server();
+            impl->findRoomService(from.server(), [impl, match, service, join](const std::string& found) {
                 if (found.empty() || found != service) {
                     match->refuse(kOnlineRoomFailedText);
                     return;

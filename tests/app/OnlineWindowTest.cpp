@@ -305,7 +305,8 @@ TEST_F(OnlineWindowTest, TheHostSeesWhatBecameOfInvitationsAndDismissesIt) {
     EXPECT_TRUE(notices->isVisible());
     QStringList shown;
     for (QQuickItem* row : notices->childItems())
-        if (QQuickItem* text = onlineItemNamed(row, QStringLiteral("notice"))) shown << text->property("text").toString();
+        if (QQuickItem* text = onlineItemNamed(row, QStringLiteral("notice")))
+            shown << text->property("text").toString();
     EXPECT_EQ(shown, (QStringList{"cy@example.org declined your invitation.",
                                   "bo@example.org did not answer your invitation in time, so it was withdrawn."}));
     QQuickItem* first = nullptr;

@@ -150,21 +150,22 @@ struct FederationTest : ::testing::Test {
         onA.roomService = "conference.a.test";
         onA.federates = true;
         onA.authority = authority;
+        using Friends = std::vector<std::pair<std::string, std::string>>;
         a = std::make_unique<ProsodyServer>(std::map<std::string, std::string>{{"ann", "ann-pw"}},
-                                            std::vector<std::pair<std::string, std::string>>{{"ann", "bo@b.test"}, {"ann", "cy@c.test"}},
-                                            onA);
+                                            Friends{{"ann", "bo@b.test"}, {"ann", "cy@c.test"}}, onA);
         ProsodyOptions onB = onA;
         onB.domain = "b.test";
         onB.address = "127.0.0.3";
         onB.roomService.clear();
         b = std::make_unique<ProsodyServer>(std::map<std::string, std::string>{{"bo", "bo-pw"}, {"eve", "eve-pw"}},
-                                            std::vector<std::pair<std::string, std::string>>{{"bo", "ann@a.test"}}, onB);
+                                            Friends{{"bo", "ann@a.test"}}, onB);
     }
     static void TearDownTestSuite() {
         for (auto* server : {a.get(), b.get()})
             // The servers' logs where the test failed, or where asked for
             // (ZVC_PROSODY_LOG names a level).
-            if (server && (::testing::UnitTest::GetInstance()->failed_test_count() > 0 || std::getenv("ZVC_PROSODY_LOG")))
+            if (server &&
+                (::testing::UnitTest::GetInstance()->failed_test_count() > 0 || std::getenv("ZVC_PROSODY_LOG")))
                 std::printf("--- %s\n%s\n", server->domain().c_str(), server->log().c_str());
         a.reset();
         b.reset();

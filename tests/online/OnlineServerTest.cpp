@@ -52,7 +52,8 @@ struct OnlineServerTest : ::testing::Test {
     static void SetUpTestSuite() {
         server = std::make_unique<ProsodyServer>(
             std::map<std::string, std::string>{{"ann", "ann-pw"}, {"bo", "bo-pw"}, {"cy", "cy-pw"}, {"eve", "eve-pw"}},
-            std::vector<std::pair<std::string, std::string>>{{"ann", "bo"}, {"ann", "cy"}, {"ann", "dan@elsewhere.test"}});
+            std::vector<std::pair<std::string, std::string>>{
+                {"ann", "bo"}, {"ann", "cy"}, {"ann", "dan@elsewhere.test"}});
     }
     static void TearDownTestSuite() { server.reset(); }
 
@@ -310,7 +311,8 @@ TEST_F(OnlineServerTest, AMatchIsJoinedOnlyInARoomOfATrustedService) {
                              error = e;
                          });
     ASSERT_TRUE(waitFor([&] {
-        return error != "no answer" || eveAsRoom.waitFor({"<presence", "ann@localhost/zanvik"}, std::chrono::milliseconds(1));
+        return error != "no answer" ||
+               eveAsRoom.waitFor({"<presence", "ann@localhost/zanvik"}, std::chrono::milliseconds(1));
     }));
     if (error == "no answer") {
         // Ann's presence arrived: the stranger answers as a room would.

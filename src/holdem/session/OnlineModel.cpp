@@ -31,7 +31,8 @@ OnlineModel::OnlineModel(std::optional<OnlineInvitation> invitation, std::vector
     if (hosting()) {
         connect(&center(), &GameCenter::declined, this, [this](const QString& who) {
             const std::string address = who.toStdString();
-            if (answered(address)) addNotice(QString::fromStdString(fillIn(zv::tr(kOnlineInviteDeclinedText), {address})));
+            if (answered(address))
+                addNotice(QString::fromStdString(fillIn(zv::tr(kOnlineInviteDeclinedText), {address})));
         });
         connect(&center(), &GameCenter::invitationFailed, this, [this](const QString& who, const QString& failure) {
             if (answered(who.toStdString())) addNotice(failure);
