@@ -3909,5 +3909,45 @@
         <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
         <translation>Deine Online-Freunde sind verbunden. Füge Bots für freie Plätze hinzu und tippe auf „Start“, wann du willst.</translation>
     </message>
+    <message>
+        <source>Room service</source>
+        <translation>Chatraum-Dienst</translation>
+    </message>
+    <message>
+        <source>Found by your server</source>
+        <translation>Vom Server ermittelt</translation>
+    </message>
+    <message>
+        <source>Your server offers no room service, so tables can be joined but not hosted from this account.</source>
+        <translation>Dein Server bietet keinen Chatraum-Dienst. Mit diesem Konto kannst du Tischen beitreten, aber keine eröffnen.</translation>
+    </message>
+    <message>
+        <source>That is not a room service. It looks like conference.example.org.</source>
+        <translation>Das ist kein Chatraum-Dienst. Er sieht aus wie conference.example.org.</translation>
+    </message>
+    <message>
+        <source>Tables are hosted on your server's room service; name another one only if it is not found.</source>
+        <translation>Tische werden auf dem Chatraum-Dienst deines Servers eröffnet; gib nur einen anderen an, wenn keiner gefunden wird.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The invitation to %1 could not be delivered: their server could not be reached.</source>
+        <translation>Die Einladung an %1 konnte nicht zugestellt werden: Der Server ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The invitation to %1 could not be delivered.</source>
+        <translation>Die Einladung an %1 konnte nicht zugestellt werden.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer your invitation in time, so it was withdrawn.</source>
+        <translation>%1 hat nicht rechtzeitig auf deine Einladung geantwortet, daher wurde sie zurückgezogen.</translation>
+    </message>
+    <message>
+        <source>%1 declined your invitation.</source>
+        <translation>%1 hat deine Einladung abgelehnt.</translation>
+    </message>
 </context>
 </TS>

@@ -3907,5 +3907,45 @@
         <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
         <translation>Tus amigos en línea están conectados. Añade bots para los asientos vacíos y pulsa Empezar cuando quieras.</translation>
     </message>
+    <message>
+        <source>Room service</source>
+        <translation>Servicio de salas</translation>
+    </message>
+    <message>
+        <source>Found by your server</source>
+        <translation>Lo indica tu servidor</translation>
+    </message>
+    <message>
+        <source>Your server offers no room service, so tables can be joined but not hosted from this account.</source>
+        <translation>Tu servidor no ofrece servicio de salas, así que con esta cuenta puedes unirte a mesas, pero no organizarlas.</translation>
+    </message>
+    <message>
+        <source>That is not a room service. It looks like conference.example.org.</source>
+        <translation>Eso no es un servicio de salas. Tiene la forma conference.example.org.</translation>
+    </message>
+    <message>
+        <source>Tables are hosted on your server's room service; name another one only if it is not found.</source>
+        <translation>Las mesas se abren en el servicio de salas de tu servidor; indica otro solo si no se encuentra.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>The invitation to %1 could not be delivered: their server could not be reached.</source>
+        <translation>No se pudo entregar la invitación a %1: no se pudo contactar con su servidor.</translation>
+    </message>
+    <message>
+        <source>The invitation to %1 could not be delivered.</source>
+        <translation>No se pudo entregar la invitación a %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer your invitation in time, so it was withdrawn.</source>
+        <translation>%1 no respondió a tiempo a tu invitación, así que se retiró.</translation>
+    </message>
+    <message>
+        <source>%1 declined your invitation.</source>
+        <translation>%1 rechazó tu invitación.</translation>
+    </message>
 </context>
 </TS>

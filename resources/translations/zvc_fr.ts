@@ -3909,5 +3909,45 @@
         <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
         <translation>Vos amis en ligne sont connectés. Ajoutez des bots aux places libres et appuyez sur Démarrer quand vous voulez.</translation>
     </message>
+    <message>
+        <source>Room service</source>
+        <translation>Service de salons</translation>
+    </message>
+    <message>
+        <source>Found by your server</source>
+        <translation>Fourni par votre serveur</translation>
+    </message>
+    <message>
+        <source>Your server offers no room service, so tables can be joined but not hosted from this account.</source>
+        <translation>Votre serveur n’offre aucun service de salons : depuis ce compte, vous pouvez rejoindre des tables, mais pas en organiser.</translation>
+    </message>
+    <message>
+        <source>That is not a room service. It looks like conference.example.org.</source>
+        <translation>Ce n’est pas un service de salons. Il ressemble à conference.example.org.</translation>
+    </message>
+    <message>
+        <source>Tables are hosted on your server's room service; name another one only if it is not found.</source>
+        <translation>Les tables sont ouvertes sur le service de salons de votre serveur ; n’en indiquez un autre que s’il n’est pas trouvé.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The invitation to %1 could not be delivered: their server could not be reached.</source>
+        <translation>L’invitation à %1 n’a pas pu être remise : son serveur est injoignable.</translation>
+    </message>
+    <message>
+        <source>The invitation to %1 could not be delivered.</source>
+        <translation>L’invitation à %1 n’a pas pu être remise.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer your invitation in time, so it was withdrawn.</source>
+        <translation>%1 n’a pas répondu à temps à votre invitation : elle a été retirée.</translation>
+    </message>
+    <message>
+        <source>%1 declined your invitation.</source>
+        <translation>%1 a décliné votre invitation.</translation>
+    </message>
 </context>
 </TS>

@@ -3907,5 +3907,45 @@
         <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
         <translation>オンラインの友だちが接続しました。空席にボットを加え、好きなときに「開始」を押してください。</translation>
     </message>
+    <message>
+        <source>Room service</source>
+        <translation>グループチャットサービス</translation>
+    </message>
+    <message>
+        <source>Found by your server</source>
+        <translation>サーバーから自動で取得</translation>
+    </message>
+    <message>
+        <source>Your server offers no room service, so tables can be joined but not hosted from this account.</source>
+        <translation>お使いのサーバーにはグループチャットサービスがないため、このアカウントではテーブルに参加はできますが、主催はできません。</translation>
+    </message>
+    <message>
+        <source>That is not a room service. It looks like conference.example.org.</source>
+        <translation>これはグループチャットサービスのアドレスではありません。conference.example.org のような形式です。</translation>
+    </message>
+    <message>
+        <source>Tables are hosted on your server's room service; name another one only if it is not found.</source>
+        <translation>テーブルはサーバーのグループチャットサービス上に作られます。見つからない場合にのみ、別のサービスを入力してください。</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>The invitation to %1 could not be delivered: their server could not be reached.</source>
+        <translation>%1 さんへの招待を届けられませんでした。相手のサーバーに接続できません。</translation>
+    </message>
+    <message>
+        <source>The invitation to %1 could not be delivered.</source>
+        <translation>%1 さんへの招待を届けられませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 did not answer your invitation in time, so it was withdrawn.</source>
+        <translation>%1 さんが時間内に招待に応答しなかったため、招待を取り消しました。</translation>
+    </message>
+    <message>
+        <source>%1 declined your invitation.</source>
+        <translation>%1 さんが招待を断りました。</translation>
+    </message>
 </context>
 </TS>

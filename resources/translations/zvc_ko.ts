@@ -3909,5 +3909,45 @@
         <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
         <translation>온라인 친구들이 연결되었습니다. 빈자리에 봇을 추가하고 원할 때 시작을 누르세요.</translation>
     </message>
+    <message>
+        <source>Room service</source>
+        <translation>대화방 서비스</translation>
+    </message>
+    <message>
+        <source>Found by your server</source>
+        <translation>서버에서 자동으로 찾음</translation>
+    </message>
+    <message>
+        <source>Your server offers no room service, so tables can be joined but not hosted from this account.</source>
+        <translation>서버가 대화방 서비스를 제공하지 않아 이 계정으로는 테이블에 참가만 할 수 있고 열 수는 없습니다.</translation>
+    </message>
+    <message>
+        <source>That is not a room service. It looks like conference.example.org.</source>
+        <translation>대화방 서비스 주소가 아닙니다. conference.example.org 와 같은 형식입니다.</translation>
+    </message>
+    <message>
+        <source>Tables are hosted on your server's room service; name another one only if it is not found.</source>
+        <translation>테이블은 서버의 대화방 서비스에 열립니다. 찾을 수 없을 때만 다른 서비스를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>The invitation to %1 could not be delivered: their server could not be reached.</source>
+        <translation>%1 님에게 초대를 전달하지 못했습니다. 상대방 서버에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The invitation to %1 could not be delivered.</source>
+        <translation>%1 님에게 초대를 전달하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer your invitation in time, so it was withdrawn.</source>
+        <translation>%1 님이 제시간에 초대에 응답하지 않아 초대를 철회했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 declined your invitation.</source>
+        <translation>%1 님이 초대를 거절했습니다.</translation>
+    </message>
 </context>
 </TS>

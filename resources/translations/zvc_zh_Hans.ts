@@ -3907,5 +3907,45 @@
         <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
         <translation>你的在线好友已连接。可为空位添加机器人，准备好后按“开始”。</translation>
     </message>
+    <message>
+        <source>Room service</source>
+        <translation>聊天室服务</translation>
+    </message>
+    <message>
+        <source>Found by your server</source>
+        <translation>自动从服务器获取</translation>
+    </message>
+    <message>
+        <source>Your server offers no room service, so tables can be joined but not hosted from this account.</source>
+        <translation>你的服务器不提供聊天室服务，因此此账户可以加入牌桌，但无法开设牌桌。</translation>
+    </message>
+    <message>
+        <source>That is not a room service. It looks like conference.example.org.</source>
+        <translation>这不是聊天室服务地址。格式类似 conference.example.org。</translation>
+    </message>
+    <message>
+        <source>Tables are hosted on your server's room service; name another one only if it is not found.</source>
+        <translation>牌桌开设在你服务器的聊天室服务上；只有在找不到时才需要填写其他服务。</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The invitation to %1 could not be delivered: their server could not be reached.</source>
+        <translation>无法将邀请送达 %1：无法连接对方的服务器。</translation>
+    </message>
+    <message>
+        <source>The invitation to %1 could not be delivered.</source>
+        <translation>无法将邀请送达 %1。</translation>
+    </message>
+    <message>
+        <source>%1 did not answer your invitation in time, so it was withdrawn.</source>
+        <translation>%1 未及时回应你的邀请，邀请已撤回。</translation>
+    </message>
+    <message>
+        <source>%1 declined your invitation.</source>
+        <translation>%1 拒绝了你的邀请。</translation>
+    </message>
 </context>
 </TS>

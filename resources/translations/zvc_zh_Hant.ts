@@ -3907,5 +3907,45 @@
         <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
         <translation>你的線上好友已連線。可為空位加入機器人，準備好後按「開始」。</translation>
     </message>
+    <message>
+        <source>Room service</source>
+        <translation>聊天室服務</translation>
+    </message>
+    <message>
+        <source>Found by your server</source>
+        <translation>自動從伺服器取得</translation>
+    </message>
+    <message>
+        <source>Your server offers no room service, so tables can be joined but not hosted from this account.</source>
+        <translation>你的伺服器不提供聊天室服務，因此此帳號可以加入牌桌，但無法開設牌桌。</translation>
+    </message>
+    <message>
+        <source>That is not a room service. It looks like conference.example.org.</source>
+        <translation>這不是聊天室服務位址。格式類似 conference.example.org。</translation>
+    </message>
+    <message>
+        <source>Tables are hosted on your server's room service; name another one only if it is not found.</source>
+        <translation>牌桌開設在你伺服器的聊天室服務上；只有在找不到時才需要填寫其他服務。</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>The invitation to %1 could not be delivered: their server could not be reached.</source>
+        <translation>無法將邀請送達 %1：無法連上對方的伺服器。</translation>
+    </message>
+    <message>
+        <source>The invitation to %1 could not be delivered.</source>
+        <translation>無法將邀請送達 %1。</translation>
+    </message>
+    <message>
+        <source>%1 did not answer your invitation in time, so it was withdrawn.</source>
+        <translation>%1 未及時回應你的邀請，邀請已撤回。</translation>
+    </message>
+    <message>
+        <source>%1 declined your invitation.</source>
+        <translation>%1 拒絕了你的邀請。</translation>
+    </message>
 </context>
 </TS>

@@ -52,6 +52,8 @@ GameCenter::~GameCenter() {
         account_->onFailed = nullptr;
         account_->onInvitation = nullptr;
         account_->onDeclined = nullptr;
+        account_->onInvitationFailed = nullptr;
+        account_->onRoomService = nullptr;
         account_->onFriends = nullptr;
         account_->onPhoto = nullptr;
         account_->close();
@@ -70,6 +72,21 @@ std::string GameCenter::address() const {
     if (!stored) return {};
     const std::string address = trimmed(*stored);
     return validAddress(address) ? address : std::string();
+}
+
+bool GameCenter::validHostName(const std::string& name) {
+    return !name.empty() && name.size() <= 253 && std::none_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7f || c == '/' || c == '@' || c == '"' || c == '<' || c == '>' || c == '\'' ||
+               c == '&';
+    });
+}
+
+std::string GameCenter::roomService() const {
+    const std::optional<QString> stored = preferences().string(QString::fromLatin1(kRoomServiceKey));
+    if (!stored) return {};
+    const std::string service = trimmed(*stored);
+    return validHostName(service) ? service : std::string();
 }
 
 bool GameCenter::validAddress(const std::string& address) {
@@ -140,11 +157,9 @@ void GameCenter::connectWith(const std::string& me, const std::string& password)
     Preferences& prefs = preferences();
     if (const auto server = prefs.string(QString::fromLatin1(kServerKey))) {
         const std::string host = trimmed(*server);
-        const bool plain = host.size() <= 253 && std::none_of(host.begin(), host.end(), [](char c) {
-                               return static_cast<unsigned char>(c) <= 0x20 || c == '/' || c == '@';
-                           });
-        if (plain) settings.server = host;
+        if (validHostName(host)) settings.server = host;
     }
+    settings.roomService = roomService();
     const qint64 port = prefs.integer(QString::fromLatin1(kPortKey));
     if (port >= 1 && port <= 65535) settings.port = static_cast<int>(port);
     if (const auto authority = prefs.string(QString::fromLatin1(kAuthorityKey))) settings.caFile = trimmed(*authority);
@@ -180,6 +195,16 @@ void GameCenter::connectWith(const std::string& me, const std::string& password)
     };
     account_->onDeclined = [self, current](const std::string& who) {
         if (current()) emit self->declined(QString::fromStdString(who));
+    };
+    account_->onInvitationFailed = [self, current](const std::string& who, const std::string& text) {
+        if (!current()) return;
+        emit self->invitationFailed(QString::fromStdString(who), QString::fromStdString(fillIn(zv::tr(text), {who})));
+    };
+    account_->onRoomService = [self, current](const std::string& service) {
+        if (!current()) return;
+        self->roomServiceKnown_ = true;
+        self->hostingService_ = service;
+        emit self->roomServiceChanged();
     };
     account_->onFriends = [self, current](const std::vector<std::string>& friends) {
         if (!current()) return;
@@ -218,6 +243,11 @@ void GameCenter::dropAccount() {
         retiredAccounts().push_back(std::move(account_));
     }
     setSignedIn(false, false);
+    if (roomServiceKnown_) {
+        roomServiceKnown_ = false;
+        hostingService_.clear();
+        emit roomServiceChanged();
+    }
     if (!photo_.isNull()) {
         photo_ = QImage();
         emit photoChanged();
@@ -270,11 +300,24 @@ bool GameCenter::saveAccount(const QString& addressText, const QString& password
     return true;
 }
 
+bool GameCenter::saveRoomService(const QString& serviceText) {
+    const std::string service = trimmed(serviceText);
+    if (!service.empty() && !validHostName(service)) return false;
+    if (service == roomService()) return true;
+    if (service.empty())
+        preferences().remove(QString::fromLatin1(kRoomServiceKey));
+    else
+        preferences().setString(QString::fromLatin1(kRoomServiceKey), QString::fromStdString(service));
+    emit accountChanged();
+    return true;
+}
+
 void GameCenter::forgetAccount() {
     const std::string me = address();
     dropAccount();
     sessionPassword_.reset();
     preferences().remove(QString::fromLatin1(kAddressKey));
+    preferences().remove(QString::fromLatin1(kRoomServiceKey));
     if (!me.empty()) secrets().remove(me, nullptr);
     setProblem(std::nullopt);
     note_.clear();

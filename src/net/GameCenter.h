@@ -10,6 +10,10 @@
 // the account. The account runs on a thread of its own; every field here
 // changes on the main thread.
 //
+// Tables are hosted on a room service: the one the preferences name, or
+// the one the server lists; where it lists none, tables can be joined but
+// not hosted from the account, and `cannotHost` says so once known.
+//
 // Only invitations from roster friends reach the player; the player
 // accepts or declines them. An accepted one waits in `acceptedInvite` until
 // the root view takes it; a later one replaces it.
@@ -54,6 +58,9 @@ class GameCenter : public QObject {
     Q_PROPERTY(QString invitationText READ invitationText NOTIFY invitationChanged)
     Q_PROPERTY(QImage photo READ photo NOTIFY photoChanged)
     Q_PROPERTY(bool hasPhoto READ hasPhoto NOTIFY photoChanged)
+    Q_PROPERTY(QString roomService READ roomServiceText NOTIFY accountChanged)
+    Q_PROPERTY(QString hostingService READ hostingServiceText NOTIFY roomServiceChanged)
+    Q_PROPERTY(bool cannotHost READ cannotHost NOTIFY roomServiceChanged)
 
 public:
     // The preferences of the account (the password is never among them).
@@ -63,6 +70,8 @@ public:
     static constexpr const char* kServerKey = "zvc.onlineServer";
     static constexpr const char* kPortKey = "zvc.onlinePort";
     static constexpr const char* kAuthorityKey = "zvc.onlineAuthority";
+    // The room service to host tables on, where not the one the server lists.
+    static constexpr const char* kRoomServiceKey = "zvc.onlineRoomService";
     static constexpr std::size_t kMaxAddressLength = 256;
     // The longest invitation text shown (characters); the rest is cut.
     static constexpr qsizetype kMaxInvitationText = 300;
@@ -89,8 +98,20 @@ public:
     // store (an empty password keeps the one stored), then signs in anew.
     // False, with `problem` set, for an address that cannot be one.
     Q_INVOKABLE bool saveAccount(const QString& address, const QString& password);
-    // Signs out and forgets the address and the stored password.
+    // Signs out and forgets the address, the room service and the stored
+    // password.
     Q_INVOKABLE void forgetAccount();
+    // Keeps the room service to host on (empty: the one the server lists);
+    // it counts from the next sign-in. False, keeping nothing, for a text
+    // that cannot be a service's address.
+    Q_INVOKABLE bool saveRoomService(const QString& service);
+    // The room service in the preferences; empty when none is set.
+    std::string roomService() const;
+    // The room service this account hosts on, once known; empty while
+    // unknown or when there is none.
+    const std::string& hostingService() const { return hostingService_; }
+    // Known that this account has no room service to host on.
+    bool cannotHost() const { return roomServiceKnown_ && hostingService_.empty(); }
 
     // The player's answer to the waiting invitation.
     Q_INVOKABLE void acceptInvitation();
@@ -107,6 +128,8 @@ public:
 
     // Whether a text is a bare address (name@domain).
     static bool validAddress(const std::string& address);
+    // Whether a text is a plain host name (a server or service address).
+    static bool validHostName(const std::string& name);
 
     QString problemText() const { return problem_ ? QString::fromStdString(*problem_) : QString(); }
     QString addressText() const { return QString::fromStdString(address()); }
@@ -115,6 +138,8 @@ public:
     bool invited() const { return pending_.has_value(); }
     QString invitationFrom() const { return pending_ ? QString::fromStdString(pending_->from) : QString(); }
     QString invitationText() const { return pending_ ? QString::fromStdString(pending_->reason) : QString(); }
+    QString roomServiceText() const { return QString::fromStdString(roomService()); }
+    QString hostingServiceText() const { return QString::fromStdString(hostingService_); }
 
 signals:
     void signedInChanged();
@@ -126,6 +151,10 @@ signals:
     void photoChanged();
     // A friend declined an invitation to the table this player hosts.
     void declined(const QString& who);
+    // An invitation to the table this player hosts did not reach the
+    // friend; the text says so in the interface language.
+    void invitationFailed(const QString& who, const QString& text);
+    void roomServiceChanged();
 
 private:
     void connectWith(const std::string& address, const std::string& password);
@@ -148,6 +177,8 @@ private:
     std::optional<OnlineInvitation> pending_;
     std::optional<OnlineInvitation> accepted_;
     QImage photo_;
+    bool roomServiceKnown_ = false;
+    std::string hostingService_;
     int generation_ = 0;  // answers for an older sign-in are dropped
 };
 

@@ -74,6 +74,14 @@ public:
     std::function<void(const OnlineInvitation&)> onInvitation;
     // A friend declined an invitation to a hosted match (bare address).
     std::function<void(const std::string& who)> onDeclined;
+    // An invitation to a hosted match could not reach the friend (bare
+    // address): the text says why, in English with the friend as %1.
+    std::function<void(const std::string& who, const std::string& text)> onInvitationFailed;
+    // The room service that hosted matches use, once known after
+    // connecting: the one set in the settings, or the one the server
+    // offers; empty when it offers none (matches can then be joined, not
+    // hosted).
+    std::function<void(const std::string& service)> onRoomService;
     // The roster friends (bare addresses), sent after connecting.
     std::function<void(const std::vector<std::string>& friends)> onFriends;
     // The bytes of the player's own picture (from their vCard), once after
@@ -91,9 +99,16 @@ public:
     using MatchReady = std::function<void(std::shared_ptr<OnlineMatch>, const std::string& error)>;
     // Creates a new match for this player to host.
     virtual void hostMatch(MatchReady ready) = 0;
-    // Invites a friend to a hosted match with this text.
+    // Invites a friend to a hosted match with this text. A failure to
+    // deliver it that comes back is reported through onInvitationFailed.
     virtual void invite(const std::shared_ptr<OnlineMatch>& match, const std::string& friendAddress,
                         const std::string& text) = 0;
+    // Ends an invitation that was not answered: the friend can no longer
+    // join the match with it. An account without the means does nothing.
+    virtual void withdraw(const std::shared_ptr<OnlineMatch>& match, const std::string& friendAddress) {
+        (void)match;
+        (void)friendAddress;
+    }
     virtual void accept(const OnlineInvitation& invitation, MatchReady ready) = 0;
     virtual void decline(const OnlineInvitation& invitation, const std::string& reason) = 0;
 

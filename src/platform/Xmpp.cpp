@@ -1,4 +1,5 @@
 #include "platform/Xmpp.h"
+#include "platform/XmppTls.h"
 
 #include <QObject>
 #include <QThread>
@@ -8,6 +9,11 @@
 #include <gloox/connectiontcpbase.h>
 #include <gloox/connectionlistener.h>
 #include <gloox/dataform.h>
+#include <gloox/disco.h>
+#include <gloox/discohandler.h>
+#include <gloox/error.h>
+#include <gloox/iq.h>
+#include <gloox/iqhandler.h>
 #include <gloox/message.h>
 #include <gloox/mucinvitationhandler.h>
 #include <gloox/mucroom.h>
@@ -15,20 +21,17 @@
 #include <gloox/mucroomhandler.h>
 #include <gloox/rosterlistener.h>
 #include <gloox/rostermanager.h>
-#include <gloox/tlsbase.h>
-#include <gloox/tlshandler.h>
+#include <gloox/stanzaextension.h>
+#include <gloox/tag.h>
 #include <gloox/vcard.h>
 #include <gloox/vcardhandler.h>
 #include <gloox/vcardmanager.h>
 
-#include <gnutls/gnutls.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <charconv>
 #include <atomic>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <deque>
 #include <map>
@@ -44,6 +47,53 @@ namespace {
 // The system's trusted authorities, which gloox does not load by itself.
 constexpr const char* kSystemAuthorities = "/etc/ssl/certs/ca-certificates.crt";
 
+// The most items of a server's service discovery that are asked whether
+// they are a room service; a server listing more is not believed further.
+constexpr std::size_t kMostServiceCandidates = 32;
+
+constexpr const char* kMucAdmin = "http://jabber.org/protocol/muc#admin";
+
+// An element sent as written: the child of an IQ that gloox has no public
+// class for (a room's member list). Only ever sent, never read, so its
+// extension type is any one of the user's range.
+class WrittenQuery final : public gloox::StanzaExtension {
+public:
+    explicit WrittenQuery(gloox::Tag* tag) : gloox::StanzaExtension(gloox::ExtUser + 1), tag_(tag) {}
+    ~WrittenQuery() override { delete tag_; }
+    WrittenQuery(const WrittenQuery&) = delete;
+    WrittenQuery& operator=(const WrittenQuery&) = delete;
+    const std::string& filterString() const override {
+        static const std::string none;
+        return none;
+    }
+    gloox::StanzaExtension* newInstance(const gloox::Tag*) const override { return nullptr; }
+    gloox::Tag* tag() const override { return tag_ ? tag_->clone() : nullptr; }
+    gloox::StanzaExtension* clone() const override { return new WrittenQuery(tag_ ? tag_->clone() : nullptr); }
+
+private:
+    gloox::Tag* tag_;
+};
+
+// Sets one address's affiliation with a room; the answer goes to the
+// handler, when there is one, with the context.
+void changeAffiliation(gloox::Client& client, const std::string& room, const std::string& who,
+                       const char* affiliation, gloox::IqHandler* handler = nullptr, int context = 0) {
+    gloox::IQ iq(gloox::IQ::Set, gloox::JID(room), client.getID());
+    auto* query = new gloox::Tag("query", "xmlns", kMucAdmin);
+    auto* item = new gloox::Tag(query, "item", "affiliation", affiliation);
+    item->addAttribute("jid", who);
+    iq.addExtension(new WrittenQuery(query));
+    if (handler)
+        client.send(iq, handler, context);
+    else
+        client.send(iq);
+}
+
+// A room's address as a sender: name@service, without a nick.
+bool isRoomAddress(const gloox::JID& jid) {
+    return jid && !jid.username().empty() && !jid.server().empty() && jid.resource().empty();
+}
+
 std::string randomRoomName() {
     std::random_device device;
     std::uniform_int_distribution<unsigned> digit(0, 15);
@@ -52,131 +102,6 @@ std::string randomRoomName() {
     return name;
 }
 
-
-// TLS with the certificate checked against the authorities given (gloox's
-// own GnuTLS client only ever trusts the system's store): the handshake
-// fails unless the server's certificate chains to one of them and names
-// the server.
-class CheckedTls final : public gloox::TLSBase {
-public:
-    CheckedTls(gloox::TLSHandler* handler, const std::string& server, gloox::StringList authorities)
-        : gloox::TLSBase(handler, server) {
-        m_cacerts = std::move(authorities);
-    }
-    ~CheckedTls() override { release(); }
-
-    bool init(const std::string&, const std::string&, const gloox::StringList&) override {
-        release();
-        if (gnutls_certificate_allocate_credentials(&credentials_) < 0) return false;
-        for (const std::string& file : m_cacerts)
-            if (gnutls_certificate_set_x509_trust_file(credentials_, file.c_str(), GNUTLS_X509_FMT_PEM) <= 0) return false;
-        if (gnutls_init(&session_, GNUTLS_CLIENT) < 0) return false;
-        gnutls_set_default_priority(session_);
-        gnutls_credentials_set(session_, GNUTLS_CRD_CERTIFICATE, credentials_);
-        gnutls_server_name_set(session_, GNUTLS_NAME_DNS, m_server.data(), m_server.size());
-        gnutls_session_set_verify_cert(session_, m_server.c_str(), 0);
-        gnutls_transport_set_ptr(session_, this);
-        gnutls_transport_set_push_function(session_, &CheckedTls::push);
-        gnutls_transport_set_pull_function(session_, &CheckedTls::pull);
-        m_valid = true;
-        m_secure = false;
-        return true;
-    }
-    bool encrypt(const std::string& data) override {
-        if (!session_) return false;
-        if (!m_secure) {
-            handshake();
-            return true;
-        }
-        std::size_t sent = 0;
-        while (sent < data.size()) {
-            const ssize_t n = gnutls_record_send(session_, data.data() + sent, data.size() - sent);
-            if (n < 0) {
-                if (gnutls_error_is_fatal(static_cast<int>(n))) return false;
-                continue;
-            }
-            sent += static_cast<std::size_t>(n);
-        }
-        return true;
-    }
-    int decrypt(const std::string& data) override {
-        if (!session_) return static_cast<int>(data.size());
-        incoming_ += data;
-        if (!m_secure && (!handshake() || !m_secure)) return static_cast<int>(data.size());
-        char buffer[16384];
-        for (;;) {
-            const std::size_t waiting = incoming_.size();
-            const ssize_t n = gnutls_record_recv(session_, buffer, sizeof buffer);
-            // A message after the handshake (a session ticket) is taken in
-            // with "again" while records may still wait behind it.
-            if (n == GNUTLS_E_AGAIN || n == GNUTLS_E_INTERRUPTED) {
-                if (incoming_.empty() || incoming_.size() == waiting) break;
-                continue;
-            }
-            if (n <= 0) break;
-            // The handler may end the connection and clean this up.
-            m_handler->handleDecryptedData(this, std::string(buffer, static_cast<std::size_t>(n)));
-            if (!session_) break;
-        }
-        return static_cast<int>(data.size());
-    }
-    void cleanup() override { release(); }
-    bool handshake() override {
-        if (!session_ && !init({}, {}, {})) {
-            m_certInfo = {};
-            m_certInfo.status = gloox::CertInvalid;
-            m_handler->handleHandshakeResult(this, false, m_certInfo);
-            return false;
-        }
-        const int result = gnutls_handshake(session_);
-        if (result < 0 && !gnutls_error_is_fatal(result)) return true;
-        m_certInfo = {};
-        m_certInfo.server = m_server;
-        if (result < 0) {
-            m_certInfo.status = gloox::CertInvalid;
-            m_certInfo.chain = false;
-            m_handler->handleHandshakeResult(this, false, m_certInfo);
-            return false;
-        }
-        m_certInfo.status = gloox::CertOk;
-        m_certInfo.chain = true;
-        m_secure = true;
-        m_handler->handleHandshakeResult(this, true, m_certInfo);
-        return true;
-    }
-    void setCACerts(const gloox::StringList& authorities) override { m_cacerts = authorities; }
-    void setClientCert(const std::string&, const std::string&) override {}
-
-private:
-    static ssize_t push(gnutls_transport_ptr_t self, const void* data, std::size_t size) {
-        auto* tls = static_cast<CheckedTls*>(self);
-        tls->m_handler->handleEncryptedData(tls, std::string(static_cast<const char*>(data), size));
-        return static_cast<ssize_t>(size);
-    }
-    static ssize_t pull(gnutls_transport_ptr_t self, void* data, std::size_t size) {
-        auto* tls = static_cast<CheckedTls*>(self);
-        if (tls->incoming_.empty()) {
-            gnutls_transport_set_errno(tls->session_, EAGAIN);
-            return -1;
-        }
-        const std::size_t n = std::min(size, tls->incoming_.size());
-        std::memcpy(data, tls->incoming_.data(), n);
-        tls->incoming_.erase(0, n);
-        return static_cast<ssize_t>(n);
-    }
-    void release() {
-        if (session_) gnutls_deinit(session_);
-        if (credentials_) gnutls_certificate_free_credentials(credentials_);
-        session_ = nullptr;
-        credentials_ = nullptr;
-        incoming_.clear();
-        m_secure = false;
-    }
-
-    gnutls_session_t session_ = nullptr;
-    gnutls_certificate_credentials_t credentials_ = nullptr;
-    std::string incoming_;
-};
 
 }  // namespace
 
@@ -188,6 +113,8 @@ public:
     std::shared_ptr<XmppMatch> shared_from_this_match() { return shared_from_this(); }
     XmppMatch(XmppAccount::Impl& account, std::string room, bool hosting, XmppAccount::MatchReady ready)
         : account_(account), roomAddress_(std::move(room)), hosting_(hosting), ready_(std::move(ready)) {}
+    // Platform thread, before joining.
+    void setRoomAddress(std::string room) { roomAddress_ = std::move(room); }
     ~XmppMatch() override;
 
     std::vector<OnlinePlayer> players() const override {
@@ -207,6 +134,9 @@ public:
     void join(gloox::Client& client, const std::string& nick);
     void leave();
     void fail(const std::string& reason);
+    // Reports, before joining, that the match cannot be had, with this text
+    // for the user (English key).
+    void refuse(std::string_view text);
     void sendNow(const std::string& bytes, const std::vector<std::string>& addresses);
     gloox::MUCRoom* room() const { return room_.get(); }
     const std::string& roomAddress() const { return roomAddress_; }
@@ -236,7 +166,7 @@ private:
     void readyWith(bool ok, const std::string& error);
 
     XmppAccount::Impl& account_;
-    const std::string roomAddress_;
+    std::string roomAddress_;  // platform thread
     const bool hosting_;
     XmppAccount::MatchReady ready_;  // platform thread; reported once
     std::unique_ptr<gloox::MUCRoom> room_;
@@ -248,7 +178,11 @@ private:
     std::weak_ptr<OnlineMatchDelegate> delegate_;
 };
 
-struct XmppAccount::Impl : gloox::ConnectionListener, gloox::RosterListener, gloox::VCardHandler {
+struct XmppAccount::Impl : gloox::ConnectionListener,
+                           gloox::RosterListener,
+                           gloox::VCardHandler,
+                           gloox::DiscoHandler,
+                           gloox::IqHandler {
     // The invitation handler registers its stanza extension with the client
     // it is made for, so it is made after the client.
     struct Invitations final : gloox::MUCInvitationHandler {
@@ -279,6 +213,45 @@ struct XmppAccount::Impl : gloox::ConnectionListener, gloox::RosterListener, glo
     bool reportedFailure = false;
     std::atomic<int> roomLimit{0};  // the server's most occupants per room, once a form told
     std::string failure;  // what the last problem means, set before onDisconnect
+
+    // Room services, platform thread. A domain's room service is the first
+    // item of its service discovery whose identity is conference/text;
+    // each domain is asked once.
+    struct ServiceLookup {
+        bool done = false;
+        std::string service;  // empty: the domain offers none
+        std::vector<std::string> candidates;
+        std::vector<int> verdicts;  // per candidate: -1 not answered, 0 no, 1 a room service
+        std::vector<std::function<void(const std::string&)>> waiting;
+    };
+    std::map<std::string, ServiceLookup> lookups;  // by domain
+    // What an answer with this context is about.
+    struct Query {
+        enum class Kind { items, info, probe, member } kind;
+        std::string subject;  // the domain asked about, or the invited friend
+        std::size_t index = 0;  // info: the candidate
+    };
+    std::map<int, Query> queries;
+    int nextContext = 1;
+    // This account's room service: known once the setting is taken or the
+    // server has answered; hosting waits for it.
+    bool roomServiceKnown = false;
+    std::string roomService;
+    std::vector<std::function<void(const std::string&)>> waitingForRoomService;
+    // Services whose rooms' invitations and occupants are believed.
+    std::set<std::string> trustedServices;
+
+    int track(Query query) {
+        const int context = nextContext++;
+        queries.emplace(context, std::move(query));
+        return context;
+    }
+    void findRoomService(const std::string& domain, std::function<void(const std::string&)> done);
+    void finishLookup(const std::string& domain);
+    void roomServiceFound(const std::string& service);
+    // Runs the job with this account's room service once it is known.
+    void withRoomService(std::function<void(const std::string&)> job);
+    void invitationFailed(const std::string& who, std::string_view text);
 
     std::thread thread;
     std::atomic<bool> stopping{false};
@@ -325,6 +298,13 @@ struct XmppAccount::Impl : gloox::ConnectionListener, gloox::RosterListener, glo
     // gloox::VCardHandler: the player's own picture.
     void handleVCard(const gloox::JID&, const gloox::VCard* vcard) override;
     void handleVCardResult(gloox::VCardHandler::VCardContext, const gloox::JID& jid, gloox::StanzaError error) override;
+    // gloox::DiscoHandler: room services, and the servers of invited friends.
+    void handleDiscoInfo(const gloox::JID& from, const gloox::Disco::Info& info, int context) override;
+    void handleDiscoItems(const gloox::JID& from, const gloox::Disco::Items& items, int context) override;
+    void handleDiscoError(const gloox::JID& from, const gloox::Error* error, int context) override;
+    // gloox::IqHandler: the answers to member-list changes.
+    bool handleIq(const gloox::IQ&) override { return false; }
+    void handleIqID(const gloox::IQ& iq, int context) override;
 };
 
 // ---- The match ---------------------------------------------------------------
@@ -363,10 +343,16 @@ void XmppMatch::fail(const std::string& reason) {
     if (failed_) return;
     failed_ = true;
     if (!joined_) {
-        readyWith(false, reason);
+        readyWith(false, {});
         return;
     }
     if (auto d = delegate()) d->matchFailed(reason);
+}
+
+void XmppMatch::refuse(std::string_view text) {
+    if (failed_ || joined_) return;
+    failed_ = true;
+    readyWith(false, std::string(text));
 }
 
 void XmppMatch::sendNow(const std::string& bytes, const std::vector<std::string>& addresses) {
@@ -492,10 +478,8 @@ void XmppMatch::readyWith(bool ok, const std::string& error) {
     ready_ = nullptr;
     if (!ready) return;
     std::shared_ptr<OnlineMatch> match = ok ? shared_from_this_match() : nullptr;
-    (void)error;
-    account_.toMain([ready = std::move(ready), match](XmppAccount&) {
-        ready(match, match ? std::string() : std::string(kOnlineRoomFailedText));
-    });
+    const std::string text = ok ? std::string() : error.empty() ? std::string(kOnlineRoomFailedText) : error;
+    account_.toMain([ready = std::move(ready), match, text](XmppAccount&) { ready(match, text); });
 }
 
 
@@ -512,7 +496,7 @@ void XmppAccount::Impl::run() {
     if (!settings.caFile.empty()) authorities.push_back(settings.caFile);
     else authorities.push_back(kSystemAuthorities);
     const std::string host = settings.server.empty() ? gloox::JID(settings.address).server() : settings.server;
-    client->setEncryptionImpl(new CheckedTls(client.get(), host, authorities));
+    client->setEncryptionImpl(makeCheckedTls(client.get(), host, authorities).release());
     client->registerConnectionListener(this);
     invitations = std::make_unique<Invitations>(client.get(), *this);
     client->registerMUCInvitationHandler(invitations.get());
@@ -540,6 +524,8 @@ void XmppAccount::Impl::run() {
     for (const auto& match : matches) match->leave();
     if (up) client->disconnect();
     matches.clear();
+    client->disco()->removeDiscoHandler(this);
+    client->removeIDHandler(this);
     client->removeMUCInvitationHandler();
     if (vcards) vcards->cancelVCardOperations(this);
     vcards.reset();
@@ -558,6 +544,12 @@ void XmppAccount::Impl::reportFailure(const std::string& text) {
 void XmppAccount::Impl::onConnect() {
     connected = true;
     if (vcards) vcards->fetchVCard(gloox::JID(gloox::JID(settings.address).bare()), this);
+    // The room service of the settings, or the one the server lists.
+    if (!settings.roomService.empty())
+        roomServiceFound(gloox::JID(settings.roomService).server());
+    else
+        findRoomService(gloox::JID(settings.address).server(),
+                        [this](const std::string& found) { roomServiceFound(found); });
     toMain([](XmppAccount& account) {
         if (const auto handler = account.onConnected) handler();
     });
@@ -582,10 +574,165 @@ bool XmppAccount::Impl::onTLSConnect(const gloox::CertInfo& info) {
 
 void XmppAccount::Impl::handleMUCInvitation(const gloox::JID& room, const gloox::JID& from, const std::string& reason,
                                             const std::string&, const std::string&, bool, const std::string&) {
-    // Only friends may invite; anything else is dropped without a word.
-    if (!friends.contains(from.bare())) return;
-    toMain([invitation = OnlineInvitation{room.bare(), from.bare(), reason}](XmppAccount& account) {
-        if (const auto handler = account.onInvitation) handler(invitation);
+    // `room` is the stanza's own sender. Only a room can have written the
+    // inviter's address, and only a room of a trusted service is believed
+    // about it; the inviter must be a friend. Anything else is dropped
+    // without a word.
+    if (!isRoomAddress(room) || !friends.contains(from.bare())) return;
+    const std::string service = room.server();
+    OnlineInvitation invitation{room.bare(), from.bare(), reason};
+    const auto deliver = [this](const OnlineInvitation& shown) {
+        toMain([shown](XmppAccount& account) {
+            if (const auto handler = account.onInvitation) handler(shown);
+        });
+    };
+    if (trustedServices.contains(service)) {
+        deliver(invitation);
+        return;
+    }
+    // A friend elsewhere hosts on the room service of their own server.
+    findRoomService(from.server(), [this, service, invitation, deliver](const std::string& found) {
+        if (found.empty() || found != service || !friends.contains(invitation.from)) return;
+        trustedServices.insert(service);
+        deliver(invitation);
+    });
+}
+
+void XmppAccount::Impl::findRoomService(const std::string& domain, std::function<void(const std::string&)> done) {
+    ServiceLookup& lookup = lookups[domain];
+    if (lookup.done) {
+        done(lookup.service);
+        return;
+    }
+    lookup.waiting.push_back(std::move(done));
+    if (lookup.waiting.size() > 1 || !client) return;
+    client->disco()->getDiscoItems(gloox::JID(domain), std::string(), this, track({Query::Kind::items, domain}));
+}
+
+void XmppAccount::Impl::finishLookup(const std::string& domain) {
+    ServiceLookup& lookup = lookups[domain];
+    if (lookup.done) return;
+    lookup.done = true;
+    for (std::size_t i = 0; i < lookup.candidates.size(); ++i)
+        if (lookup.verdicts[i] == 1) {
+            lookup.service = lookup.candidates[i];
+            break;
+        }
+    lookup.candidates.clear();
+    lookup.verdicts.clear();
+    auto waiting = std::move(lookup.waiting);
+    lookup.waiting.clear();
+    const std::string service = lookup.service;  // a callback may add lookups
+    for (auto& done : waiting) done(service);
+}
+
+void XmppAccount::Impl::roomServiceFound(const std::string& service) {
+    roomServiceKnown = true;
+    roomService = service;
+    if (!service.empty()) trustedServices.insert(service);
+    auto waiting = std::move(waitingForRoomService);
+    waitingForRoomService.clear();
+    for (auto& job : waiting) job(service);
+    toMain([service](XmppAccount& account) {
+        if (const auto handler = account.onRoomService) handler(service);
+    });
+}
+
+void XmppAccount::Impl::withRoomService(std::function<void(const std::string&)> job) {
+    if (roomServiceKnown)
+        job(roomService);
+    else
+        waitingForRoomService.push_back(std::move(job));
+}
+
+void XmppAccount::Impl::handleDiscoItems(const gloox::JID&, const gloox::Disco::Items& items, int context) {
+    const auto query = queries.find(context);
+    if (query == queries.end()) return;
+    const Query asked = query->second;
+    queries.erase(query);
+    if (asked.kind != Query::Kind::items) return;
+    ServiceLookup& lookup = lookups[asked.subject];
+    if (lookup.done) return;
+    // Services are addresses of their own: no node, no name, no nick.
+    for (const gloox::Disco::Item* item : items.items()) {
+        if (!item || !item->node().empty() || lookup.candidates.size() >= kMostServiceCandidates) continue;
+        const gloox::JID& jid = item->jid();
+        if (!jid || !jid.username().empty() || !jid.resource().empty()) continue;
+        if (std::find(lookup.candidates.begin(), lookup.candidates.end(), jid.server()) != lookup.candidates.end())
+            continue;
+        lookup.candidates.push_back(jid.server());
+    }
+    lookup.verdicts.assign(lookup.candidates.size(), -1);
+    if (lookup.candidates.empty()) {
+        finishLookup(asked.subject);
+        return;
+    }
+    const std::vector<std::string> candidates = lookup.candidates;
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        client->disco()->getDiscoInfo(gloox::JID(candidates[i]), std::string(), this,
+                                      track({Query::Kind::info, asked.subject, i}));
+}
+
+void XmppAccount::Impl::handleDiscoInfo(const gloox::JID&, const gloox::Disco::Info& info, int context) {
+    const auto query = queries.find(context);
+    if (query == queries.end()) return;
+    const Query asked = query->second;
+    queries.erase(query);
+    if (asked.kind != Query::Kind::info) return;  // a probe that was answered: the server is there
+    ServiceLookup& lookup = lookups[asked.subject];
+    if (lookup.done || asked.index >= lookup.verdicts.size()) return;
+    bool rooms = false;
+    for (const gloox::Disco::Identity* identity : info.identities())
+        if (identity && identity->category() == "conference" && identity->type() == "text") rooms = true;
+    lookup.verdicts[asked.index] = rooms ? 1 : 0;
+    if (std::none_of(lookup.verdicts.begin(), lookup.verdicts.end(), [](int v) { return v < 0; }))
+        finishLookup(asked.subject);
+}
+
+void XmppAccount::Impl::handleDiscoError(const gloox::JID&, const gloox::Error*, int context) {
+    const auto query = queries.find(context);
+    if (query == queries.end()) return;
+    const Query asked = query->second;
+    queries.erase(query);
+    switch (asked.kind) {
+        case Query::Kind::items:
+            // Nothing is known of the domain (its server may be away for a
+            // while): the waiting hear of no service, later ones ask again.
+            finishLookup(asked.subject);
+            lookups.erase(asked.subject);
+            return;
+        case Query::Kind::info: {
+            ServiceLookup& lookup = lookups[asked.subject];
+            if (lookup.done || asked.index >= lookup.verdicts.size()) return;
+            lookup.verdicts[asked.index] = 0;
+            if (std::none_of(lookup.verdicts.begin(), lookup.verdicts.end(), [](int v) { return v < 0; }))
+                finishLookup(asked.subject);
+            return;
+        }
+        case Query::Kind::probe:
+            // Every server answers for itself; an error is its own server
+            // saying it could not reach the friend's.
+            invitationFailed(asked.subject, kOnlineInviteUnreachableText);
+            return;
+        case Query::Kind::member:
+            return;
+    }
+}
+
+void XmppAccount::Impl::handleIqID(const gloox::IQ& iq, int context) {
+    const auto query = queries.find(context);
+    if (query == queries.end()) return;
+    const Query asked = query->second;
+    queries.erase(query);
+    // The room would not make the friend a member: the invitation cannot
+    // let them in.
+    if (asked.kind == Query::Kind::member && iq.subtype() == gloox::IQ::Error)
+        invitationFailed(asked.subject, kOnlineInviteRefusedText);
+}
+
+void XmppAccount::Impl::invitationFailed(const std::string& who, std::string_view text) {
+    toMain([who, text = std::string(text)](XmppAccount& account) {
+        if (const auto handler = account.onInvitationFailed) handler(who, text);
     });
 }
 
@@ -635,11 +782,6 @@ std::shared_ptr<XmppAccount> XmppAccount::make(XmppSettings settings) {
     std::shared_ptr<XmppAccount> account(new XmppAccount());
     account->impl_ = std::make_unique<Impl>(std::move(settings));
     account->impl_->owner = account;
-    if (account->impl_->settings.roomService.empty()) {
-        const auto at = account->impl_->settings.address.find('@');
-        account->impl_->settings.roomService =
-            "conference." + (at == std::string::npos ? std::string() : account->impl_->settings.address.substr(at + 1));
-    }
     return account;
 }
 
@@ -672,12 +814,19 @@ const std::string& XmppAccount::address() const { return impl_->settings.address
 int XmppAccount::roomLimit() const { return impl_->roomLimit; }
 
 void XmppAccount::hostMatch(MatchReady ready) {
-    auto match = std::make_shared<XmppMatch>(*impl_, randomRoomName() + "@" + impl_->settings.roomService, true,
-                                             std::move(ready));
+    auto match = std::make_shared<XmppMatch>(*impl_, std::string(), true, std::move(ready));
     impl_->post([impl = impl_.get(), match] {
         if (!impl->client) return;
-        impl->matches.push_back(match);
-        match->join(*impl->client, impl->settings.address);
+        impl->withRoomService([impl, match](const std::string& service) {
+            if (!impl->client) return;
+            if (service.empty()) {
+                match->refuse(kOnlineNoRoomServiceText);
+                return;
+            }
+            match->setRoomAddress(randomRoomName() + "@" + service);
+            impl->matches.push_back(match);
+            match->join(*impl->client, impl->settings.address);
+        });
     });
 }
 
@@ -685,23 +834,70 @@ void XmppAccount::invite(const std::shared_ptr<OnlineMatch>& match, const std::s
                          const std::string& text) {
     auto room = std::dynamic_pointer_cast<XmppMatch>(match);
     if (!room) return;
-    impl_->post([room, friendAddress, text] {
+    impl_->post([impl = impl_.get(), room, friendAddress, text] {
         gloox::MUCRoom* r = room->room();
-        if (!r) return;
+        if (!r || !impl->client) return;
+        const gloox::JID who(friendAddress);
+        if (!who || who.username().empty()) {
+            impl->invitationFailed(friendAddress, kOnlineInviteRefusedText);
+            return;
+        }
         // Members-only: the friend becomes a member, then is invited.
-        gloox::MUCListItemList members;
-        members.emplace_back(gloox::JID(friendAddress), gloox::RoleInvalid, gloox::AffiliationMember, std::string());
-        r->storeList(members, gloox::StoreMemberList);
-        r->invite(gloox::JID(friendAddress), text);
+        changeAffiliation(*impl->client, room->roomAddress(), who.bare(), "member", impl,
+                          impl->track({Impl::Query::Kind::member, who.bare()}));
+        r->invite(who, text);
+        // The room drops a bounce from a server it cannot reach; asking
+        // that server directly brings the error back here.
+        if (who.server() != gloox::JID(impl->settings.address).server())
+            impl->client->disco()->getDiscoInfo(gloox::JID(who.server()), std::string(), impl,
+                                                impl->track({Impl::Query::Kind::probe, who.bare()}));
+    });
+}
+
+void XmppAccount::withdraw(const std::shared_ptr<OnlineMatch>& match, const std::string& friendAddress) {
+    auto room = std::dynamic_pointer_cast<XmppMatch>(match);
+    if (!room) return;
+    impl_->post([impl = impl_.get(), room, friendAddress] {
+        const gloox::JID who(friendAddress);
+        if (!room->room() || !impl->client || !who) return;
+        changeAffiliation(*impl->client, room->roomAddress(), who.bare(), "none");
     });
 }
 
 void XmppAccount::accept(const OnlineInvitation& invitation, MatchReady ready) {
     auto match = std::make_shared<XmppMatch>(*impl_, invitation.room, false, std::move(ready));
-    impl_->post([impl = impl_.get(), match] {
+    impl_->post([impl = impl_.get(), match, inviter = invitation.from] {
         if (!impl->client) return;
-        impl->matches.push_back(match);
-        match->join(*impl->client, impl->settings.address);
+        // Only a room of a trusted service vouches for its occupants' real
+        // addresses; anywhere else anyone could claim to be anyone. Trusted
+        // are this account's room service and the inviting friend's
+        // server's.
+        impl->withRoomService([impl, match, inviter](const std::string&) {
+            const gloox::JID room(match->roomAddress());
+            const gloox::JID from(inviter);
+            if (!impl->client || !isRoomAddress(room) || !from || from.server().empty()) {
+                match->refuse(kOnlineRoomFailedText);
+                return;
+            }
+            const auto join = [impl, match] {
+                if (!impl->client) return;
+                impl->matches.push_back(match);
+                match->join(*impl->client, impl->settings.address);
+            };
+            if (impl->trustedServices.contains(room.server())) {
+                join();
+                return;
+            }
+            const std::string service = room.server();
+            impl->findRoomService(from.server(), [impl, match, service, join](const std::string& found) {
+                if (found.empty() || found != service) {
+                    match->refuse(kOnlineRoomFailedText);
+                    return;
+                }
+                impl->trustedServices.insert(service);
+                join();
+            });
+        });
     });
 }
 

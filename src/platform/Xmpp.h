@@ -11,9 +11,16 @@
 // message, never with checks switched off.
 //
 // A match is a members-only, non-anonymous, non-persistent multi-user room
-// the host creates; guests are invited with mediated room invitations, only
-// accepted from roster friends. Sends are private room messages; a destroyed
-// room, a kick or a lost stream fails the match.
+// the host creates on a room service: the one the settings name, or the one
+// the server lists in service discovery (an item whose identity is
+// conference/text). Guests are invited with mediated room invitations. An
+// invitation counts only when the stanza itself comes from a room (no nick)
+// of a trusted room service (this account's own, or the one the inviting
+// friend's server lists) and names a roster friend: the room writes the
+// inviter's address, so only then is it the friend's. Matches are joined
+// only in rooms of trusted services, the only places whose occupants' real
+// addresses are the room service's word. Sends are private room messages; a
+// destroyed room, a kick or a lost stream fails the match.
 
 #include "platform/OnlineMatch.h"
 
@@ -31,7 +38,7 @@ struct XmppSettings {
     std::string server;   // host name or address to connect to; empty: the address's domain
     int port = -1;        // -1: the default (SRV records or 5222)
     std::string caFile;   // extra trusted authority (PEM); empty: the system's only
-    std::string roomService;  // multi-user room service; empty: "conference." + domain
+    std::string roomService;  // multi-user room service; empty: found by service discovery
 };
 
 // The largest message a match sends; larger ones are refused before sending.
@@ -54,9 +61,13 @@ public:
     // Creates a new room for a match; `ready` runs once the room is
     // configured (members only, real addresses shown, not kept).
     void hostMatch(MatchReady ready) override;
-    // Makes the friend a member of the room, then invites them.
+    // Makes the friend a member of the room, then invites them; where the
+    // friend is on another server, asks that server for its information, so
+    // that a server that cannot be reached comes back as an error.
     void invite(const std::shared_ptr<OnlineMatch>& match, const std::string& friendAddress,
                 const std::string& text) override;
+    // The friend is a member of the room no longer.
+    void withdraw(const std::shared_ptr<OnlineMatch>& match, const std::string& friendAddress) override;
     void accept(const OnlineInvitation& invitation, MatchReady ready) override;
     void decline(const OnlineInvitation& invitation, const std::string& reason) override;
     void loadPhoto(const std::string& friendAddress, PhotoReady done) override;
@@ -80,5 +91,11 @@ inline constexpr std::string_view kOnlineUnreachableText = "Could not reach the 
 inline constexpr std::string_view kOnlineLostText = "The connection to the online account was lost.";
 inline constexpr std::string_view kOnlineTooLargeText = "The message is too large to send.";
 inline constexpr std::string_view kOnlineRoomFailedText = "Could not set up the online table.";
+inline constexpr std::string_view kOnlineNoRoomServiceText =
+    "Your server offers no room service, so tables can be joined but not hosted from this account.";
+// Why an invitation did not reach a friend; %1 is the friend's address.
+inline constexpr std::string_view kOnlineInviteUnreachableText =
+    "The invitation to %1 could not be delivered: their server could not be reached.";
+inline constexpr std::string_view kOnlineInviteRefusedText = "The invitation to %1 could not be delivered.";
 
 }  // namespace zv

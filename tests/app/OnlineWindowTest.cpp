@@ -252,6 +252,82 @@ TEST_F(OnlineWindowTest, TheSettingsSheetSignsInWithTheAddressAndKeepsThePasswor
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
+TEST_F(OnlineWindowTest, TheSettingsSheetKeepsTheRoomServiceAndSaysWhenTablesCannotBeHosted) {
+    rootView->openSheet(RootView::MenuSheet::settings);
+    QCoreApplication::processEvents();
+    QObject* sheet = window->findChild<QObject*>(QStringLiteral("settingsSheet"));
+    ASSERT_NE(sheet, nullptr);
+    auto* content = sheet->property("contentItem").value<QQuickItem*>();
+    QQuickItem* field = onlineItemNamed(content, QStringLiteral("onlineRoomServiceField"));
+    QQuickItem* refused = onlineItemNamed(content, QStringLiteral("onlineRoomServiceProblem"));
+    QQuickItem* note = onlineItemNamed(content, QStringLiteral("onlineHostingNote"));
+    ASSERT_TRUE(field && refused && note);
+    EXPECT_EQ(field->property("text").toString(), QString());
+    EXPECT_FALSE(note->isVisible());
+    // The server lists none: the sheet says what that means.
+    account->onRoomService("");
+    EXPECT_TRUE(note->isVisible());
+
+    field->setProperty("text", QStringLiteral("rooms example org"));
+    press(onlineItemNamed(content, QStringLiteral("onlineSignInButton")));
+    EXPECT_TRUE(refused->isVisible());
+    EXPECT_EQ(center->roomService(), "");
+    EXPECT_TRUE(center->signedIn());  // nothing was saved, nobody signed out
+
+    field->setProperty("text", QStringLiteral("rooms.example.org"));
+    press(onlineItemNamed(content, QStringLiteral("onlineSignInButton")));
+    EXPECT_EQ(center->roomService(), "rooms.example.org");
+    EXPECT_TRUE(center->signingIn());
+    EXPECT_FALSE(note->isVisible());  // known again once signed in
+    account->onConnected();
+    account->onRoomService("rooms.example.org");
+    EXPECT_EQ(field->property("placeholderText").toString(), QStringLiteral("rooms.example.org"));
+    rootView->closeSheet();
+    Preferences::standard().remove(GameCenter::kRoomServiceKey);
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(OnlineWindowTest, TheHostSeesWhatBecameOfInvitationsAndDismissesIt) {
+    rootView->inviteFriends({QStringLiteral("bo@example.org"), QStringLiteral("cy@example.org")});
+    clock.runDue();
+    QCoreApplication::processEvents();
+    rootView->onlineModel()->play({});
+    ASSERT_EQ(account->hosting.size(), 1u);
+    account->hosting[0](std::make_shared<WindowMatch>(), {});
+    QCoreApplication::processEvents();
+    // In the lobby the notices stand under its title.
+    QQuickItem* notices = onScreen("hostNotices");
+    ASSERT_NE(notices, nullptr);
+    EXPECT_FALSE(notices->isVisible());
+    account->onDeclined("cy@example.org");
+    clock.advance(OnlineModel::kInvitationTimeout);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(notices->isVisible());
+    QStringList shown;
+    for (QQuickItem* row : notices->childItems())
+        if (QQuickItem* text = onlineItemNamed(row, QStringLiteral("notice")))
+            shown << text->property("text").toString();
+    EXPECT_EQ(shown, (QStringList{"cy@example.org declined your invitation.",
+                                  "bo@example.org did not answer your invitation in time, so it was withdrawn."}));
+    QQuickItem* first = nullptr;
+    for (QQuickItem* row : notices->childItems())
+        if ((first = onlineItemNamed(row, QStringLiteral("dismissNotice")))) break;
+    press(first);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rootView->onlineModel()->notices().size(), 1);
+    // Once the game runs, the one left stands over the table.
+    TableHost* host = rootView->onlineModel()->host();
+    host->addBot();
+    host->start();
+    QCoreApplication::processEvents();
+    QQuickItem* over = onScreen("onlineNotices");
+    ASSERT_NE(over, nullptr);
+    EXPECT_TRUE(over->isVisible());
+    EXPECT_FALSE(notices->isVisible());
+    QMetaObject::invokeMethod(screen(), "leave");
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
 }  // namespace
 
 namespace {

@@ -73,6 +73,10 @@ struct MeasuredAccount final : OnlineAccount {
         inner->onFailed = [this](const std::string& t) { if (onFailed) onFailed(t); };
         inner->onInvitation = [this](const OnlineInvitation& i) { if (onInvitation) onInvitation(i); };
         inner->onDeclined = [this](const std::string& w) { if (onDeclined) onDeclined(w); };
+        inner->onInvitationFailed = [this](const std::string& w, const std::string& t) {
+            if (onInvitationFailed) onInvitationFailed(w, t);
+        };
+        inner->onRoomService = [this](const std::string& s) { if (onRoomService) onRoomService(s); };
         inner->onFriends = [this](const std::vector<std::string>& f) { if (onFriends) onFriends(f); };
         inner->onPhoto = [this](const std::string& bytes) { if (onPhoto) onPhoto(bytes); };
         inner->connect();
@@ -83,6 +87,10 @@ struct MeasuredAccount final : OnlineAccount {
     void invite(const std::shared_ptr<OnlineMatch>& match, const std::string& who, const std::string& text) override {
         auto wrapped = std::dynamic_pointer_cast<MeasuredMatch>(match);
         inner->invite(wrapped ? wrapped->inner : match, who, text);
+    }
+    void withdraw(const std::shared_ptr<OnlineMatch>& match, const std::string& who) override {
+        auto wrapped = std::dynamic_pointer_cast<MeasuredMatch>(match);
+        inner->withdraw(wrapped ? wrapped->inner : match, who);
     }
     void accept(const OnlineInvitation& invitation, MatchReady ready) override {
         inner->accept(invitation, measured(std::move(ready)));

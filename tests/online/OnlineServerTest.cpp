@@ -1,7 +1,9 @@
 // The online account and link against a Prosody server of the test's own:
 // sign-in failures, hosting, inviting, accepting, declining, messages both
-// ways through the room and a lost connection on both sides.
+// ways through the room, a lost connection on both sides, invitations that
+// cannot be delivered, and a stranger who poses as a friend's table.
 #include "ProsodyServer.h"
+#include "StrangerClient.h"
 
 #include "net/GameCenterLink.h"
 #include "platform/Xmpp.h"
@@ -38,8 +40,10 @@ struct Client {
     std::vector<std::string> failures;
     std::vector<zv::OnlineInvitation> invitations;
     std::vector<std::string> declined;
+    std::vector<std::pair<std::string, std::string>> undelivered;  // friend, text
     std::vector<std::string> friends;
     bool gotFriends = false;
+    std::optional<std::string> roomService;
 };
 
 struct OnlineServerTest : ::testing::Test {
@@ -47,8 +51,9 @@ struct OnlineServerTest : ::testing::Test {
 
     static void SetUpTestSuite() {
         server = std::make_unique<ProsodyServer>(
-            std::map<std::string, std::string>{{"ann", "ann-pw"}, {"bo", "bo-pw"}, {"cy", "cy-pw"}},
-            std::vector<std::pair<std::string, std::string>>{{"ann", "bo"}, {"ann", "cy"}});
+            std::map<std::string, std::string>{{"ann", "ann-pw"}, {"bo", "bo-pw"}, {"cy", "cy-pw"}, {"eve", "eve-pw"}},
+            std::vector<std::pair<std::string, std::string>>{
+                {"ann", "bo"}, {"ann", "cy"}, {"ann", "dan@elsewhere.test"}});
     }
     static void TearDownTestSuite() { server.reset(); }
 
@@ -70,6 +75,10 @@ struct OnlineServerTest : ::testing::Test {
         c->account->onFailed = [raw](const std::string& text) { raw->failures.push_back(text); };
         c->account->onInvitation = [raw](const zv::OnlineInvitation& i) { raw->invitations.push_back(i); };
         c->account->onDeclined = [raw](const std::string& who) { raw->declined.push_back(who); };
+        c->account->onInvitationFailed = [raw](const std::string& who, const std::string& text) {
+            raw->undelivered.emplace_back(who, text);
+        };
+        c->account->onRoomService = [raw](const std::string& service) { raw->roomService = service; };
         c->account->onFriends = [raw](const std::vector<std::string>& list) {
             raw->friends = list;
             raw->gotFriends = true;
@@ -127,7 +136,7 @@ TEST_F(OnlineServerTest, SignInFailuresSayWhatWentWrong) {
         EXPECT_FALSE(one->connected);
     }
     auto good = signedIn("ann");
-    EXPECT_EQ(good->friends, (std::vector<std::string>{"bo@localhost", "cy@localhost"}));
+    EXPECT_EQ(good->friends, (std::vector<std::string>{"bo@localhost", "cy@localhost", "dan@elsewhere.test"}));
 }
 
 TEST_F(OnlineServerTest, HostInvitesFriendWhoAcceptsAndMessagesFlowBothWays) {
@@ -247,6 +256,138 @@ TEST_F(OnlineServerTest, DroppedConnectionFailsClearlyOnBothSides) {
     // The server notices and the host sees the guest go.
     ASSERT_TRUE(waitFor([&] { return !hostHeard.disconnected.empty(); }));
     EXPECT_EQ(hostHeard.disconnected, std::vector<std::string>{"bo@localhost"});
+}
+
+// A client that is not on Ann's roster writes an invitation that names Bo
+// as the inviter and sends it straight from its own address: only a room
+// writes an inviter's address that can be believed, so Ann hears nothing.
+TEST_F(OnlineServerTest, AStrangersInvitationNamingAFriendIsIgnored) {
+    auto ann = signedIn("ann");
+    StrangerClient eve("eve@localhost", "eve-pw", "phone", "localhost", server->port(), server->caFile());
+    ASSERT_TRUE(eve.waitConnected());
+    const std::string forgeries[] = {
+        // From the stranger's own address, as if it were a room.
+        "<message to='ann@localhost/zanvik'><x xmlns='http://jabber.org/protocol/muc#user'>"
+        "<invite from='bo@localhost/phone'><reason>Join my Zanvik Cards poker table!</reason></invite></x></message>",
+        // To the bare address, with the inviter given bare.
+        "<message to='ann@localhost'><x xmlns='http://jabber.org/protocol/muc#user'>"
+        "<invite from='bo@localhost'/></x></message>",
+    };
+    for (const std::string& forgery : forgeries) eve.send(forgery);
+    // Ann's client has answered a stanza sent after them, so it has read them.
+    ASSERT_TRUE(eve.roundTrip("ann@localhost/zanvik"));
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(ann->invitations.empty()) << ann->invitations[0].room << " from " << ann->invitations[0].from;
+
+    // A real invitation from Bo's table still reaches her.
+    auto bo = signedIn("bo");
+    auto match = host(*bo);
+    ASSERT_TRUE(match);
+    bo->account->invite(match, "ann@localhost", "Join my Zanvik Cards poker table!");
+    ASSERT_TRUE(waitFor([&] { return !ann->invitations.empty(); }));
+    EXPECT_EQ(ann->invitations[0].from, "bo@localhost");
+    EXPECT_NE(ann->invitations[0].room.find("@conference.localhost"), std::string::npos) << ann->invitations[0].room;
+    match->disconnect();
+}
+
+// An invitation that got through some other way, naming the stranger's own
+// address as the room: Ann does not join it, so a second connection of the
+// stranger that would answer as the room, with an occupant claiming to be
+// Bo, hears nothing from her.
+TEST_F(OnlineServerTest, AMatchIsJoinedOnlyInARoomOfATrustedService) {
+    auto ann = signedIn("ann");
+    ASSERT_TRUE(waitFor([&] { return ann->roomService.has_value(); }));
+    // One connection stands where Ann's presence to the "room" goes, the
+    // other speaks as the occupant "bo".
+    StrangerClient eveAsRoom("eve@localhost", "eve-pw", "ann@localhost", "localhost", server->port(), server->caFile());
+    StrangerClient eveAsBo("eve@localhost", "eve-pw", "bo", "localhost", server->port(), server->caFile());
+    ASSERT_TRUE(eveAsRoom.waitConnected() && eveAsBo.waitConnected());
+
+    std::shared_ptr<zv::OnlineMatch> joined;
+    std::string error = "no answer";
+    ann->account->accept(zv::OnlineInvitation{"eve@localhost", "bo@localhost", ""},
+                         [&](std::shared_ptr<zv::OnlineMatch> m, const std::string& e) {
+                             joined = std::move(m);
+                             error = e;
+                         });
+    ASSERT_TRUE(waitFor([&] {
+        return error != "no answer" ||
+               eveAsRoom.waitFor({"<presence", "ann@localhost/zanvik"}, std::chrono::milliseconds(1));
+    }));
+    if (error == "no answer") {
+        // Ann's presence arrived: the stranger answers as a room would.
+        eveAsBo.send("<presence to='ann@localhost/zanvik'><x xmlns='http://jabber.org/protocol/muc#user'>"
+                     "<item affiliation='owner' role='moderator' jid='bo@localhost/phone'/></x></presence>");
+        ASSERT_TRUE(eveAsBo.roundTrip("ann@localhost/zanvik"));
+        eveAsRoom.send("<presence to='ann@localhost/zanvik'><x xmlns='http://jabber.org/protocol/muc#user'>"
+                       "<item affiliation='member' role='participant' jid='ann@localhost/zanvik'/>"
+                       "<status code='110'/></x></presence>");
+        ASSERT_TRUE(waitFor([&] { return error != "no answer"; }));
+    }
+    EXPECT_FALSE(joined) << "joined with " << (joined ? joined->players().size() : 0) << " players";
+    EXPECT_EQ(error, zv::kOnlineRoomFailedText);
+    EXPECT_FALSE(eveAsRoom.waitFor({"<presence", "ann@localhost/zanvik"}, std::chrono::milliseconds(1)));
+}
+
+// Dan's server cannot be reached: the invitation's failure comes back to
+// the host as the error of her own question to that server. The table
+// stays up.
+TEST_F(OnlineServerTest, AnInvitationThatCannotReachTheFriendsServerComesBackAsAFailure) {
+    auto ann = signedIn("ann");
+    auto match = host(*ann);
+    ASSERT_TRUE(match);
+    auto hostLink = zv::GameCenterLink::make(match);
+    Heard hostHeard;
+    hostHeard.listen(*hostLink);
+    ann->account->invite(match, "dan@elsewhere.test", "Join my Zanvik Cards poker table!");
+    ann->account->invite(match, "not an address", "Join my Zanvik Cards poker table!");
+    ASSERT_TRUE(waitFor([&] { return ann->undelivered.size() >= 2; }));
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"not an address", std::string(zv::kOnlineInviteRefusedText)},
+        {"dan@elsewhere.test", std::string(zv::kOnlineInviteUnreachableText)},
+    };
+    EXPECT_EQ(ann->undelivered, expected);
+
+    // Bo, a friend on this server, is invited and joins the same table.
+    auto bo = signedIn("bo");
+    ann->account->invite(match, "bo@localhost", "Join my Zanvik Cards poker table!");
+    ASSERT_TRUE(waitFor([&] { return !bo->invitations.empty(); }));
+    std::shared_ptr<zv::OnlineMatch> guestMatch;
+    bo->account->accept(bo->invitations[0], [&](std::shared_ptr<zv::OnlineMatch> m, const std::string&) {
+        guestMatch = std::move(m);
+    });
+    ASSERT_TRUE(waitFor([&] { return guestMatch != nullptr && !hostHeard.connected.empty(); }));
+    EXPECT_TRUE(hostHeard.problems.empty());
+    EXPECT_EQ(ann->undelivered.size(), 2u);
+    guestMatch->disconnect();
+    hostLink->disconnect();
+}
+
+// An invitation that waited too long is withdrawn: the friend is no longer
+// a member, so accepting it afterwards finds the table closed to them.
+TEST_F(OnlineServerTest, AWithdrawnInvitationNoLongerLetsTheFriendIn) {
+    auto ann = signedIn("ann");
+    auto bo = signedIn("bo");
+    auto cy = signedIn("cy");
+    auto match = host(*ann);
+    ASSERT_TRUE(match);
+    ann->account->invite(match, "cy@localhost", "Join my Zanvik Cards poker table!");
+    ASSERT_TRUE(waitFor([&] { return !cy->invitations.empty(); }));
+    ann->account->withdraw(match, "cy@localhost");
+    // The room takes Ann's stanzas in order: once Bo has the invitation sent
+    // after the withdrawal, the withdrawal has been made.
+    ann->account->invite(match, "bo@localhost", "Join my Zanvik Cards poker table!");
+    ASSERT_TRUE(waitFor([&] { return !bo->invitations.empty(); }));
+    std::shared_ptr<zv::OnlineMatch> late;
+    std::string error = "no answer";
+    cy->account->accept(cy->invitations[0], [&](std::shared_ptr<zv::OnlineMatch> m, const std::string& e) {
+        late = std::move(m);
+        error = e;
+    });
+    ASSERT_TRUE(waitFor([&] { return late || error != "no answer"; }));
+    EXPECT_FALSE(late);
+    EXPECT_EQ(error, zv::kOnlineRoomFailedText);
+    match->disconnect();
 }
 
 }  // namespace

@@ -4,7 +4,8 @@ import QtQuick
 // host and the online service: ZVC_SCREEN=matchmaker shows a host whose
 // matchmaker lists the friends of the account, two of them picked;
 // online-failed a failure; online-lobby the host's lobby with a friend
-// seated; online-connecting the wait for the online account.
+// seated and two notices of invitations; online-connecting the wait for the
+// online account.
 Item {
     id: page
 
@@ -38,8 +39,13 @@ Item {
         property var sheet: ({ hosting: true, maxPlayers: 8, recipients: [], busy: false, inviter: "" })
         property QtObject host: page.variant === "online-lobby" ? standInHost : null
         property QtObject lobby: null
+        property var notices: page.variant === "online-lobby"
+                              ? [qsTr("%1 declined your invitation.").arg("cy.lin@jabber.example.net"),
+                                 qsTr("%1 did not answer your invitation in time, so it was withdrawn.").arg("eli.moreau@xmpp.example.com")]
+                              : []
         function play(picked) {}
         function cancelMatchmaker() {}
+        function dismissNotice(index) { notices = notices.filter((_, i) => i !== index) }
     }
 
     OnlineScreen {

@@ -11,6 +11,9 @@ import ZanvikCards.Lobby
 // guest's screen (each its lobby, then the game).
 // Every way out asks to leave (exitRequested); leaving first closes the
 // host's table for the friends, or tells the host this guest has gone.
+// What became of the host's invitations (declined, not delivered, not
+// answered in time) stays until the host dismisses it: in the lobby under
+// its title, over the table once the game runs.
 Item {
     id: screen
 
@@ -135,7 +138,9 @@ Item {
         active: screen.host !== null
         sourceComponent: PokerHostScreen {
             host: screen.host
+            notices: screen.model && screen.model.notices ? screen.model.notices : []
             onExitRequested: screen.leave()
+            onNoticeDismissed: index => { if (screen.model) screen.model.dismissNotice(index) }
         }
     }
 
@@ -150,5 +155,17 @@ Item {
             cardLobby: null
             onExitRequested: screen.leave()
         }
+    }
+
+    // Once the host's game runs, the notices stand over the table.
+    NoticeStrip {
+        objectName: "onlineNotices"
+        visible: screen.host !== null && screen.host.session !== null && notices.length > 0
+        anchors.top: parent.top
+        anchors.topMargin: 64
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 32, 520)
+        notices: screen.model && screen.model.notices ? screen.model.notices : []
+        onDismissed: index => { if (screen.model) screen.model.dismissNotice(index) }
     }
 }

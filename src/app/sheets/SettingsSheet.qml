@@ -107,8 +107,10 @@ ZVSheet {
                     id: accountSection
                     objectName: "onlineAccountSection"
                     title: qsTr("Online account")
-                    footnote: qsTr("Play poker online with the friends of your XMPP account. The password is kept in the desktop's keychain, never in the preferences.")
+                    footnote: qsTr("Play poker online with the friends of your XMPP account. The password is kept in the desktop's keychain, never in the preferences.") + " "
+                              + qsTr("Tables are hosted on your server's room service; name another one only if it is not found.")
                     readonly property QtObject center: typeof onlineCenter !== "undefined" ? onlineCenter : null
+                    property bool roomServiceRefused: false
 
                     RowLayout {
                         width: parent.width
@@ -150,6 +152,38 @@ ZVSheet {
                             maximumLength: 1024
                         }
                     }
+                    RowLayout {
+                        width: parent.width
+                        spacing: 10
+                        Text {
+                            text: qsTr("Room service")
+                            font.pixelSize: 14
+                            color: "white"
+                        }
+                        TextField {
+                            id: roomServiceField
+                            objectName: "onlineRoomServiceField"
+                            Layout.fillWidth: true
+                            text: accountSection.center ? accountSection.center.roomService : ""
+                            // The service in use when the server named it; otherwise how it is found.
+                            placeholderText: accountSection.center && accountSection.center.hostingService !== ""
+                                             ? accountSection.center.hostingService : qsTr("Found by your server")
+                            horizontalAlignment: TextInput.AlignRight
+                            selectByMouse: true
+                            maximumLength: 253
+                            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
+                            onTextEdited: accountSection.roomServiceRefused = false
+                        }
+                    }
+                    Text {
+                        objectName: "onlineRoomServiceProblem"
+                        width: parent.width
+                        visible: accountSection.roomServiceRefused
+                        text: qsTr("That is not a room service. It looks like conference.example.org.")
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: 12
+                        color: Qt.rgba(1.0, 0.62, 0.55, 1)
+                    }
                     Text {
                         objectName: "onlineAccountState"
                         width: parent.width
@@ -162,6 +196,15 @@ ZVSheet {
                         wrapMode: Text.WordWrap
                         font.pixelSize: 12
                         color: c && c.problem !== "" && !c.signedIn && !c.signingIn ? Qt.rgba(1.0, 0.62, 0.55, 1) : Qt.rgba(1, 1, 1, 0.7)
+                    }
+                    Text {
+                        objectName: "onlineHostingNote"
+                        width: parent.width
+                        visible: accountSection.center !== null && accountSection.center.cannotHost
+                        text: qsTr("Your server offers no room service, so tables can be joined but not hosted from this account.")
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: 12
+                        color: Qt.rgba(1.0, 0.82, 0.55, 1)
                     }
                     Text {
                         width: parent.width
@@ -182,6 +225,10 @@ ZVSheet {
                             enabled: accountSection.center !== null && addressField.text.trim() !== ""
                             opacity: enabled ? 1 : 0.45
                             onClicked: {
+                                if (!accountSection.center.saveRoomService(roomServiceField.text)) {
+                                    accountSection.roomServiceRefused = true
+                                    return
+                                }
                                 accountSection.center.saveAccount(addressField.text, passwordField.text)
                                 passwordField.text = ""
                             }
@@ -195,6 +242,8 @@ ZVSheet {
                                 accountSection.center.forgetAccount()
                                 addressField.text = ""
                                 passwordField.text = ""
+                                roomServiceField.text = ""
+                                accountSection.roomServiceRefused = false
                             }
                         }
                     }

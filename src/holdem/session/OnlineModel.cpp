@@ -28,6 +28,16 @@ OnlineModel::OnlineModel(std::optional<OnlineInvitation> invitation, std::vector
     // Sign-in begins now if it has not (after a failure, or a new account).
     center().signIn();
     QPointer<OnlineModel> self(this);
+    if (hosting()) {
+        connect(&center(), &GameCenter::declined, this, [this](const QString& who) {
+            const std::string address = who.toStdString();
+            if (answered(address))
+                addNotice(QString::fromStdString(fillIn(zv::tr(kOnlineInviteDeclinedText), {address})));
+        });
+        connect(&center(), &GameCenter::invitationFailed, this, [this](const QString& who, const QString& failure) {
+            if (answered(who.toStdString())) addNotice(failure);
+        });
+    }
     wait_ = scheduler().after(0, [self] {
         if (self) self->check(0);
     });
@@ -35,6 +45,7 @@ OnlineModel::OnlineModel(std::optional<OnlineInvitation> invitation, std::vector
 
 OnlineModel::~OnlineModel() {
     wait_.cancel();
+    unanswered_.clear();
     // The tables go before their link.
     host_.reset();
     lobby_.reset();
@@ -160,6 +171,7 @@ void OnlineModel::play(const QStringList& picked) {
         if (const auto account = weakAccount.lock())
             for (const std::string& friendAddress : chosen) account->invite(match, friendAddress, message);
         self->matchFound(std::move(match));
+        if (self->host_) self->awaitAnswers(chosen);
     });
 }
 
@@ -180,6 +192,7 @@ void OnlineModel::matchmakerFailed(const QString& description) {
 void OnlineModel::leave() {
     left_ = true;
     wait_.cancel();
+    unanswered_.clear();
     setSheet(std::nullopt);
     if (link_) link_->disconnect();
 }
@@ -210,8 +223,54 @@ void OnlineModel::matchFound(std::shared_ptr<OnlineMatch> match) {
     host_ = std::make_unique<TableHost>(link_, name, std::nullopt, hostServices);
     host_->setOnline(true);
     host_->setWaitMinutes(0);
+    // A friend in the room has answered their invitation.
+    QPointer<OnlineModel> self(this);
+    link_->onPeerConnected = [self](const std::string& peer) {
+        if (self) self->answered(peer);
+    };
     emit hostChanged();
     previous.reset();  // the views have let go of it with the change
+}
+
+void OnlineModel::awaitAnswers(const std::vector<std::string>& invited) {
+    QPointer<OnlineModel> self(this);
+    for (const std::string& who : invited)
+        unanswered_[who] = scheduler().after(kInvitationTimeout, [self, who] {
+            if (self) self->timedOut(who);
+        });
+}
+
+bool OnlineModel::answered(const std::string& who) {
+    const auto found = unanswered_.find(who);
+    if (found == unanswered_.end()) return false;
+    found->second.cancel();
+    unanswered_.erase(found);
+    return true;
+}
+
+void OnlineModel::timedOut(const std::string& who) {
+    if (unanswered_.erase(who) == 0) return;
+    if (link_)
+        if (const std::shared_ptr<OnlineAccount> account = center().account()) account->withdraw(link_->match(), who);
+    addNotice(QString::fromStdString(fillIn(zv::tr(kOnlineInviteTimedOutText), {who})));
+}
+
+std::vector<std::string> OnlineModel::awaitedFriends() const {
+    std::vector<std::string> friends;
+    for (const auto& entry : unanswered_) friends.push_back(entry.first);
+    return friends;
+}
+
+void OnlineModel::addNotice(const QString& notice) {
+    notices_.append(notice);
+    while (notices_.size() > kMostNotices) notices_.removeFirst();
+    emit noticesChanged();
+}
+
+void OnlineModel::dismissNotice(int index) {
+    if (index < 0 || index >= notices_.size()) return;
+    notices_.removeAt(index);
+    emit noticesChanged();
 }
 
 QVariantMap OnlineModel::sheetMap() const {

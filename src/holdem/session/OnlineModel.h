@@ -10,6 +10,11 @@
 // runs at once, so a player signed in already meets the matchmaker without
 // a pause, and one who never signs in sees the failure after 10 s.
 //
+// A host's invitations wait for an answer: a friend who joins the table has
+// answered; one who declines, one whose invitation comes back undelivered
+// and one who has not answered after kInvitationTimeout seconds each leave
+// a notice for the host, and the unanswered invitation is withdrawn.
+//
 // A second match in place of the first disconnects the first link, so no
 // room is left behind. Main thread only; tasks hold the model weakly.
 
@@ -25,6 +30,7 @@
 #include <QUuid>
 #include <QVariantMap>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,10 +70,15 @@ class OnlineModel : public QObject {
     Q_PROPERTY(QObject* host READ hostObject NOTIFY hostChanged)
     Q_PROPERTY(QObject* lobby READ lobbyObject NOTIFY lobbyChanged)
     Q_PROPERTY(bool hosting READ hosting CONSTANT)
+    Q_PROPERTY(QStringList notices READ notices NOTIFY noticesChanged)
 
 public:
     static constexpr int kSignInPasses = 40;
     static constexpr double kSignInPause = 0.25;
+    // How long an invitation waits for the friend to join or decline.
+    static constexpr double kInvitationTimeout = 90;
+    // The most notices kept; older ones go first.
+    static constexpr qsizetype kMostNotices = 6;
 
     // Joins the inviter's match when an invitation is given; otherwise hosts
     // a new one inviting the recipients (bare addresses of friends; when
@@ -88,6 +99,11 @@ public:
     const std::shared_ptr<GameCenterLink>& link() const { return link_; }
     bool hosting() const { return !invitation_; }
     const std::vector<std::string>& recipients() const { return recipients_; }
+    // The friends whose invitations wait for an answer, in address order.
+    std::vector<std::string> awaitedFriends() const;
+    // What became of invitations, newest last, in the interface language.
+    const QStringList& notices() const { return notices_; }
+    Q_INVOKABLE void dismissNotice(int index);
 
     // The host's Play: invites the recipients, or the friends picked in the
     // sheet when there are none (friends only, at most maxPlayers - 1),
@@ -118,10 +134,17 @@ signals:
     void sheetChanged();
     void hostChanged();
     void lobbyChanged();
+    void noticesChanged();
 
 private:
     void check(int pass);
     void signedIn();
+    void awaitAnswers(const std::vector<std::string>& invited);
+    // The invitation to `who` got its answer (or its end): true when it
+    // was still waiting.
+    bool answered(const std::string& who);
+    void timedOut(const std::string& who);
+    void addNotice(const QString& text);
     void setStatus(const QString& status);
     void setFailed(const QString& text);
     void setSheet(std::optional<MatchmakerSheet> sheet);
@@ -140,6 +163,8 @@ private:
     bool left_ = false;
     bool cancelled_ = false;
     Task wait_;
+    std::map<std::string, Task> unanswered_;  // friend → the end of the wait
+    QStringList notices_;
 };
 
 // The texts of online play, in English (the keys of their translations).
@@ -151,5 +176,9 @@ inline constexpr std::string_view kOnlineCouldNotStartText = "Online play could 
 inline constexpr std::string_view kOnlineInviteText = "Invite your friends, then press Play.";
 inline constexpr std::string_view kOnlineInvitationMessage = "Join my Zanvik Cards poker table!";
 inline constexpr std::string_view kOnlineCancelledText = "The invitation was cancelled.";
+// What became of an invitation; %1 is the friend's address.
+inline constexpr std::string_view kOnlineInviteTimedOutText =
+    "%1 did not answer your invitation in time, so it was withdrawn.";
+inline constexpr std::string_view kOnlineInviteDeclinedText = "%1 declined your invitation.";
 
 }  // namespace zv

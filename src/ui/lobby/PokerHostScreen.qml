@@ -13,7 +13,11 @@ Item {
     objectName: "pokerHostScreen"
 
     property QtObject host: null
+    // Notices for the host under the title (online tables: what became of
+    // the invitations); dismissing one asks for it to go.
+    property var notices: []
     signal exitRequested()
+    signal noticeDismissed(int index)
 
     readonly property bool playing: host !== null && host.session !== null
 
@@ -81,6 +85,12 @@ Item {
             text: screen.host ? screen.host.warning : ""
             color: Qt.rgba(0.94, 0.40, 0.36, 1)
             font.pixelSize: 14
+        }
+        NoticeStrip {
+            objectName: "hostNotices"
+            width: lobby.columnWidth
+            notices: screen.notices
+            onDismissed: index => screen.noticeDismissed(index)
         }
         // The settings: every change goes straight to the host, which
         // announces the table and sends the lobby again.

@@ -1,7 +1,8 @@
 // Online play set-up over a scripted account: the wait for sign-in on a
 // manual clock, the matchmaker sheet, invitations only to friends, the
-// player cap, cancelling, a second match, joining; and the online service:
-// the password kept out of the preferences, invitations answered.
+// player cap, cancelling, a second match, joining, what became of each
+// invitation; and the online service: the password kept out of the
+// preferences, the room service setting, invitations answered.
 #include "holdem/session/OnlineModel.h"
 #include "net/GameCenter.h"
 #include "platform/ManualScheduler.h"
@@ -34,6 +35,7 @@ struct ScriptedMatch final : OnlineMatch {
 };
 
 struct ScriptedAccount final : OnlineAccount {
+    XmppSettings settings;
     std::string me;
     int connects = 0;
     int limit = 0;
@@ -41,6 +43,7 @@ struct ScriptedAccount final : OnlineAccount {
     std::vector<std::pair<OnlineInvitation, MatchReady>> accepting;
     std::vector<std::pair<std::string, std::string>> invites;  // friend, text
     std::vector<OnlineInvitation> declines;
+    std::vector<std::string> withdrawn;
     void connect() override { ++connects; }
     void drop() override {}
     void close() override {}
@@ -52,6 +55,7 @@ struct ScriptedAccount final : OnlineAccount {
         accepting.emplace_back(invitation, std::move(ready));
     }
     void decline(const OnlineInvitation& invitation, const std::string&) override { declines.push_back(invitation); }
+    void withdraw(const std::shared_ptr<OnlineMatch>&, const std::string& who) override { withdrawn.push_back(who); }
     const std::string& address() const override { return me; }
     int roomLimit() const override { return limit; }
 };
@@ -81,6 +85,7 @@ struct OnlineSetUp : ::testing::Test {
         services.secrets = &secrets;
         services.makeAccount = [this](const XmppSettings& s) {
             auto account = std::make_shared<ScriptedAccount>();
+            account->settings = s;
             account->me = s.address;
             accounts.push_back(account);
             return account;
@@ -334,6 +339,102 @@ TEST_F(OnlineSetUp, OnlyASensiblePictureBecomesThePlayersPhoto) {
     // A new account forgets the old one's picture.
     center->forgetAccount();
     EXPECT_FALSE(center->hasPhoto());
+}
+
+// Four friends are invited and each invitation ends its own way: Cy joins
+// the table, Dee declines, Eli's comes back undelivered, and Bo never
+// answers, so his is withdrawn when its time is up. Answers that come after
+// an invitation has ended leave nothing more.
+TEST_F(OnlineSetUp, EachInvitationEndsWithTheFriendAtTheTableOrWithANotice) {
+    makeCenter();
+    signIn({"bo@x", "cy@x", "dee@x", "eli@x"});
+    auto m = model();
+    clock.runDue();
+    m->play({"bo@x", "cy@x", "dee@x", "eli@x"});
+    account().hosting[0](matchWith({}), {});
+    ASSERT_TRUE(m->host());
+    EXPECT_EQ(m->awaitedFriends(), (std::vector<std::string>{"bo@x", "cy@x", "dee@x", "eli@x"}));
+
+    clock.advance(30);
+    m->link()->matchPlayerChanged(OnlinePlayer{"cy@x", "cy"}, OnlineConnectionState::connected);
+    clock.runDue();
+    account().onDeclined("dee@x");
+    account().onInvitationFailed("eli@x", std::string(kOnlineInviteUnreachableText));
+    EXPECT_EQ(m->awaitedFriends(), std::vector<std::string>{"bo@x"});
+    EXPECT_EQ(m->notices(), (QStringList{"dee@x declined your invitation.",
+                                         "The invitation to eli@x could not be delivered: their server could not be "
+                                         "reached."}));
+
+    clock.advance(OnlineModel::kInvitationTimeout - 30 - 0.1);
+    EXPECT_EQ(m->notices().size(), 2);
+    EXPECT_TRUE(account().withdrawn.empty());
+    clock.advance(0.1);
+    EXPECT_EQ(m->notices().size(), 3);
+    EXPECT_EQ(m->notices().back(), "bo@x did not answer your invitation in time, so it was withdrawn.");
+    EXPECT_EQ(account().withdrawn, std::vector<std::string>{"bo@x"});
+    EXPECT_TRUE(m->awaitedFriends().empty());
+
+    account().onDeclined("bo@x");
+    account().onDeclined("cy@x");
+    account().onInvitationFailed("dee@x", std::string(kOnlineInviteRefusedText));
+    clock.advance(600);
+    EXPECT_EQ(m->notices().size(), 3);
+    EXPECT_EQ(account().withdrawn.size(), 1u);
+    m->dismissNotice(0);
+    m->dismissNotice(7);  // not there: nothing happens
+    EXPECT_EQ(m->notices().size(), 2);
+    EXPECT_EQ(m->notices().front().left(19), "The invitation to e");
+}
+
+TEST_F(OnlineSetUp, LeavingTheTableEndsTheWaitForAnswersWithoutNotices) {
+    makeCenter();
+    signIn();
+    auto m = model();
+    clock.runDue();
+    m->play({"bo@example.org"});
+    account().hosting[0](matchWith({}), {});
+    clock.advance(10);
+    m->leave();
+    clock.advance(OnlineModel::kInvitationTimeout);
+    EXPECT_TRUE(m->notices().isEmpty());
+    EXPECT_TRUE(account().withdrawn.empty());
+    // A guest waits for no one.
+    const OnlineInvitation invitation{"zvc-1@rooms.example.org", "bo@example.org", ""};
+    auto guest = model(invitation);
+    clock.runDue();
+    account().accepting[0].second(matchWith({"bo@example.org"}), {});
+    account().onDeclined("bo@example.org");
+    EXPECT_TRUE(guest->awaitedFriends().empty());
+    EXPECT_TRUE(guest->notices().isEmpty());
+}
+
+TEST_F(OnlineSetUp, TheRoomServiceSettingReachesTheAccountAndTheServersAnswerReachesTheSettings) {
+    makeCenter();
+    EXPECT_EQ(account().settings.roomService, "");
+    for (const char* bad : {"rooms.example.org/table", "me@rooms.example.org", "two words"})
+        EXPECT_FALSE(center->saveRoomService(bad)) << bad;
+    EXPECT_EQ(center->roomService(), "");
+    EXPECT_TRUE(center->saveRoomService(" rooms.example.org "));
+    EXPECT_EQ(center->roomService(), "rooms.example.org");
+    // It counts from the next sign-in.
+    ASSERT_TRUE(center->saveAccount("ann@example.org", ""));
+    EXPECT_EQ(account().settings.roomService, "rooms.example.org");
+
+    signIn();
+    EXPECT_FALSE(center->cannotHost());  // not known yet
+    account().onRoomService("");
+    EXPECT_TRUE(center->cannotHost());
+    account().onRoomService("rooms.example.org");
+    EXPECT_FALSE(center->cannotHost());
+    EXPECT_EQ(center->hostingService(), "rooms.example.org");
+
+    EXPECT_TRUE(center->saveRoomService(""));
+    EXPECT_EQ(center->roomService(), "");
+    EXPECT_TRUE(center->saveRoomService("rooms.example.org"));
+    center->forgetAccount();
+    EXPECT_EQ(center->roomService(), "");
+    EXPECT_FALSE(center->cannotHost());
+    EXPECT_EQ(center->hostingService(), "");
 }
 
 }  // namespace
