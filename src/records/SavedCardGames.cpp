@@ -210,12 +210,16 @@ SavedGames& SavedGames::shared() {
 
 void SavedGames::load() {
     if (filePath_.isEmpty()) return;
-    const auto bytes = appdata::readFile(filePath_);
-    if (!bytes) return;
-    const auto parsed = json::parse(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    const appdata::FileRead read = appdata::readFileLimited(filePath_, kMaxFileBytes);
+    if (!read.isRead()) {
+        unreadable_.hold(filePath_, read);  // moved aside when it is there but was not read
+        return;
+    }
+    const QByteArray& bytes = read.bytes;
+    const auto parsed = json::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     auto decoded = parsed ? decodeSavedCardGames(*parsed) : std::nullopt;
     if (!decoded) {
-        unreadable_.hold(filePath_, *bytes);
+        unreadable_.hold(filePath_, bytes);
         return;
     }
     std::stable_sort(decoded->begin(), decoded->end(),

@@ -10,7 +10,9 @@
 // - The file is a JSON array, newest first. It is read strictly: every key is
 //   required, and one record that does not decode or does not fit the shape
 //   of a table leaves the list empty. Such a file is kept aside as
-//   "saved-games.json.unreadable" before anything overwrites it.
+//   "saved-games.json.unreadable" before anything overwrites it; one larger
+//   than kMaxFileBytes, or that is there but does not open, is moved there
+//   unread. While no copy can be made, nothing is written.
 // - A write still waiting when the store goes away or the application quits
 //   is done at once (flush).
 
@@ -84,6 +86,12 @@ class SavedGames : public QObject {
     Q_PROPERTY(QVariantList games READ gamesForViews NOTIFY changed)
 public:
     static constexpr double kWriteDelay = 0.6;
+    // The largest file that is read; a larger one is moved aside unread. The
+    // file holds one record per game; a record is its names and texts and a
+    // payload of a few kilobytes (Big Two's at most about 2.7 KB and Dou
+    // Dizhu's 3.3 KB over whole games), so even one record for each of the
+    // nine games stays below 100 KB.
+    static constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
     // A store on the file at `filePath`, read now; an empty path keeps the
     // list in memory only. Writes are timed on `scheduler`.

@@ -289,6 +289,24 @@ TEST_F(SavedCardGamesTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
+// What is at the path but is not read (too large, or not a file) is moved
+// aside unread; the store starts empty and writes a new file.
+TEST_F(SavedCardGamesTest, AFileTooLargeOrThatDoesNotOpenIsMovedAsideUnread) {
+    for (const testing::Damage damage : {testing::Damage::tooLarge, testing::Damage::folder}) {
+        SCOPED_TRACE(testing::nameOf(damage));
+        QDir(dir.path()).removeRecursively();
+        ASSERT_NO_FATAL_FAILURE(testing::plant(path(), damage, SavedGames::kMaxFileBytes));
+
+        auto store = makeStore();
+        EXPECT_TRUE(store->games().empty());
+        testing::expectMovedAside(path(), path() + QStringLiteral(".unreadable"), damage, SavedGames::kMaxFileBytes);
+
+        store->save(sampleGame(CardGameKind::bigTwo, 3));
+        store->flush();
+        EXPECT_EQ(fileJson(path()).size(), 1u);
+    }
+}
+
 TEST_F(SavedCardGamesTest, AWaitingWriteIsFlushedWhenTheStoreGoesAway) {
     {
         auto store = makeStore();

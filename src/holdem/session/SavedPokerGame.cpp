@@ -227,12 +227,16 @@ SavedPokerStore& SavedPokerStore::shared() {
 
 void SavedPokerStore::load() {
     if (filePath_.isEmpty()) return;
-    const auto bytes = appdata::readFile(filePath_);
-    if (!bytes) return;
-    const auto parsed = json::parse(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    const appdata::FileRead read = appdata::readFileLimited(filePath_, kMaxFileBytes);
+    if (!read.isRead()) {
+        unreadable_.hold(filePath_, read);  // moved aside when it is there but was not read
+        return;
+    }
+    const QByteArray& bytes = read.bytes;
+    const auto parsed = json::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     auto decoded = parsed ? decodeSavedPokerGame(*parsed) : std::nullopt;
     if (!decoded) {
-        unreadable_.hold(filePath_, *bytes);
+        unreadable_.hold(filePath_, bytes);
         return;
     }
     game_ = std::move(decoded);
@@ -270,7 +274,7 @@ void SavedPokerStore::flush() {
 void SavedPokerStore::keepRefusedAside() {
     if (filePath_.isEmpty()) return;
     flush();
-    if (const auto bytes = appdata::readFile(filePath_)) unreadable_.hold(filePath_, *bytes);
+    unreadable_.hold(filePath_, appdata::readFileLimited(filePath_, kMaxFileBytes));
 }
 
 void SavedPokerStore::write() {

@@ -13,7 +13,8 @@
 //   table does not fit its shape (2 to 9 seats, stacks not negative, the
 //   button and the time-bank keys inside the seats), leaves the store empty
 //   and is kept aside as "saved-poker.json.unreadable" before anything
-//   overwrites or removes it.
+//   overwrites or removes it; one larger than kMaxFileBytes, or that is there
+//   but does not open, is moved there unread.
 // - A write still waiting when the store goes away or the application quits
 //   is done at once (flush).
 
@@ -123,6 +124,10 @@ class SavedPokerStore : public QObject {
     Q_PROPERTY(QVariantMap game READ gameForViews NOTIFY changed)
 public:
     static constexpr double kWriteDelay = 0.6;
+    // The largest file that is read; a larger one is moved aside unread. One
+    // table of nine seats takes about 5.5 KB even with every name and text
+    // 160 bytes long.
+    static constexpr qint64 kMaxFileBytes = 256 * 1024;
 
     // A store on the file at `filePath`, read now; an empty path keeps the
     // table in memory only. Writes are timed on `scheduler`.
