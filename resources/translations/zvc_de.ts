@@ -3909,5 +3909,9 @@
         <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
         <translation>Deine Online-Freunde sind verbunden. Füge Bots für freie Plätze hinzu und tippe auf „Start“, wann du willst.</translation>
     </message>
+    <message>
+        <source>This saved game could not be read. It was kept aside.</source>
+        <translation>Dieses gespeicherte Spiel konnte nicht gelesen werden. Es wurde gesondert aufbewahrt.</translation>
+    </message>
 </context>
 </TS>

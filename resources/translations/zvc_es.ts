@@ -3907,5 +3907,9 @@
         <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
         <translation>Tus amigos en línea están conectados. Añade bots para los asientos vacíos y pulsa Empezar cuando quieras.</translation>
     </message>
+    <message>
+        <source>This saved game could not be read. It was kept aside.</source>
+        <translation>No se pudo leer esta partida guardada. Se ha guardado aparte.</translation>
+    </message>
 </context>
 </TS>

@@ -3909,5 +3909,9 @@
         <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
         <translation>Vos amis en ligne sont connectés. Ajoutez des bots aux places libres et appuyez sur Démarrer quand vous voulez.</translation>
     </message>
+    <message>
+        <source>This saved game could not be read. It was kept aside.</source>
+        <translation>Cette partie enregistrée n’a pas pu être lue. Elle a été mise de côté.</translation>
+    </message>
 </context>
 </TS>

@@ -3907,5 +3907,9 @@
         <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
         <translation>オンラインの友だちが接続しました。空席にボットを加え、好きなときに「開始」を押してください。</translation>
     </message>
+    <message>
+        <source>This saved game could not be read. It was kept aside.</source>
+        <translation>この保存した対局は読み込めませんでした。別に保管してあります。</translation>
+    </message>
 </context>
 </TS>

@@ -3909,5 +3909,9 @@
         <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
         <translation>온라인 친구들이 연결되었습니다. 빈자리에 봇을 추가하고 원할 때 시작을 누르세요.</translation>
     </message>
+    <message>
+        <source>This saved game could not be read. It was kept aside.</source>
+        <translation>이 저장된 게임을 읽을 수 없습니다. 따로 보관해 두었습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -3907,5 +3907,9 @@
         <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
         <translation>你的在线好友已连接。可为空位添加机器人，准备好后按“开始”。</translation>
     </message>
+    <message>
+        <source>This saved game could not be read. It was kept aside.</source>
+        <translation>无法读取这局已保存的对局，已将它另外保留。</translation>
+    </message>
 </context>
 </TS>

@@ -3907,5 +3907,9 @@
         <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
         <translation>你的線上好友已連線。可為空位加入機器人，準備好後按「開始」。</translation>
     </message>
+    <message>
+        <source>This saved game could not be read. It was kept aside.</source>
+        <translation>無法讀取這局已儲存的對局，已將它另外保留。</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,11 @@
 //   unread. While no copy can be made, nothing is written.
 // - A write still waiting when the store goes away or the application quits
 //   is done at once (flush).
+// - A record that its game's session refuses (refuse) is set aside: the file
+//   as it is goes beside it as "saved-games.json.unreadable", the record
+//   leaves the list (and the file at the next write, once the copy exists),
+//   and until a new game of its kind is saved or it is removed the views see
+//   it marked "refused", so the room can tell the player.
 
 #include "core/CardGames.h"
 #include "platform/AppData.h"
@@ -25,6 +30,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <cstdint>
 #include <map>
@@ -82,7 +88,8 @@ std::optional<int> seatFromKey(std::string_view key, std::size_t seatCount) noex
 class SavedGames : public QObject {
     Q_OBJECT
     // For the views: one map per record (kind, goal, hosted, tableName,
-    // hostName, seatNames, humanSeats, summary, savedAt), newest first.
+    // hostName, seatNames, humanSeats, summary, savedAt), newest first, then
+    // the refused records, each with "refused": true.
     Q_PROPERTY(QVariantList games READ gamesForViews NOTIFY changed)
 public:
     static constexpr double kWriteDelay = 0.6;
@@ -109,11 +116,21 @@ public:
     // and schedules a write (even when it equals the stored one). A record
     // that is not well formed is refused: it would make the file unreadable.
     void save(SavedCardGame game);
-    // Forgets the saved table of `kind` and schedules a write; nothing when
-    // there is none.
+    // Forgets the saved (or refused) table of `kind` and schedules a write;
+    // nothing when there is none.
     void remove(CardGameKind kind);
     // The first record of `kind` in the list, or nothing.
     std::optional<SavedCardGame> game(CardGameKind kind) const;
+
+    // The session of its game cannot restore the saved table of `kind`: the
+    // file is kept aside as it is (after a waiting write), and the record
+    // moves from the list to the refused records, which are never written.
+    // While no copy can be made, nothing is written over the file. Nothing
+    // when no record of `kind` is saved.
+    void refuse(CardGameKind kind);
+    // The refused record of `kind`, until a game of that kind is saved again
+    // or removed.
+    std::optional<SavedCardGame> refusedGame(CardGameKind kind) const;
 
     // Performs a waiting write at once; nothing when none is waiting.
     Q_INVOKABLE void flush();
@@ -128,10 +145,12 @@ private:
     void load();
     void scheduleWrite();
     void writeFile();
+    static QVariantMap gameForViews(const SavedCardGame& game, bool refused);
 
     QString filePath_;
     Scheduler& scheduler_;
     std::vector<SavedCardGame> games_;
+    std::vector<SavedCardGame> refused_;
     Task pending_;
     appdata::UnreadableFile unreadable_;
 };

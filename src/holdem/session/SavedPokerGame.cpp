@@ -245,16 +245,19 @@ void SavedPokerStore::load() {
 void SavedPokerStore::save(SavedPokerGame game) {
     if (!game.isWellFormed()) return;
     if (game_ && game_->sameTableAs(game)) return;
+    refused_.reset();
     game_ = std::move(game);
     emit changed();
     scheduleWrite();
 }
 
 void SavedPokerStore::clear() {
-    if (!game_) return;
+    if (!game_ && !refused_) return;
+    const bool stored = game_.has_value();
     game_.reset();
+    refused_.reset();
     emit changed();
-    scheduleWrite();
+    if (stored) scheduleWrite();
 }
 
 void SavedPokerStore::scheduleWrite() {
@@ -271,10 +274,17 @@ void SavedPokerStore::flush() {
     write();
 }
 
-void SavedPokerStore::keepRefusedAside() {
-    if (filePath_.isEmpty()) return;
-    flush();
-    unreadable_.hold(filePath_, appdata::readFileLimited(filePath_, kMaxFileBytes));
+void SavedPokerStore::refuse() {
+    if (!game_) return;
+    if (!filePath_.isEmpty()) {
+        // The copy holds the table as the file has it.
+        flush();
+        unreadable_.hold(filePath_, appdata::readFileLimited(filePath_, kMaxFileBytes));
+    }
+    refused_ = std::move(game_);
+    game_.reset();
+    emit changed();
+    scheduleWrite();
 }
 
 void SavedPokerStore::write() {
@@ -290,19 +300,21 @@ void SavedPokerStore::write() {
 }
 
 QVariantMap SavedPokerStore::gameForViews() const {
-    if (!game_) return {};
+    const SavedPokerGame* shown = game_ ? &*game_ : refused_ ? &*refused_ : nullptr;
+    if (!shown) return {};
     QVariantMap persons;
-    for (const auto& [seat, name] : game_->personSeats()) persons.insert(QString::number(seat), fromUtf8(name));
+    for (const auto& [seat, name] : shown->personSeats()) persons.insert(QString::number(seat), fromUtf8(name));
     return QVariantMap{
-        {QStringLiteral("mode"), fromUtf8(game_->mode.identifier())},
-        {QStringLiteral("modeTitle"), fromUtf8(game_->mode.title())},
-        {QStringLiteral("hosted"), game_->hosted},
-        {QStringLiteral("tableName"), fromUtf8(game_->tableName)},
-        {QStringLiteral("hostName"), fromUtf8(game_->hostName)},
-        {QStringLiteral("handNumber"), static_cast<qlonglong>(game_->handNumber)},
-        {QStringLiteral("summary"), fromUtf8(game_->summary)},
-        {QStringLiteral("savedAt"), game_->savedAt},
+        {QStringLiteral("mode"), fromUtf8(shown->mode.identifier())},
+        {QStringLiteral("modeTitle"), fromUtf8(shown->mode.title())},
+        {QStringLiteral("hosted"), shown->hosted},
+        {QStringLiteral("tableName"), fromUtf8(shown->tableName)},
+        {QStringLiteral("hostName"), fromUtf8(shown->hostName)},
+        {QStringLiteral("handNumber"), static_cast<qlonglong>(shown->handNumber)},
+        {QStringLiteral("summary"), fromUtf8(shown->summary)},
+        {QStringLiteral("savedAt"), shown->savedAt},
         {QStringLiteral("personSeats"), persons},
+        {QStringLiteral("refused"), !game_},
     };
 }
 

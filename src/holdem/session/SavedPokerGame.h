@@ -17,6 +17,10 @@
 //   but does not open, is moved there unread.
 // - A write still waiting when the store goes away or the application quits
 //   is done at once (flush).
+// - A table that cannot be resumed is refused (refuse): its file is kept
+//   aside as it is, the store empties (so its next write removes the file,
+//   once the copy exists), and until a new table is saved or the store is
+//   cleared the views see the refused table, marked "refused".
 
 #include "holdem/GameMode.h"
 #include "net/wire/TableState.h"
@@ -119,8 +123,11 @@ std::string relativeTimeText(double date, double now);
 class SavedPokerStore : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool hasGame READ hasGame NOTIFY changed)
-    // For the views: {mode, hosted, tableName, hostName, handNumber, summary,
-    // savedAt, personSeats} of the saved table, or an empty map.
+    // A refused table is waiting to be told about (see refuse).
+    Q_PROPERTY(bool refused READ hasRefused NOTIFY changed)
+    // For the views: {mode, modeTitle, hosted, tableName, hostName,
+    // handNumber, summary, savedAt, personSeats, refused} of the saved table,
+    // else of the refused one, else an empty map.
     Q_PROPERTY(QVariantMap game READ gameForViews NOTIFY changed)
 public:
     static constexpr double kWriteDelay = 0.6;
@@ -142,21 +149,25 @@ public:
     const QString& filePath() const { return filePath_; }
     const std::optional<SavedPokerGame>& game() const { return game_; }
     bool hasGame() const { return game_.has_value(); }
+    const std::optional<SavedPokerGame>& refusedGame() const { return refused_; }
+    bool hasRefused() const { return refused_.has_value(); }
 
     // Keeps `game` as the saved table and schedules a write, unless it differs
     // from the stored one only in `savedAt` (then nothing changes). A table
     // that is not well formed is refused: it would make the file unreadable.
+    // A new table replaces a refused one.
     void save(SavedPokerGame game);
-    // Forgets the saved table and schedules a write (which removes the file);
-    // nothing when no table is stored.
+    // Forgets the saved (or refused) table and schedules a write (which
+    // removes the file); nothing when no table is stored.
     Q_INVOKABLE void clear();
 
     // Performs a waiting write at once; nothing when none is waiting.
     Q_INVOKABLE void flush();
-    // The stored table was read but refused: its file is kept beside it
-    // before any later save replaces it, and while no copy can be made
-    // (every copy name taken, a full disk) nothing is written over it.
-    void keepRefusedAside();
+    // The stored table was read but cannot be resumed: its file is kept
+    // beside it as it is, and the table moves from `game` to `refusedGame`.
+    // While no copy can be made (every copy name taken, a full disk) nothing
+    // is written over the file. Nothing when no table is stored.
+    void refuse();
 
     QVariantMap gameForViews() const;
 
@@ -171,6 +182,7 @@ private:
     QString filePath_;
     Scheduler& scheduler_;
     std::optional<SavedPokerGame> game_;
+    std::optional<SavedPokerGame> refused_;
     Task pending_;
     appdata::UnreadableFile unreadable_;
 };

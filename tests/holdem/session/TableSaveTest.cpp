@@ -381,7 +381,7 @@ TEST_F(TableSaveTest, HostileSavedGamesAreRefused) {
     EXPECT_TRUE(TableSession::resume(game, services()));
 }
 
-TEST_F(TableSaveTest, ARefusedStoredGameIsKeptAsideAndLeftInTheStore) {
+TEST_F(TableSaveTest, ARefusedStoredGameIsKeptAsideAndSetAsideInTheStore) {
     SavedPokerGame game = soloGame();
     game.mode = GameMode::sitAndGo(6);  // three seats at a six-player table: readable, but refused
     const std::string bytes = json::dump(nlohmann::json(game));
@@ -393,14 +393,18 @@ TEST_F(TableSaveTest, ARefusedStoredGameIsKeptAsideAndLeftInTheStore) {
     SavedPokerStore reader(path, clock);
     ASSERT_TRUE(reader.game());
     EXPECT_FALSE(TableSession::resumeStored(reader, services()));
-    EXPECT_TRUE(reader.game());
+    EXPECT_FALSE(reader.game());
+    EXPECT_EQ(reader.refusedGame(), game);
+    EXPECT_EQ(reader.gameForViews().value(QStringLiteral("refused")), QVariant(true));
     const auto kept = appdata::readFile(path + QStringLiteral(".unreadable"));
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->toStdString(), bytes);
-    EXPECT_EQ(appdata::readFile(path)->toStdString(), bytes);
+    reader.flush();
+    EXPECT_FALSE(QFile::exists(path)) << "the store is empty now; its copy stays";
 
     // A good stored game comes back with the store as its autosave store.
     reader.save(soloGame());
+    EXPECT_FALSE(reader.hasRefused());
     auto table = TableSession::resumeStored(reader, services());
     ASSERT_TRUE(table);
     EXPECT_EQ(table->autosaveStore(), &reader);
