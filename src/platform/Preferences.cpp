@@ -157,7 +157,7 @@ bool readJsonFormat(QIODevice& device, QSettings::SettingsMap& map) {
     const QString path = file ? file->fileName() : QString();
     // Size before trust; the read stops past the limit in case the file grows.
     QByteArray bytes;
-    if (device.size() <= Preferences::kMaxFileBytes) bytes = device.read(Preferences::kMaxFileBytes + 1);
+    if (device.size() <= Preferences::kMaxFileBytes) bytes = appdata::readAtMost(device, Preferences::kMaxFileBytes);
     if (device.size() > Preferences::kMaxFileBytes || bytes.size() > Preferences::kMaxFileBytes) {
         if (!path.isEmpty()) holdUnreadableFile(path);
         return true;
