@@ -3948,6 +3948,8 @@
     <message>
         <source>%1 declined your invitation.</source>
         <translation>%1 hat deine Einladung abgelehnt.</translation>
+        <source>This saved game could not be read. It was kept aside.</source>
+        <translation>Dieses gespeicherte Spiel konnte nicht gelesen werden. Es wurde gesondert aufbewahrt.</translation>
     </message>
 </context>
 </TS>

@@ -3946,6 +3946,8 @@
     <message>
         <source>%1 declined your invitation.</source>
         <translation>%1 rechazó tu invitación.</translation>
+        <source>This saved game could not be read. It was kept aside.</source>
+        <translation>No se pudo leer esta partida guardada. Se ha guardado aparte.</translation>
     </message>
 </context>
 </TS>

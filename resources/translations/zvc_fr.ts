@@ -3948,6 +3948,8 @@
     <message>
         <source>%1 declined your invitation.</source>
         <translation>%1 a décliné votre invitation.</translation>
+        <source>This saved game could not be read. It was kept aside.</source>
+        <translation>Cette partie enregistrée n’a pas pu être lue. Elle a été mise de côté.</translation>
     </message>
 </context>
 </TS>

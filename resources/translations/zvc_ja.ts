@@ -3946,6 +3946,8 @@
     <message>
         <source>%1 declined your invitation.</source>
         <translation>%1 さんが招待を断りました。</translation>
+        <source>This saved game could not be read. It was kept aside.</source>
+        <translation>この保存した対局は読み込めませんでした。別に保管してあります。</translation>
     </message>
 </context>
 </TS>

@@ -3948,6 +3948,8 @@
     <message>
         <source>%1 declined your invitation.</source>
         <translation>%1 님이 초대를 거절했습니다.</translation>
+        <source>This saved game could not be read. It was kept aside.</source>
+        <translation>이 저장된 게임을 읽을 수 없습니다. 따로 보관해 두었습니다.</translation>
     </message>
 </context>
 </TS>

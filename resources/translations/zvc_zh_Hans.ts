@@ -3946,6 +3946,8 @@
     <message>
         <source>%1 declined your invitation.</source>
         <translation>%1 拒绝了你的邀请。</translation>
+        <source>This saved game could not be read. It was kept aside.</source>
+        <translation>无法读取这局已保存的对局，已将它另外保留。</translation>
     </message>
 </context>
 </TS>

@@ -3946,6 +3946,8 @@
     <message>
         <source>%1 declined your invitation.</source>
         <translation>%1 拒絕了你的邀請。</translation>
+        <source>This saved game could not be read. It was kept aside.</source>
+        <translation>無法讀取這局已儲存的對局，已將它另外保留。</translation>
     </message>
 </context>
 </TS>

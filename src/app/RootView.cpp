@@ -8,9 +8,11 @@
 #include "games/bigtwo/BigTwoReplay.h"
 #include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "games/bigtwo/session/BigTwoSession.h"
+#include "games/bigtwo/session/BigTwoWire.h"
 #include "games/solitaire/session/SolitaireSession.h"
 #include "games/doudizhu/session/DouDizhuReplayStore.h"
 #include "games/doudizhu/session/DouDizhuSession.h"
+#include "games/doudizhu/session/DouDizhuWire.h"
 #include "games/twentyone/BlackjackDemonstration.h"
 #include "games/twentyone/session/BlackjackReplayStore.h"
 #include "games/twentyone/session/BlackjackSession.h"
@@ -122,6 +124,18 @@ BlackjackServices blackjackServicesFrom(const RootServices& root) {
     return cardTableServicesFrom<BlackjackServices>(root);
 }
 
+// Whether a session of the save's game takes its payload up: the strict
+// decoding and shape checks of BigTwoSession::restore and
+// DouDizhuSession::restore, which a card-table host resumes through as well.
+// Nothing for a game whose saves this program cannot resume at all.
+std::optional<bool> payloadRestores(const SavedCardGame& saved) {
+    switch (saved.kind) {
+        case CardGameKind::bigTwo: return bigtwo::decodeSaved(saved.payload).has_value();
+        case CardGameKind::douDizhu: return doudizhu::decodeSaved(saved.payload).has_value();
+        default: return std::nullopt;
+    }
+}
+
 // Stops a card game's table that its screen no longer shows.
 void stopCardTable(QObject* object) {
     if (auto* bigTwo = qobject_cast<BigTwoSession*>(object)) bigTwo->stop();
@@ -189,8 +203,24 @@ void RootView::setScreen(ScreenValue value) {
     QPointer<QObject> previous = screen_.object;
     screen_ = std::move(value);
     if (screen_.object) screen_.object->setParent(this);
+    // Before the room is drawn, so it never offers Resume for what cannot be.
+    if (screen_.kind == Screen::room) setAsideRefusedSaves();
     emit screenChanged();
     if (previous && previous != screen_.object) release(previous);
+}
+
+void RootView::setAsideRefusedSaves() {
+    std::vector<SavedCardGame> refused;
+    for (const SavedCardGame& saved : savedGames().games()) {
+        const std::optional<bool> restores = payloadRestores(saved);
+        if (routed(rawValue(saved.kind)) && restores && !*restores) refused.push_back(saved);
+    }
+    for (const SavedCardGame& saved : refused) savedGames().refuse(saved.kind);
+    if (const auto& poker = savedPoker().game(); poker && TableSession::resumeProblem(*poker)) savedPoker().refuse();
+}
+
+void RootView::refuseSavedGame(const SavedCardGame& saved) {
+    if (savedGames().game(saved.kind) == saved) savedGames().refuse(saved.kind);
 }
 
 void RootView::setLastRoom(std::optional<VenueRoom> room) {
@@ -481,6 +511,7 @@ void RootView::resumeHostedCardGame(const SavedCardGame& saved) {
     table.payload = Bytes(saved.payload.begin(), saved.payload.end());
     if (!host->resumeSaved(table)) {
         host->close();
+        refuseSavedGame(saved);
         return;
     }
     ScreenValue next;
@@ -505,11 +536,17 @@ void RootView::resumeCardGame(const SavedCardGame& saved) {
     std::unique_ptr<QObject> object;
     if (saved.kind == CardGameKind::bigTwo) {
         auto session = std::make_unique<BigTwoSession>(BigTwoOptions{}, bigTwoServicesFrom(services_));
-        if (!session->restore(payload)) return;
+        if (!session->restore(payload)) {
+            refuseSavedGame(saved);
+            return;
+        }
         object = std::move(session);
     } else if (saved.kind == CardGameKind::douDizhu) {
         auto session = std::make_unique<DouDizhuSession>(DouDizhuOptions{}, douDizhuServicesFrom(services_));
-        if (!session->restore(payload)) return;
+        if (!session->restore(payload)) {
+            refuseSavedGame(saved);
+            return;
+        }
         object = std::move(session);
     } else {
         return;
@@ -559,7 +596,10 @@ void RootView::resumePoker() {
     if (!saved) return;
     if (saved->hosted) {
         // A hosted save reopens as a nearby table under the names saved with it.
-        if (TableSession::resumeProblem(*saved)) return;
+        if (TableSession::resumeProblem(*saved)) {
+            savedPoker().refuse();
+            return;
+        }
         std::shared_ptr<HostLink> link =
             services_.hostLink ? services_.hostLink() : makeNearbyHostLink(preferences());
         if (!link) return;
@@ -584,7 +624,7 @@ void RootView::resumePoker() {
         return;
     }
     TableServices services = tableServicesFrom(services_);
-    // A refused save stays in the store and is kept aside beside its file.
+    // A refused save is set aside in the store and kept aside beside its file.
     std::unique_ptr<TableSession> table = TableSession::resumeStored(savedPoker(), std::move(services));
     if (!table) return;
     ScreenValue next;
@@ -592,6 +632,20 @@ void RootView::resumePoker() {
     next.game = std::string(kPokerGame);
     next.object = table.release();
     setScreen(std::move(next));
+}
+
+void RootView::startNewGameFor(const QString& kind) {
+    if (kind == QLatin1String(kPokerGame.data(), static_cast<qsizetype>(kPokerGame.size()))) {
+        const auto& saved = savedPoker().game();
+        const auto& refused = savedPoker().refusedGame();
+        if (saved || refused) startPoker(saved ? saved->mode : refused->mode);
+        return;
+    }
+    const auto parsed = cardGameKindFromRaw(kind.toStdString());
+    if (!parsed) return;
+    std::optional<SavedCardGame> save = savedGames().game(*parsed);
+    if (!save) save = savedGames().refusedGame(*parsed);
+    startCardGame(*parsed, save && save->goal == "full" ? ShengjiGoal::full : ShengjiGoal::quick);
 }
 
 void RootView::openSheet(MenuSheet sheet) {

@@ -25,6 +25,12 @@
 // card-game session (resumed or watched) is stopped when it is released. A
 // card-game view stops only a table it made itself.
 //
+// Saves that cannot be resumed are found before a room shows them: each
+// time a room is shown, a saved card game whose session would refuse its
+// payload and a saved poker table that fails TableSession::resumeProblem are
+// refused in their stores (kept aside as they are; the room then says so and
+// offers a new game instead of Resume). A resume that fails does the same.
+//
 // Only games whose screens exist are routed (`routedGames`; poker by the keys
 // "poker", "sitAndGo" and "cash"): a launch of any other card game changes
 // nothing, so no button can lead to an empty screen. The window leaves any
@@ -252,6 +258,11 @@ public:
     Q_INVOKABLE bool hasSavedGame(const QString& kind) const;
     // Resumes the saved poker table; false when none can be resumed.
     Q_INVOKABLE bool resumeSavedPoker();
+    // A new game in place of the save of `kind` (a card game's raw kind, or
+    // "poker"): the same game with the save's goal, or a solo poker table of
+    // its mode. A refused save is replaced without a warning (it is kept
+    // aside); a save that can be resumed asks first, as any new game does.
+    Q_INVOKABLE void startNewGameFor(const QString& kind);
     // Whether the saved poker table can be taken up as it is: one that passes
     // TableSession::resumeProblem.
     Q_INVOKABLE bool canResumeSavedPoker() const;
@@ -301,6 +312,10 @@ private:
     };
 
     void setScreen(ScreenValue value);
+    // Refuses, in their stores, the saves that could not be resumed as they are.
+    void setAsideRefusedSaves();
+    // Refuses the store's save of `saved.kind` when it is `saved`.
+    void refuseSavedGame(const SavedCardGame& saved);
     void setLastRoom(std::optional<VenueRoom> room);
     void resumeHostedCardGame(const SavedCardGame& saved);
     bool routed(std::string_view game) const;

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <utility>
 
 namespace zv::appdata {
@@ -42,6 +43,18 @@ std::optional<QByteArray> readFile(const QString& path) {
     return file.readAll();
 }
 
+QByteArray readAtMost(QIODevice& device, qint64 maxBytes) {
+    // As a rule the whole file comes in the first read; one that grew since
+    // its size was taken comes in pieces, up to one byte past the limit.
+    QByteArray bytes = device.read(std::clamp<qint64>(device.size() - device.pos(), 0, maxBytes) + 1);
+    while (bytes.size() <= maxBytes) {
+        const QByteArray more = device.read(std::min<qint64>(maxBytes + 1 - bytes.size(), 64 * 1024));
+        if (more.isEmpty()) break;
+        bytes += more;
+    }
+    return bytes;
+}
+
 FileRead readFileLimited(const QString& path, qint64 maxBytes) {
     FileRead result;
     const QFileInfo info(path);
@@ -61,7 +74,7 @@ FileRead readFileLimited(const QString& path, qint64 maxBytes) {
         result.status = FileRead::Status::tooLarge;
         return result;
     }
-    QByteArray bytes = file.read(maxBytes + 1);
+    QByteArray bytes = readAtMost(file, maxBytes);
     if (bytes.size() > maxBytes) {
         result.status = FileRead::Status::tooLarge;
         return result;

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 #include <optional>
 
 namespace zv::appdata {
@@ -34,6 +36,10 @@ struct FileRead {
     bool isDamaged() const { return status == Status::unreadable || status == Status::tooLarge; }
 };
 FileRead readFileLimited(const QString& path, qint64 maxBytes);
+// Reads an open file from where it stands, but never more than maxBytes + 1
+// bytes (so a result longer than maxBytes says "too large"). The buffer grows
+// with what is read, not with the limit.
+QByteArray readAtMost(QIODevice& device, qint64 maxBytes);
 
 // Copies the file at `path` to "<path>.unreadable" (or ".unreadable.2", …
 // when that name is taken by other bytes) so that a later write to `path`

@@ -16,8 +16,9 @@
 #include <QTemporaryDir>
 
 #include <cmath>
-#include <map>
 #include <limits>
+#include <map>
+#include <mutex>
 
 namespace zv {
 
@@ -102,18 +103,77 @@ QVariant fromJson(const QJsonValue& j) {
     }
 }
 
+// Preferences files that could not be read and are not yet safe beside
+// themselves, by absolute path: the reader holds them, and the writer
+// replaces none of them until it is.
+struct HeldFiles {
+    std::mutex mutex;
+    std::map<QString, appdata::UnreadableFile> files;
+};
+
+HeldFiles& heldFiles() {
+    static HeldFiles held;
+    return held;
+}
+
+// The bytes of a file that is not a JSON object.
+void holdUnreadableBytes(const QString& path, const QByteArray& bytes) {
+    HeldFiles& held = heldFiles();
+    const std::lock_guard lock(held.mutex);
+    held.files[QFileInfo(path).absoluteFilePath()].hold(path, bytes);
+}
+
+// A file that is not read at all: too large, or it does not open.
+void holdUnreadableFile(const QString& path) {
+    HeldFiles& held = heldFiles();
+    const std::lock_guard lock(held.mutex);
+    held.files[QFileInfo(path).absoluteFilePath()].holdFile(path);
+}
+
+// Whether the file at `path` may be written: true unless it could not be
+// read and still has no copy beside it (which is tried again now).
+bool mayReplace(const QString& path) {
+    HeldFiles& held = heldFiles();
+    const std::lock_guard lock(held.mutex);
+    const auto it = held.files.find(QFileInfo(path).absoluteFilePath());
+    if (it == held.files.end()) return true;
+    if (!it->second.keptAside()) return false;
+    held.files.erase(it);
+    return true;
+}
+
+// Something is at `path`, but it cannot be opened as a file.
+bool presentButUnopenable(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return false;
+    QFile file(path);
+    return !info.isFile() || !file.open(QIODevice::ReadOnly);
+}
+
+// An unreadable file leaves the map empty: the preferences start from their
+// defaults, and the file waits in the held files until it is kept aside.
 bool readJsonFormat(QIODevice& device, QSettings::SettingsMap& map) {
-    const QByteArray bytes = device.readAll();
+    const auto* file = qobject_cast<QFileDevice*>(&device);
+    const QString path = file ? file->fileName() : QString();
+    // Size before trust; the read stops past the limit in case the file grows.
+    QByteArray bytes;
+    if (device.size() <= Preferences::kMaxFileBytes) bytes = appdata::readAtMost(device, Preferences::kMaxFileBytes);
+    if (device.size() > Preferences::kMaxFileBytes || bytes.size() > Preferences::kMaxFileBytes) {
+        if (!path.isEmpty()) holdUnreadableFile(path);
+        return true;
+    }
     if (auto values = Preferences::readFileBytes(bytes)) {
         map = std::move(*values);
         return true;
     }
-    // Keep the unreadable file beside it before anything overwrites it.
-    if (auto* file = qobject_cast<QFile*>(&device)) appdata::keepAsideBytes(file->fileName(), bytes);
+    if (!path.isEmpty()) holdUnreadableBytes(path, bytes);
     return true;
 }
 
+// Refuses (and QSettings keeps the changes for its next write) while the
+// file it would replace could not be read and is not yet kept aside.
 bool writeJsonFormat(QIODevice& device, const QSettings::SettingsMap& map) {
+    if (const auto* file = qobject_cast<QFileDevice*>(&device); file && !mayReplace(file->fileName())) return false;
     return device.write(Preferences::fileBytes(map)) >= 0;
 }
 
@@ -179,8 +239,12 @@ bool isFloating(const QVariant& v) {
 
 }  // namespace
 
-Preferences::Preferences(const QString& filePath)
-    : settings_(std::make_unique<QSettings>(filePath, jsonFormat())) {}
+Preferences::Preferences(const QString& filePath) {
+    // QSettings would neither read nor ever write a file that does not open;
+    // it is unreadable, so it goes aside and the preferences start afresh.
+    if (presentButUnopenable(filePath)) holdUnreadableFile(filePath);
+    settings_ = std::make_unique<QSettings>(filePath, jsonFormat());
+}
 
 Preferences::~Preferences() {
     if (settings_) settings_->sync();
@@ -352,7 +416,11 @@ void Preferences::clear() {
 
 QString Preferences::keepAside(const QString& key) {
     if (!contains(key)) return {};
-    const QVariant value = object(key);
+    return keepAside(key, object(key));
+}
+
+QString Preferences::keepAside(const QString& key, const QVariant& value) {
+    if (!value.isValid()) return {};
     QString aside = key + QStringLiteral(".unreadable");
     for (int n = 2; contains(aside); ++n) {
         if (object(aside) == value) return aside;  // already kept
@@ -361,6 +429,21 @@ QString Preferences::keepAside(const QString& key) {
     }
     write(aside, value);
     return aside;
+}
+
+void UnreadableValue::hold(Preferences& preferences, const QString& key) {
+    if (!preferences.contains(key)) return;
+    preferences_ = &preferences;
+    key_ = key;
+    value_ = preferences.object(key);
+    keptAside();
+}
+
+bool UnreadableValue::keptAside() {
+    if (!value_.isValid() || !preferences_) return true;
+    if (preferences_->keepAside(key_, value_).isEmpty()) return false;
+    value_ = QVariant();
+    return true;
 }
 
 }  // namespace zv

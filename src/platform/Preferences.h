@@ -4,10 +4,17 @@
 //
 // Reads follow the conversion rules that the stored settings were written
 // for: a Boolean read of the text "no" is false, an integer read of the
-// text "12abc" is 12, a string read of the number 12 is "12". A file that
-// cannot be read is kept aside (as "<file>.unreadable") before it is
-// overwritten, and a value that a store cannot read is kept under
-// "<key>.unreadable" with keepAside().
+// text "12abc" is 12, a string read of the number 12 is "12".
+//
+// The file is outside data. It is read only when it is at most kMaxFileBytes
+// long; a larger one, or one that is there but cannot be opened, is moved
+// aside (as "<file>.unreadable") unread, and one that is not a JSON object is
+// copied there. Either way the preferences start empty, and nothing is written
+// over the file until it is safe beside it: while every copy name is taken
+// (or the folder refuses the move) changes stay in memory and each later
+// write tries again. A value that a store cannot read is kept under
+// "<key>.unreadable" with keepAside(), and UnreadableValue holds it until
+// that worked.
 
 #include <QByteArray>
 #include <QString>
@@ -24,6 +31,14 @@ namespace zv {
 
 class Preferences {
 public:
+    // The largest preferences file that is read. What the program keeps here
+    // stays below 1 MiB: the settings, statistics, progress and records take
+    // a few kilobytes, and the three saved solitaire deals with their undo
+    // trails of 60 positions about 270 KB (Spider), 100 KB (Klondike) and
+    // less (FreeCell) as base64 data. The limit leaves room for dozens of
+    // copies kept under side keys as well.
+    static constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+
     // Preferences kept in the given file (created on the first write).
     explicit Preferences(const QString& filePath);
     ~Preferences();
@@ -80,8 +95,11 @@ public:
 
     // Keeps the current value of `key` under "<key>.unreadable" (or
     // ".unreadable.2", … when that is taken) so a later write to `key` loses
-    // nothing. Returns the key it was kept under, or an empty string.
+    // nothing. Returns the key it was kept under, or an empty string when
+    // there was nothing to keep or every side key holds another value.
     QString keepAside(const QString& key);
+    // The same for a value read from `key` earlier.
+    QString keepAside(const QString& key, const QVariant& value);
 
     // The integer, Boolean, real and string conversions on their own.
     static qint64 integerValue(const QVariant& value);
@@ -106,6 +124,26 @@ private:
 
     std::unique_ptr<QTemporaryDir> tempDir_;
     std::unique_ptr<QSettings> settings_;
+};
+
+// The stored value of a key that a store could not read, held until a copy
+// of it is safe under a side key of that key. The store writes or removes
+// the key only once keptAside() is true: while every side key holds another
+// value, the unread value stays where it is and the store's changes stay in
+// memory.
+class UnreadableValue {
+public:
+    // Holds the value of `key` and tries to keep it aside now. Nothing when
+    // the key holds no value.
+    void hold(Preferences& preferences, const QString& key);
+    // True when nothing is waiting to be kept aside; otherwise tries again
+    // and tells whether that worked.
+    bool keptAside();
+
+private:
+    Preferences* preferences_ = nullptr;
+    QString key_;
+    QVariant value_;  // invalid when nothing waits
 };
 
 }  // namespace zv

@@ -270,12 +270,17 @@ QString HandHistoryStore::defaultFilePath() {
 
 appdata::UnreadableFile HandHistoryStore::load() {
     appdata::UnreadableFile unreadable;
-    const std::optional<QByteArray> bytes = appdata::readFile(filePath_);
-    if (!bytes || bytes->isEmpty()) return unreadable;  // no file, or nothing in it to lose
+    const appdata::FileRead file = appdata::readFileLimited(filePath_, kMaxFileBytes);
+    if (file.isDamaged()) {
+        unreadable.holdFile(filePath_);  // moved aside unread
+        return unreadable;
+    }
+    const QByteArray& bytes = file.bytes;
+    if (bytes.isEmpty()) return unreadable;  // no file, or nothing in it to lose
 
-    const std::optional<Json> parsed = json::parse(std::string_view(bytes->constData(), bytes->size()));
+    const std::optional<Json> parsed = json::parse(std::string_view(bytes.constData(), bytes.size()));
     if (!parsed || !parsed->is_array()) {
-        unreadable.hold(filePath_, *bytes);
+        unreadable.hold(filePath_, bytes);
         return unreadable;
     }
     std::vector<HandRecord> read;
@@ -291,7 +296,7 @@ appdata::UnreadableFile HandHistoryStore::load() {
             dropped = true;
         }
     }
-    if (dropped) unreadable.hold(filePath_, *bytes);
+    if (dropped) unreadable.hold(filePath_, bytes);
     records_ = std::move(read);
     return unreadable;
 }

@@ -21,6 +21,9 @@
 // field of HandRecord (see to_json / from_json below).
 //
 // Reading the file. The file is outside data, so:
+// - a file larger than kMaxFileBytes, or something there that does not open
+//   as a file, is not read: it is moved aside as "hands.json.unreadable" and
+//   the store starts empty;
 // - text that is not a JSON array is unreadable: the store starts empty and
 //   the file is kept aside as "hands.json.unreadable" before any write can
 //   replace it. While that copy cannot be made (every copy name taken, a
@@ -118,6 +121,12 @@ class HandHistoryStore : public QObject {
     Q_OBJECT
 public:
     static constexpr const char* kFileName = "hands.json";
+    // The largest file that is read; a larger one is moved aside unread. The
+    // store keeps at most 100 hands of at most kMaxReplayFrames frames, and a
+    // frame of a nine-seat table with long names and every card shown takes
+    // at most about 4.5 KB: never more than about 180 MB, and a usual history
+    // (hands of 20 to 60 frames) stays below 30 MB.
+    static constexpr qint64 kMaxFileBytes = 256 * 1024 * 1024;
 
     // A store whose file is "hands.json" in `folder`, read now; an empty
     // folder gives a store that works in memory only.

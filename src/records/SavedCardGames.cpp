@@ -210,12 +210,16 @@ SavedGames& SavedGames::shared() {
 
 void SavedGames::load() {
     if (filePath_.isEmpty()) return;
-    const auto bytes = appdata::readFile(filePath_);
-    if (!bytes) return;
-    const auto parsed = json::parse(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    const appdata::FileRead read = appdata::readFileLimited(filePath_, kMaxFileBytes);
+    if (!read.isRead()) {
+        unreadable_.hold(filePath_, read);  // moved aside when it is there but was not read
+        return;
+    }
+    const QByteArray& bytes = read.bytes;
+    const auto parsed = json::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     auto decoded = parsed ? decodeSavedCardGames(*parsed) : std::nullopt;
     if (!decoded) {
-        unreadable_.hold(filePath_, *bytes);
+        unreadable_.hold(filePath_, bytes);
         return;
     }
     std::stable_sort(decoded->begin(), decoded->end(),
@@ -227,6 +231,7 @@ void SavedGames::save(SavedCardGame game) {
     if (!game.isWellFormed()) return;
     const CardGameKind kind = game.kind;
     std::erase_if(games_, [kind](const SavedCardGame& g) { return g.kind == kind; });
+    std::erase_if(refused_, [kind](const SavedCardGame& g) { return g.kind == kind; });
     games_.insert(games_.begin(), std::move(game));
     emit changed();
     scheduleWrite();
@@ -234,9 +239,31 @@ void SavedGames::save(SavedCardGame game) {
 
 void SavedGames::remove(CardGameKind kind) {
     const auto count = std::erase_if(games_, [kind](const SavedCardGame& g) { return g.kind == kind; });
-    if (count == 0) return;
+    const auto refused = std::erase_if(refused_, [kind](const SavedCardGame& g) { return g.kind == kind; });
+    if (count == 0 && refused == 0) return;
+    emit changed();
+    if (count > 0) scheduleWrite();
+}
+
+void SavedGames::refuse(CardGameKind kind) {
+    const auto it = std::find_if(games_.begin(), games_.end(), [kind](const SavedCardGame& g) { return g.kind == kind; });
+    if (it == games_.end()) return;
+    if (!filePath_.isEmpty()) {
+        // The copy holds the record as the file has it.
+        flush();
+        unreadable_.hold(filePath_, appdata::readFileLimited(filePath_, kMaxFileBytes));
+    }
+    std::erase_if(refused_, [kind](const SavedCardGame& g) { return g.kind == kind; });
+    refused_.push_back(std::move(*it));
+    games_.erase(it);
     emit changed();
     scheduleWrite();
+}
+
+std::optional<SavedCardGame> SavedGames::refusedGame(CardGameKind kind) const {
+    for (const SavedCardGame& g : refused_)
+        if (g.kind == kind) return g;
+    return std::nullopt;
 }
 
 std::optional<SavedCardGame> SavedGames::game(CardGameKind kind) const {
@@ -271,24 +298,28 @@ void SavedGames::writeFile() {
 
 QVariantList SavedGames::gamesForViews() const {
     QVariantList out;
-    for (const SavedCardGame& g : games_) {
-        QVariantMap humans;
-        for (const auto& [seat, name] : g.humanSeats) humans.insert(QString::number(seat), fromUtf8(name));
-        QStringList names;
-        for (const std::string& name : g.seatNames) names.append(fromUtf8(name));
-        out.append(QVariantMap{
-            {QStringLiteral("kind"), fromUtf8(g.id())},
-            {QStringLiteral("goal"), fromUtf8(g.goal)},
-            {QStringLiteral("hosted"), g.hosted},
-            {QStringLiteral("tableName"), fromUtf8(g.tableName)},
-            {QStringLiteral("hostName"), fromUtf8(g.hostName)},
-            {QStringLiteral("seatNames"), names},
-            {QStringLiteral("humanSeats"), humans},
-            {QStringLiteral("summary"), fromUtf8(g.summary)},
-            {QStringLiteral("savedAt"), g.savedAt},
-        });
-    }
+    for (const SavedCardGame& g : games_) out.append(gameForViews(g, false));
+    for (const SavedCardGame& g : refused_) out.append(gameForViews(g, true));
     return out;
+}
+
+QVariantMap SavedGames::gameForViews(const SavedCardGame& g, bool refused) {
+    QVariantMap humans;
+    for (const auto& [seat, name] : g.humanSeats) humans.insert(QString::number(seat), fromUtf8(name));
+    QStringList names;
+    for (const std::string& name : g.seatNames) names.append(fromUtf8(name));
+    return QVariantMap{
+        {QStringLiteral("kind"), fromUtf8(g.id())},
+        {QStringLiteral("goal"), fromUtf8(g.goal)},
+        {QStringLiteral("hosted"), g.hosted},
+        {QStringLiteral("tableName"), fromUtf8(g.tableName)},
+        {QStringLiteral("hostName"), fromUtf8(g.hostName)},
+        {QStringLiteral("seatNames"), names},
+        {QStringLiteral("humanSeats"), humans},
+        {QStringLiteral("summary"), fromUtf8(g.summary)},
+        {QStringLiteral("savedAt"), g.savedAt},
+        {QStringLiteral("refused"), refused},
+    };
 }
 
 void SavedGames::removeKind(const QString& raw) {

@@ -10,9 +10,16 @@
 // - The file is a JSON array, newest first. It is read strictly: every key is
 //   required, and one record that does not decode or does not fit the shape
 //   of a table leaves the list empty. Such a file is kept aside as
-//   "saved-games.json.unreadable" before anything overwrites it.
+//   "saved-games.json.unreadable" before anything overwrites it; one larger
+//   than kMaxFileBytes, or that is there but does not open, is moved there
+//   unread. While no copy can be made, nothing is written.
 // - A write still waiting when the store goes away or the application quits
 //   is done at once (flush).
+// - A record that its game's session refuses (refuse) is set aside: the file
+//   as it is goes beside it as "saved-games.json.unreadable", the record
+//   leaves the list (and the file at the next write, once the copy exists),
+//   and until a new game of its kind is saved or it is removed the views see
+//   it marked "refused", so the room can tell the player.
 
 #include "core/CardGames.h"
 #include "platform/AppData.h"
@@ -23,6 +30,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <cstdint>
 #include <map>
@@ -80,10 +88,17 @@ std::optional<int> seatFromKey(std::string_view key, std::size_t seatCount) noex
 class SavedGames : public QObject {
     Q_OBJECT
     // For the views: one map per record (kind, goal, hosted, tableName,
-    // hostName, seatNames, humanSeats, summary, savedAt), newest first.
+    // hostName, seatNames, humanSeats, summary, savedAt), newest first, then
+    // the refused records, each with "refused": true.
     Q_PROPERTY(QVariantList games READ gamesForViews NOTIFY changed)
 public:
     static constexpr double kWriteDelay = 0.6;
+    // The largest file that is read; a larger one is moved aside unread. The
+    // file holds one record per game; a record is its names and texts and a
+    // payload of a few kilobytes (Big Two's at most about 2.7 KB and Dou
+    // Dizhu's 3.3 KB over whole games), so even one record for each of the
+    // nine games stays below 100 KB.
+    static constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
     // A store on the file at `filePath`, read now; an empty path keeps the
     // list in memory only. Writes are timed on `scheduler`.
@@ -101,11 +116,21 @@ public:
     // and schedules a write (even when it equals the stored one). A record
     // that is not well formed is refused: it would make the file unreadable.
     void save(SavedCardGame game);
-    // Forgets the saved table of `kind` and schedules a write; nothing when
-    // there is none.
+    // Forgets the saved (or refused) table of `kind` and schedules a write;
+    // nothing when there is none.
     void remove(CardGameKind kind);
     // The first record of `kind` in the list, or nothing.
     std::optional<SavedCardGame> game(CardGameKind kind) const;
+
+    // The session of its game cannot restore the saved table of `kind`: the
+    // file is kept aside as it is (after a waiting write), and the record
+    // moves from the list to the refused records, which are never written.
+    // While no copy can be made, nothing is written over the file. Nothing
+    // when no record of `kind` is saved.
+    void refuse(CardGameKind kind);
+    // The refused record of `kind`, until a game of that kind is saved again
+    // or removed.
+    std::optional<SavedCardGame> refusedGame(CardGameKind kind) const;
 
     // Performs a waiting write at once; nothing when none is waiting.
     Q_INVOKABLE void flush();
@@ -120,10 +145,12 @@ private:
     void load();
     void scheduleWrite();
     void writeFile();
+    static QVariantMap gameForViews(const SavedCardGame& game, bool refused);
 
     QString filePath_;
     Scheduler& scheduler_;
     std::vector<SavedCardGame> games_;
+    std::vector<SavedCardGame> refused_;
     Task pending_;
     appdata::UnreadableFile unreadable_;
 };

@@ -48,7 +48,7 @@ void CardGameStore::load() {
     // Not data, not JSON, or not a map of records: start empty and keep the
     // stored value where the next save cannot destroy it.
     records_.clear();
-    preferences_.keepAside(k);
+    unreadable_.hold(preferences_, k);
 }
 
 void CardGameStore::setRecords(CardGameRecords records) {
@@ -63,6 +63,7 @@ CardGameRecord CardGameStore::record(CardGameKind kind) const {
 }
 
 void CardGameStore::save() {
+    if (!unreadable_.keptAside()) return;
     std::string text;
     try {
         text = encodeCardGameRecords(records_).dump();
@@ -81,7 +82,7 @@ void CardGameStore::recordGame(CardGameKind kind, bool localPlayerWon, std::int6
 
 void CardGameStore::reset() {
     setRecords({});
-    preferences_.remove(key());
+    if (unreadable_.keptAside()) preferences_.remove(key());
 }
 
 QVariantMap CardGameStore::recordsForViews() const {

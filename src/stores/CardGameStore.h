@@ -5,14 +5,13 @@
 // the statistics screen reads them.
 
 #include "core/CardGames.h"
+#include "platform/Preferences.h"
 
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
 
 namespace zv {
-
-class Preferences;
 
 class CardGameStore : public QObject {
     Q_OBJECT
@@ -23,7 +22,8 @@ public:
 
     // Loads the records stored in `preferences`. Stored data that cannot be
     // read gives an empty map; it is kept aside under "<key>.unreadable" and
-    // left in place until the next save replaces it.
+    // left in place until the next save replaces it. While no side key can
+    // take it, nothing is written over it (saves and reset change memory only).
     explicit CardGameStore(Preferences& preferences, QObject* parent = nullptr);
 
     // The store on the standard preferences, created on first use. Main thread only.
@@ -64,6 +64,7 @@ private:
 
     Preferences& preferences_;
     CardGameRecords records_;
+    UnreadableValue unreadable_;
 };
 
 }  // namespace zv

@@ -48,16 +48,22 @@ qint64 CasinoStore::loadFigure(const char* key, qint64 fallback) {
         const qint64 value = Preferences::integerValue(stored);
         if (value >= 0) return value;
     }
-    preferences_.keepAside(k);
+    unreadable_[k].hold(preferences_, k);
     return fallback;
 }
 
 void CasinoStore::save() {
     const Preferences::Batch batch(preferences_);  // one write of the file for all four
-    preferences_.setInteger(QString::fromLatin1(kChipsKey), chips_);
-    preferences_.setInteger(QString::fromLatin1(kRefillsKey), refills_);
-    preferences_.setInteger(QString::fromLatin1(kBiggestWinKey), biggestWin_);
-    preferences_.setInteger(QString::fromLatin1(kPeakKey), peakChips_);
+    const auto write = [this](const char* key, qint64 value) {
+        const QString k = QString::fromLatin1(key);
+        // An unread figure stays until it is safe under a side key.
+        if (const auto held = unreadable_.find(k); held != unreadable_.end() && !held->second.keptAside()) return;
+        preferences_.setInteger(k, value);
+    };
+    write(kChipsKey, chips_);
+    write(kRefillsKey, refills_);
+    write(kBiggestWinKey, biggestWin_);
+    write(kPeakKey, peakChips_);
 }
 
 void CasinoStore::setChips(qint64 value) {

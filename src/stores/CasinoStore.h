@@ -2,19 +2,23 @@
 // The play-money bank of Twenty-One: one bank of chips that lasts across
 // games and restarts, with how often it was refilled, the biggest single win
 // and the highest balance reached. Each figure is an integer under its own
-// key; every change writes all four at once, in one write of the file.
+// key; every change writes all four at once, in one write of the file. A
+// stored figure that cannot be read is kept aside under "<key>.unreadable";
+// while no side key can take it, that key is not written.
 //
 // A watched Twenty-One table makes its own store on a separate, emptied
 // preferences domain, so watched play never touches the player's chips.
+
+#include "platform/Preferences.h"
 
 #include <QObject>
 #include <QString>
 
 #include <QtGlobal>
 
-namespace zv {
+#include <map>
 
-class Preferences;
+namespace zv {
 
 class CasinoStore : public QObject {
     Q_OBJECT
@@ -79,6 +83,7 @@ private:
     qint64 loadFigure(const char* key, qint64 fallback);
 
     Preferences& preferences_;
+    std::map<QString, UnreadableValue> unreadable_;  // by key
     qint64 chips_ = kStartingChips;
     qint64 refills_ = 0;
     qint64 biggestWin_ = 0;

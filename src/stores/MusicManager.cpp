@@ -134,17 +134,28 @@ void MusicManager::setWanted(bool wanted) {
 
 void MusicManager::playNext() {
     if (!wanted_) return;
-    if (queue_.empty()) {
-        queue_.assign(tracks_.begin(), tracks_.end());
-        shuffleSystem(queue_, random_);
-    }
-    if (queue_.empty()) return;  // no tracks at all
-    const QString path = queue_.back();
-    queue_.pop_back();
-
+    // Tracks that did not open this time; each is tried at most twice (once
+    // more after a new shuffle), so the search ends.
+    QStringList unopened;
+    std::unique_ptr<MusicPlayer> opened;
+    QString path;
     const unsigned long long generation = generation_ + 1;
-    auto opened = makePlayer_(path, endLater(generation, false), endLater(generation, true));
-    if (!opened) return;  // unreadable: skipped for this cycle
+    while (!opened) {
+        if (queue_.empty()) {
+            queue_.assign(tracks_.begin(), tracks_.end());
+            shuffleSystem(queue_, random_);
+        }
+        if (queue_.empty()) return;  // no tracks at all
+        path = queue_.back();
+        queue_.pop_back();
+        opened = makePlayer_(path, endLater(generation, false), endLater(generation, true));
+        if (opened) break;
+        // Skipped for this cycle. When none opens (no output device, say),
+        // music stays silent until it is wanted again.
+        if (!unopened.contains(path)) unopened.append(path);
+        if (std::all_of(tracks_.begin(), tracks_.end(), [&](const QString& t) { return unopened.contains(t); }))
+            return;
+    }
 
     generation_ = generation;
     player_ = std::shared_ptr<MusicPlayer>(std::move(opened));

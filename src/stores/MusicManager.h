@@ -9,10 +9,12 @@
 //
 // States: silent (no player), playing, paused (player kept at volume 0).
 // Each cycle plays every track once in a random order; when it is used up a
-// new shuffle starts. A track that cannot be opened ends playback until music
-// is switched off and on again. A track that opens but then cannot be played
-// (a damaged file, or no decoder for it) is left out for the rest of the
-// launch and the next track plays; when none is left music stays silent.
+// new shuffle starts. A track that cannot be opened (a missing file, no output
+// device) is skipped for this cycle and the next one plays; when no track
+// opens, music stays silent until it is wanted again, and then every track is
+// tried anew. A track that opens but then cannot be played (a damaged file,
+// or no decoder for it) is left out for the rest of the launch and the next
+// track plays; when none is left music stays silent.
 // Main thread only.
 
 #include "platform/Scheduler.h"

@@ -93,8 +93,8 @@ ProgressStore::ProgressStore(Preferences& preferences, Scheduler& scheduler, con
             data_ = std::move(*loaded);
         } else {
             // Keep the player's record where it can still be recovered before
-            // the fresh one is written over it.
-            preferences_.keepAside(key);
+            // the fresh one is written over it; until that worked, nothing is.
+            unreadable_.hold(preferences_, key);
             unreadable = true;
         }
     }
@@ -108,6 +108,7 @@ ProgressStore::~ProgressStore() = default;
 int ProgressStore::level() const { return levelForXP(data_.xp); }
 
 void ProgressStore::save() {
+    if (!unreadable_.keptAside()) return;
     try {
         const std::string bytes = encodeProgressData(data_);
         preferences_.setData(progressKey(), QByteArray::fromStdString(bytes));

@@ -16,6 +16,7 @@
 #include "core/Missions.h"
 #include "holdem/GameMode.h"
 #include "holdem/HandValue.h"
+#include "platform/Preferences.h"
 #include "platform/Scheduler.h"
 
 #include <QObject>
@@ -32,7 +33,6 @@
 
 namespace zv {
 
-class Preferences;
 
 // One progress notice.
 struct ProgressToast {
@@ -152,6 +152,7 @@ private:
     void checkTheDay();
 
     Preferences& preferences_;
+    UnreadableValue unreadable_;  // a stored record that could not be read
     Scheduler& scheduler_;
     QTimeZone zone_;
     ProgressData data_;

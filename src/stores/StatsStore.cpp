@@ -164,9 +164,10 @@ void StatsStore::reset() { commit(PlayerStats{}); }
 void StatsStore::save() {
     const std::string document = stats_.encode();
     if (keepStoredAside_) {
-        preferences_.keepAside(key());
+        unreadable_.hold(preferences_, key());
         keepStoredAside_ = false;
     }
+    if (!unreadable_.keptAside()) return;  // nothing over the unread record until it is safe
     preferences_.setData(key(), QByteArray(document.data(), static_cast<qsizetype>(document.size())));
 }
 

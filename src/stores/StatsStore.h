@@ -8,6 +8,7 @@
 // statistics and settings screens read and reset them. Main thread only.
 
 #include "holdem/HandValue.h"
+#include "platform/Preferences.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -20,8 +21,6 @@
 #include <string_view>
 
 namespace zv {
-
-class Preferences;
 
 struct PlayerStats {
     std::int64_t handsPlayed = 0;        // hands of the local player that reached their end
@@ -127,7 +126,8 @@ private:
 
     Preferences& preferences_;
     PlayerStats stats_;
-    bool keepStoredAside_ = false;  // the stored record was unreadable and is not yet kept
+    bool keepStoredAside_ = false;  // the stored record was unreadable: kept aside at the first save
+    UnreadableValue unreadable_;    // … and held until that worked
 };
 
 }  // namespace zv

@@ -483,9 +483,10 @@ TEST_F(RootViewTest, ResumingASavedPokerTableShowsItWithTheStoreAsAutosave) {
     EXPECT_EQ(table->players().size(), 3u);
 }
 
-// A save that cannot be resumed is not offered, and trying it anyway keeps
-// its file aside before any later save can replace it.
-TEST_F(RootViewTest, ARefusedPokerSaveIsKeptAsideAndResumeDoesNothing) {
+// A save that cannot be resumed is found when the room shows: its file is
+// kept aside as it is and the store sets it aside, so Resume is not offered;
+// trying to resume it anyway changes nothing.
+TEST_F(RootViewTest, ARefusedPokerSaveIsSetAsideWhenTheRoomShowsAndResumeDoesNothing) {
     struct Case {
         const char* name;
         std::function<void(SavedPokerGame&)> change;
@@ -493,6 +494,12 @@ TEST_F(RootViewTest, ARefusedPokerSaveIsKeptAsideAndResumeDoesNothing) {
     const std::vector<Case> cases{
         {"more players than seats", [](SavedPokerGame& g) { g.mode = GameMode::sitAndGo(6); }},
         {"a style out of range", [](SavedPokerGame& g) { g.seats[2].bluff = 3; }},
+        {"a peer on a computer's seat at a hosted table",
+         [](SavedPokerGame& g) {
+             g.hosted = true;
+             g.seats[0].role = SavedPokerSeat::Role::bot;
+             g.seats[1].peer = "peer-1";
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -504,13 +511,79 @@ TEST_F(RootViewTest, ARefusedPokerSaveIsKeptAsideAndResumeDoesNothing) {
         ASSERT_TRUE(bytes);
         RootView root(services());
         root.enterRoom(VenueRoom::westernHall);
+        EXPECT_FALSE(savedPoker.hasGame());
+        EXPECT_EQ(savedPoker.refusedGame(), bad);
+        EXPECT_EQ(appdata::readFile(savedPoker.filePath() + QStringLiteral(".unreadable")), bytes);
         EXPECT_FALSE(root.canResumeSavedPoker());
         EXPECT_FALSE(root.resumeSavedPoker());
         EXPECT_EQ(root.screen(), Screen::room);
-        EXPECT_EQ(appdata::readFile(savedPoker.filePath() + QStringLiteral(".unreadable")), bytes);
-        EXPECT_EQ(savedPoker.game(), bad);
+
+        // New Game opens a table of the same mode without the replace warning.
+        root.startNewGameFor(QStringLiteral("poker"));
+        EXPECT_FALSE(root.replacingPoker());
+        EXPECT_EQ(root.screen(), Screen::solo);
+        auto* table = qobject_cast<TableSession*>(root.screenObject());
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->mode(), bad.mode);
+        root.leave();
+        savedPoker.clear();
+        savedPoker.flush();
         QFile::remove(savedPoker.filePath() + QStringLiteral(".unreadable"));
     }
+}
+
+// A saved card game whose payload its session refuses is set aside when the
+// room shows, kept aside as the file has it; New Game replaces it without
+// the warning, while a save that resumes still asks first.
+TEST_F(RootViewTest, ARefusedCardGameSaveIsSetAsideWhenTheRoomShowsAndNewGameReplacesIt) {
+    saveABigTwoGame();
+    SavedCardGame douDizhu = *saved.game(CardGameKind::bigTwo);
+    douDizhu.kind = CardGameKind::douDizhu;
+    douDizhu.seatNames.pop_back();
+    douDizhu.payload = "{\"not\": \"a table\"}";
+    saved.save(douDizhu);
+    saved.flush();
+    const auto bytes = appdata::readFile(saved.filePath());
+    ASSERT_TRUE(bytes);
+
+    RootView root(services());
+    root.enterRoom(VenueRoom::cardRoom);
+    EXPECT_FALSE(saved.game(CardGameKind::douDizhu));
+    EXPECT_EQ(saved.refusedGame(CardGameKind::douDizhu), douDizhu);
+    EXPECT_TRUE(saved.game(CardGameKind::bigTwo)) << "the good save stays";
+    EXPECT_EQ(appdata::readFile(saved.filePath() + QStringLiteral(".unreadable")), bytes);
+    EXPECT_FALSE(root.hasSavedGame(QStringLiteral("douDizhu")));
+    EXPECT_FALSE(root.resumeSavedGame(QStringLiteral("douDizhu")));
+    clock.advance(SavedGames::kWriteDelay);
+    EXPECT_EQ(SavedGames(saved.filePath(), clock).games().size(), 1u) << "the file keeps only the good save";
+
+    root.startNewGameFor(QStringLiteral("douDizhu"));
+    EXPECT_FALSE(root.replacingGame());
+    EXPECT_EQ(root.screen(), Screen::cards);
+    EXPECT_EQ(root.game(), "douDizhu");
+
+    root.exitTable();
+    root.startNewGameFor(QStringLiteral("bigTwo"));
+    EXPECT_TRUE(root.replacingGame());
+    root.answerReplaceGame(false);
+    EXPECT_EQ(root.screen(), Screen::room);
+}
+
+// Resuming a refused save straight away (without a room shown first) sets it
+// aside the same way.
+TEST_F(RootViewTest, AResumeThatFailsSetsTheSaveAside) {
+    saveABigTwoGame();
+    SavedCardGame broken = *saved.game(CardGameKind::bigTwo);
+    broken.payload = "x";
+    saved.save(broken);
+    RootView root(services());
+    EXPECT_FALSE(root.resumeSavedGame(QStringLiteral("bigTwo")));
+    EXPECT_FALSE(saved.game(CardGameKind::bigTwo));
+    EXPECT_EQ(saved.refusedGame(CardGameKind::bigTwo), broken);
+    const auto kept = appdata::readFile(saved.filePath() + QStringLiteral(".unreadable"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(SavedGames(saved.filePath() + QStringLiteral(".unreadable"), clock).games(),
+              std::vector<SavedCardGame>{broken});
 }
 
 TEST_F(RootViewTest, PickingAGameToWatchClosesTheSheetAtOnceAndShowsTheTable035sLater) {

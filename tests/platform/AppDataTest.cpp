@@ -1,5 +1,6 @@
 #include "platform/AppData.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,6 +78,19 @@ TEST(AppDataTest, LimitedReadTellsAbsentReadTooLargeAndUnreadableApart) {
     const QString folderPath = dir.filePath(QStringLiteral("saved.json"));
     ASSERT_TRUE(QDir().mkpath(folderPath));
     EXPECT_EQ(zv::appdata::readFileLimited(folderPath, 100).status, Status::unreadable);
+}
+
+TEST(AppDataTest, ReadAtMostStopsOneBytePastTheLimit) {
+    struct Case {
+        qint64 limit;
+        qint64 expected;
+    };
+    for (const Case c : {Case{100, 10}, Case{10, 10}, Case{9, 10}, Case{4, 5}, Case{0, 1}}) {
+        QByteArray data("0123456789");
+        QBuffer buffer(&data);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        EXPECT_EQ(zv::appdata::readAtMost(buffer, c.limit), data.left(c.expected)) << c.limit;
+    }
 }
 
 TEST(AppDataTest, AFileTooLargeToReadIsMovedAsideBeforeAnyWrite) {

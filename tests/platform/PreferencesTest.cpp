@@ -3,10 +3,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 using zv::Preferences;
@@ -112,6 +114,82 @@ TEST(PreferencesTest, AnUnreadableFileIsKeptAsideBeforeItIsOverwritten) {
     }
     EXPECT_EQ(zv::appdata::readFile(path + QStringLiteral(".unreadable")), garbage);
     EXPECT_TRUE(Preferences(path).boolean(QStringLiteral("zvc.sound")));
+}
+
+// Fills every name a copy of `path` could take with other bytes; returns the last.
+QString takeEveryAsideName(const QString& path) {
+    QString last = path + QStringLiteral(".unreadable");
+    EXPECT_TRUE(zv::appdata::writeAtomically(last, "other"));
+    for (int n = 2; n <= 100; ++n) {
+        last = path + QStringLiteral(".unreadable.") + QString::number(n);
+        EXPECT_TRUE(zv::appdata::writeAtomically(last, "other"));
+    }
+    return last;
+}
+
+TEST(PreferencesTest, AnUnreadableFileIsNotOverwrittenWhileNoCopyOfItCanBeMade) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("prefs.json"));
+    const QByteArray garbage("{ this is not json");
+    ASSERT_TRUE(zv::appdata::writeAtomically(path, garbage));
+    const QString last = takeEveryAsideName(path);
+    {
+        Preferences p(path);
+        p.setBoolean(QStringLiteral("zvc.sound"), true);
+        EXPECT_TRUE(p.boolean(QStringLiteral("zvc.sound"))) << "the change lives on in memory";
+        EXPECT_EQ(zv::appdata::readFile(path), garbage);
+
+        // Once a name is free, the next write keeps the file there first.
+        ASSERT_TRUE(QFile::remove(last));
+        p.setInteger(QStringLiteral("zvc.soloClock"), 30);
+        EXPECT_EQ(zv::appdata::readFile(last), garbage);
+    }
+    Preferences reread(path);
+    EXPECT_TRUE(reread.boolean(QStringLiteral("zvc.sound")));
+    EXPECT_EQ(reread.integer(QStringLiteral("zvc.soloClock")), 30);
+}
+
+// A file beyond the size limit, or something at the path that does not open
+// as a file, is moved aside unread; the preferences start empty and are
+// written afresh.
+TEST(PreferencesTest, AFileTooLargeOrThatDoesNotOpenIsMovedAsideUnread) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("prefs.json"));
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"too large",
+         [&] {
+             // Well-formed JSON that would be read whole without the limit.
+             QByteArray big = "{\"zvc.name\": \"";
+             big += QByteArray(Preferences::kMaxFileBytes, 'a');
+             big += "\"}";
+             ASSERT_TRUE(zv::appdata::writeAtomically(path, big));
+         }},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside"))); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString aside = path + QStringLiteral(".unreadable");
+        ASSERT_NO_FATAL_FAILURE(c.plant());
+        const bool wasFolder = QFileInfo(path).isDir();
+        const qint64 size = QFileInfo(path).size();
+        {
+            Preferences p(path);
+            EXPECT_FALSE(p.contains(QStringLiteral("zvc.name")));
+            p.setBoolean(QStringLiteral("zvc.sound"), true);
+        }
+        const QFileInfo moved(aside);
+        EXPECT_TRUE(moved.exists());
+        EXPECT_EQ(moved.isDir(), wasFolder);
+        EXPECT_EQ(moved.size(), size);
+        EXPECT_TRUE(Preferences(path).boolean(QStringLiteral("zvc.sound")));
+        if (moved.isDir()) QDir(aside).removeRecursively();
+        else QFile::remove(aside);
+        QFile::remove(path);
+    }
 }
 
 TEST(PreferencesTest, ABatchWritesTheFileOnceWhenItEnds) {

@@ -26,4 +26,34 @@ inline void writeBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// Puts at `path` something a store cannot read whole: a file one byte past
+// `limit` (sparse, so it costs no disk) or a folder.
+enum class Damage { tooLarge, folder };
+
+inline void plant(const QString& path, Damage damage, qint64 limit) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (damage == Damage::folder) {
+        ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside")));
+        return;
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.write("[") == 1);
+    ASSERT_TRUE(file.resize(limit + 1));
+}
+
+inline const char* nameOf(Damage damage) { return damage == Damage::folder ? "a folder" : "too large"; }
+
+// Whether what was at `path` now lies at `aside` as it was (moved, not
+// read and copied): the same kind of entry and, for a file, the same size.
+inline void expectMovedAside(const QString& path, const QString& aside, Damage damage, qint64 limit) {
+    const QFileInfo moved(aside);
+    ASSERT_TRUE(moved.exists()) << aside.toStdString();
+    EXPECT_EQ(moved.isDir(), damage == Damage::folder);
+    if (damage == Damage::tooLarge) {
+        EXPECT_EQ(moved.size(), limit + 1);
+    }
+    EXPECT_FALSE(QFileInfo(path).isDir());
+}
+
 }  // namespace zv::testing

@@ -4,9 +4,11 @@
 #include "platform/ManualScheduler.h"
 #include "platform/base/Json.h"
 #include "platform/base/Uuid.h"
+#include "FileBytes.h"
 
 #include <nlohmann/json.hpp>
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -452,6 +454,21 @@ TEST_F(HandHistoryTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         store.flush();
         EXPECT_EQ(fileRecords(), std::vector<HandRecord>{record});
         EXPECT_EQ(appdata::readFile(asidePath()), bytes);  // still there after the write
+    }
+}
+
+TEST_F(HandHistoryTest, AFileTooLargeOrThatDoesNotOpenIsMovedAsideUnread) {
+    for (const testing::Damage damage : {testing::Damage::tooLarge, testing::Damage::folder}) {
+        SCOPED_TRACE(testing::nameOf(damage));
+        QDir(folder()).removeRecursively();
+        ASSERT_NO_FATAL_FAILURE(testing::plant(filePath(), damage, HandHistoryStore::kMaxFileBytes));
+        {
+            HandHistoryStore store{folder()};
+            EXPECT_TRUE(store.records().empty());
+            testing::expectMovedAside(filePath(), asidePath(), damage, HandHistoryStore::kMaxFileBytes);
+            store.add(sampleRecord(4));
+        }
+        EXPECT_EQ(fileRecords().size(), 1u);
     }
 }
 

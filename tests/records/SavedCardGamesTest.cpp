@@ -289,6 +289,62 @@ TEST_F(SavedCardGamesTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     }
 }
 
+// What is at the path but is not read (too large, or not a file) is moved
+// aside unread; the store starts empty and writes a new file.
+TEST_F(SavedCardGamesTest, AFileTooLargeOrThatDoesNotOpenIsMovedAsideUnread) {
+    for (const testing::Damage damage : {testing::Damage::tooLarge, testing::Damage::folder}) {
+        SCOPED_TRACE(testing::nameOf(damage));
+        QDir(dir.path()).removeRecursively();
+        ASSERT_NO_FATAL_FAILURE(testing::plant(path(), damage, SavedGames::kMaxFileBytes));
+
+        auto store = makeStore();
+        EXPECT_TRUE(store->games().empty());
+        testing::expectMovedAside(path(), path() + QStringLiteral(".unreadable"), damage, SavedGames::kMaxFileBytes);
+
+        store->save(sampleGame(CardGameKind::bigTwo, 3));
+        store->flush();
+        EXPECT_EQ(fileJson(path()).size(), 1u);
+    }
+}
+
+// A record its session refuses is copied aside with the file as it is; the
+// file loses it only once that copy exists, and a new game of its kind ends
+// the refusal.
+TEST_F(SavedCardGamesTest, ARefusedRecordLeavesTheFileOnlyOnceItsCopyExists) {
+    auto store = makeStore();
+    store->save(sampleGame(CardGameKind::bigTwo, 1));
+    store->save(sampleGame(CardGameKind::douDizhu, 2));
+    // Every name a copy could take holds other bytes (the save is still waiting).
+    QString last = path() + QStringLiteral(".unreadable");
+    writeBytes(last, "other");
+    for (int n = 2; n <= 100; ++n) {
+        last = path() + QStringLiteral(".unreadable.") + QString::number(n);
+        writeBytes(last, "other");
+    }
+    QSignalSpy changed(store.get(), &SavedGames::changed);
+    store->refuse(CardGameKind::douDizhu);
+    EXPECT_EQ(changed.count(), 1);
+    const QByteArray both = readAll(path());
+    EXPECT_EQ(fileJson(path()).size(), 2u) << "the waiting write went first";
+    EXPECT_FALSE(store->game(CardGameKind::douDizhu));
+    EXPECT_EQ(store->refusedGame(CardGameKind::douDizhu), sampleGame(CardGameKind::douDizhu, 2));
+    const QVariantList views = store->gamesForViews();
+    ASSERT_EQ(views.size(), 2);
+    EXPECT_FALSE(views[0].toMap().value(QStringLiteral("refused")).toBool());
+    EXPECT_TRUE(views[1].toMap().value(QStringLiteral("refused")).toBool());
+    clock.advance(SavedGames::kWriteDelay);
+    EXPECT_EQ(readAll(path()), both);
+
+    ASSERT_TRUE(QFile::remove(last));
+    store->save(sampleGame(CardGameKind::bigTwo, 3));
+    store->flush();
+    EXPECT_EQ(readAll(last), both);
+    EXPECT_EQ(fileJson(path()).size(), 1u);
+
+    store->save(sampleGame(CardGameKind::douDizhu, 4));
+    EXPECT_FALSE(store->refusedGame(CardGameKind::douDizhu));
+}
+
 TEST_F(SavedCardGamesTest, AWaitingWriteIsFlushedWhenTheStoreGoesAway) {
     {
         auto store = makeStore();

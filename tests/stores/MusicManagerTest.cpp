@@ -221,19 +221,46 @@ TEST_F(MusicManagerTest, ATrackEndingWhileMusicIsOffLeavesSilence) {
     EXPECT_TRUE(opened[0]->destroyed) << "the finished track is released";
 }
 
-TEST_F(MusicManagerTest, AnUnreadableTrackStopsMusicUntilItIsSwitchedOffAndOn) {
+// A track that cannot be opened at all (a missing file) is passed over like
+// one that fails while playing: the next track plays at once.
+TEST_F(MusicManagerTest, ATrackThatCannotBeOpenedIsSkippedAndTheNextPlays) {
     unreadable = {QStringLiteral("bad")};
     auto manager = make({QStringLiteral("good"), QStringLiteral("bad")}, zeros());  // "bad" comes first
     manager->setWanted(true);
-    scheduler.advance(5);
-    EXPECT_EQ(attempts, 1);
-    EXPECT_EQ(manager->player(), nullptr);
-
-    manager->setWanted(false);
-    manager->setWanted(true);
+    EXPECT_EQ(attempts, 2);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0]->path, QStringLiteral("good"));
     EXPECT_TRUE(opened[0]->playing);
+    EXPECT_EQ(manager->currentTrack(), QStringLiteral("good"));
+    scheduler.advance(MusicManager::kFadeInSeconds + 0.01);
+    EXPECT_NEAR(opened[0]->volume, MusicManager::kVolume, kTol);
+
+    // At the end of the track the cycle is used up; the new one passes over
+    // the track that does not open again and plays on.
+    opened[0]->finished();
+    scheduler.advance(0);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1]->path, QStringLiteral("good"));
+    EXPECT_TRUE(opened[1]->playing);
+}
+
+// Without an output device no track opens: music is silent without trying
+// on and on, and the next wish tries every track anew.
+TEST_F(MusicManagerTest, WhenNoTrackOpensMusicIsSilentUntilItIsWantedAgain) {
+    unreadable = {QStringLiteral("a"), QStringLiteral("b")};
+    auto manager = make({QStringLiteral("a"), QStringLiteral("b")}, zeros());
+    manager->setWanted(true);
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(manager->player(), nullptr);
+    scheduler.advance(10);
+    EXPECT_EQ(attempts, 2);
+
+    unreadable.clear();  // the device is back
+    manager->setWanted(false);
+    manager->setWanted(true);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0]->playing);
+    EXPECT_EQ(manager->tracks().size(), 2);
 }
 
 // A player that opened but then cannot play its track (a damaged file, no

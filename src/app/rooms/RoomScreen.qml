@@ -14,7 +14,9 @@ import ZanvikCards.Rooms
 //   RoomScreen { room: "cardRoom"; shell: rootView }
 //
 // A tile, eye or Resume button whose game has no table screen yet is drawn
-// dimmed and does nothing, so no button leads to an empty screen.
+// dimmed and does nothing, so no button leads to an empty screen. A save
+// that cannot be resumed (the shell sets it aside before the room shows)
+// says so on its card and offers New Game instead of Resume.
 Item {
     id: screen
 
@@ -48,7 +50,8 @@ Item {
         const shown = ["bigTwo", "douDizhu", "shengji"]
         return (saved.games || []).filter(g => g && shown.indexOf(g.kind) >= 0)
     }
-    readonly property bool showsSavedPoker: western && pokerStore !== null && pokerStore.hasGame
+    readonly property bool showsSavedPoker: western && pokerStore !== null
+                                            && (pokerStore.hasGame || pokerStore.refused === true)
 
     function canStart(game) { return shell !== null && shell.canStart(game) }
     // Resume is offered only for a saved table the shell can take up as it is.
@@ -64,6 +67,10 @@ Item {
     function watchPoker(choice) { if (canStart("poker") && typeof shell.watchTable === "function") shell.watchTable(choice) }
     function resumeCards(kind) { if (shell && shell.hasSavedGame(kind)) shell.resumeSavedGame(kind) }
     function resumePoker() { if (canResumePoker()) shell.resumeSavedPoker() }
+    // New Game in place of a save that could not be read ("poker" or a card game's kind).
+    function startInsteadOfSave(kind) {
+        if (canStart(kind) && typeof shell.startNewGameFor === "function") shell.startNewGameFor(kind)
+    }
     function goBack() { if (shell) shell.leaveRoom() }
     // The set-up sheet's choice: the sheet closes first, the table opens one
     // turn of the event loop later.
@@ -140,8 +147,10 @@ Item {
                     savedAt: game.savedAt || 0
                     hosted: game.hosted === true
                     keptSeats: game.personSeats || ({})
+                    refused: game.refused === true
                     resumeLive: { game; return screen.canResumePoker() }
                     onResumeRequested: screen.resumePoker()
+                    onNewGameRequested: screen.startInsteadOfSave("poker")
                     onDiscardRequested: screen.discardingPoker = true
                 }
             }
@@ -159,8 +168,10 @@ Item {
                     savedAt: modelData.savedAt || 0
                     hosted: modelData.hosted === true
                     keptSeats: modelData.humanSeats || ({})
+                    refused: modelData.refused === true
                     resumeLive: screen.shell !== null && screen.shell.hasSavedGame(modelData.kind)
                     onResumeRequested: screen.resumeCards(modelData.kind)
+                    onNewGameRequested: screen.startInsteadOfSave(modelData.kind)
                     onDiscardRequested: screen.discarding = modelData.kind
                 }
             }

@@ -4,7 +4,8 @@ import ZanvikCards.Table
 import ZanvikCards.Rooms
 
 // A saved game that can be taken up again: what was saved and when, the
-// people whose seats a hosted table keeps, and Resume and Discard.
+// people whose seats a hosted table keeps, and Resume and Discard. A save
+// that cannot be resumed (`refused`) says so instead and offers New Game.
 //   SavedGameCard { accent: …; gameTitle: "Big Two"; summary: …; savedAt: …;
 //                   hosted: false; keptSeats: {"1": "Ana"}; onResumeRequested: …; onDiscardRequested: … }
 Item {
@@ -19,12 +20,16 @@ Item {
     property var keptSeats: ({})
     // Whether Resume can take the game up now.
     property bool resumeLive: true
+    // The save could not be read as a game (it was kept aside).
+    property bool refused: false
 
     readonly property var keptNames: RoomCatalog.keptSeatNames(keptSeats || {})
     readonly property alias resumeButton: resumeButton
     readonly property alias discardButton: discardButton
+    readonly property alias newGameButton: newGameButton
 
     signal resumeRequested()
+    signal newGameRequested()
     signal discardRequested()
 
     implicitWidth: 300
@@ -52,7 +57,7 @@ Item {
                 width: 48
                 height: 48
                 accent: card.accent
-                symbol: "arrow.uturn.forward"
+                symbol: card.refused ? "exclamationmark.triangle" : "arrow.uturn.forward"
                 symbolSize: 18
             }
             Column {
@@ -62,7 +67,7 @@ Item {
                 Text {
                     objectName: "savedTitle"
                     width: parent.width
-                    text: qsTr("Resume %1").arg(card.gameTitle)
+                    text: card.refused ? card.gameTitle : qsTr("Resume %1").arg(card.gameTitle)
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.family: "Noto Serif"
@@ -71,8 +76,20 @@ Item {
                     color: "white"
                 }
                 Text {
+                    objectName: "refusedNote"
+                    width: parent.width
+                    visible: card.refused
+                    text: qsTr("This saved game could not be read. It was kept aside.")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    font.weight: Font.Medium
+                    color: Qt.rgba(1, 1, 1, 0.85)
+                }
+                Text {
                     objectName: "savedSubtitle"
                     width: parent.width
+                    visible: !card.refused
                     text: { RoomCatalog.languageCode; return RoomCatalog.savedSubtitle(card.summary, card.savedAt) }
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
@@ -83,7 +100,7 @@ Item {
                 Text {
                     objectName: "keptSeats"
                     width: parent.width
-                    visible: card.hosted && card.keptNames.length > 0
+                    visible: !card.refused && card.hosted && card.keptNames.length > 0
                     text: qsTr("Their seats are kept: %1").arg(card.keptNames.join(", "))
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
@@ -98,8 +115,22 @@ Item {
             width: parent.width
             spacing: 10
             PrimaryButton {
+                id: newGameButton
+                objectName: "newGameButton"
+                visible: card.refused
+                width: parent.width - discardButton.width - parent.spacing
+                height: 38
+                kind: PrimaryButton.Kind.Gold
+                text: qsTr("New Game")
+                font.pixelSize: 14
+                font.weight: Font.Bold
+                opacity: down ? 0.88 : 1
+                onClicked: card.newGameRequested()
+            }
+            PrimaryButton {
                 id: resumeButton
                 objectName: "resumeButton"
+                visible: !card.refused
                 width: parent.width - discardButton.width - parent.spacing
                 height: 38
                 kind: PrimaryButton.Kind.Gold

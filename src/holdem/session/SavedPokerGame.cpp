@@ -227,12 +227,16 @@ SavedPokerStore& SavedPokerStore::shared() {
 
 void SavedPokerStore::load() {
     if (filePath_.isEmpty()) return;
-    const auto bytes = appdata::readFile(filePath_);
-    if (!bytes) return;
-    const auto parsed = json::parse(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    const appdata::FileRead read = appdata::readFileLimited(filePath_, kMaxFileBytes);
+    if (!read.isRead()) {
+        unreadable_.hold(filePath_, read);  // moved aside when it is there but was not read
+        return;
+    }
+    const QByteArray& bytes = read.bytes;
+    const auto parsed = json::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     auto decoded = parsed ? decodeSavedPokerGame(*parsed) : std::nullopt;
     if (!decoded) {
-        unreadable_.hold(filePath_, *bytes);
+        unreadable_.hold(filePath_, bytes);
         return;
     }
     game_ = std::move(decoded);
@@ -241,16 +245,19 @@ void SavedPokerStore::load() {
 void SavedPokerStore::save(SavedPokerGame game) {
     if (!game.isWellFormed()) return;
     if (game_ && game_->sameTableAs(game)) return;
+    refused_.reset();
     game_ = std::move(game);
     emit changed();
     scheduleWrite();
 }
 
 void SavedPokerStore::clear() {
-    if (!game_) return;
+    if (!game_ && !refused_) return;
+    const bool stored = game_.has_value();
     game_.reset();
+    refused_.reset();
     emit changed();
-    scheduleWrite();
+    if (stored) scheduleWrite();
 }
 
 void SavedPokerStore::scheduleWrite() {
@@ -267,10 +274,17 @@ void SavedPokerStore::flush() {
     write();
 }
 
-void SavedPokerStore::keepRefusedAside() {
-    if (filePath_.isEmpty()) return;
-    flush();
-    if (const auto bytes = appdata::readFile(filePath_)) unreadable_.hold(filePath_, *bytes);
+void SavedPokerStore::refuse() {
+    if (!game_) return;
+    if (!filePath_.isEmpty()) {
+        // The copy holds the table as the file has it.
+        flush();
+        unreadable_.hold(filePath_, appdata::readFileLimited(filePath_, kMaxFileBytes));
+    }
+    refused_ = std::move(game_);
+    game_.reset();
+    emit changed();
+    scheduleWrite();
 }
 
 void SavedPokerStore::write() {
@@ -286,19 +300,21 @@ void SavedPokerStore::write() {
 }
 
 QVariantMap SavedPokerStore::gameForViews() const {
-    if (!game_) return {};
+    const SavedPokerGame* shown = game_ ? &*game_ : refused_ ? &*refused_ : nullptr;
+    if (!shown) return {};
     QVariantMap persons;
-    for (const auto& [seat, name] : game_->personSeats()) persons.insert(QString::number(seat), fromUtf8(name));
+    for (const auto& [seat, name] : shown->personSeats()) persons.insert(QString::number(seat), fromUtf8(name));
     return QVariantMap{
-        {QStringLiteral("mode"), fromUtf8(game_->mode.identifier())},
-        {QStringLiteral("modeTitle"), fromUtf8(game_->mode.title())},
-        {QStringLiteral("hosted"), game_->hosted},
-        {QStringLiteral("tableName"), fromUtf8(game_->tableName)},
-        {QStringLiteral("hostName"), fromUtf8(game_->hostName)},
-        {QStringLiteral("handNumber"), static_cast<qlonglong>(game_->handNumber)},
-        {QStringLiteral("summary"), fromUtf8(game_->summary)},
-        {QStringLiteral("savedAt"), game_->savedAt},
+        {QStringLiteral("mode"), fromUtf8(shown->mode.identifier())},
+        {QStringLiteral("modeTitle"), fromUtf8(shown->mode.title())},
+        {QStringLiteral("hosted"), shown->hosted},
+        {QStringLiteral("tableName"), fromUtf8(shown->tableName)},
+        {QStringLiteral("hostName"), fromUtf8(shown->hostName)},
+        {QStringLiteral("handNumber"), static_cast<qlonglong>(shown->handNumber)},
+        {QStringLiteral("summary"), fromUtf8(shown->summary)},
+        {QStringLiteral("savedAt"), shown->savedAt},
         {QStringLiteral("personSeats"), persons},
+        {QStringLiteral("refused"), !game_},
     };
 }
 

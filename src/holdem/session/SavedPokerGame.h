@@ -13,9 +13,14 @@
 //   table does not fit its shape (2 to 9 seats, stacks not negative, the
 //   button and the time-bank keys inside the seats), leaves the store empty
 //   and is kept aside as "saved-poker.json.unreadable" before anything
-//   overwrites or removes it.
+//   overwrites or removes it; one larger than kMaxFileBytes, or that is there
+//   but does not open, is moved there unread.
 // - A write still waiting when the store goes away or the application quits
 //   is done at once (flush).
+// - A table that cannot be resumed is refused (refuse): its file is kept
+//   aside as it is, the store empties (so its next write removes the file,
+//   once the copy exists), and until a new table is saved or the store is
+//   cleared the views see the refused table, marked "refused".
 
 #include "holdem/GameMode.h"
 #include "net/wire/TableState.h"
@@ -118,11 +123,18 @@ std::string relativeTimeText(double date, double now);
 class SavedPokerStore : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool hasGame READ hasGame NOTIFY changed)
-    // For the views: {mode, hosted, tableName, hostName, handNumber, summary,
-    // savedAt, personSeats} of the saved table, or an empty map.
+    // A refused table is waiting to be told about (see refuse).
+    Q_PROPERTY(bool refused READ hasRefused NOTIFY changed)
+    // For the views: {mode, modeTitle, hosted, tableName, hostName,
+    // handNumber, summary, savedAt, personSeats, refused} of the saved table,
+    // else of the refused one, else an empty map.
     Q_PROPERTY(QVariantMap game READ gameForViews NOTIFY changed)
 public:
     static constexpr double kWriteDelay = 0.6;
+    // The largest file that is read; a larger one is moved aside unread. One
+    // table of nine seats takes about 5.5 KB even with every name and text
+    // 160 bytes long.
+    static constexpr qint64 kMaxFileBytes = 256 * 1024;
 
     // A store on the file at `filePath`, read now; an empty path keeps the
     // table in memory only. Writes are timed on `scheduler`.
@@ -137,21 +149,25 @@ public:
     const QString& filePath() const { return filePath_; }
     const std::optional<SavedPokerGame>& game() const { return game_; }
     bool hasGame() const { return game_.has_value(); }
+    const std::optional<SavedPokerGame>& refusedGame() const { return refused_; }
+    bool hasRefused() const { return refused_.has_value(); }
 
     // Keeps `game` as the saved table and schedules a write, unless it differs
     // from the stored one only in `savedAt` (then nothing changes). A table
     // that is not well formed is refused: it would make the file unreadable.
+    // A new table replaces a refused one.
     void save(SavedPokerGame game);
-    // Forgets the saved table and schedules a write (which removes the file);
-    // nothing when no table is stored.
+    // Forgets the saved (or refused) table and schedules a write (which
+    // removes the file); nothing when no table is stored.
     Q_INVOKABLE void clear();
 
     // Performs a waiting write at once; nothing when none is waiting.
     Q_INVOKABLE void flush();
-    // The stored table was read but refused: its file is kept beside it
-    // before any later save replaces it, and while no copy can be made
-    // (every copy name taken, a full disk) nothing is written over it.
-    void keepRefusedAside();
+    // The stored table was read but cannot be resumed: its file is kept
+    // beside it as it is, and the table moves from `game` to `refusedGame`.
+    // While no copy can be made (every copy name taken, a full disk) nothing
+    // is written over the file. Nothing when no table is stored.
+    void refuse();
 
     QVariantMap gameForViews() const;
 
@@ -166,6 +182,7 @@ private:
     QString filePath_;
     Scheduler& scheduler_;
     std::optional<SavedPokerGame> game_;
+    std::optional<SavedPokerGame> refused_;
     Task pending_;
     appdata::UnreadableFile unreadable_;
 };

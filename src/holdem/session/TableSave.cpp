@@ -215,9 +215,9 @@ std::unique_ptr<TableSession> TableSession::resumeStored(SavedPokerStore& store,
     if (!store.game()) return nullptr;
     auto session = resume(*store.game(), std::move(services));
     if (!session) {
-        // The refused table stays stored; its bytes are kept beside the file
-        // before any later save can replace them.
-        store.keepRefusedAside();
+        // Its bytes are kept beside the file before any later save can
+        // replace them.
+        store.refuse();
         return nullptr;
     }
     session->setAutosaveStore(&store);

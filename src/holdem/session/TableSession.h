@@ -199,9 +199,10 @@ public:
     // "local".
     static std::optional<std::string> resumeProblem(const SavedPokerGame& game);
     // `resume` on the store's game, with the store as the new table's
-    // autosave store. A stored game that is refused stays in the store, and
-    // its file is kept aside as ".unreadable" so that a later save loses
-    // nothing of it. nullptr when the store is empty or the game is refused.
+    // autosave store. A stored game that is refused is set aside in the store
+    // (SavedPokerStore::refuse): its file is kept aside as ".unreadable" so
+    // that a later save loses nothing of it. nullptr when the store is empty
+    // or the game is refused.
     static std::unique_ptr<TableSession> resumeStored(SavedPokerStore& store, Services services = {});
 
     // ---- Observable fields ----------------------------------------------------

@@ -69,6 +69,7 @@ public:
         calls << QStringLiteral("resumePoker");
         return true;
     }
+    Q_INVOKABLE void startNewGameFor(const QString& kind) { calls << QStringLiteral("newGame %1").arg(kind); }
     Q_INVOKABLE bool setUpTableFrom(const QVariantMap& choice, bool wait) {
         QStringList parts;
         for (auto it = choice.cbegin(); it != choice.cend(); ++it) parts << it.key() + "=" + it.value().toString();
@@ -485,6 +486,35 @@ TEST_F(RoomScreenView, DiscardAsksFirstAndRemovesOnlyThatCardsGame) {
     EXPECT_FALSE(saved.game(zv::CardGameKind::shengji).has_value());
     EXPECT_TRUE(saved.game(zv::CardGameKind::bigTwo).has_value());
     EXPECT_EQ(item("savedCard-shengji"), nullptr);
+    EXPECT_NE(item("savedCard-bigTwo"), nullptr);
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+// A save set aside as unreadable keeps its card, which says so and offers
+// New Game in place of Resume; Discard dismisses it.
+TEST_F(RoomScreenView, ARefusedSaveSaysSoOffersNewGameAndCanBeDiscarded) {
+    saved.save(savedGame(zv::CardGameKind::bigTwo, false, {}));
+    saved.save(savedGame(zv::CardGameKind::douDizhu, true, {{1, "Ana"}}));
+    saved.refuse(zv::CardGameKind::douDizhu);
+    shell.resumable = {"bigTwo"};
+    OPEN("cardRoom");
+    QQuickItem* refused = item("savedCard-douDizhu");
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(findItem(refused, "savedTitle")->property("text").toString(), "Dou Dizhu");
+    EXPECT_TRUE(findItem(refused, "refusedNote")->isVisible());
+    EXPECT_FALSE(findItem(refused, "savedSubtitle")->isVisible());
+    EXPECT_FALSE(findItem(refused, "keptSeats")->isVisible());
+    EXPECT_FALSE(findItem(refused, "resumeButton")->isVisible());
+    EXPECT_FALSE(findItem(item("savedCard-bigTwo"), "refusedNote")->isVisible());
+    EXPECT_FALSE(findItem(item("savedCard-bigTwo"), "newGameButton")->isVisible());
+
+    click(findItem(refused, "newGameButton"));
+    EXPECT_EQ(shell.calls, QStringList{"newGame douDizhu"});
+
+    click(findItem(refused, "discardButton"));
+    press(item("discardCardDialog"), "confirmDiscard");
+    EXPECT_FALSE(saved.refusedGame(zv::CardGameKind::douDizhu).has_value());
+    EXPECT_EQ(item("savedCard-douDizhu"), nullptr);
     EXPECT_NE(item("savedCard-bigTwo"), nullptr);
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }

@@ -5,7 +5,9 @@
 #include "platform/AppData.h"
 #include "platform/base/Json.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <nlohmann/json.hpp>
@@ -379,7 +381,7 @@ TEST_F(TableSaveTest, HostileSavedGamesAreRefused) {
     EXPECT_TRUE(TableSession::resume(game, services()));
 }
 
-TEST_F(TableSaveTest, ARefusedStoredGameIsKeptAsideAndLeftInTheStore) {
+TEST_F(TableSaveTest, ARefusedStoredGameIsKeptAsideAndSetAsideInTheStore) {
     SavedPokerGame game = soloGame();
     game.mode = GameMode::sitAndGo(6);  // three seats at a six-player table: readable, but refused
     const std::string bytes = json::dump(nlohmann::json(game));
@@ -391,17 +393,54 @@ TEST_F(TableSaveTest, ARefusedStoredGameIsKeptAsideAndLeftInTheStore) {
     SavedPokerStore reader(path, clock);
     ASSERT_TRUE(reader.game());
     EXPECT_FALSE(TableSession::resumeStored(reader, services()));
-    EXPECT_TRUE(reader.game());
+    EXPECT_FALSE(reader.game());
+    EXPECT_EQ(reader.refusedGame(), game);
+    EXPECT_EQ(reader.gameForViews().value(QStringLiteral("refused")), QVariant(true));
     const auto kept = appdata::readFile(path + QStringLiteral(".unreadable"));
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->toStdString(), bytes);
-    EXPECT_EQ(appdata::readFile(path)->toStdString(), bytes);
+    reader.flush();
+    EXPECT_FALSE(QFile::exists(path)) << "the store is empty now; its copy stays";
 
     // A good stored game comes back with the store as its autosave store.
     reader.save(soloGame());
+    EXPECT_FALSE(reader.hasRefused());
     auto table = TableSession::resumeStored(reader, services());
     ASSERT_TRUE(table);
     EXPECT_EQ(table->autosaveStore(), &reader);
+}
+
+// A file too large to be a saved table, or a folder in its place, is moved
+// aside unread; the store starts empty and its next write makes a new file.
+TEST_F(TableSaveTest, AFileTooLargeOrThatDoesNotOpenIsMovedAsideUnread) {
+    const QString other = folder.filePath(QStringLiteral("other-poker.json"));
+    const QString aside = other + QStringLiteral(".unreadable");
+    for (const bool tooLarge : {true, false}) {
+        SCOPED_TRACE(tooLarge ? "too large" : "a folder");
+        if (tooLarge) {
+            QFile file(other);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(SavedPokerStore::kMaxFileBytes + 1));  // sparse: no disk used
+        } else {
+            ASSERT_TRUE(QDir().mkpath(other + QStringLiteral("/inside")));
+        }
+        SavedPokerStore reader(other, clock);
+        EXPECT_FALSE(reader.game());
+        const QFileInfo moved(aside);
+        ASSERT_TRUE(moved.exists());
+        EXPECT_EQ(moved.isDir(), !tooLarge);
+        if (tooLarge) {
+            EXPECT_EQ(moved.size(), SavedPokerStore::kMaxFileBytes + 1);
+        }
+        reader.save(soloGame());
+        reader.flush();
+        const auto written = appdata::readFile(other);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(decodeSavedPokerGame(nlohmann::json::parse(written->toStdString())), soloGame());
+        QDir(aside).removeRecursively();
+        QFile::remove(aside);
+        QFile::remove(other);
+    }
 }
 
 TEST_F(TableSaveTest, ARefusedStoredGameIsNotOverwrittenWhileNoCopyOfItCanBeMade) {

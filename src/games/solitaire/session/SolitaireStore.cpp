@@ -20,12 +20,28 @@ QString choiceKey(CardGameKind kind, const char* what) {
            QLatin1String(what);
 }
 
-std::optional<std::int64_t> integerOf(const nlohmann::json& object, const char* key) {
+// A count, a time or a score: an integer that is not negative.
+std::optional<std::int64_t> countOf(const nlohmann::json& object, const char* key) {
     const auto it = object.find(key);
     if (it == object.end() || !it->is_number_integer()) return std::nullopt;
-    if (it->is_number_unsigned() && it->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
-        return std::nullopt;
-    return it->get<std::int64_t>();
+    if (it->is_number_unsigned()) {
+        if (it->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+        return static_cast<std::int64_t>(it->get<std::uint64_t>());
+    }
+    const std::int64_t value = it->get<std::int64_t>();
+    if (value < 0) return std::nullopt;
+    return value;
+}
+
+std::optional<SolitaireRecordEntry> decodeEntry(const nlohmann::json& item) {
+    if (!item.is_object()) return std::nullopt;
+    const auto wins = countOf(item, "wins");
+    const auto played = countOf(item, "played");
+    const auto bestSeconds = countOf(item, "bestSeconds");
+    const auto bestMoves = countOf(item, "bestMoves");
+    const auto bestScore = countOf(item, "bestScore");
+    if (!wins || !played || !bestSeconds || !bestMoves || !bestScore) return std::nullopt;
+    return SolitaireRecordEntry{*wins, *played, *bestSeconds, *bestMoves, *bestScore};
 }
 
 }  // namespace
@@ -66,22 +82,18 @@ std::string solitaireRecordsKey(CardGameKind kind, std::string_view variantKey) 
     return std::string(rawValue(kind)) + "." + std::string(variantKey);
 }
 
-std::optional<SolitaireRecords> decodeSolitaireRecords(const nlohmann::json& value) {
+std::optional<DecodedSolitaireRecords> decodeSolitaireRecords(const nlohmann::json& value) {
     if (!value.is_object()) return std::nullopt;
     const auto entries = value.find("entries");
     if (entries == value.end() || !entries->is_object()) return std::nullopt;
-    SolitaireRecords records;
+    DecodedSolitaireRecords decoded;
     for (const auto& [key, item] : entries->items()) {
-        if (!item.is_object()) return std::nullopt;
-        const auto wins = integerOf(item, "wins");
-        const auto played = integerOf(item, "played");
-        const auto bestSeconds = integerOf(item, "bestSeconds");
-        const auto bestMoves = integerOf(item, "bestMoves");
-        const auto bestScore = integerOf(item, "bestScore");
-        if (!wins || !played || !bestSeconds || !bestMoves || !bestScore) return std::nullopt;
-        records.entries[key] = SolitaireRecordEntry{*wins, *played, *bestSeconds, *bestMoves, *bestScore};
+        if (const auto entry = decodeEntry(item))
+            decoded.records.entries[key] = *entry;
+        else
+            decoded.complete = false;
     }
-    return records;
+    return decoded;
 }
 
 nlohmann::json encodeSolitaireRecords(const SolitaireRecords& records) {
@@ -97,10 +109,13 @@ nlohmann::json encodeSolitaireRecords(const SolitaireRecords& records) {
 
 SolitaireStore::SolitaireStore(Preferences* preferences) : preferences_(preferences) {
     if (!preferences_) return;
-    const auto data = preferences_->data(QString::fromLatin1(kRecordsKey));
-    if (!data) return;
-    const nlohmann::json value = nlohmann::json::parse(data->constBegin(), data->constEnd(), nullptr, false);
-    if (auto records = decodeSolitaireRecords(value)) records_ = std::move(*records);
+    const QString key = QString::fromLatin1(kRecordsKey);
+    if (!preferences_->contains(key)) return;
+    std::optional<DecodedSolitaireRecords> decoded;
+    if (const auto data = preferences_->data(key))
+        decoded = decodeSolitaireRecords(nlohmann::json::parse(data->constBegin(), data->constEnd(), nullptr, false));
+    if (decoded) records_ = std::move(decoded->records);
+    if (!decoded || !decoded->complete) unreadableRecords_.hold(*preferences_, key);
 }
 
 SolitaireStore& SolitaireStore::shared() {
@@ -109,7 +124,7 @@ SolitaireStore& SolitaireStore::shared() {
 }
 
 void SolitaireStore::writeRecords() {
-    if (!preferences_) return;
+    if (!preferences_ || !unreadableRecords_.keptAside()) return;
     const std::string text = encodeSolitaireRecords(records_).dump();
     preferences_->setData(QString::fromLatin1(kRecordsKey), QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
@@ -127,18 +142,23 @@ std::optional<nlohmann::json> SolitaireStore::savedDeal(CardGameKind kind) const
     return value;
 }
 
+bool SolitaireStore::mayWriteDeal(CardGameKind kind) {
+    const auto held = unreadableDeals_.find(kind);
+    return held == unreadableDeals_.end() || held->second.keptAside();
+}
+
 void SolitaireStore::saveDeal(CardGameKind kind, const nlohmann::json& saved) {
-    if (!preferences_) return;
+    if (!preferences_ || !mayWriteDeal(kind)) return;
     const std::string text = saved.dump();
     preferences_->setData(dealKey(kind), QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void SolitaireStore::clearDeal(CardGameKind kind) {
-    if (preferences_) preferences_->remove(dealKey(kind));
+    if (preferences_ && mayWriteDeal(kind)) preferences_->remove(dealKey(kind));
 }
 
 void SolitaireStore::keepDealAside(CardGameKind kind) {
-    if (preferences_ && preferences_->contains(dealKey(kind))) preferences_->keepAside(dealKey(kind));
+    if (preferences_) unreadableDeals_[kind].hold(*preferences_, dealKey(kind));
 }
 
 std::optional<std::string> SolitaireStore::rememberedVariant(CardGameKind kind) const {

@@ -11,10 +11,19 @@
 //   "zvc.solitaire.<kind>.mode"           text: "random", "winnable" or "daily"
 //
 // A store without preferences reads and writes nothing (tests that want no
-// stored state make one so). Unreadable records start empty; an unreadable
-// saved deal is kept aside under "<key>.unreadable" before a new deal replaces it.
+// stored state make one so).
+//
+// The records are read entry by entry: an entry that cannot be read (a
+// missing count, one that is not an integer, or a negative one) is left out
+// and the others are kept; a value that is not a records object at all gives
+// empty records. Either way the stored value is kept aside under
+// "<key>.unreadable" before the records are written again, and an unreadable
+// saved deal the same before a new deal replaces or removes it. While no side
+// key can take such a value, nothing is written over it: the records (or
+// that game's deals) change in memory only.
 
 #include "core/CardGames.h"
+#include "platform/Preferences.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,8 +36,6 @@
 #include <string_view>
 
 namespace zv {
-
-class Preferences;
 
 // How a deal number is chosen.
 enum class SolitaireMode { random, winnable, daily };
@@ -65,8 +72,16 @@ struct SolitaireRecords {
 // "<kind>.<variant key>", the records key of a game's variant.
 std::string solitaireRecordsKey(CardGameKind kind, std::string_view variantKey);
 
-// The records from their stored JSON; nothing when any part is unreadable.
-std::optional<SolitaireRecords> decodeSolitaireRecords(const nlohmann::json& value);
+// The readable entries of stored records, and whether any was left out.
+struct DecodedSolitaireRecords {
+    SolitaireRecords records;
+    bool complete = true;
+};
+
+// The records from their stored JSON: every entry whose five counts are
+// integers that are not negative; nothing when the value is not an object
+// with an object "entries".
+std::optional<DecodedSolitaireRecords> decodeSolitaireRecords(const nlohmann::json& value);
 nlohmann::json encodeSolitaireRecords(const SolitaireRecords& records);
 
 class SolitaireStore {
@@ -99,8 +114,13 @@ public:
     void remember(CardGameKind kind, std::string_view variantKey, SolitaireMode mode);
 
 private:
+    // False while an unreadable saved deal of `kind` waits for a side key.
+    bool mayWriteDeal(CardGameKind kind);
+
     Preferences* preferences_;
     SolitaireRecords records_;
+    UnreadableValue unreadableRecords_;
+    std::map<CardGameKind, UnreadableValue> unreadableDeals_;
 };
 
 }  // namespace zv

@@ -16,15 +16,103 @@ TEST_F(SolitaireFixture, RecordsOfEveryVariantSurviveARestart) {
     EXPECT_EQ(SolitaireStore(prefs.get()).records(), store.records());
 }
 
-TEST_F(SolitaireFixture, RecordsMissingOneFieldAreUnreadableAsAWhole) {
-    nlohmann::json value = encodeSolitaireRecords(
-        {{{"solitaire.1", SolitaireRecordEntry{1, 2, 3, 4, 5}}, {"spider.2", SolitaireRecordEntry{6, 7, 8, 9, 10}}}});
-    ASSERT_TRUE(decodeSolitaireRecords(value));
-    value["entries"]["spider.2"].erase("bestScore");
-    EXPECT_FALSE(decodeSolitaireRecords(value));
+const QString kRecordsKey = QString::fromLatin1(SolitaireStore::kRecordsKey);
+
+void storeRecords(Preferences& prefs, const nlohmann::json& value) {
     const std::string text = value.dump();
-    prefs->setData(QString::fromLatin1(SolitaireStore::kRecordsKey), QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-    EXPECT_TRUE(SolitaireStore(prefs.get()).records().entries.empty());
+    prefs.setData(kRecordsKey, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+// Fills "<key>.unreadable" and ".unreadable.2" … ".100" with other values;
+// returns the last of them.
+QString takeEverySideKey(Preferences& prefs, const QString& key) {
+    QString last = key + QStringLiteral(".unreadable");
+    prefs.setString(last, QStringLiteral("other"));
+    for (int n = 2; n <= 100; ++n) {
+        last = key + QStringLiteral(".unreadable.") + QString::number(n);
+        prefs.setString(last, QStringLiteral("other %1").arg(n));
+    }
+    return last;
+}
+
+// One entry that cannot be read is left out; the others are kept, and the
+// stored value is kept aside before the records are written again.
+TEST_F(SolitaireFixture, AnUnreadableEntryIsLeftOutAndTheOthersAreKept) {
+    struct Case {
+        const char* name;
+        nlohmann::json entry;
+    };
+    const nlohmann::json good{{"wins", 6}, {"played", 7}, {"bestSeconds", 8}, {"bestMoves", 9}, {"bestScore", 10}};
+    auto without = [&](const char* key) {
+        nlohmann::json entry = good;
+        entry.erase(key);
+        return entry;
+    };
+    auto with = [&](const char* key, nlohmann::json value) {
+        nlohmann::json entry = good;
+        entry[key] = std::move(value);
+        return entry;
+    };
+    const Case cases[] = {
+        {"a count missing", without("bestScore")},
+        {"negative wins", with("wins", -1)},
+        {"negative played", with("played", -3)},
+        {"a negative time", with("bestSeconds", -60)},
+        {"negative moves", with("bestMoves", -2)},
+        {"a negative score", with("bestScore", -5)},
+        {"a fraction", with("played", 2.5)},
+        {"a count as text", with("wins", "6")},
+        {"beyond 64 bits", with("played", nlohmann::json(18446744073709551615ull))},
+        {"not an object", nlohmann::json::array({1, 2})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prefs->clear();
+        const nlohmann::json value{{"entries", {{"solitaire.1", good}, {"spider.2", c.entry}}}};
+        storeRecords(*prefs, value);
+        const QVariant stored = prefs->object(kRecordsKey);
+
+        SolitaireStore reread(prefs.get());
+        EXPECT_EQ(reread.records().entries,
+                  (std::map<std::string, SolitaireRecordEntry>{{"solitaire.1", SolitaireRecordEntry{6, 7, 8, 9, 10}}}));
+        EXPECT_EQ(prefs->object(kRecordsKey + QStringLiteral(".unreadable")), stored);
+        reread.records().entries["spider.2"].played = 1;
+        reread.writeRecords();
+        EXPECT_EQ(SolitaireStore(prefs.get()).records(), reread.records());
+        EXPECT_EQ(prefs->object(kRecordsKey + QStringLiteral(".unreadable")), stored);
+    }
+}
+
+TEST_F(SolitaireFixture, UnreadableRecordsAreNotWrittenOverUntilASideKeyTakesThem) {
+    const QByteArray broken("{\"entries\": ");
+    prefs->setData(kRecordsKey, broken);
+    const QString last = takeEverySideKey(*prefs, kRecordsKey);
+    SolitaireStore reread(prefs.get());
+    EXPECT_TRUE(reread.records().entries.empty());
+    reread.records().entries["freecell.standard"] = SolitaireRecordEntry{1, 1, 90, 80, 0};
+    reread.writeRecords();
+    EXPECT_EQ(prefs->data(kRecordsKey), broken);
+
+    prefs->remove(last);
+    reread.writeRecords();
+    EXPECT_EQ(prefs->data(last), broken);
+    EXPECT_EQ(SolitaireStore(prefs.get()).records(), reread.records());
+}
+
+TEST_F(SolitaireFixture, AnUnreadableSavedDealStaysUntilASideKeyTakesIt) {
+    const QString key = SolitaireStore::dealKey(CardGameKind::freecell);
+    prefs->setData(key, QByteArray("not a deal"));
+    const QString last = takeEverySideKey(*prefs, key);
+    const auto session = SolitaireSession::launch(CardGameKind::freecell, services());
+    ASSERT_TRUE(session);
+    store.saveDeal(CardGameKind::freecell, saved(nlohmann::json(FreeCell::deal(7, FreeCell::Variant::standard))));
+    store.clearDeal(CardGameKind::freecell);
+    EXPECT_EQ(prefs->data(key), QByteArray("not a deal"));
+
+    prefs->remove(last);
+    store.clearDeal(CardGameKind::freecell);
+    EXPECT_EQ(prefs->data(last), QByteArray("not a deal"));
+    EXPECT_FALSE(prefs->contains(key));
 }
 
 TEST_F(SolitaireFixture, RecordWinSetsTheBestsItBeats) {
