@@ -110,7 +110,8 @@ void ReplayStore::save(const StoredReplay& replay, bool worthKeeping) {
     const auto header = readHeader(replay.kind, replay.log);
     if (!header || canonicalUuidText(header->id) != id) return;
     const std::string bytes = json::dump(replay.log);
-    if (bytes.empty()) return;
+    // A file the store could not read back would never be listed or pruned.
+    if (bytes.empty() || static_cast<std::int64_t>(bytes.size()) > kReplayMaxFileBytes) return;
 
     const QString target = ownPath(replay.kind, *id);
     std::lock_guard guard(lock_);
@@ -119,9 +120,11 @@ void ReplayStore::save(const StoredReplay& replay, bool worthKeeping) {
 }
 
 std::optional<StoredReplay> ReplayStore::readFile(CardGameKind kind, const QString& path) const {
-    const auto bytes = appdata::readFile(path);
-    if (!bytes) return std::nullopt;
-    auto log = json::parse(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    // A file larger than any log a table writes is not read at all.
+    const appdata::FileRead read = appdata::readFileLimited(path, kReplayMaxFileBytes);
+    if (!read.isRead()) return std::nullopt;
+    const QByteArray& bytes = read.bytes;
+    auto log = json::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!log) return std::nullopt;
     const auto header = readHeader(kind, *log);
     if (!header) return std::nullopt;

@@ -20,7 +20,9 @@
 //   file its saves replace); loads return that one, and deletes and the prune
 //   remove every file of that log.
 // - Reading is tolerant: a file that cannot be read or decoded is skipped and
-//   stays on disk (only deleteAll removes it).
+//   stays on disk (only deleteAll removes it). So is a file larger than
+//   kReplayMaxFileBytes, which is not read at all; a log that would encode
+//   larger is not written.
 // - Order: newest `updated` first; on equal dates the greater id first.
 //
 // Thread safety: one non-recursive mutex guards the folder. Saves, deletes and
@@ -30,6 +32,7 @@
 // or a delete while holding the lock.
 
 #include "core/CardGames.h"
+#include "core/ReplayLogHeader.h"
 
 #include <QString>
 
@@ -122,8 +125,9 @@ public:
     // round or deal holds a play), then prunes to the 20 newest (removing
     // every file of each replay past them). Does nothing
     // when the kind keeps no replays, the id is not UUID text, the log's own
-    // header disagrees with `replay.id`, or the log cannot be encoded; a failed
-    // write is ignored and the prune still runs. Takes the lock.
+    // header disagrees with `replay.id`, or the log cannot be encoded or
+    // encodes larger than the store reads; a failed write is ignored and the
+    // prune still runs. Takes the lock.
     void save(const StoredReplay& replay, bool worthKeeping);
 
     // Every readable replay of the four games, newest first. Takes no lock.

@@ -124,7 +124,8 @@ protected:
     virtual double holdSeconds() const = 0;
     // The sound of the frame on show when it is reached by one step forward.
     virtual std::optional<SoundCue> frameCue() const = 0;
-    // Drops the shown replay (frameTotal becomes 0).
+    // Drops the shown replay (frameTotal becomes 0) and anything the game's
+    // model keeps of its frames.
     virtual void dropReplay() = 0;
 
     // ---- For the game's model ---------------------------------------------------
@@ -140,12 +141,14 @@ protected:
 
     // Plays `replay` (already checked for damage) through a new `Player` kept
     // in `slot`, from its first frame; a replay that makes no frames is
-    // refused with `noFrames`.
+    // refused with `noFrames`. The replay shown before is dropped first, so
+    // its positions are gone before the new ones are made.
     template <class Player, class Replay>
     bool startPlayer(std::optional<Player>& slot, Replay replay, const QString& noFrames) {
         stopPlayback();
+        dropReplay();
         Player player(std::move(replay));
-        if (player.frames().empty()) {
+        if (player.empty()) {
             refuse(noFrames);
             return false;
         }
