@@ -1,16 +1,18 @@
 #pragma once
 // The largest replay logs the readers accept, for the replay benchmark and
-// the peak-memory tool: 100 rounds of each game played by computer players,
-// every round padded with recorded events that no longer fit (passes after
-// the round was won, stands after it was settled) up to 1,000 events, so the
-// log holds the most events a log may hold. Each builds the same log on
-// every run.
+// the peak-memory tool: the most rounds a log keeps (100) of each game played
+// by computer players, every round padded with recorded events that no
+// longer fit (passes after the round was won, stands after it was settled)
+// up to 1,000 events, so the log holds the most events a log may hold. Each
+// builds the same log on every run.
 
+#include "core/ReplayLogHeader.h"
 #include "core/SeededGenerator.h"
 #include "games/bigtwo/view/BigTwoReplayPlayer.h"
 #include "games/doudizhu/DouDizhuReplayPlayer.h"
 #include "games/twentyone/BlackjackDemonstration.h"
 #include "games/twentyone/BlackjackReplay.h"
+#include "games/twentyone/BlackjackReplayPlayer.h"
 
 #include <cstdint>
 #include <string>
@@ -18,8 +20,8 @@
 
 namespace zv::bench {
 
-inline constexpr std::int64_t kLargestRounds = 100;
-inline constexpr std::size_t kLargestEventsPerRound = 1000;
+inline constexpr auto kLargestRounds = static_cast<std::int64_t>(kReplayMaxRounds);
+inline constexpr std::size_t kLargestEventsPerRound = kReplayMaxEvents / kReplayMaxRounds;
 
 inline bigtwo::Replay largestBigTwoLog() {
     bigtwo::Replay log = bigtwo::sampleReplay(3, kLargestRounds);

@@ -25,6 +25,9 @@
 //   larger is not written.
 // - Order: newest `updated` first; on equal dates the greater id first.
 //
+// Memory: lists hold every listed log; a load, `newest`, a delete and the
+// prune read the files one at a time and keep no more than what they return.
+//
 // Thread safety: one non-recursive mutex guards the folder. Saves, deletes and
 // deleteAll take it themselves; `all` and `list` do not, and callers outside
 // the store hold `lock()` around them (or call allLocked, listLocked and
@@ -141,9 +144,15 @@ public:
 
     // That game's replay with `id` as `list` gives it, or nothing. Takes no lock.
     std::optional<StoredReplay> load(CardGameKind kind, std::string_view id) const;
-    // `list` and `load` while holding the lock.
+    // The first of that game's replays, in `list` order, whose log `accept`
+    // takes (the first at all without `accept`), or nothing. Takes no lock.
+    std::optional<StoredReplay> newest(CardGameKind kind,
+                                       const std::function<bool(const nlohmann::json& log)>& accept = {}) const;
+    // `list`, `load` and `newest` while holding the lock.
     std::vector<StoredReplay> listLocked(CardGameKind kind);
     std::optional<StoredReplay> loadLocked(CardGameKind kind, std::string_view id);
+    std::optional<StoredReplay> newestLocked(CardGameKind kind,
+                                             const std::function<bool(const nlohmann::json& log)>& accept = {});
 
     // Removes every file of that game that holds the replay with `id`. An id
     // that no readable replay of the game has does nothing. Takes the lock.
@@ -154,10 +163,25 @@ public:
     void deleteAll();
 
 private:
+    // Which logs a scan keeps; the others are dropped as soon as their header
+    // is read (the entry's `log` is then null, which no read log is), so a
+    // scan looking for one replay holds at most two logs, however many files
+    // there are.
+    enum class Keep {
+        every,
+        none,
+        ofKey,   // the files of one replay
+        first,   // the file that comes first in the store's order
+    };
     // Every readable file of one game, or of all four, in no order and with
     // every file of a log found twice.
-    std::vector<ListedReplay> scan(CardGameKind kind) const;
-    std::vector<ListedReplay> scanAll() const;
+    std::vector<ListedReplay> scan(CardGameKind kind, Keep keep, std::string_view key = {}) const;
+    std::vector<ListedReplay> scanAll(Keep keep) const;
+    // True when a's file comes before b's in the store's order.
+    bool listedBefore(const ListedReplay& a, const ListedReplay& b) const;
+    // The replay of a scanned entry: its log as kept, or read again from its
+    // file; nothing when the file no longer holds that replay.
+    std::optional<StoredReplay> replayOf(ListedReplay& entry) const;
     // The files in the store's order, each replay once.
     std::vector<ListedReplay> newestOfEach(std::vector<ListedReplay> entries) const;
     // The file a save of that log writes; empty when the id is not UUID text.

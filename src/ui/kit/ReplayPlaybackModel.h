@@ -157,18 +157,18 @@ protected:
         return true;
     }
     // Opens the stored log `id` through `open`, or the newest log when `id` is
-    // empty. `listLogs()` gives the game's logs, newest first; `loadLog(id)`
-    // one of them or nothing. Refuses with `noneYet` when the game has no log,
-    // and with the unreadable-replay text when `id` cannot be read.
-    template <class List, class Load, class Open>
-    bool openStoredLog(const QString& id, List&& listLogs, Load&& loadLog, Open&& open, const QString& noneYet) {
+    // empty. `newestLog()` gives the game's newest log that reads, or nothing;
+    // `loadLog(id)` that log or nothing. Refuses with `noneYet` when the game
+    // has no log, and with the unreadable-replay text when `id` cannot be read.
+    template <class Newest, class Load, class Open>
+    bool openStoredLog(const QString& id, Newest&& newestLog, Load&& loadLog, Open&& open, const QString& noneYet) {
         if (id.isEmpty()) {
-            auto logs = listLogs();
-            if (logs.empty()) {
+            auto log = newestLog();
+            if (!log) {
                 refuse(noneYet);
                 return false;
             }
-            return open(std::move(logs.front()));
+            return open(std::move(*log));
         }
         auto log = loadLog(id.toStdString());
         if (!log) {

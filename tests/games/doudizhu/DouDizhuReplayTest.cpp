@@ -460,8 +460,9 @@ TEST(DouDizhuReplayPlayer, ALongReplaysFramesEqualWholeCopiesOfTheGameAtEverySte
     }
     EXPECT_EQ(player.frameAt(-3), copies.front());
     EXPECT_EQ(player.frameAt(n + 3), copies.back());
-    // One copy of the game per deal and per kSnapshotEvery frames, not one per frame.
+    // A copy of the game for every kSnapshotEvery frames of a deal, not one per frame.
     EXPECT_LE(player.snapshotCount(), copies.size() / ReplayPlayer::kSnapshotEvery + player.roundStarts().size());
+    EXPECT_LT(player.snapshotCount() * 8, copies.size());
 }
 
 TEST(DouDizhuReplayPlayer, RoundsThatCannotBeDealtAreSkippedAndKeepTheirPositions) {

@@ -67,8 +67,9 @@ TEST(BlackjackReplayPlayer, ALongReplaysFramesEqualWholeCopiesOfTheRoundAtEveryS
     }
     EXPECT_EQ(player.frameAt(-3), copies.front());
     EXPECT_EQ(player.frameAt(n + 3), copies.back());
-    // One copy of the round per round and per kSnapshotEvery frames, not one per frame.
+    // A copy of the round for every kSnapshotEvery frames of a round, not one per frame.
     EXPECT_LE(player.snapshotCount(), copies.size() / BJReplayPlayer::kSnapshotEvery + player.roundStarts().size());
+    EXPECT_LT(player.snapshotCount() * 8, copies.size());
 }
 
 TEST(BlackjackReplayPlayer, OneDealFramePlusOneFramePerEvent) {

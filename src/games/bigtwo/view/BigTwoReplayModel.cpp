@@ -65,7 +65,7 @@ bool BigTwoReplayModel::open(bigtwo::Replay replay) {
 bool BigTwoReplayModel::openStored(const QString& id) {
     ReplayStore& store = ReplayStore::shared();
     return openStoredLog(
-        id, [&] { return listBigTwo(store); }, [&](const std::string& logId) { return loadBigTwo(store, logId); },
+        id, [&] { return newestBigTwo(store); }, [&](const std::string& logId) { return loadBigTwo(store, logId); },
         [this](auto log) { return open(std::move(log)); },
         text("There is no stored Big Two replay yet. Turn on recording in the settings and play a round."));
 }

@@ -73,7 +73,7 @@ bool DouDizhuReplayModel::open(doudizhu::Replay replay) {
 bool DouDizhuReplayModel::openStored(const QString& id) {
     ReplayStore& store = ReplayStore::shared();
     return openStoredLog(
-        id, [&] { return listDouDizhu(store); }, [&](const std::string& logId) { return loadDouDizhu(store, logId); },
+        id, [&] { return newestDouDizhu(store); }, [&](const std::string& logId) { return loadDouDizhu(store, logId); },
         [this](auto log) { return open(std::move(log)); },
         text("There is no stored Dou Dizhu replay yet. Turn on recording in the settings and play a round."));
 }

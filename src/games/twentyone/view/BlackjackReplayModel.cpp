@@ -87,7 +87,7 @@ bool BlackjackReplayModel::open(twentyone::BJReplay replay) {
 bool BlackjackReplayModel::openStored(const QString& id) {
     ReplayStore& store = ReplayStore::shared();
     return openStoredLog(
-        id, [&] { return twentyone::listBlackjack(store); },
+        id, [&] { return twentyone::newestBlackjack(store); },
         [&](const std::string& logId) { return twentyone::loadBlackjack(store, logId); },
         [this](auto log) { return open(std::move(log)); },
         text("There is no stored Blackjack replay yet. Turn on recording in the settings and play a round."));
