@@ -91,7 +91,8 @@ ReplayFrame ReplayPlayer::frameAt(std::int64_t index) const {
     const auto copy = std::prev(std::upper_bound(snapshots_.begin(), snapshots_.end(), at,
                                                  [](std::size_t frame, const Snapshot& s) { return frame < s.frame; }));
     ReplayFrame out{static_cast<std::int64_t>(roundPositions_[replayed]), copy->game, std::nullopt, std::nullopt};
-    for (std::size_t frame = copy->frame + 1; frame <= at; ++frame) applyRecordedEvent(out.game, round.events[frame - start - 1]);
+    for (std::size_t frame = copy->frame + 1; frame <= at; ++frame)
+        applyRecordedEvent(out.game, round.events[frame - start - 1]);
     if (at > start) {
         out.last = round.events[at - start - 1];
         if (out.game.phase == Phase::finished) out.outcome = round.outcome;

@@ -322,8 +322,8 @@ TEST(BigTwoReplayRecorder, KeepsTheNewestHundredRounds) {
     EXPECT_EQ(rounds.front().number, 6);
     EXPECT_EQ(rounds.back().number, 105);
     // The round being played goes on being recorded.
-    EXPECT_EQ(rounds.back().events, (std::vector<ReplayEvent>{ReplayEvent::makePlay(recorder.previous()->leadPlayer.value(),
-                                                                                      {kThreeOfClubs})}));
+    const std::int64_t opener = recorder.previous()->leadPlayer.value();
+    EXPECT_EQ(rounds.back().events, (std::vector<ReplayEvent>{ReplayEvent::makePlay(opener, {kThreeOfClubs})}));
 }
 
 // A log of `rounds` rounds, numbered from 1, whose events are `events` passes
@@ -392,8 +392,9 @@ Replay longestTableLog() {
                                      deck.begin() + static_cast<std::ptrdiff_t>(13 * seat + 13));
         for (std::int64_t play = 0; play < 49; ++play) {
             round.events.push_back(ReplayEvent::makePlay(play % 4, {Card{10, Suit::spades}}));
-            if (play < 48)
-                for (std::int64_t pass = 1; pass <= 3; ++pass) round.events.push_back(ReplayEvent::makePass((play + pass) % 4));
+            if (play == 48) break;
+            for (std::int64_t pass = 1; pass <= 3; ++pass)
+                round.events.push_back(ReplayEvent::makePass((play + pass) % 4));
         }
         round.winner = 3;
         round.settlement = std::vector<std::int64_t>{-39, -39, -39, 117};

@@ -79,8 +79,9 @@ Replay longestTableLog() {
         for (std::int64_t bid = 1; bid <= 3; ++bid) round.events.push_back(ReplayEvent::makeBid((bid + 1) % 3, bid));
         for (std::int64_t play = 0; play < 52; ++play) {
             round.events.push_back(ReplayEvent::makePlay(play % 3, {Card{10, Suit::spades}}));
-            if (play < 51)
-                for (std::int64_t pass = 1; pass <= 2; ++pass) round.events.push_back(ReplayEvent::makePass((play + pass) % 3));
+            if (play == 51) break;
+            for (std::int64_t pass = 1; pass <= 2; ++pass)
+                round.events.push_back(ReplayEvent::makePass((play + pass) % 3));
         }
         round.outcome = Outcome{1, 1, 98304, 14, true, {-98304, 196608, -98304}};
         log.rounds.push_back(std::move(round));

@@ -47,7 +47,8 @@ inline std::vector<BJFrame> wholeCopies(const BJReplay& log) {
 inline BJReplay longLog(std::int64_t rounds) {
     BJRecorder recorder({"Mei", "You", "Hao"}, 788918400.0, "test", "7B1C2D3E-4F5A-4B6C-8D7E-9F0A1B2C3D4E");
     for (std::int64_t number = 1; number <= rounds; ++number) {
-        BlackjackRound round = BlackjackRound::start({25, 50, 10}, BJShoe(kDecks, static_cast<std::uint64_t>(40 + number)));
+        const BJShoe shoe(kDecks, static_cast<std::uint64_t>(40 + number));
+        BlackjackRound round = BlackjackRound::start({25, 50, 10}, shoe);
         playDemonstrationRound(round);
         recorder.record(round, number, {"Mei", "You", "Hao"}, 788918400.0 + static_cast<double>(number));
     }

@@ -82,13 +82,17 @@ ReplayPlayer::ReplayPlayer(Replay replay) : replay_(std::move(replay)) {
     }
 }
 
+std::size_t ReplayPlayer::clamped(std::int64_t index) const noexcept {
+    return static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, static_cast<std::int64_t>(lastIndex())));
+}
+
 std::size_t ReplayPlayer::replayedRoundOf(std::size_t frame) const {
     const auto after = std::upper_bound(roundStarts_.begin(), roundStarts_.end(), frame);
     return static_cast<std::size_t>(after - roundStarts_.begin()) - 1;
 }
 
 ReplayFrame ReplayPlayer::frameAt(std::int64_t index) const {
-    const auto at = static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, static_cast<std::int64_t>(lastIndex())));
+    const std::size_t at = clamped(index);
     const std::size_t replayed = replayedRoundOf(at);
     const std::size_t start = roundStarts_[replayed];
     const ReplayRound& round = replay_.rounds[roundPositions_[replayed]];
@@ -96,7 +100,8 @@ ReplayFrame ReplayPlayer::frameAt(std::int64_t index) const {
     const auto copy = std::prev(std::upper_bound(snapshots_.begin(), snapshots_.end(), at,
                                                  [](std::size_t frame, const Snapshot& s) { return frame < s.frame; }));
     ReplayFrame out{static_cast<std::int64_t>(roundPositions_[replayed]), copy->game, std::nullopt, std::nullopt};
-    for (std::size_t frame = copy->frame + 1; frame <= at; ++frame) applyRecordedEvent(out.game, round.events[frame - start - 1]);
+    for (std::size_t frame = copy->frame + 1; frame <= at; ++frame)
+        applyRecordedEvent(out.game, round.events[frame - start - 1]);
     if (at > start) {
         out.last = round.events[at - start - 1];
         if (out.game.winner) out.settlement = round.settlement;
@@ -105,8 +110,7 @@ ReplayFrame ReplayPlayer::frameAt(std::int64_t index) const {
 }
 
 std::int64_t ReplayPlayer::roundOfFrame(std::int64_t index) const {
-    const auto at = static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, static_cast<std::int64_t>(lastIndex())));
-    return static_cast<std::int64_t>(roundPositions_[replayedRoundOf(at)]);
+    return static_cast<std::int64_t>(roundPositions_[replayedRoundOf(clamped(index))]);
 }
 
 std::optional<std::size_t> ReplayPlayer::firstFrameOfRound(std::int64_t round) const {

@@ -96,6 +96,7 @@ private:
         std::size_t frame = 0;
         BigTwoGame game;
     };
+    std::size_t clamped(std::int64_t index) const noexcept;
     // The position among roundStarts_ of the replayed round holding `frame`.
     std::size_t replayedRoundOf(std::size_t frame) const;
 

@@ -495,7 +495,8 @@ TEST_F(BigTwoReplayModelTest, EveryMoveThroughALongReplayShowsTheWholeCopyOfThat
     ASSERT_TRUE(model.open(log));
     ASSERT_EQ(model.frameCount(), static_cast<int>(copies.size()));
     const auto showsItsCopy = [&](const char* move) {
-        ASSERT_EQ(model.currentFrame(), copies[static_cast<std::size_t>(model.index())]) << move << " " << model.index();
+        const auto at = static_cast<std::size_t>(model.index());
+        ASSERT_EQ(model.currentFrame(), copies[at]) << move << " " << at;
     };
     showsItsCopy("open");
     while (model.index() < last()) {
