@@ -115,7 +115,11 @@ void ReplayStore::save(const StoredReplay& replay, bool worthKeeping) {
 
     const QString target = ownPath(replay.kind, *id);
     std::lock_guard guard(lock_);
-    appdata::writeAtomically(target, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    // A file in the way that does not read (damaged, or grown past the limit)
+    // is moved aside first; while that fails, nothing is written over it.
+    const bool inTheWay = QFileInfo(target).isFile() && !readFile(replay.kind, target);
+    if (!inTheWay || !appdata::moveAside(target).isEmpty())
+        appdata::writeAtomically(target, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     pruneToLimit();
 }
 

@@ -22,7 +22,9 @@
 // - Reading is tolerant: a file that cannot be read or decoded is skipped and
 //   stays on disk (only deleteAll removes it). So is a file larger than
 //   kReplayMaxFileBytes, which is not read at all; a log that would encode
-//   larger is not written.
+//   larger is not written. A save whose file is taken by one that does not
+//   read moves that one aside ("<name>.unreadable", see appdata::moveAside)
+//   first, and writes nothing while it cannot.
 // - Order: newest `updated` first; on equal dates the greater id first.
 //
 // Memory: lists hold every listed log; a load, `newest`, a delete and the
@@ -129,8 +131,9 @@ public:
     // every file of each replay past them). Does nothing
     // when the kind keeps no replays, the id is not UUID text, the log's own
     // header disagrees with `replay.id`, or the log cannot be encoded or
-    // encodes larger than the store reads; a failed write is ignored and the
-    // prune still runs. Takes the lock.
+    // encodes larger than the store reads. A file of that name that does not
+    // read is moved aside first, and while it cannot be, nothing is written.
+    // A failed write is ignored and the prune still runs. Takes the lock.
     void save(const StoredReplay& replay, bool worthKeeping);
 
     // Every readable replay of the four games, newest first. Takes no lock.

@@ -332,6 +332,36 @@ TEST_F(ReplayStoreTest, ALogThatWouldNotBeReadBackIsNotWritten) {
     EXPECT_EQ(store.load(CardGameKind::blackjack, uuid(4))->updated, kDay0);
 }
 
+TEST_F(ReplayStoreTest, ASaveMovesAFileThatDoesNotReadAsideBeforeWritingItsOwn) {
+    ReplayStore store(folder());
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"damaged", QByteArray("{\"id\": 7")},
+        {"too large", logOfSize(uuid(5), kDay0, kReplayMaxFileBytes + 1)},
+    };
+    for (const Case& c : cases) {
+        const QString path = fileFor("bigtwo-", uuid(5));
+        writeBytes(path, c.bytes);
+        store.save(replayOf(CardGameKind::bigTwo, 5, kDay0 + 1), true);
+        EXPECT_EQ(readAll(path + QStringLiteral(".unreadable")), c.bytes) << c.name;
+        ASSERT_TRUE(store.load(CardGameKind::bigTwo, uuid(5))) << c.name;
+        EXPECT_EQ(store.load(CardGameKind::bigTwo, uuid(5))->updated, kDay0 + 1) << c.name;
+        QFile::remove(path + QStringLiteral(".unreadable"));
+    }
+    // While the bytes cannot be kept, the file stays as it is.
+    const QString path = fileFor("blackjack-", uuid(6));
+    writeBytes(path, "not a log");
+    for (int n = 1; n <= 100; ++n) {
+        const QString aside = n == 1 ? QStringLiteral(".unreadable") : QStringLiteral(".unreadable.") + QString::number(n);
+        QDir().mkpath(path + aside);
+    }
+    store.save(replayOf(CardGameKind::blackjack, 6, kDay0), true);
+    EXPECT_EQ(readAll(path), QByteArray("not a log"));
+}
+
 TEST_F(ReplayStoreTest, NewestGivesTheFirstListedLogThatIsTaken) {
     ReplayStore store(folder());
     EXPECT_FALSE(store.newest(CardGameKind::bigTwo));
