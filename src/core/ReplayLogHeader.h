@@ -25,8 +25,8 @@ namespace zv {
 
 // What a replay log may hold, whatever wrote it. No table comes near these:
 // the longest log a table can write (the newest 100 rounds, each as long as
-// the rules allow it to be) holds under 28,000 events in under 1.5 MB, and
-// the limits leave several times that. A log beyond them is unreadable, so a
+// the rules allow it to be) holds under 28,000 events in under 1.6 MB (each
+// game's tests build it), and the limits leave several times that. A log beyond them is unreadable, so a
 // file grown or made by other hands is never expanded into positions.
 // - Rounds: the recorders keep the newest 100, and so do the readers.
 inline constexpr std::size_t kReplayMaxRounds = 100;
