@@ -669,8 +669,8 @@ void RootView::showBigTwoReplay(const std::string& id) {
 }
 
 QString RootView::newestBigTwoReplay() const {
-    const auto logs = listBigTwo(replays());
-    return logs.empty() ? QString() : QString::fromStdString(logs.front().id);
+    const auto log = newestBigTwo(replays());
+    return log ? QString::fromStdString(log->id) : QString();
 }
 
 void RootView::showDouDizhuReplay(const std::string& id) {
@@ -682,8 +682,8 @@ void RootView::showDouDizhuReplay(const std::string& id) {
 }
 
 QString RootView::newestDouDizhuReplay() const {
-    const auto logs = listDouDizhu(replays());
-    return logs.empty() ? QString() : QString::fromStdString(logs.front().id);
+    const auto log = newestDouDizhu(replays());
+    return log ? QString::fromStdString(log->id) : QString();
 }
 
 void RootView::showBlackjackReplay(const std::string& id) {
@@ -695,8 +695,8 @@ void RootView::showBlackjackReplay(const std::string& id) {
 }
 
 QString RootView::newestBlackjackReplay() const {
-    const auto logs = twentyone::listBlackjack(replays());
-    return logs.empty() ? QString() : QString::fromStdString(logs.front().id);
+    const auto log = twentyone::newestBlackjack(replays());
+    return log ? QString::fromStdString(log->id) : QString();
 }
 
 // ---- Online play ---------------------------------------------------------------------------

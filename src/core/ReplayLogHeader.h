@@ -14,6 +14,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,18 @@
 #include <vector>
 
 namespace zv {
+
+// What a replay log may hold, whatever wrote it. No table comes near these:
+// the longest log a table can write (the newest 100 rounds, each as long as
+// the rules allow it to be) holds under 28,000 events in under 1.6 MB (each
+// game's tests build it), and the limits leave several times that. A log beyond them is unreadable, so a
+// file grown or made by other hands is never expanded into positions.
+// - Rounds: the recorders keep the newest 100, and so do the readers.
+inline constexpr std::size_t kReplayMaxRounds = 100;
+// - Events: a log whose rounds hold more, all together, is unreadable.
+inline constexpr std::size_t kReplayMaxEvents = 100'000;
+// - Bytes: the replay store reads no larger file.
+inline constexpr std::int64_t kReplayMaxFileBytes = 8 * 1024 * 1024;
 
 struct ReplayLogHeader {
     static constexpr std::int64_t kVersion = 1;

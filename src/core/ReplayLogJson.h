@@ -6,10 +6,12 @@
 //
 // Include it only in a log's coder: it needs the whole JSON library.
 
+#include "core/ReplayLogHeader.h"
 #include "platform/base/Json.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +30,38 @@ std::vector<T> readReadableElements(const nlohmann::json& value) {
         } catch (const json::DecodeError&) {
             // Unreadable: dropped, the others stay.
         }
+    }
+    return out;
+}
+
+// How many events a log's rounds hold: the lengths of the "events" lists of
+// the rounds that have one. Throws when `rounds` is not an array.
+inline std::size_t countRoundEvents(const nlohmann::json& rounds) {
+    std::size_t count = 0;
+    for (const nlohmann::json& round : json::asArray(rounds)) {
+        if (!round.is_object()) continue;
+        const auto events = round.find("events");
+        if (events != round.end() && events->is_array()) count += events->size();
+    }
+    return count;
+}
+
+// A log's rounds as every reader keeps them: each element of the array must
+// read as R (json::DecodeError otherwise), and the newest kReplayMaxRounds
+// are kept, oldest first. Rounds that hold more than kReplayMaxEvents events
+// together make the log unreadable before any round is read.
+template <class R>
+std::vector<R> readKeptRounds(const nlohmann::json& rounds) {
+    const nlohmann::json& list = json::asArray(rounds);
+    if (countRoundEvents(list) > kReplayMaxEvents)
+        throw json::DecodeError("The log holds more events than any table writes.");
+    const std::size_t skip = list.size() > kReplayMaxRounds ? list.size() - kReplayMaxRounds : 0;
+    std::vector<R> out;
+    out.reserve(list.size() - skip);
+    std::size_t index = 0;
+    for (const nlohmann::json& element : list) {
+        R round = element.template get<R>();
+        if (index++ >= skip) out.push_back(std::move(round));
     }
     return out;
 }

@@ -110,26 +110,34 @@ void ReplayStore::save(const StoredReplay& replay, bool worthKeeping) {
     const auto header = readHeader(replay.kind, replay.log);
     if (!header || canonicalUuidText(header->id) != id) return;
     const std::string bytes = json::dump(replay.log);
-    if (bytes.empty()) return;
+    // A file the store could not read back would never be listed or pruned.
+    if (bytes.empty() || static_cast<std::int64_t>(bytes.size()) > kReplayMaxFileBytes) return;
 
     const QString target = ownPath(replay.kind, *id);
     std::lock_guard guard(lock_);
-    appdata::writeAtomically(target, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    // A file in the way that does not read (damaged, or grown past the limit)
+    // is moved aside first; while that fails, nothing is written over it.
+    const bool inTheWay = QFileInfo(target).isFile() && !readFile(replay.kind, target);
+    if (!inTheWay || !appdata::moveAside(target).isEmpty())
+        appdata::writeAtomically(target, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     pruneToLimit();
 }
 
 std::optional<StoredReplay> ReplayStore::readFile(CardGameKind kind, const QString& path) const {
-    const auto bytes = appdata::readFile(path);
-    if (!bytes) return std::nullopt;
-    auto log = json::parse(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    // A file larger than any log a table writes is not read at all.
+    const appdata::FileRead read = appdata::readFileLimited(path, kReplayMaxFileBytes);
+    if (!read.isRead()) return std::nullopt;
+    const QByteArray& bytes = read.bytes;
+    auto log = json::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!log) return std::nullopt;
     const auto header = readHeader(kind, *log);
     if (!header) return std::nullopt;
     return StoredReplay{kind, header->id, header->updated, std::move(*log)};
 }
 
-std::vector<ListedReplay> ReplayStore::scan(CardGameKind kind) const {
+std::vector<ListedReplay> ReplayStore::scan(CardGameKind kind, Keep keep, std::string_view key) const {
     std::vector<ListedReplay> out;
+    std::optional<std::size_t> first;  // the entry that comes first so far, for Keep::first
     const auto prefix = replayFilePrefix(kind);
     if (folder_.isEmpty() || !prefix) return out;
     const QString qPrefix = fromUtf8(*prefix);
@@ -138,19 +146,43 @@ std::vector<ListedReplay> ReplayStore::scan(CardGameKind kind) const {
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
         if (!name.startsWith(qPrefix, Qt::CaseSensitive) || !name.endsWith(qExtension, Qt::CaseSensitive)) continue;
-        if (auto replay = readFile(kind, entry.filePath()))
-            out.push_back(ListedReplay{std::move(*replay), entry.filePath()});
+        auto replay = readFile(kind, entry.filePath());
+        if (!replay) continue;
+        out.push_back(ListedReplay{std::move(*replay), entry.filePath()});
+        ListedReplay& added = out.back();
+        switch (keep) {
+            case Keep::every: break;
+            case Keep::none: added.replay.log = nullptr; break;
+            case Keep::ofKey:
+                if (replayKey(added.replay.id) != key) added.replay.log = nullptr;
+                break;
+            case Keep::first:
+                if (!first || listedBefore(added, out[*first])) {
+                    if (first) out[*first].replay.log = nullptr;
+                    first = out.size() - 1;
+                } else {
+                    added.replay.log = nullptr;
+                }
+                break;
+        }
     }
     return out;
 }
 
-std::vector<ListedReplay> ReplayStore::scanAll() const {
+std::vector<ListedReplay> ReplayStore::scanAll(Keep keep) const {
     std::vector<ListedReplay> out;
     for (CardGameKind kind : kReplayKinds) {
-        auto one = scan(kind);
+        auto one = scan(kind, keep);
         out.insert(out.end(), std::make_move_iterator(one.begin()), std::make_move_iterator(one.end()));
     }
     return out;
+}
+
+std::optional<StoredReplay> ReplayStore::replayOf(ListedReplay& entry) const {
+    if (!entry.replay.log.is_null()) return std::move(entry.replay);
+    auto replay = readFile(entry.replay.kind, entry.path);
+    if (!replay || replayKey(replay->id) != replayKey(entry.replay.id)) return std::nullopt;
+    return replay;
 }
 
 QString ReplayStore::ownPath(CardGameKind kind, std::string_view id) const {
@@ -160,17 +192,20 @@ QString ReplayStore::ownPath(CardGameKind kind, std::string_view id) const {
     return folder_ + QLatin1Char('/') + fromUtf8(*prefix) + fromUtf8(*canonical) + fromUtf8(kExtension);
 }
 
-std::vector<ListedReplay> ReplayStore::newestOfEach(std::vector<ListedReplay> entries) const {
+bool ReplayStore::listedBefore(const ListedReplay& a, const ListedReplay& b) const {
     // Newest first; of two files holding the same log at the same date the
     // one saves replace comes first, then the lesser path.
-    std::sort(entries.begin(), entries.end(), [this](const ListedReplay& a, const ListedReplay& b) {
-        if (replayComesBefore(a.replay, b.replay)) return true;
-        if (replayComesBefore(b.replay, a.replay)) return false;
-        const bool aOwn = a.path == ownPath(a.replay.kind, a.replay.id);
-        const bool bOwn = b.path == ownPath(b.replay.kind, b.replay.id);
-        if (aOwn != bOwn) return aOwn;
-        return a.path < b.path;
-    });
+    if (replayComesBefore(a.replay, b.replay)) return true;
+    if (replayComesBefore(b.replay, a.replay)) return false;
+    const bool aOwn = a.path == ownPath(a.replay.kind, a.replay.id);
+    const bool bOwn = b.path == ownPath(b.replay.kind, b.replay.id);
+    if (aOwn != bOwn) return aOwn;
+    return a.path < b.path;
+}
+
+std::vector<ListedReplay> ReplayStore::newestOfEach(std::vector<ListedReplay> entries) const {
+    std::sort(entries.begin(), entries.end(),
+              [this](const ListedReplay& a, const ListedReplay& b) { return listedBefore(a, b); });
     std::set<std::string> seen;
     std::vector<ListedReplay> out;
     out.reserve(entries.size());
@@ -179,7 +214,7 @@ std::vector<ListedReplay> ReplayStore::newestOfEach(std::vector<ListedReplay> en
     return out;
 }
 
-std::vector<ListedReplay> ReplayStore::listedAll() const { return newestOfEach(scanAll()); }
+std::vector<ListedReplay> ReplayStore::listedAll() const { return newestOfEach(scanAll(Keep::every)); }
 
 std::vector<StoredReplay> ReplayStore::all() const {
     std::vector<StoredReplay> out;
@@ -202,16 +237,33 @@ std::optional<StoredReplay> ReplayStore::loadLocked(CardGameKind kind, std::stri
     return load(kind, id);
 }
 
+std::optional<StoredReplay> ReplayStore::newestLocked(CardGameKind kind,
+                                                      const std::function<bool(const nlohmann::json& log)>& accept) {
+    std::lock_guard guard(lock_);
+    return newest(kind, accept);
+}
+
 std::vector<StoredReplay> ReplayStore::list(CardGameKind kind) const {
     std::vector<StoredReplay> out;
-    for (ListedReplay& entry : newestOfEach(scan(kind))) out.push_back(std::move(entry.replay));
+    for (ListedReplay& entry : newestOfEach(scan(kind, Keep::every))) out.push_back(std::move(entry.replay));
     return out;
 }
 
 std::optional<StoredReplay> ReplayStore::load(CardGameKind kind, std::string_view id) const {
     const std::string key = replayKey(id);
-    for (ListedReplay& entry : newestOfEach(scan(kind)))
-        if (replayKey(entry.replay.id) == key) return std::move(entry.replay);
+    for (ListedReplay& entry : newestOfEach(scan(kind, Keep::ofKey, key)))
+        if (replayKey(entry.replay.id) == key) return replayOf(entry);
+    return std::nullopt;
+}
+
+std::optional<StoredReplay> ReplayStore::newest(CardGameKind kind,
+                                                const std::function<bool(const nlohmann::json& log)>& accept) const {
+    // The newest file's log is kept from the scan; the next ones are read
+    // again only when it is not taken.
+    for (ListedReplay& entry : newestOfEach(scan(kind, Keep::first))) {
+        auto replay = replayOf(entry);
+        if (replay && (!accept || accept(replay->log))) return replay;
+    }
     return std::nullopt;
 }
 
@@ -219,12 +271,12 @@ void ReplayStore::remove(CardGameKind kind, std::string_view id) {
     if (folder_.isEmpty() || !replayFilePrefix(kind)) return;
     const std::string key = replayKey(id);
     std::lock_guard guard(lock_);
-    for (const ListedReplay& entry : scan(kind))
+    for (const ListedReplay& entry : scan(kind, Keep::none))
         if (replayKey(entry.replay.id) == key) QFile::remove(entry.path);
 }
 
 void ReplayStore::pruneToLimit() {
-    std::vector<ListedReplay> files = scanAll();
+    std::vector<ListedReplay> files = scanAll(Keep::none);
     const std::vector<ListedReplay> listed = newestOfEach(files);
     if (listed.size() <= kLimit) return;
     std::set<std::string> gone;

@@ -20,8 +20,15 @@
 //   file its saves replace); loads return that one, and deletes and the prune
 //   remove every file of that log.
 // - Reading is tolerant: a file that cannot be read or decoded is skipped and
-//   stays on disk (only deleteAll removes it).
+//   stays on disk (only deleteAll removes it). So is a file larger than
+//   kReplayMaxFileBytes, which is not read at all; a log that would encode
+//   larger is not written. A save whose file is taken by one that does not
+//   read moves that one aside ("<name>.unreadable", see appdata::moveAside)
+//   first, and writes nothing while it cannot.
 // - Order: newest `updated` first; on equal dates the greater id first.
+//
+// Memory: lists hold every listed log; a load, `newest`, a delete and the
+// prune read the files one at a time and keep no more than what they return.
 //
 // Thread safety: one non-recursive mutex guards the folder. Saves, deletes and
 // deleteAll take it themselves; `all` and `list` do not, and callers outside
@@ -30,6 +37,7 @@
 // or a delete while holding the lock.
 
 #include "core/CardGames.h"
+#include "core/ReplayLogHeader.h"
 
 #include <QString>
 
@@ -122,8 +130,10 @@ public:
     // round or deal holds a play), then prunes to the 20 newest (removing
     // every file of each replay past them). Does nothing
     // when the kind keeps no replays, the id is not UUID text, the log's own
-    // header disagrees with `replay.id`, or the log cannot be encoded; a failed
-    // write is ignored and the prune still runs. Takes the lock.
+    // header disagrees with `replay.id`, or the log cannot be encoded or
+    // encodes larger than the store reads. A file of that name that does not
+    // read is moved aside first, and while it cannot be, nothing is written.
+    // A failed write is ignored and the prune still runs. Takes the lock.
     void save(const StoredReplay& replay, bool worthKeeping);
 
     // Every readable replay of the four games, newest first. Takes no lock.
@@ -137,9 +147,15 @@ public:
 
     // That game's replay with `id` as `list` gives it, or nothing. Takes no lock.
     std::optional<StoredReplay> load(CardGameKind kind, std::string_view id) const;
-    // `list` and `load` while holding the lock.
+    // The first of that game's replays, in `list` order, whose log `accept`
+    // takes (the first at all without `accept`), or nothing. Takes no lock.
+    std::optional<StoredReplay> newest(CardGameKind kind,
+                                       const std::function<bool(const nlohmann::json& log)>& accept = {}) const;
+    // `list`, `load` and `newest` while holding the lock.
     std::vector<StoredReplay> listLocked(CardGameKind kind);
     std::optional<StoredReplay> loadLocked(CardGameKind kind, std::string_view id);
+    std::optional<StoredReplay> newestLocked(CardGameKind kind,
+                                             const std::function<bool(const nlohmann::json& log)>& accept = {});
 
     // Removes every file of that game that holds the replay with `id`. An id
     // that no readable replay of the game has does nothing. Takes the lock.
@@ -150,10 +166,25 @@ public:
     void deleteAll();
 
 private:
+    // Which logs a scan keeps; the others are dropped as soon as their header
+    // is read (the entry's `log` is then null, which no read log is), so a
+    // scan looking for one replay holds at most two logs, however many files
+    // there are.
+    enum class Keep {
+        every,
+        none,
+        ofKey,   // the files of one replay
+        first,   // the file that comes first in the store's order
+    };
     // Every readable file of one game, or of all four, in no order and with
     // every file of a log found twice.
-    std::vector<ListedReplay> scan(CardGameKind kind) const;
-    std::vector<ListedReplay> scanAll() const;
+    std::vector<ListedReplay> scan(CardGameKind kind, Keep keep, std::string_view key = {}) const;
+    std::vector<ListedReplay> scanAll(Keep keep) const;
+    // True when a's file comes before b's in the store's order.
+    bool listedBefore(const ListedReplay& a, const ListedReplay& b) const;
+    // The replay of a scanned entry: its log as kept, or read again from its
+    // file; nothing when the file no longer holds that replay.
+    std::optional<StoredReplay> replayOf(ListedReplay& entry) const;
     // The files in the store's order, each replay once.
     std::vector<ListedReplay> newestOfEach(std::vector<ListedReplay> entries) const;
     // The file a save of that log writes; empty when the id is not UUID text.

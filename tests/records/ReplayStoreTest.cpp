@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -284,6 +285,107 @@ TEST_F(ReplayStoreTest, ALogInTwoFilesIsListedOnceAndRemovedWhole) {
     EXPECT_EQ(idsOf(store.all()), std::vector<std::string>{uuid(2)});
     EXPECT_FALSE(QFile::exists(older));
     EXPECT_FALSE(QFile::exists(same));
+}
+
+// A readable log whose file is exactly `bytes` long: its "app" text fills it out.
+QByteArray logOfSize(const std::string& id, double updated, qsizetype bytes) {
+    Json log = logOf(id, updated);
+    log["app"] = "";
+    const auto bare = static_cast<qsizetype>(json::dump(log).size());
+    log["app"] = std::string(static_cast<std::size_t>(bytes - bare), 'x');
+    const std::string text = json::dump(log);
+    EXPECT_EQ(static_cast<qsizetype>(text.size()), bytes);
+    return QByteArray::fromStdString(text);
+}
+
+TEST_F(ReplayStoreTest, AFileLargerThanAnyLogIsSkippedUnreadAndKept) {
+    ReplayStore store(folder());
+    store.save(replayOf(CardGameKind::bigTwo, 1, kDay0), true);
+    const QString pastLimit = fileFor("bigtwo-", uuid(3));
+    writeBytes(pastLimit, logOfSize(uuid(3), kDay0 + 3, kReplayMaxFileBytes + 1));
+    EXPECT_EQ(idsOf(store.all()), std::vector<std::string>{uuid(1)});
+    EXPECT_FALSE(store.load(CardGameKind::bigTwo, uuid(3)));
+    EXPECT_EQ(store.newest(CardGameKind::bigTwo)->id, uuid(1));
+    // Like any file that does not read, it stays until deleteAll.
+    store.remove(CardGameKind::bigTwo, uuid(3));
+    store.save(replayOf(CardGameKind::bigTwo, 1, kDay0 + 10), true);
+    EXPECT_EQ(QFileInfo(pastLimit).size(), kReplayMaxFileBytes + 1);
+    store.deleteAll();
+    EXPECT_FALSE(QFile::exists(pastLimit));
+
+    // One byte less is read.
+    writeBytes(fileFor("doudizhu-", uuid(2)), logOfSize(uuid(2), kDay0 + 2, kReplayMaxFileBytes));
+    EXPECT_TRUE(store.load(CardGameKind::douDizhu, uuid(2)));
+}
+
+TEST_F(ReplayStoreTest, ALogThatWouldNotBeReadBackIsNotWritten) {
+    ReplayStore store(folder());
+    const QString path = fileFor("blackjack-", uuid(4));
+    store.save(replayOf(CardGameKind::blackjack, 4, kDay0), true);
+    const QByteArray first = readAll(path);
+    ASSERT_FALSE(first.isEmpty());
+
+    StoredReplay grown = replayOf(CardGameKind::blackjack, 4, kDay0 + 1);
+    grown.log["names"][1] = std::string(static_cast<std::size_t>(kReplayMaxFileBytes), 'n');
+    store.save(grown, true);
+    EXPECT_EQ(readAll(path), first);
+    EXPECT_EQ(store.load(CardGameKind::blackjack, uuid(4))->updated, kDay0);
+}
+
+TEST_F(ReplayStoreTest, ASaveMovesAFileThatDoesNotReadAsideBeforeWritingItsOwn) {
+    ReplayStore store(folder());
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"damaged", QByteArray("{\"id\": 7")},
+        {"too large", logOfSize(uuid(5), kDay0, kReplayMaxFileBytes + 1)},
+    };
+    for (const Case& c : cases) {
+        const QString path = fileFor("bigtwo-", uuid(5));
+        writeBytes(path, c.bytes);
+        store.save(replayOf(CardGameKind::bigTwo, 5, kDay0 + 1), true);
+        EXPECT_EQ(readAll(path + QStringLiteral(".unreadable")), c.bytes) << c.name;
+        ASSERT_TRUE(store.load(CardGameKind::bigTwo, uuid(5))) << c.name;
+        EXPECT_EQ(store.load(CardGameKind::bigTwo, uuid(5))->updated, kDay0 + 1) << c.name;
+        QFile::remove(path + QStringLiteral(".unreadable"));
+    }
+    // While the bytes cannot be kept, the file stays as it is.
+    const QString path = fileFor("blackjack-", uuid(6));
+    writeBytes(path, "not a log");
+    for (int n = 1; n <= 100; ++n) {
+        const QString aside = n == 1 ? QStringLiteral(".unreadable") : QStringLiteral(".unreadable.") + QString::number(n);
+        QDir().mkpath(path + aside);
+    }
+    store.save(replayOf(CardGameKind::blackjack, 6, kDay0), true);
+    EXPECT_EQ(readAll(path), QByteArray("not a log"));
+}
+
+TEST_F(ReplayStoreTest, NewestGivesTheFirstListedLogThatIsTaken) {
+    ReplayStore store(folder());
+    EXPECT_FALSE(store.newest(CardGameKind::bigTwo));
+    for (int n : {3, 1, 4, 2}) store.save(replayOf(CardGameKind::bigTwo, n, kDay0 + n), true);
+    store.save(replayOf(CardGameKind::shengji, 9, kDay0 + 9), true);
+    // An older copy of the newest log under another name, listed after it.
+    writeBytes(folder() + QStringLiteral("/bigtwo-copy.json"), QByteArray::fromStdString(logOf(uuid(4), kDay0).dump()));
+
+    const auto newest = store.newest(CardGameKind::bigTwo);
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(*newest, store.list(CardGameKind::bigTwo).front());
+    EXPECT_EQ(newest->updated, kDay0 + 4);
+
+    // Logs the caller does not take are passed over in list order.
+    std::vector<std::string> offered;
+    const auto taken = store.newestLocked(CardGameKind::bigTwo, [&](const Json& log) {
+        offered.push_back(log["id"].get<std::string>());
+        return log["id"] == uuid(2);
+    });
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->id, uuid(2));
+    EXPECT_EQ(taken->log, logOf(uuid(2), kDay0 + 2));
+    EXPECT_EQ(offered, (std::vector<std::string>{uuid(4), uuid(3), uuid(2)}));
+    EXPECT_FALSE(store.newest(CardGameKind::bigTwo, [](const Json&) { return false; }));
 }
 
 TEST_F(ReplayStoreTest, ThePruneRemovesOldLogsFromWhateverFileHoldsThem) {

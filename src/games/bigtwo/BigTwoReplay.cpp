@@ -117,7 +117,7 @@ void from_json(const Json& in, Replay& replay) {
     Replay r;
     static_cast<ReplayLogHeader&>(r) = readReplayLogHeader(in, {});
     if (const auto* rounds = json::findKey(in, "rounds")) {
-        r.rounds = json::readList<ReplayRound>(*rounds, [](const Json& round) { return round.get<ReplayRound>(); });
+        r.rounds = readKeptRounds<ReplayRound>(*rounds);
     }
     replay = std::move(r);
 }
@@ -167,6 +167,9 @@ void ReplayRecorder::observe(const BigTwoGame& state, std::int64_t roundNumber, 
         round.number = roundNumber;
         round.dealt.assign(state.dealt->begin(), state.dealt->end());
         log_.rounds.push_back(std::move(round));
+        if (log_.rounds.size() > kReplayMaxRounds)
+            log_.rounds.erase(log_.rounds.begin(),
+                              log_.rounds.end() - static_cast<std::ptrdiff_t>(kReplayMaxRounds));
         live_ = true;
     } else {
         live_ = false;

@@ -16,11 +16,14 @@
 // that cannot be read is left out of its list; an event that cannot be read
 // is dropped and its round keeps the others. A known key of the log or of a
 // round with a value of the wrong type makes the whole log unreadable, and so
-// does an id that is not UUID text (ids become file names).
+// does an id that is not UUID text (ids become file names) or more events
+// than any table writes (kReplayMaxEvents). Only the newest 100 rounds are
+// kept, as the recorder keeps them.
 //
 // The recorder is told nothing but whole states: after every deal, play and
 // pass it is handed the game and works out what happened by comparing it with
-// the state it saw before.
+// the state it saw before. It keeps the newest 100 rounds: a table played
+// longer drops its oldest round for each new deal.
 
 #include "core/Card.h"
 #include "core/ReplayLogHeader.h"

@@ -152,7 +152,7 @@ void from_json(const Json& in, Replay& replay) {
     if (r.names.size() != static_cast<std::size_t>(kSeats)) throw json::DecodeError("A log must name three seats.");
     if (!isSeat(r.humanSeat)) throw json::DecodeError("The human's seat is not a seat.");
     if (const auto* rounds = json::findKey(in, "rounds")) {
-        r.rounds = json::readList<ReplayRound>(*rounds, [](const Json& round) { return round.get<ReplayRound>(); });
+        r.rounds = readKeptRounds<ReplayRound>(*rounds);
     }
     replay = std::move(r);
 }
@@ -215,6 +215,9 @@ void ReplayRecorder::record(const DouDizhuGame& game, std::int64_t roundNumber, 
             round.dealt.assign(game.dealt->begin(), game.dealt->end());
             round.bottom = game.bottom;
             log_.rounds.push_back(std::move(round));
+            if (log_.rounds.size() > kReplayMaxRounds)
+                log_.rounds.erase(log_.rounds.begin(),
+                                  log_.rounds.end() - static_cast<std::ptrdiff_t>(kReplayMaxRounds));
             live_ = true;
         } else if (newDeal) {
             live_ = false;

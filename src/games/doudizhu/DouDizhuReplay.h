@@ -25,13 +25,17 @@
 // form, an id that is not UUID text (ids become file names), names that are
 // not three, a human seat or first bidder outside 0…2, or an outcome that is
 // incomplete, names no seat or settles other than three seats makes the
-// whole log unreadable. A round's hands are not checked here: the player
-// skips a deal it cannot deal again.
+// whole log unreadable, and so do more events than any table writes
+// (kReplayMaxEvents). Only the newest 100 rounds are kept, as the recorder
+// keeps them. A round's hands are not checked here: the player skips a deal
+// it cannot deal again.
 //
 // The recorder is told nothing but whole games: after every change at the
 // table it is handed the game and works out the new bids, plays and passes
 // and the end of the deal by comparing it with the game it saw before. A deal
-// is logged only when the recorder has seen it from its start.
+// is logged only when the recorder has seen it from its start. It keeps the
+// newest 100 rounds (void deals count): a table played longer drops its
+// oldest round for each new deal.
 
 #include "core/Card.h"
 #include "core/ReplayLogHeader.h"

@@ -3,8 +3,12 @@
 //
 // The player trusts nothing but the recorded deal and events. Each round is
 // dealt again from its three hands and bottom with its first bidder, then its
-// bids, plays and passes are applied one by one; every step keeps a full copy
-// of the game, so moving through a replay later is only a change of index.
+// bids, plays and passes are applied one by one. Every step is a frame, but
+// only every kSnapshotEvery-th position of a deal (its first included) is
+// kept as a copy of the game: frameAt rebuilds any other from the copy before
+// it, so an opened replay costs the log and one game per kSnapshotEvery
+// frames, not one per event. The rules are deterministic, so a rebuilt frame
+// is the same every time.
 //
 // - A round whose `dealt` does not hold three hands is skipped: no frame, no
 //   failure, only a gap in the frames' round positions. So is a round whose
@@ -48,26 +52,48 @@ struct ReplayFrame {
 
 class ReplayPlayer {
 public:
+    // A deal keeps a copy of its game at every this many frames from its first.
+    static constexpr std::size_t kSnapshotEvery = 16;
+
     ReplayPlayer() = default;
     explicit ReplayPlayer(Replay replay);
 
     const Replay& replay() const noexcept { return replay_; }
-    const std::vector<ReplayFrame>& frames() const noexcept { return frames_; }
     std::int64_t failures() const noexcept { return failures_; }
     const std::vector<std::size_t>& boundaries() const noexcept { return boundaries_; }
     const std::vector<std::size_t>& roundStarts() const noexcept { return roundStarts_; }
 
-    bool empty() const noexcept { return frames_.empty(); }
-    // The frame at `index` clamped into the frames. Needs at least one frame.
-    const ReplayFrame& frameAt(std::int64_t index) const;
+    std::size_t frameCount() const noexcept { return frameCount_; }
+    bool empty() const noexcept { return frameCount_ == 0; }
+    // The frame at `index` clamped into the frames, rebuilt from the nearest
+    // copy before it (at most kSnapshotEvery - 1 events). Needs a frame.
+    ReplayFrame frameAt(std::int64_t index) const;
+    // Its `round` alone, without rebuilding the game. Needs a frame.
+    std::int64_t roundOfFrame(std::int64_t index) const;
+    // How many copies of the game the player keeps.
+    std::size_t snapshotCount() const noexcept { return snapshots_.size(); }
 
 private:
+    struct Snapshot {
+        std::size_t frame = 0;
+        DouDizhuGame game;
+    };
+    std::size_t clamped(std::int64_t index) const noexcept;
+    // The position among roundStarts_ of the replayed deal holding `frame`.
+    std::size_t replayedRoundOf(std::size_t frame) const;
+
     Replay replay_;
-    std::vector<ReplayFrame> frames_;
+    std::size_t frameCount_ = 0;
     std::int64_t failures_ = 0;
     std::vector<std::size_t> boundaries_;
     std::vector<std::size_t> roundStarts_;
+    std::vector<std::size_t> roundPositions_;  // each replayed deal's position in the log
+    std::vector<Snapshot> snapshots_;          // ascending frames; one at each deal's first
 };
+
+// Applies one recorded event when it fits the game; false (the game
+// unchanged) when it does not.
+bool applyRecordedEvent(DouDizhuGame& game, const ReplayEvent& event);
 
 // What keeps a log from being shown, the first that applies.
 enum class ReplayDamage {

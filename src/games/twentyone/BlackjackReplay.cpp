@@ -71,15 +71,7 @@ void from_json(const Json& in, BJReplay& replay) {
     BJReplay r;
     static_cast<ReplayLogHeader&>(r) = readReplayLogHeader(in, defaultSeatNames(), BJReplay::kHumanSeat);
     if (const auto* rounds = json::findKey(in, "rounds")) {
-        const Json& list = json::asArray(*rounds);
-        // Every round must read, but only the newest are kept.
-        const std::size_t skip = list.size() > BJReplay::kMaxRounds ? list.size() - BJReplay::kMaxRounds : 0;
-        r.rounds.reserve(list.size() - skip);
-        std::size_t index = 0;
-        for (const Json& element : list) {
-            BJRoundLog round = element.get<BJRoundLog>();
-            if (index++ >= skip) r.rounds.push_back(std::move(round));
-        }
+        r.rounds = readKeptRounds<BJRoundLog>(*rounds);
     }
     replay = std::move(r);
 }

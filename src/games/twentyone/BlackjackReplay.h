@@ -21,7 +21,8 @@
 // become file names) makes the whole log unreadable.
 //
 // What is read is kept within what the recorder writes: the 100 newest rounds
-// only, and every stake within 0 … 500 (the table's limit).
+// only, and every stake within 0 … 500 (the table's limit). A log holding
+// more events than any table writes (kReplayMaxEvents) is unreadable.
 
 #include "core/ReplayLogHeader.h"
 #include "games/twentyone/BlackjackRound.h"
@@ -49,7 +50,7 @@ struct BJRoundLog {
 // The header (version, app, id, started, updated, names, humanSeat) is the
 // one every replay log shares; a Twenty-One log's human sits in seat 1.
 struct BJReplay : ReplayLogHeader {
-    static constexpr std::size_t kMaxRounds = 100;
+    static constexpr std::size_t kMaxRounds = kReplayMaxRounds;
     static constexpr std::int64_t kHumanSeat = 1;
 
     BJReplay() { humanSeat = kHumanSeat; }

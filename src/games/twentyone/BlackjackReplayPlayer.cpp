@@ -1,6 +1,7 @@
 #include "games/twentyone/BlackjackReplayPlayer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace zv::twentyone {
@@ -24,8 +25,7 @@ BJReplayPlayer::BJReplayPlayer(BJReplay replay) : replay_(std::move(replay)) {
     const auto baseCards = base.cards();
     for (std::size_t position = 0; position < replay_.rounds.size(); ++position) {
         const BJRoundLog& log = replay_.rounds[position];
-        const auto roundIndex = static_cast<std::int64_t>(position);
-        roundStarts_.push_back(frames_.size());
+        roundStarts_.push_back(frameCount_);
 
         // The recorded top goes on the end of the list, last card first, so
         // that its first card is drawn first.
@@ -34,13 +34,45 @@ BJReplayPlayer::BJReplayPlayer(BJReplay replay) : replay_(std::move(replay)) {
         cards.assign(baseCards.begin(), baseCards.end());
         cards.insert(cards.end(), log.shoeTop.rbegin(), log.shoeTop.rend());
         BlackjackRound round = BlackjackRound::start(log.wagers, BJShoe(std::move(cards), kDecks, base.rng()));
-        frames_.push_back(BJFrame{roundIndex, round, std::nullopt});
+        const std::size_t start = frameCount_;
+        snapshots_.push_back(Snapshot{start, round});
+        ++frameCount_;
 
         for (const BJEvent& event : log.events) {
             if (!applyRecordedEvent(round, event)) ++failures_;
-            frames_.push_back(BJFrame{roundIndex, round, event});
+            const std::size_t frame = frameCount_++;
+            if ((frame - start) % kSnapshotEvery == 0) snapshots_.push_back(Snapshot{frame, round});
         }
     }
+}
+
+std::size_t BJReplayPlayer::clamped(std::int64_t index) const noexcept {
+    const auto last = frameCount_ == 0 ? std::int64_t{0} : static_cast<std::int64_t>(frameCount_ - 1);
+    return static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, last));
+}
+
+std::size_t BJReplayPlayer::roundPositionOf(std::size_t frame) const {
+    const auto after = std::upper_bound(roundStarts_.begin(), roundStarts_.end(), frame);
+    return static_cast<std::size_t>(after - roundStarts_.begin()) - 1;
+}
+
+BJFrame BJReplayPlayer::frameAt(std::int64_t index) const {
+    const std::size_t at = clamped(index);
+    const std::size_t position = roundPositionOf(at);
+    const std::size_t start = roundStarts_[position];
+    const BJRoundLog& log = replay_.rounds[position];
+    // The last copy at or before the frame; each round has one at its deal.
+    const auto copy = std::prev(std::upper_bound(snapshots_.begin(), snapshots_.end(), at,
+                                                 [](std::size_t frame, const Snapshot& s) { return frame < s.frame; }));
+    BJFrame out{static_cast<std::int64_t>(position), copy->state, std::nullopt};
+    for (std::size_t frame = copy->frame + 1; frame <= at; ++frame)
+        applyRecordedEvent(out.state, log.events[frame - start - 1]);
+    if (at > start) out.last = log.events[at - start - 1];
+    return out;
+}
+
+std::int64_t BJReplayPlayer::roundOfFrame(std::int64_t index) const {
+    return static_cast<std::int64_t>(roundPositionOf(clamped(index)));
 }
 
 BJReplayDamage replayDamage(const BJReplay& replay) noexcept {

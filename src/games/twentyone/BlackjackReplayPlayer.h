@@ -3,10 +3,16 @@
 //
 // Each round log is dealt again from a fresh shoe (six decks shuffled from
 // seed 1) with the recorded shoe top on it, first card drawn first, and its
-// recorded events are applied one by one; each step keeps the round as it
-// then stands, so moving through a replay later is only a change of index.
-// Rounds therefore replay independently: a round that needed more cards than
-// its recorded top gets them from the seed-1 shoe beneath it.
+// recorded events are applied one by one. Rounds therefore replay
+// independently: a round that needed more cards than its recorded top gets
+// them from the seed-1 shoe beneath it.
+//
+// Every step is a frame, but only every kSnapshotEvery-th position of a round
+// (its deal included) is kept as a copy of the round: frameAt rebuilds any
+// other from the copy before it, so an opened replay costs the log and one
+// round per kSnapshotEvery frames, not one per event. The rules are
+// deterministic (the shoe's generator is part of the copy), so a rebuilt
+// frame is the same every time.
 //
 // - Frames: for each round one deal frame (no event), then exactly one frame
 //   per recorded event. `roundStarts` holds each round's first frame.
@@ -16,7 +22,7 @@
 //   its frame repeats the position before it with the event as `last`.
 // - A round logged without stakes deals no seat in and settles at once, so
 //   each of its events is a failure.
-// - The frames share one copy of each round's shoe cards: a frame costs its
+// - The copies share one copy of each round's shoe cards: a copy costs its
 //   hands and lists, not 300-odd cards.
 //
 // Plain values, no Qt: usable from any thread.
@@ -43,20 +49,40 @@ class BJReplayPlayer {
 public:
     // The seed of the shoe every replayed round is dealt from.
     static constexpr std::uint64_t kShoeSeed = 1;
+    // A round keeps a copy of itself at every this many frames from its deal.
+    static constexpr std::size_t kSnapshotEvery = 16;
 
     BJReplayPlayer() = default;
     explicit BJReplayPlayer(BJReplay replay);
 
     const BJReplay& replay() const noexcept { return replay_; }
-    const std::vector<BJFrame>& frames() const noexcept { return frames_; }
     std::int64_t failures() const noexcept { return failures_; }
     const std::vector<std::size_t>& roundStarts() const noexcept { return roundStarts_; }
 
+    std::size_t frameCount() const noexcept { return frameCount_; }
+    bool empty() const noexcept { return frameCount_ == 0; }
+    // The frame at `index` clamped into the frames, rebuilt from the nearest
+    // copy before it (at most kSnapshotEvery - 1 events). Needs a frame.
+    BJFrame frameAt(std::int64_t index) const;
+    // Its `round` alone, without rebuilding the round. Needs a frame.
+    std::int64_t roundOfFrame(std::int64_t index) const;
+    // How many copies of a round the player keeps.
+    std::size_t snapshotCount() const noexcept { return snapshots_.size(); }
+
 private:
+    struct Snapshot {
+        std::size_t frame = 0;
+        BlackjackRound state;
+    };
+    std::size_t clamped(std::int64_t index) const noexcept;
+    // The log position of the round holding `frame`.
+    std::size_t roundPositionOf(std::size_t frame) const;
+
     BJReplay replay_;
-    std::vector<BJFrame> frames_;
+    std::size_t frameCount_ = 0;
     std::int64_t failures_ = 0;
-    std::vector<std::size_t> roundStarts_;
+    std::vector<std::size_t> roundStarts_;  // one per round of the log
+    std::vector<Snapshot> snapshots_;       // ascending frames; one at each round's deal
 };
 
 // Applies one recorded event to the round when it fits; false (the round

@@ -124,7 +124,8 @@ protected:
     virtual double holdSeconds() const = 0;
     // The sound of the frame on show when it is reached by one step forward.
     virtual std::optional<SoundCue> frameCue() const = 0;
-    // Drops the shown replay (frameTotal becomes 0).
+    // Drops the shown replay (frameTotal becomes 0) and anything the game's
+    // model keeps of its frames.
     virtual void dropReplay() = 0;
 
     // ---- For the game's model ---------------------------------------------------
@@ -140,12 +141,14 @@ protected:
 
     // Plays `replay` (already checked for damage) through a new `Player` kept
     // in `slot`, from its first frame; a replay that makes no frames is
-    // refused with `noFrames`.
+    // refused with `noFrames`. The replay shown before is dropped first, so
+    // its positions are gone before the new ones are made.
     template <class Player, class Replay>
     bool startPlayer(std::optional<Player>& slot, Replay replay, const QString& noFrames) {
         stopPlayback();
+        dropReplay();
         Player player(std::move(replay));
-        if (player.frames().empty()) {
+        if (player.empty()) {
             refuse(noFrames);
             return false;
         }
@@ -154,18 +157,18 @@ protected:
         return true;
     }
     // Opens the stored log `id` through `open`, or the newest log when `id` is
-    // empty. `listLogs()` gives the game's logs, newest first; `loadLog(id)`
-    // one of them or nothing. Refuses with `noneYet` when the game has no log,
-    // and with the unreadable-replay text when `id` cannot be read.
-    template <class List, class Load, class Open>
-    bool openStoredLog(const QString& id, List&& listLogs, Load&& loadLog, Open&& open, const QString& noneYet) {
+    // empty. `newestLog()` gives the game's newest log that reads, or nothing;
+    // `loadLog(id)` that log or nothing. Refuses with `noneYet` when the game
+    // has no log, and with the unreadable-replay text when `id` cannot be read.
+    template <class Newest, class Load, class Open>
+    bool openStoredLog(const QString& id, Newest&& newestLog, Load&& loadLog, Open&& open, const QString& noneYet) {
         if (id.isEmpty()) {
-            auto logs = listLogs();
-            if (logs.empty()) {
+            auto log = newestLog();
+            if (!log) {
                 refuse(noneYet);
                 return false;
             }
-            return open(std::move(logs.front()));
+            return open(std::move(*log));
         }
         auto log = loadLog(id.toStdString());
         if (!log) {

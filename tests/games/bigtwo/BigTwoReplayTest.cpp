@@ -1,6 +1,7 @@
 #include "games/bigtwo/BigTwoReplay.h"
 
 #include "BigTwoTestSupport.h"
+#include "core/Version.h"
 #include "games/bigtwo/BigTwoBot.h"
 #include "platform/base/Dates.h"
 #include "platform/base/Json.h"
@@ -305,6 +306,116 @@ TEST(BigTwoReplayJson, AWrongTypeInTheLogOrARoundMakesItUnreadable) {
     }
     EXPECT_FALSE(Replay::fromText("{\"rounds\": ["));
     EXPECT_FALSE(Replay::fromText(""));
+}
+
+TEST(BigTwoReplayRecorder, KeepsTheNewestHundredRounds) {
+    ReplayRecorder recorder = newRecorder();
+    double clock = kStart;
+    for (std::int64_t number = 1; number <= 105; ++number) {
+        BigTwoGame game = seededDeal(static_cast<std::uint64_t>(number));
+        recorder.observe(game, number, clock += 1);
+        ASSERT_TRUE(std::holds_alternative<Combo>(game.play(std::vector<Card>{kThreeOfClubs})));
+        recorder.observe(game, number, clock += 1);
+    }
+    const auto& rounds = recorder.log().rounds;
+    ASSERT_EQ(rounds.size(), kReplayMaxRounds);
+    EXPECT_EQ(rounds.front().number, 6);
+    EXPECT_EQ(rounds.back().number, 105);
+    // The round being played goes on being recorded.
+    const std::int64_t opener = recorder.previous()->leadPlayer.value();
+    EXPECT_EQ(rounds.back().events, (std::vector<ReplayEvent>{ReplayEvent::makePlay(opener, {kThreeOfClubs})}));
+}
+
+// A log of `rounds` rounds, numbered from 1, whose events are `events` passes
+// in all, as evenly spread as they go.
+Replay logWithPasses(std::size_t rounds, std::size_t events) {
+    Replay log;
+    log.id = kId;
+    for (std::size_t r = 0; r < rounds; ++r) {
+        ReplayRound round;
+        round.number = static_cast<std::int64_t>(r) + 1;
+        const std::size_t count = events / rounds + (r < events % rounds ? 1 : 0);
+        round.events.assign(count, ReplayEvent::makePass(static_cast<std::int64_t>(r % 4)));
+        log.rounds.push_back(std::move(round));
+    }
+    return log;
+}
+
+TEST(BigTwoReplayJson, OnlyTheNewestHundredRoundsAreRead) {
+    const auto read = Replay::fromText(*logWithPasses(130, 130).exportJson(false));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->rounds.size(), kReplayMaxRounds);
+    EXPECT_EQ(read->rounds.front().number, 31);
+    EXPECT_EQ(read->rounds.back().number, 130);
+}
+
+TEST(BigTwoReplayJson, ALogWithMoreEventsThanAnyTableWritesIsUnreadable) {
+    // One pass more than the limit, in rounds past the newest hundred as well:
+    // every round of the document is read.
+    Json log = Json::parse(*logWithPasses(120, 0).exportJson(false));
+    const Json pass = Json{{"type", "pass"}, {"seat", 1}};
+    log["rounds"][0]["events"] = Json::array();
+    for (std::size_t i = 0; i < kReplayMaxEvents / 2; ++i) log["rounds"][0]["events"].push_back(pass);
+    log["rounds"][119]["events"] = log["rounds"][0]["events"];
+    log["rounds"][60]["events"].push_back(pass);
+    EXPECT_FALSE(Replay::fromJson(log));
+    // Unreadable events count as well: they are in the file.
+    log["rounds"][60]["events"][0] = Json{{"type", "fold"}, {"seat", 0}};
+    EXPECT_FALSE(Replay::fromJson(log));
+    log["rounds"][60]["events"] = Json::array();
+    EXPECT_TRUE(Replay::fromJson(log));
+}
+
+// More than the longest log a table can write: the newest hundred rounds, all
+// the recorder keeps, each longer than the rules let a round be. A round
+// ends when one hand is empty, so at most 49 cards are played (13 from the
+// winner, 12 from each other hand); each play here is one card, the most
+// text per card, in the longest card token; after every play but the last
+// come three passes, where the rules clear the table. The names are as long
+// as the name field takes (40 characters), in three-byte characters, and the
+// settlement as large as it goes.
+Replay longestTableLog() {
+    std::string name;
+    for (int i = 0; i < 40; ++i) name += "\u9f8d";
+    Replay log;
+    log.app = appVersionString();
+    log.id = kId;
+    log.started = kStart;
+    log.updated = kStart + 3600.0 * 24 * 30;
+    log.names.assign(4, name);
+    const std::vector<Card> deck = Card::standardDeck();
+    for (std::int64_t number = 1; number <= static_cast<std::int64_t>(kReplayMaxRounds); ++number) {
+        ReplayRound round;
+        round.number = number + 100000;
+        for (std::size_t seat = 0; seat < 4; ++seat)
+            round.dealt.emplace_back(deck.begin() + static_cast<std::ptrdiff_t>(13 * seat),
+                                     deck.begin() + static_cast<std::ptrdiff_t>(13 * seat + 13));
+        for (std::int64_t play = 0; play < 49; ++play) {
+            round.events.push_back(ReplayEvent::makePlay(play % 4, {Card{10, Suit::spades}}));
+            if (play == 48) break;
+            for (std::int64_t pass = 1; pass <= 3; ++pass)
+                round.events.push_back(ReplayEvent::makePass((play + pass) % 4));
+        }
+        round.winner = 3;
+        round.settlement = std::vector<std::int64_t>{-39, -39, -39, 117};
+        log.rounds.push_back(std::move(round));
+    }
+    return log;
+}
+
+TEST(BigTwoReplayJson, TheLongestLogATableWritesIsReadWellWithinTheLimits) {
+    const Replay log = longestTableLog();
+    std::size_t events = 0;
+    for (const ReplayRound& round : log.rounds) events += round.events.size();
+    const auto text = log.exportJson(false);
+    ASSERT_TRUE(text);
+    ::testing::Test::RecordProperty("bytes", static_cast<int>(text->size()));
+    ::testing::Test::RecordProperty("events", static_cast<int>(events));
+    EXPECT_LE(static_cast<std::int64_t>(text->size()) * 4, kReplayMaxFileBytes) << text->size() << " bytes";
+    EXPECT_LE(events * 3, kReplayMaxEvents) << events << " events";
+    const auto read = Replay::fromText(*text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, log);
 }
 
 TEST(BigTwoReplay, HasPlaysAndFinishedRounds) {

@@ -1,6 +1,8 @@
 #include "games/doudizhu/DouDizhuReplay.h"
 
+#include "DouDizhuReplayFrames.h"
 #include "DouDizhuTestSupport.h"
+#include "core/Version.h"
 #include "games/doudizhu/DouDizhuReplayPlayer.h"
 #include "platform/base/Dates.h"
 #include "platform/base/Json.h"
@@ -36,6 +38,55 @@ DouDizhuGame recordDeal(ReplayRecorder& recorder, std::uint64_t seed, std::int64
     SeededGenerator rng(seed);
     testing::playOut(game, kLevels, rng, [&](const DouDizhuGame& now) { recorder.record(now, number, clock += 1); });
     return game;
+}
+
+// A log of `rounds` deals, numbered from 1, whose events are `events` passes
+// in all, as evenly spread as they go.
+Replay logWithPasses(std::size_t rounds, std::size_t events) {
+    Replay log = newRecorder().log();
+    for (std::size_t r = 0; r < rounds; ++r) {
+        ReplayRound round;
+        round.number = static_cast<std::int64_t>(r) + 1;
+        const std::size_t count = events / rounds + (r < events % rounds ? 1 : 0);
+        round.events.assign(count, ReplayEvent::makePass(static_cast<std::int64_t>(r % 3)));
+        log.rounds.push_back(std::move(round));
+    }
+    return log;
+}
+
+// More than the longest log a table can write: the newest hundred deals, all
+// the recorder keeps, each longer than the rules let a deal be. Three bids at
+// most; a deal ends when one hand is empty, so at most 52 cards are played
+// (the landlord's 20, or 19 of them and 16 of each peasant's 17, or ...);
+// each play here is one card, the most text per card, in the longest card
+// token; after every play but the last come two passes, where the rules clear
+// the table. The names are as long as the name field takes (40 characters),
+// in three-byte characters, and the outcome's numbers as large as they go.
+Replay longestTableLog() {
+    std::string name;
+    for (int i = 0; i < 40; ++i) name += "\u9f8d";
+    Replay log = ReplayRecorder({name, name, name}, 0, kStart, appVersionString(), kId).log();
+    log.updated = kStart + 3600.0 * 24 * 30;
+    const std::vector<Card> deck = fullDeck();
+    for (std::int64_t number = 1; number <= static_cast<std::int64_t>(kReplayMaxRounds); ++number) {
+        ReplayRound round;
+        round.number = number + 100000;
+        round.firstBidder = 2;
+        for (std::size_t seat = 0; seat < 3; ++seat)
+            round.dealt.emplace_back(deck.begin() + static_cast<std::ptrdiff_t>(17 * seat),
+                                     deck.begin() + static_cast<std::ptrdiff_t>(17 * seat + 17));
+        round.bottom.assign(deck.end() - 3, deck.end());
+        for (std::int64_t bid = 1; bid <= 3; ++bid) round.events.push_back(ReplayEvent::makeBid((bid + 1) % 3, bid));
+        for (std::int64_t play = 0; play < 52; ++play) {
+            round.events.push_back(ReplayEvent::makePlay(play % 3, {Card{10, Suit::spades}}));
+            if (play == 51) break;
+            for (std::int64_t pass = 1; pass <= 2; ++pass)
+                round.events.push_back(ReplayEvent::makePass((play + pass) % 3));
+        }
+        round.outcome = Outcome{1, 1, 98304, 14, true, {-98304, 196608, -98304}};
+        log.rounds.push_back(std::move(round));
+    }
+    return log;
 }
 
 // ---- the log and its JSON
@@ -159,6 +210,62 @@ TEST(DouDizhuReplayJson, PlaysAndCompletedRounds) {
 
 // ---- the recorder
 
+TEST(DouDizhuReplayJson, OnlyTheNewestHundredDealsAreRead) {
+    const auto read = Replay::fromText(*logWithPasses(130, 130).exportJson(false));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->rounds.size(), kReplayMaxRounds);
+    EXPECT_EQ(read->rounds.front().number, 31);
+    EXPECT_EQ(read->rounds.back().number, 130);
+}
+
+TEST(DouDizhuReplayJson, ALogWithMoreEventsThanAnyTableWritesIsUnreadable) {
+    // One pass more than the limit, in deals past the newest hundred as well:
+    // every deal of the document is read.
+    Json log = Json::parse(*logWithPasses(120, 0).exportJson(false));
+    const Json pass = Json{{"type", "pass"}, {"seat", 1}};
+    log["rounds"][0]["events"] = Json::array();
+    for (std::size_t i = 0; i < kReplayMaxEvents / 2; ++i) log["rounds"][0]["events"].push_back(pass);
+    log["rounds"][119]["events"] = log["rounds"][0]["events"];
+    log["rounds"][60]["events"].push_back(pass);
+    EXPECT_FALSE(Replay::fromJson(log));
+    // Unreadable events count as well: they are in the file.
+    log["rounds"][60]["events"][0] = Json{{"type", "fold"}, {"seat", 0}};
+    EXPECT_FALSE(Replay::fromJson(log));
+    log["rounds"][60]["events"] = Json::array();
+    EXPECT_TRUE(Replay::fromJson(log));
+}
+
+TEST(DouDizhuReplayJson, TheLongestLogATableWritesIsReadWellWithinTheLimits) {
+    const Replay log = longestTableLog();
+    std::size_t events = 0;
+    for (const ReplayRound& round : log.rounds) events += round.events.size();
+    const auto text = log.exportJson(false);
+    ASSERT_TRUE(text);
+    ::testing::Test::RecordProperty("bytes", static_cast<int>(text->size()));
+    ::testing::Test::RecordProperty("events", static_cast<int>(events));
+    EXPECT_LE(static_cast<std::int64_t>(text->size()) * 4, kReplayMaxFileBytes) << text->size() << " bytes";
+    EXPECT_LE(events * 3, kReplayMaxEvents) << events << " events";
+    const auto read = Replay::fromText(*text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, log);
+}
+
+TEST(DouDizhuRecorder, KeepsTheNewestHundredDeals) {
+    ReplayRecorder recorder = newRecorder();
+    for (std::int64_t number = 1; number <= 105; ++number) {
+        DouDizhuGame game = seededDeal(static_cast<std::uint64_t>(number));
+        recorder.record(game, number, kStart + static_cast<double>(number));
+        const std::int64_t bidder = game.turn;
+        game.bid(3);
+        recorder.record(game, number, kStart + static_cast<double>(number));
+        ASSERT_EQ(recorder.log().rounds.back().events, (std::vector<ReplayEvent>{ReplayEvent::makeBid(bidder, 3)}));
+    }
+    const auto& rounds = recorder.log().rounds;
+    ASSERT_EQ(rounds.size(), kReplayMaxRounds);
+    EXPECT_EQ(rounds.front().number, 6);
+    EXPECT_EQ(rounds.back().number, 105);
+}
+
 TEST(DouDizhuRecorder, AFreshDealStartsARound) {
     ReplayRecorder recorder = newRecorder();
     const DouDizhuGame game = dealt(2);
@@ -202,7 +309,7 @@ TEST(DouDizhuRecorder, BidsSeenTogetherAreLoggedInBiddingOrder) {
                                                 ReplayEvent::makeBid(0, 0)}));
     const ReplayPlayer player(recorder.log());
     EXPECT_EQ(player.failures(), 0);
-    EXPECT_EQ(player.frames().back().game, game);
+    EXPECT_EQ(testing::everyFrame(player).back().game, game);
 }
 
 TEST(DouDizhuRecorder, PlaysPassesAndTheOutcome) {
@@ -328,10 +435,35 @@ ReplayRound roundFrom(const DouDizhuGame& game, std::vector<ReplayEvent> events)
 
 TEST(DouDizhuReplayPlayer, NoRoundsNoFrames) {
     const ReplayPlayer player{Replay{}};
-    EXPECT_TRUE(player.frames().empty());
+    EXPECT_TRUE(player.empty());
     EXPECT_TRUE(player.boundaries().empty());
     EXPECT_TRUE(player.roundStarts().empty());
     EXPECT_EQ(player.failures(), 0);
+}
+
+TEST(DouDizhuReplayPlayer, ALongReplaysFramesEqualWholeCopiesOfTheGameAtEveryStep) {
+    const Replay log = testing::longLog(12);
+    const std::vector<ReplayFrame> copies = testing::wholeCopies(log);
+    const ReplayPlayer player(log);
+    ASSERT_EQ(player.frameCount(), copies.size());
+    // Rounds long enough to be rebuilt from copies made within them.
+    ASSERT_GT(player.snapshotCount(), 2 * player.roundStarts().size());
+    EXPECT_GT(player.failures(), 0);
+    const auto n = static_cast<std::int64_t>(copies.size());
+    // Forward, backward and jumping about: a frame does not depend on the one
+    // read before it.
+    for (std::int64_t i = 0; i < n; ++i) ASSERT_EQ(player.frameAt(i), copies[static_cast<std::size_t>(i)]) << i;
+    for (std::int64_t i = n - 1; i >= 0; --i) ASSERT_EQ(player.frameAt(i), copies[static_cast<std::size_t>(i)]) << i;
+    for (std::int64_t k = 0; k < n; ++k) {
+        const std::int64_t i = (k * 7919) % n;
+        ASSERT_EQ(player.frameAt(i), copies[static_cast<std::size_t>(i)]) << i;
+        ASSERT_EQ(player.roundOfFrame(i), copies[static_cast<std::size_t>(i)].round) << i;
+    }
+    EXPECT_EQ(player.frameAt(-3), copies.front());
+    EXPECT_EQ(player.frameAt(n + 3), copies.back());
+    // A copy of the game for every kSnapshotEvery frames of a deal, not one per frame.
+    EXPECT_LE(player.snapshotCount(), copies.size() / ReplayPlayer::kSnapshotEvery + player.roundStarts().size());
+    EXPECT_LT(player.snapshotCount() * 8, copies.size());
 }
 
 TEST(DouDizhuReplayPlayer, RoundsThatCannotBeDealtAreSkippedAndKeepTheirPositions) {
@@ -345,8 +477,8 @@ TEST(DouDizhuReplayPlayer, RoundsThatCannotBeDealtAreSkippedAndKeepTheirPosition
     noSeat.firstBidder = 3;
     log.rounds = {twoHands, shortDeck, noSeat, roundFrom(game, {ReplayEvent::makeBid(1, 3)})};
     const ReplayPlayer player(log);
-    ASSERT_EQ(player.frames().size(), 2u);
-    EXPECT_EQ(player.frames()[0].round, 3);
+    ASSERT_EQ(player.frameCount(), 2u);
+    EXPECT_EQ(player.frameAt(0).round, 3);
     EXPECT_EQ(player.roundStarts(), (std::vector<std::size_t>{0}));
     EXPECT_EQ(player.failures(), 0);
 }
@@ -361,13 +493,13 @@ TEST(DouDizhuReplayPlayer, FramesAndBoundariesOfADeal) {
     Replay log;
     log.rounds = {roundFrom(game, events)};
     const ReplayPlayer player(log);
-    ASSERT_EQ(player.frames().size(), 8u);
+    ASSERT_EQ(player.frameCount(), 8u);
     EXPECT_EQ(player.failures(), 0);
     EXPECT_EQ(player.boundaries(), (std::vector<std::size_t>{0, 6}));
-    EXPECT_FALSE(player.frames()[0].last);
-    EXPECT_EQ(player.frames()[7].last, events[6]);
-    EXPECT_EQ(player.frames()[3].game.landlord, 0);
-    for (const auto& frame : player.frames()) EXPECT_FALSE(frame.outcome);
+    EXPECT_FALSE(player.frameAt(0).last);
+    EXPECT_EQ(player.frameAt(7).last, events[6]);
+    EXPECT_EQ(player.frameAt(3).game.landlord, 0);
+    for (const auto& frame : testing::everyFrame(player)) EXPECT_FALSE(frame.outcome);
 }
 
 TEST(DouDizhuReplayPlayer, AVoidDealEndsOnABoundaryWithoutOutcome) {
@@ -378,11 +510,11 @@ TEST(DouDizhuReplayPlayer, AVoidDealEndsOnABoundaryWithoutOutcome) {
     round.redeal = true;
     log.rounds = {round};
     const ReplayPlayer player(log);
-    ASSERT_EQ(player.frames().size(), 4u);
-    EXPECT_TRUE(player.frames().back().game.needsRedeal);
-    EXPECT_EQ(player.frames().back().game.phase, Phase::finished);
+    ASSERT_EQ(player.frameCount(), 4u);
+    EXPECT_TRUE(testing::everyFrame(player).back().game.needsRedeal);
+    EXPECT_EQ(testing::everyFrame(player).back().game.phase, Phase::finished);
     EXPECT_EQ(player.boundaries(), (std::vector<std::size_t>{0, 3}));
-    EXPECT_FALSE(player.frames().back().outcome);
+    EXPECT_FALSE(testing::everyFrame(player).back().outcome);
 }
 
 TEST(DouDizhuReplayPlayer, EventsThatDoNotFitCountAsFailuresAndChangeNothing) {
@@ -401,11 +533,11 @@ TEST(DouDizhuReplayPlayer, EventsThatDoNotFitCountAsFailuresAndChangeNothing) {
     Replay log;
     log.rounds = {roundFrom(game, events)};
     const ReplayPlayer player(log);
-    ASSERT_EQ(player.frames().size(), events.size() + 1);
-    EXPECT_EQ(player.frames()[1].game, player.frames()[0].game);
-    EXPECT_EQ(player.frames()[3].game, player.frames()[2].game);
-    EXPECT_EQ(player.frames()[5].game, player.frames()[4].game);
-    EXPECT_EQ(player.frames()[6].game, player.frames()[5].game);
+    ASSERT_EQ(player.frameCount(), events.size() + 1);
+    EXPECT_EQ(player.frameAt(1).game, player.frameAt(0).game);
+    EXPECT_EQ(player.frameAt(3).game, player.frameAt(2).game);
+    EXPECT_EQ(player.frameAt(5).game, player.frameAt(4).game);
+    EXPECT_EQ(player.frameAt(6).game, player.frameAt(5).game);
     // The refused pass leaves the game in play with no lead: a boundary nonetheless.
     EXPECT_NE(std::find(player.boundaries().begin(), player.boundaries().end(), 5u), player.boundaries().end());
     EXPECT_EQ(player.failures(), 5);
@@ -430,8 +562,8 @@ TEST(DouDizhuReplayPlayer, RecordedGamesReplayToTheSameResult) {
     std::int64_t finished = 0;
     for (std::size_t deal = 0; deal < finals.size(); ++deal) {
         SCOPED_TRACE(deal);
-        const std::size_t end = deal + 1 < finals.size() ? player.roundStarts()[deal + 1] : player.frames().size();
-        const ReplayFrame& last = player.frames()[end - 1];
+        const std::size_t end = deal + 1 < finals.size() ? player.roundStarts()[deal + 1] : player.frameCount();
+        const ReplayFrame last = player.frameAt(static_cast<std::int64_t>(end) - 1);
         EXPECT_EQ(last.game, finals[deal]);
         EXPECT_EQ(last.round, static_cast<std::int64_t>(deal));
         const ReplayRound& round = stored->rounds[deal];

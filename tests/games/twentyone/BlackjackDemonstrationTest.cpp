@@ -26,8 +26,9 @@ TEST(BlackjackDemonstration, FourRecordedRoundsThatReplayTheSameOnEveryRun) {
     const BJReplayPlayer player(log);
     EXPECT_EQ(player.failures(), 0);
     for (std::size_t r = 0; r < player.roundStarts().size(); ++r) {
-        const std::size_t end = r + 1 < player.roundStarts().size() ? player.roundStarts()[r + 1] : player.frames().size();
-        EXPECT_TRUE(player.frames()[end - 1].state.phase.is(BlackjackRound::Phase::Kind::settled)) << r;
+        const std::size_t end = r + 1 < player.roundStarts().size() ? player.roundStarts()[r + 1] : player.frameCount();
+        const BJFrame last = player.frameAt(static_cast<std::int64_t>(end) - 1);
+        EXPECT_TRUE(last.state.phase.is(BlackjackRound::Phase::Kind::settled)) << r;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "games/twentyone/BlackjackReplayPlayer.h"
 
+#include "BlackjackReplayFrames.h"
 #include "TwentyOneTestSupport.h"
 #include "games/twentyone/BlackjackAdvice.h"
 
@@ -41,9 +42,34 @@ BJRoundLog logOf(std::vector<std::int64_t> wagers, std::vector<BJEvent> events) 
 
 TEST(BlackjackReplayPlayer, ALogWithoutRoundsHasNoFrames) {
     const BJReplayPlayer player{BJReplay{}};
-    EXPECT_TRUE(player.frames().empty());
+    EXPECT_TRUE(player.empty());
     EXPECT_TRUE(player.roundStarts().empty());
     EXPECT_EQ(player.failures(), 0);
+}
+
+TEST(BlackjackReplayPlayer, ALongReplaysFramesEqualWholeCopiesOfTheRoundAtEveryStep) {
+    const BJReplay log = testing::longLog(40);
+    const std::vector<BJFrame> copies = testing::wholeCopies(log);
+    const BJReplayPlayer player(log);
+    ASSERT_EQ(player.frameCount(), copies.size());
+    // Rounds long enough to be rebuilt from copies made within them.
+    ASSERT_GT(player.snapshotCount(), 2 * player.roundStarts().size());
+    EXPECT_GT(player.failures(), 0);
+    const auto n = static_cast<std::int64_t>(copies.size());
+    // Forward, backward and jumping about: a frame does not depend on the one
+    // read before it.
+    for (std::int64_t i = 0; i < n; ++i) ASSERT_EQ(player.frameAt(i), copies[static_cast<std::size_t>(i)]) << i;
+    for (std::int64_t i = n - 1; i >= 0; --i) ASSERT_EQ(player.frameAt(i), copies[static_cast<std::size_t>(i)]) << i;
+    for (std::int64_t k = 0; k < n; ++k) {
+        const std::int64_t i = (k * 7919) % n;
+        ASSERT_EQ(player.frameAt(i), copies[static_cast<std::size_t>(i)]) << i;
+        ASSERT_EQ(player.roundOfFrame(i), copies[static_cast<std::size_t>(i)].round) << i;
+    }
+    EXPECT_EQ(player.frameAt(-3), copies.front());
+    EXPECT_EQ(player.frameAt(n + 3), copies.back());
+    // A copy of the round for every kSnapshotEvery frames of a round, not one per frame.
+    EXPECT_LE(player.snapshotCount(), copies.size() / BJReplayPlayer::kSnapshotEvery + player.roundStarts().size());
+    EXPECT_LT(player.snapshotCount() * 8, copies.size());
 }
 
 TEST(BlackjackReplayPlayer, OneDealFramePlusOneFramePerEvent) {
@@ -55,12 +81,12 @@ TEST(BlackjackReplayPlayer, OneDealFramePlusOneFramePerEvent) {
     replay.rounds.push_back(logOf({10, 10, 10}, std::vector<BJEvent>(5, BJEvent::act(2, 0, BJAction::hit))));
     replay.rounds[2].number = 77;
     const BJReplayPlayer player(replay);
-    EXPECT_EQ(player.frames().size(), 1u + 4u + 6u);
+    EXPECT_EQ(player.frameCount(), 1u + 4u + 6u);
     EXPECT_EQ(player.roundStarts(), (std::vector<std::size_t>{0, 1, 5}));
-    EXPECT_FALSE(player.frames()[0].last);
-    EXPECT_FALSE(player.frames()[1].last);
-    EXPECT_EQ(player.frames()[2].last, BJEvent::act(0, 0, BJAction::stand));
-    for (std::size_t i = 5; i < 11; ++i) EXPECT_EQ(player.frames()[i].round, 2);
+    EXPECT_FALSE(player.frameAt(0).last);
+    EXPECT_FALSE(player.frameAt(1).last);
+    EXPECT_EQ(player.frameAt(2).last, BJEvent::act(0, 0, BJAction::stand));
+    for (std::size_t i = 5; i < 11; ++i) EXPECT_EQ(player.frameAt(static_cast<std::int64_t>(i)).round, 2);
     EXPECT_LE(player.failures(), 8);
 }
 
@@ -73,7 +99,7 @@ TEST(BlackjackReplayPlayer, AnEventThatDoesNotFitRepeatsThePositionAndCountsAFai
     round.shoeTop = testing::cards("5s 10h 6d 8c 2c");
     replay.rounds.push_back(round);
     const BJReplayPlayer player(replay);
-    const auto& frames = player.frames();
+    const auto frames = testing::everyFrame(player);
     ASSERT_EQ(frames.size(), 7u);
     EXPECT_EQ(player.failures(), 4);
     EXPECT_EQ(frames[1].state.seats[1].hands[0].cards.size(), 3u);
@@ -92,8 +118,8 @@ TEST(BlackjackReplayPlayer, ASecondInsuranceAnswerIsAFailure) {
     replay.rounds.push_back(round);
     const BJReplayPlayer player(replay);
     EXPECT_EQ(player.failures(), 1);
-    EXPECT_EQ(player.frames().back().state.seats[1].insurance, 12);
-    EXPECT_EQ(player.frames().back().state.phase, Phase::playing(0, 0));
+    EXPECT_EQ(testing::everyFrame(player).back().state.seats[1].insurance, 12);
+    EXPECT_EQ(testing::everyFrame(player).back().state.phase, Phase::playing(0, 0));
 }
 
 TEST(BlackjackReplayPlayer, ARoundLoggedWithoutStakesSettlesAndRefusesItsEvents) {
@@ -104,8 +130,8 @@ TEST(BlackjackReplayPlayer, ARoundLoggedWithoutStakesSettlesAndRefusesItsEvents)
     round.shoeTop = testing::cards("As 7d");
     replay.rounds.push_back(round);
     const BJReplayPlayer player(replay);
-    ASSERT_EQ(player.frames().size(), 3u);
-    EXPECT_EQ(player.frames()[0].state.phase, Phase::settled());
+    ASSERT_EQ(player.frameCount(), 3u);
+    EXPECT_EQ(player.frameAt(0).state.phase, Phase::settled());
     EXPECT_EQ(player.failures(), 2);
 }
 
@@ -113,7 +139,7 @@ TEST(BlackjackReplayPlayer, FramesShareTheShoeInsteadOfCopyingIt) {
     BJReplay replay;
     replay.rounds.push_back(logOf({10, 10, 10}, std::vector<BJEvent>(6, BJEvent::act(0, 0, BJAction::stand))));
     const BJReplayPlayer player(replay);
-    const auto& frames = player.frames();
+    const auto frames = testing::everyFrame(player);
     ASSERT_GE(frames.size(), 2u);
     for (const BJFrame& frame : frames) {
         EXPECT_EQ(frame.state.shoe.cards().data(), frames.front().state.shoe.cards().data());
@@ -151,18 +177,18 @@ TEST(BlackjackReplayPlayer, PlaysARecordedSessionBackToTheSameResult) {
     for (std::size_t r = 0; r < played.size(); ++r) {
         const BlackjackRound& original = played[r];
         const std::size_t start = player.roundStarts()[r];
-        const std::size_t end = r + 1 < played.size() ? player.roundStarts()[r + 1] : player.frames().size();
+        const std::size_t end = r + 1 < played.size() ? player.roundStarts()[r + 1] : player.frameCount();
         ASSERT_EQ(end - start, original.history.size() + 1) << "round " << r;
 
         // Frame by frame: the deal, then each recorded decision in turn.
         BlackjackRound again = BlackjackRound::start(original.wagers, testing::stackedShoe(original.shoeTop));
-        EXPECT_EQ(player.frames()[start].state.dealer, again.dealer) << "round " << r;
+        EXPECT_EQ(player.frameAt(static_cast<std::int64_t>(start)).state.dealer, again.dealer) << "round " << r;
         for (std::size_t i = 0; i < original.history.size(); ++i) {
-            const BJFrame& frame = player.frames()[start + 1 + i];
+            const BJFrame frame = player.frameAt(static_cast<std::int64_t>(start + 1 + i));
             EXPECT_EQ(frame.last, original.history[i]);
             EXPECT_EQ(frame.round, static_cast<std::int64_t>(r));
         }
-        const BlackjackRound& last = player.frames()[end - 1].state;
+        const BlackjackRound last = player.frameAt(static_cast<std::int64_t>(end) - 1).state;
         EXPECT_EQ(last.phase, Phase::settled()) << "round " << r;
         EXPECT_EQ(last.seats, original.seats) << "round " << r;
         EXPECT_EQ(last.dealer, original.dealer) << "round " << r;

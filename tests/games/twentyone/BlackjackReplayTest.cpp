@@ -1,6 +1,7 @@
 #include "games/twentyone/BlackjackReplay.h"
 
 #include "TwentyOneTestSupport.h"
+#include "core/Version.h"
 #include "platform/base/Dates.h"
 #include "platform/base/Uuid.h"
 
@@ -198,6 +199,82 @@ TEST(BlackjackReplayJson, ReadingKeepsStakesAndRoundsWithinWhatTheTableWrites) {
     // Rounds past the hundred newest must still read.
     many["rounds"][0] = 5;
     EXPECT_FALSE(BJReplay::fromJson(many));
+}
+
+// A log of `rounds` rounds, numbered from 1, whose events are `events`
+// stands in all, as evenly spread as they go.
+BJReplay logWithStands(std::size_t rounds, std::size_t events) {
+    BJReplay log = newRecorder().log();
+    for (std::size_t r = 0; r < rounds; ++r) {
+        BJRoundLog round;
+        round.number = static_cast<std::int64_t>(r) + 1;
+        const std::size_t count = events / rounds + (r < events % rounds ? 1 : 0);
+        round.events.assign(count, BJEvent::act(1, 0, BJAction::stand));
+        log.rounds.push_back(std::move(round));
+    }
+    return log;
+}
+
+TEST(BlackjackReplayJson, ALogWithMoreEventsThanAnyTableWritesIsUnreadable) {
+    // One stand more than the limit, in rounds past the newest hundred as
+    // well: every round of the document is read.
+    Json log = Json::parse(*logWithStands(120, 0).exportJson(false));
+    const Json stand = Json{{"type", "act"}, {"seat", 1}, {"hand", 0}, {"action", "stand"}};
+    log["rounds"][0]["events"] = Json::array();
+    for (std::size_t i = 0; i < kReplayMaxEvents / 2; ++i) log["rounds"][0]["events"].push_back(stand);
+    log["rounds"][119]["events"] = log["rounds"][0]["events"];
+    log["rounds"][60]["events"].push_back(stand);
+    EXPECT_FALSE(BJReplay::fromJson(log));
+    // Unreadable events count as well: they are in the file.
+    log["rounds"][60]["events"][0] = Json{{"type", "fold"}, {"seat", 0}};
+    EXPECT_FALSE(BJReplay::fromJson(log));
+    log["rounds"][60]["events"] = Json::array();
+    EXPECT_TRUE(BJReplay::fromJson(log));
+}
+
+// More than the longest log a table can write: the hundred newest rounds, all
+// the recorder keeps, each longer than the rules let a round be: three
+// insurance answers, then for each of the three seats three splits and four
+// hands of 22 actions (a hand is done at 21, and no 21 takes more than 21
+// cards), each written as the longest action; a full shoe top of the longest
+// card token. The names are as long as the name field takes (40 characters),
+// in three-byte characters; stakes and nets as large as they go.
+BJReplay longestTableLog() {
+    std::string name;
+    for (int i = 0; i < 40; ++i) name += "\u9f8d";
+    BJReplay log = BJRecorder({name, name, name}, kStart, appVersionString(), kId).log();
+    log.updated = kStart + 3600.0 * 24 * 30;
+    for (std::int64_t number = 1; number <= static_cast<std::int64_t>(kReplayMaxRounds); ++number) {
+        BJRoundLog round;
+        round.number = number + 100000;
+        round.wagers = {kMaxBet, kMaxBet, kMaxBet};
+        round.shoeTop.assign(BlackjackRound::kShoeTopSize, Card{10, Suit::spades});
+        for (std::int64_t seat = 0; seat < 3; ++seat) round.events.push_back(BJEvent::insuranceAnswer(seat, true));
+        for (std::int64_t seat = 0; seat < 3; ++seat) {
+            for (int split = 0; split < 3; ++split) round.events.push_back(BJEvent::act(seat, 0, BJAction::split));
+            for (std::int64_t hand = 0; hand < 4; ++hand)
+                for (int action = 0; action < 22; ++action)
+                    round.events.push_back(BJEvent::act(seat, hand, BJAction::surrender));
+        }
+        round.nets = {-4250, -4250, -4250};
+        log.rounds.push_back(std::move(round));
+    }
+    return log;
+}
+
+TEST(BlackjackReplayJson, TheLongestLogATableWritesIsReadWellWithinTheLimits) {
+    const BJReplay log = longestTableLog();
+    std::size_t events = 0;
+    for (const BJRoundLog& round : log.rounds) events += round.events.size();
+    const auto text = log.exportJson(false);
+    ASSERT_TRUE(text);
+    ::testing::Test::RecordProperty("bytes", static_cast<int>(text->size()));
+    ::testing::Test::RecordProperty("events", static_cast<int>(events));
+    EXPECT_LE(static_cast<std::int64_t>(text->size()) * 4, kReplayMaxFileBytes) << text->size() << " bytes";
+    EXPECT_LE(events * 3, kReplayMaxEvents) << events << " events";
+    const auto read = BJReplay::fromText(*text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, log);
 }
 
 TEST(BlackjackReplayJson, KeepsTheIdInUpperCase) {

@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QSignalSpy>
@@ -220,6 +221,30 @@ TEST_F(GameHistoryModelTest, OpensAListedBigTwoLogInAReplayModel) {
     EXPECT_EQ(replay.player()->replay(), bigTwoLog(2, 2, 2));
     EXPECT_FALSE(model.openReplay(&replay, qid(9)));
     EXPECT_FALSE(model.openReplay(&model, qid(2)));
+}
+
+TEST_F(GameHistoryModelTest, AFileTooLargeOrALogWithTooManyEventsIsLeftOutLikeAnUnreadableOne) {
+    saveBigTwo(*temp.store, bigTwoLog(1));
+    const QString tooLarge = temp.fileFor("bigtwo-", uuid(2));
+    const QString tooLong = temp.fileFor("bigtwo-", uuid(3));
+    const QByteArray tooLargeBytes = zv::testing::oversizedBigTwoFile(2);
+    const QByteArray tooLongBytes = zv::testing::overlongBigTwoFile(3);
+    for (const auto& [path, bytes] : {std::pair{tooLarge, tooLargeBytes}, std::pair{tooLong, tooLongBytes}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    model.setStore(&storeObject);
+    model.reload();
+    EXPECT_EQ(ids(model), QStringList{qid(1)});
+    BigTwoReplayModel replay(scheduler, [](SoundCue) {});
+    for (int n : {2, 3}) {
+        EXPECT_FALSE(model.openReplay(&replay, qid(n))) << n;
+        EXPECT_FALSE(replay.loaded()) << n;
+    }
+    // The files stay as they are.
+    EXPECT_EQ(QFileInfo(tooLarge).size(), tooLargeBytes.size());
+    EXPECT_EQ(QFileInfo(tooLong).size(), tooLongBytes.size());
 }
 
 // A game plugged in through its registration alone, beside Big Two. Its

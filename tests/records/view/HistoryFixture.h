@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QByteArray>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -51,6 +52,24 @@ inline StoredReplay otherLog(CardGameKind kind, int n) {
                           {"names", {"You", "Ana", "Bo", "Cy"}},
                           {"humanSeat", 0}};
     return StoredReplay{kind, uuid(n), when, log};
+}
+
+// The file of a Big Two log as other hands might have left it, beyond what
+// any table writes: grown past the largest file the store reads, or holding
+// one event more than a log may hold (the added ones do not read as events,
+// but count all the same: they are in the file). Both are otherwise sound.
+inline QByteArray oversizedBigTwoFile(int n) {
+    bigtwo::Replay log = bigTwoLog(n);
+    log.app = std::string(static_cast<std::size_t>(kReplayMaxFileBytes), 'x');
+    return QByteArray::fromStdString(*log.exportJson(false));
+}
+inline QByteArray overlongBigTwoFile(int n) {
+    nlohmann::json log = nlohmann::json::parse(*bigTwoLog(n).exportJson(false));
+    std::size_t events = 0;
+    for (const auto& round : log["rounds"]) events += round["events"].size();
+    auto& last = log["rounds"].back()["events"];
+    for (std::size_t i = events; i <= kReplayMaxEvents; ++i) last.push_back(0);
+    return QByteArray::fromStdString(log.dump());
 }
 
 struct TemporaryStore {

@@ -45,4 +45,13 @@ std::optional<bigtwo::Replay> loadBigTwo(ReplayStore& store, std::string_view id
     return bigtwo::Replay::fromJson(stored->log);
 }
 
+std::optional<bigtwo::Replay> newestBigTwo(ReplayStore& store) {
+    std::optional<bigtwo::Replay> log;
+    store.newestLocked(CardGameKind::bigTwo, [&log](const nlohmann::json& stored) {
+        log = bigtwo::Replay::fromJson(stored);
+        return log.has_value();
+    });
+    return log;
+}
+
 }  // namespace zv

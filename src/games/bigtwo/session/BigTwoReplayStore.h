@@ -31,4 +31,8 @@ std::vector<bigtwo::Replay> listBigTwo(ReplayStore& store);
 // The stored log with that id, or nothing. Takes the store's lock.
 std::optional<bigtwo::Replay> loadBigTwo(ReplayStore& store, std::string_view id);
 
+// The newest stored log that reads, or nothing; reads the stored logs one at
+// a time, not all of them. Takes the store's lock.
+std::optional<bigtwo::Replay> newestBigTwo(ReplayStore& store);
+
 }  // namespace zv

@@ -65,7 +65,7 @@ bool BigTwoReplayModel::open(bigtwo::Replay replay) {
 bool BigTwoReplayModel::openStored(const QString& id) {
     ReplayStore& store = ReplayStore::shared();
     return openStoredLog(
-        id, [&] { return listBigTwo(store); }, [&](const std::string& logId) { return loadBigTwo(store, logId); },
+        id, [&] { return newestBigTwo(store); }, [&](const std::string& logId) { return loadBigTwo(store, logId); },
         [this](auto log) { return open(std::move(log)); },
         text("There is no stored Big Two replay yet. Turn on recording in the settings and play a round."));
 }
@@ -80,9 +80,18 @@ int BigTwoReplayModel::roundCount() const {
     return player_ ? static_cast<int>(player_->replay().rounds.size()) : 0;
 }
 
-const bigtwo::ReplayFrame& BigTwoReplayModel::currentFrame() const { return player_->frameAt(index()); }
+const bigtwo::ReplayFrame& BigTwoReplayModel::shownFrame() const {
+    const std::size_t at = clampedIndex();
+    if (!shown_ || shown_->first != at) shown_.emplace(at, player_->frameAt(static_cast<std::int64_t>(at)));
+    return shown_->second;
+}
 
-std::size_t BigTwoReplayModel::frameTotal() const { return player_ ? player_->frames().size() : 0; }
+void BigTwoReplayModel::dropReplay() {
+    shown_.reset();
+    player_.reset();
+}
+
+std::size_t BigTwoReplayModel::frameTotal() const { return player_ ? player_->frameCount() : 0; }
 
 const std::vector<std::size_t>& BigTwoReplayModel::boundaries() const {
     static const std::vector<std::size_t> kNone;
@@ -95,7 +104,7 @@ const std::vector<std::size_t>& BigTwoReplayModel::roundStarts() const {
 }
 
 std::int64_t BigTwoReplayModel::roundOfFrame(std::size_t index) const {
-    return player_ ? player_->frameAt(static_cast<std::int64_t>(index)).round : 0;
+    return player_ ? player_->roundOfFrame(static_cast<std::int64_t>(index)) : 0;
 }
 
 QString BigTwoReplayModel::roundLabel(int position) const {
@@ -103,11 +112,11 @@ QString BigTwoReplayModel::roundLabel(int position) const {
     return QString::number(player_->replay().rounds[static_cast<std::size_t>(position)].number);
 }
 
-double BigTwoReplayModel::holdSeconds() const { return bigtwo::replayHoldSeconds(currentFrame()); }
+double BigTwoReplayModel::holdSeconds() const { return bigtwo::replayHoldSeconds(shownFrame()); }
 
 std::optional<SoundCue> BigTwoReplayModel::frameCue() const {
     if (!player_) return std::nullopt;
-    const bigtwo::ReplayFrame& frame = currentFrame();
+    const bigtwo::ReplayFrame& frame = shownFrame();
     if (frame.settlement) {
         // A settlement without the recorded seat's amount is refused on
         // opening; reading it as no gain keeps a stray one quiet about it.
@@ -133,7 +142,7 @@ bool BigTwoReplayModel::showsHand(int seat) const {
 
 std::vector<Card> BigTwoReplayModel::shownCards(int seat) const {
     if (!player_ || seat < 0 || seat >= kSeatCount) return {};
-    const auto& hand = currentFrame().game.hands[static_cast<std::size_t>(seat)];
+    const auto& hand = shownFrame().game.hands[static_cast<std::size_t>(seat)];
     if (showsHand(seat)) return hand;
     return std::vector<Card>(hand.size(), bigtwo::kHiddenCard);
 }
@@ -146,7 +155,7 @@ QString BigTwoReplayModel::subtitle() const {
 
 QString BigTwoReplayModel::eventLine() const {
     if (!player_) return {};
-    const auto& last = currentFrame().last;
+    const auto& last = shownFrame().last;
     if (!last) return text("The cards are dealt. Everyone's hand is face up.");
     const bool mine = last->seat == player_->replay().humanSeat;
     const QString name = seatName(static_cast<int>(last->seat));
@@ -156,7 +165,7 @@ QString BigTwoReplayModel::eventLine() const {
 
 QString BigTwoReplayModel::winnerLine() const {
     if (!player_) return {};
-    const bigtwo::ReplayFrame& frame = currentFrame();
+    const bigtwo::ReplayFrame& frame = shownFrame();
     if (!frame.settlement || !frame.game.winner) return {};
     const auto winner = *frame.game.winner;
     if (winner == player_->replay().humanSeat) return text("You win the round");
@@ -166,7 +175,7 @@ QString BigTwoReplayModel::winnerLine() const {
 QVariantList BigTwoReplayModel::seats() const {
     QVariantList out;
     if (!player_) return out;
-    const bigtwo::BigTwoGame& game = currentFrame().game;
+    const bigtwo::BigTwoGame& game = shownFrame().game;
     const auto human = player_->replay().humanSeat;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const auto s = static_cast<std::size_t>(seat);
@@ -202,7 +211,7 @@ QVariantList BigTwoReplayModel::seats() const {
 QVariantList BigTwoReplayModel::settlement() const {
     QVariantList out;
     if (!player_) return out;
-    const auto& amounts = currentFrame().settlement;
+    const auto& amounts = shownFrame().settlement;
     if (!amounts) return out;
     for (std::size_t seat = 0; seat < amounts->size() && seat < static_cast<std::size_t>(kSeatCount); ++seat) {
         const std::int64_t amount = (*amounts)[seat];

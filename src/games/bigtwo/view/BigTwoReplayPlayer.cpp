@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -36,9 +37,9 @@ bool isOneDeck(const std::array<std::vector<Card>, 4>& hands) {
     return seen.size() == 52;
 }
 
-// Applies one recorded event to the game; false when the rules refuse it
-// (the game is then unchanged).
-bool apply(BigTwoGame& game, const ReplayEvent& event) {
+}  // namespace
+
+bool applyRecordedEvent(BigTwoGame& game, const ReplayEvent& event) {
     if (event.seat != game.turn) return false;
     switch (event.type) {
     case ReplayEvent::Type::play:
@@ -49,8 +50,6 @@ bool apply(BigTwoGame& game, const ReplayEvent& event) {
     }
     return false;
 }
-
-}  // namespace
 
 double replayHoldSeconds(const ReplayFrame& frame) noexcept {
     if (frame.settlement) return 3.0;
@@ -66,30 +65,57 @@ ReplayPlayer::ReplayPlayer(Replay replay) : replay_(std::move(replay)) {
         auto dealt = BigTwoGame::dealHands(*hands);
         if (!dealt) continue;  // not one deck: the rules cannot deal it
         BigTwoGame game = std::move(*dealt);
-        const auto roundIndex = static_cast<std::int64_t>(position);
 
-        roundStarts_.push_back(frames_.size());
-        boundaries_.push_back(frames_.size());
-        frames_.push_back(ReplayFrame{roundIndex, game, std::nullopt, std::nullopt});
+        const std::size_t start = frameCount_;
+        roundStarts_.push_back(start);
+        roundPositions_.push_back(position);
+        boundaries_.push_back(start);
+        snapshots_.push_back(Snapshot{start, game});
+        ++frameCount_;
 
         for (const ReplayEvent& event : round.events) {
-            if (!apply(game, event)) ++failures_;
-            ReplayFrame frame{roundIndex, game, event, std::nullopt};
-            if (game.winner) frame.settlement = round.settlement;
-            frames_.push_back(std::move(frame));
-            if (game.winner || (!game.lead && game.plays > 0)) boundaries_.push_back(frames_.size() - 1);
+            if (!applyRecordedEvent(game, event)) ++failures_;
+            const std::size_t frame = frameCount_++;
+            if ((frame - start) % kSnapshotEvery == 0) snapshots_.push_back(Snapshot{frame, game});
+            if (game.winner || (!game.lead && game.plays > 0)) boundaries_.push_back(frame);
         }
     }
 }
 
-const ReplayFrame& ReplayPlayer::frameAt(std::int64_t index) const {
-    const auto last = static_cast<std::int64_t>(lastIndex());
-    return frames_[static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, last))];
+std::size_t ReplayPlayer::clamped(std::int64_t index) const noexcept {
+    return static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, static_cast<std::int64_t>(lastIndex())));
+}
+
+std::size_t ReplayPlayer::replayedRoundOf(std::size_t frame) const {
+    const auto after = std::upper_bound(roundStarts_.begin(), roundStarts_.end(), frame);
+    return static_cast<std::size_t>(after - roundStarts_.begin()) - 1;
+}
+
+ReplayFrame ReplayPlayer::frameAt(std::int64_t index) const {
+    const std::size_t at = clamped(index);
+    const std::size_t replayed = replayedRoundOf(at);
+    const std::size_t start = roundStarts_[replayed];
+    const ReplayRound& round = replay_.rounds[roundPositions_[replayed]];
+    // The last copy at or before the frame; each round has one at its deal.
+    const auto copy = std::prev(std::upper_bound(snapshots_.begin(), snapshots_.end(), at,
+                                                 [](std::size_t frame, const Snapshot& s) { return frame < s.frame; }));
+    ReplayFrame out{static_cast<std::int64_t>(roundPositions_[replayed]), copy->game, std::nullopt, std::nullopt};
+    for (std::size_t frame = copy->frame + 1; frame <= at; ++frame)
+        applyRecordedEvent(out.game, round.events[frame - start - 1]);
+    if (at > start) {
+        out.last = round.events[at - start - 1];
+        if (out.game.winner) out.settlement = round.settlement;
+    }
+    return out;
+}
+
+std::int64_t ReplayPlayer::roundOfFrame(std::int64_t index) const {
+    return static_cast<std::int64_t>(roundPositions_[replayedRoundOf(clamped(index))]);
 }
 
 std::optional<std::size_t> ReplayPlayer::firstFrameOfRound(std::int64_t round) const {
-    for (std::size_t start : roundStarts_) {
-        if (frames_[start].round == round) return start;
+    for (std::size_t i = 0; i < roundStarts_.size(); ++i) {
+        if (static_cast<std::int64_t>(roundPositions_[i]) == round) return roundStarts_[i];
     }
     return std::nullopt;
 }

@@ -39,4 +39,13 @@ std::optional<doudizhu::Replay> loadDouDizhu(ReplayStore& store, std::string_vie
     return doudizhu::Replay::fromJson(stored->log);
 }
 
+std::optional<doudizhu::Replay> newestDouDizhu(ReplayStore& store) {
+    std::optional<doudizhu::Replay> log;
+    store.newestLocked(CardGameKind::douDizhu, [&log](const nlohmann::json& stored) {
+        log = doudizhu::Replay::fromJson(stored);
+        return log.has_value();
+    });
+    return log;
+}
+
 }  // namespace zv

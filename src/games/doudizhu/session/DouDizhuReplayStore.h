@@ -28,4 +28,8 @@ std::vector<doudizhu::Replay> listDouDizhu(ReplayStore& store);
 // The stored log with that id, or nothing. Takes the store's lock.
 std::optional<doudizhu::Replay> loadDouDizhu(ReplayStore& store, std::string_view id);
 
+// The newest stored log that reads, or nothing; reads the stored logs one at
+// a time, not all of them. Takes the store's lock.
+std::optional<doudizhu::Replay> newestDouDizhu(ReplayStore& store);
+
 }  // namespace zv

@@ -73,7 +73,7 @@ bool DouDizhuReplayModel::open(doudizhu::Replay replay) {
 bool DouDizhuReplayModel::openStored(const QString& id) {
     ReplayStore& store = ReplayStore::shared();
     return openStoredLog(
-        id, [&] { return listDouDizhu(store); }, [&](const std::string& logId) { return loadDouDizhu(store, logId); },
+        id, [&] { return newestDouDizhu(store); }, [&](const std::string& logId) { return loadDouDizhu(store, logId); },
         [this](auto log) { return open(std::move(log)); },
         text("There is no stored Dou Dizhu replay yet. Turn on recording in the settings and play a round."));
 }
@@ -88,9 +88,18 @@ int DouDizhuReplayModel::roundCount() const {
     return player_ ? static_cast<int>(player_->replay().rounds.size()) : 0;
 }
 
-const doudizhu::ReplayFrame& DouDizhuReplayModel::currentFrame() const { return player_->frameAt(index()); }
+const doudizhu::ReplayFrame& DouDizhuReplayModel::shownFrame() const {
+    const std::size_t at = clampedIndex();
+    if (!shown_ || shown_->first != at) shown_.emplace(at, player_->frameAt(static_cast<std::int64_t>(at)));
+    return shown_->second;
+}
 
-std::size_t DouDizhuReplayModel::frameTotal() const { return player_ ? player_->frames().size() : 0; }
+void DouDizhuReplayModel::dropReplay() {
+    shown_.reset();
+    player_.reset();
+}
+
+std::size_t DouDizhuReplayModel::frameTotal() const { return player_ ? player_->frameCount() : 0; }
 
 const std::vector<std::size_t>& DouDizhuReplayModel::boundaries() const {
     static const std::vector<std::size_t> kNone;
@@ -103,17 +112,17 @@ const std::vector<std::size_t>& DouDizhuReplayModel::roundStarts() const {
 }
 
 std::int64_t DouDizhuReplayModel::roundOfFrame(std::size_t index) const {
-    return player_ ? player_->frameAt(static_cast<std::int64_t>(index)).round : 0;
+    return player_ ? player_->roundOfFrame(static_cast<std::int64_t>(index)) : 0;
 }
 
 // Chips count positions in the log, not the table's round numbers.
 QString DouDizhuReplayModel::roundLabel(int position) const { return QString::number(position + 1); }
 
-double DouDizhuReplayModel::holdSeconds() const { return doudizhu::replayHoldSeconds(currentFrame()); }
+double DouDizhuReplayModel::holdSeconds() const { return doudizhu::replayHoldSeconds(shownFrame()); }
 
 std::optional<SoundCue> DouDizhuReplayModel::frameCue() const {
     if (!player_) return std::nullopt;
-    const doudizhu::ReplayFrame& frame = currentFrame();
+    const doudizhu::ReplayFrame& frame = shownFrame();
     if (frame.outcome) {
         // Outcomes without the recorded seat's amount are refused on opening.
         const auto seat = seatIndex(player_->replay().humanSeat);
@@ -153,7 +162,7 @@ QString DouDizhuReplayModel::subtitle() const {
 
 QString DouDizhuReplayModel::eventLine() const {
     if (!player_) return {};
-    const auto& last = currentFrame().last;
+    const auto& last = shownFrame().last;
     if (!last) return text("The cards are dealt. Everyone's hand is face up.");
     const bool mine = last->seat == player_->replay().humanSeat;
     const QString name = seatName(static_cast<int>(last->seat));
@@ -172,7 +181,7 @@ QString DouDizhuReplayModel::eventLine() const {
 
 QString DouDizhuReplayModel::winnerLine() const {
     if (!player_) return {};
-    const auto& outcome = currentFrame().outcome;
+    const auto& outcome = shownFrame().outcome;
     if (!outcome) return {};
     if (outcome->winner == outcome->landlord) {
         if (outcome->landlord == player_->replay().humanSeat) return text("You win as landlord");
@@ -181,45 +190,45 @@ QString DouDizhuReplayModel::winnerLine() const {
     return text("The peasants win");
 }
 
-bool DouDizhuReplayModel::hasLandlord() const { return player_ && currentFrame().game.landlord.has_value(); }
+bool DouDizhuReplayModel::hasLandlord() const { return player_ && shownFrame().game.landlord.has_value(); }
 
 QString DouDizhuReplayModel::bidLine() const {
     if (!player_) return {};
-    const std::int64_t highest = currentFrame().game.highestBid;
+    const std::int64_t highest = shownFrame().game.highestBid;
     return highest < 1 ? text("Bidding") : text("Bid %1").arg(highest);
 }
 
 QString DouDizhuReplayModel::landlordLine() const {
     if (!hasLandlord()) return {};
-    return text("Landlord: %1").arg(seatName(static_cast<int>(*currentFrame().game.landlord)));
+    return text("Landlord: %1").arg(seatName(static_cast<int>(*shownFrame().game.landlord)));
 }
 
 QString DouDizhuReplayModel::multiplierLine() const {
     if (!hasLandlord()) return {};
-    return QStringLiteral("\u00d7") + QString::number(currentFrame().game.multiplier());
+    return QStringLiteral("\u00d7") + QString::number(shownFrame().game.multiplier());
 }
 
 bool DouDizhuReplayModel::multiplierRaised() const {
     if (!hasLandlord()) return false;
-    const auto& game = currentFrame().game;
+    const auto& game = shownFrame().game;
     return game.multiplier() > game.highestBid;
 }
 
 QVariantList DouDizhuReplayModel::bottomCards() const {
     if (!player_) return {};
-    const auto& game = currentFrame().game;
+    const auto& game = shownFrame().game;
     if (bottomFaceUp()) return cardList(game.bottom);
     return cardList(std::vector<Card>(game.bottom.size(), doudizhu::kHiddenCard));
 }
 
 bool DouDizhuReplayModel::bottomFaceUp() const {
-    return player_ && (showAll() || currentFrame().game.phase != Phase::bidding);
+    return player_ && (showAll() || shownFrame().game.phase != Phase::bidding);
 }
 
 QVariantList DouDizhuReplayModel::seats() const {
     QVariantList out;
     if (!player_) return out;
-    const doudizhu::DouDizhuGame& game = currentFrame().game;
+    const doudizhu::DouDizhuGame& game = shownFrame().game;
     const auto human = player_->replay().humanSeat;
     const bool noPlays = std::all_of(game.playsBySeat.begin(), game.playsBySeat.end(), [](auto n) { return n == 0; });
     const bool noneShown = std::none_of(game.shown.begin(), game.shown.end(), [](const auto& c) { return c.has_value(); });
@@ -273,7 +282,7 @@ QVariantList DouDizhuReplayModel::seats() const {
 
 QString DouDizhuReplayModel::summaryTitle() const {
     if (!player_) return {};
-    const auto& outcome = currentFrame().outcome;
+    const auto& outcome = shownFrame().outcome;
     if (!outcome) return {};
     return outcome->winner == outcome->landlord ? text("The landlord wins the round")
                                                 : text("The peasants win the round");
@@ -281,7 +290,7 @@ QString DouDizhuReplayModel::summaryTitle() const {
 
 QString DouDizhuReplayModel::summaryBid() const {
     if (!player_) return {};
-    const auto& outcome = currentFrame().outcome;
+    const auto& outcome = shownFrame().outcome;
     if (!outcome) return {};
     QString value = QString::number(outcome->multiplier) + QStringLiteral("\u00d7");
     if (outcome->bombs >= 1) value += QStringLiteral(" ") + text("(%1 bombs)").arg(outcome->bombs);
@@ -292,7 +301,7 @@ QString DouDizhuReplayModel::summaryBid() const {
 QVariantList DouDizhuReplayModel::settlement() const {
     QVariantList out;
     if (!player_) return out;
-    const auto& outcome = currentFrame().outcome;
+    const auto& outcome = shownFrame().outcome;
     if (!outcome) return out;
     const auto& amounts = outcome->settlement;
     for (std::size_t seat = 0; seat < amounts.size() && seat < static_cast<std::size_t>(kSeatCount); ++seat) {

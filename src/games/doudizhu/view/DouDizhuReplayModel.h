@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace zv::ui {
 
@@ -74,7 +75,7 @@ public:
     int roundCount() const override;
 
     // The frame at `index` clamped; needs a loaded replay.
-    const doudizhu::ReplayFrame& currentFrame() const;
+    doudizhu::ReplayFrame currentFrame() const { return shownFrame(); }
 
     // "You" for the recorded seat, "?" for a seat without a recorded name.
     Q_INVOKABLE QString seatName(int seat) const;
@@ -106,10 +107,16 @@ protected:
     QString roundLabel(int position) const override;
     double holdSeconds() const override;
     std::optional<SoundCue> frameCue() const override;
-    void dropReplay() override { player_.reset(); }
+    void dropReplay() override;
 
 private:
     std::optional<doudizhu::ReplayPlayer> player_;
+    // The frame at `index` clamped, rebuilt only when the index has moved
+    // since the last call; the reference holds until then.
+    const doudizhu::ReplayFrame& shownFrame() const;
+
+    // The frame last rebuilt, with its index.
+    mutable std::optional<std::pair<std::size_t, doudizhu::ReplayFrame>> shown_;
 };
 
 }  // namespace zv::ui

@@ -43,4 +43,13 @@ std::optional<BJReplay> loadBlackjack(ReplayStore& store, std::string_view id) {
     return BJReplay::fromJson(stored->log);
 }
 
+std::optional<BJReplay> newestBlackjack(ReplayStore& store) {
+    std::optional<BJReplay> log;
+    store.newestLocked(CardGameKind::blackjack, [&log](const nlohmann::json& stored) {
+        log = BJReplay::fromJson(stored);
+        return log.has_value();
+    });
+    return log;
+}
+
 }  // namespace zv::twentyone

@@ -33,4 +33,8 @@ std::vector<BJReplay> listBlackjack(ReplayStore& store);
 // The stored log with that id, or nothing. Takes the store's lock.
 std::optional<BJReplay> loadBlackjack(ReplayStore& store, std::string_view id);
 
+// The newest stored log that reads, or nothing; reads the stored logs one at
+// a time, not all of them. Takes the store's lock.
+std::optional<BJReplay> newestBlackjack(ReplayStore& store);
+
 }  // namespace zv::twentyone

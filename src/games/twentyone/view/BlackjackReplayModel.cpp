@@ -87,7 +87,7 @@ bool BlackjackReplayModel::open(twentyone::BJReplay replay) {
 bool BlackjackReplayModel::openStored(const QString& id) {
     ReplayStore& store = ReplayStore::shared();
     return openStoredLog(
-        id, [&] { return twentyone::listBlackjack(store); },
+        id, [&] { return twentyone::newestBlackjack(store); },
         [&](const std::string& logId) { return twentyone::loadBlackjack(store, logId); },
         [this](auto log) { return open(std::move(log)); },
         text("There is no stored Blackjack replay yet. Turn on recording in the settings and play a round."));
@@ -101,15 +101,24 @@ int BlackjackReplayModel::roundCount() const {
     return player_ ? static_cast<int>(player_->replay().rounds.size()) : 0;
 }
 
-const twentyone::BJFrame& BlackjackReplayModel::currentFrame() const { return player_->frames()[clampedIndex()]; }
+const twentyone::BJFrame& BlackjackReplayModel::shownFrame() const {
+    const std::size_t at = clampedIndex();
+    if (!shown_ || shown_->first != at) shown_.emplace(at, player_->frameAt(static_cast<std::int64_t>(at)));
+    return shown_->second;
+}
+
+void BlackjackReplayModel::dropReplay() {
+    shown_.reset();
+    player_.reset();
+}
 
 const twentyone::BJRoundLog& BlackjackReplayModel::currentRoundLog() const {
     const auto& rounds = player_->replay().rounds;
-    const auto position = std::clamp<std::int64_t>(currentFrame().round, 0, static_cast<std::int64_t>(rounds.size()) - 1);
+    const auto position = std::clamp<std::int64_t>(shownFrame().round, 0, static_cast<std::int64_t>(rounds.size()) - 1);
     return rounds[static_cast<std::size_t>(position)];
 }
 
-std::size_t BlackjackReplayModel::frameTotal() const { return player_ ? player_->frames().size() : 0; }
+std::size_t BlackjackReplayModel::frameTotal() const { return player_ ? player_->frameCount() : 0; }
 
 const std::vector<std::size_t>& BlackjackReplayModel::boundaries() const { return roundStarts(); }
 
@@ -119,8 +128,8 @@ const std::vector<std::size_t>& BlackjackReplayModel::roundStarts() const {
 }
 
 std::int64_t BlackjackReplayModel::roundOfFrame(std::size_t index) const {
-    if (!player_ || player_->frames().empty()) return 0;
-    return player_->frames()[std::min(index, player_->frames().size() - 1)].round;
+    if (!player_ || player_->empty()) return 0;
+    return player_->roundOfFrame(static_cast<std::int64_t>(index));
 }
 
 // A round's chip shows the table's round number; the subtitle counts
@@ -130,7 +139,7 @@ QString BlackjackReplayModel::roundLabel(int position) const {
     return QString::number(player_->replay().rounds[static_cast<std::size_t>(position)].number);
 }
 
-double BlackjackReplayModel::holdSeconds() const { return twentyone::replayHoldSeconds(currentFrame()); }
+double BlackjackReplayModel::holdSeconds() const { return twentyone::replayHoldSeconds(shownFrame()); }
 
 std::optional<std::int64_t> BlackjackReplayModel::humanNet() const {
     if (!player_) return std::nullopt;
@@ -142,7 +151,7 @@ std::optional<std::int64_t> BlackjackReplayModel::humanNet() const {
 
 std::optional<SoundCue> BlackjackReplayModel::frameCue() const {
     if (!player_) return std::nullopt;
-    const twentyone::BJFrame& frame = currentFrame();
+    const twentyone::BJFrame& frame = shownFrame();
     if (!frame.last) return SoundCue::shuffle;
     if (frame.state.phase.is(Phase::Kind::settled)) {
         const auto net = humanNet();
@@ -177,7 +186,7 @@ QString BlackjackReplayModel::subtitle() const {
 
 QString BlackjackReplayModel::eventLine() const {
     if (!player_) return {};
-    const auto& last = currentFrame().last;
+    const auto& last = shownFrame().last;
     if (!last) return text("The cards are dealt.");
     const bool mine = last->seat == player_->replay().humanSeat;
     const QString name = seatName(static_cast<int>(std::clamp<std::int64_t>(last->seat, -1, kSeatCount)));
@@ -197,7 +206,7 @@ QString BlackjackReplayModel::eventLine() const {
 
 QVariantMap BlackjackReplayModel::dealer() const {
     if (!player_) return {};
-    const BlackjackRound& round = currentFrame().state;
+    const BlackjackRound& round = shownFrame().state;
     const auto& cards = round.dealer;
     const bool hidden = round.holeHidden && cards.size() >= 2;
     const bool covered = hidden && !showAll();
@@ -234,7 +243,7 @@ QString BlackjackReplayModel::resultPill(const BJResult& result) {
 QVariantList BlackjackReplayModel::seats() const {
     QVariantList out;
     if (!player_) return out;
-    const twentyone::BJFrame& frame = currentFrame();
+    const twentyone::BJFrame& frame = shownFrame();
     const BlackjackRound& round = frame.state;
     const twentyone::BJRoundLog& log = currentRoundLog();
     const std::int64_t human = player_->replay().humanSeat;
@@ -290,7 +299,7 @@ QVariantList BlackjackReplayModel::seats() const {
 }
 
 bool BlackjackReplayModel::settled() const {
-    return player_ && currentFrame().state.phase.is(Phase::Kind::settled);
+    return player_ && shownFrame().state.phase.is(Phase::Kind::settled);
 }
 
 QString BlackjackReplayModel::roundResult() const {

@@ -35,6 +35,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace zv::ui {
 
@@ -85,7 +86,7 @@ public:
     int roundCount() const override;
 
     // The frame at `index` clamped; needs a loaded replay.
-    const twentyone::BJFrame& currentFrame() const;
+    twentyone::BJFrame currentFrame() const { return shownFrame(); }
     // The log's round of the frame on show (its position clamped into the
     // log); needs a loaded replay.
     const twentyone::BJRoundLog& currentRoundLog() const;
@@ -114,7 +115,7 @@ protected:
     QString roundLabel(int position) const override;
     double holdSeconds() const override;
     std::optional<SoundCue> frameCue() const override;
-    void dropReplay() override { player_.reset(); }
+    void dropReplay() override;
 
 private:
     // The recorded seat's net in the frame's round; none when the seat lies
@@ -122,6 +123,12 @@ private:
     std::optional<std::int64_t> humanNet() const;
 
     std::optional<twentyone::BJReplayPlayer> player_;
+    // The frame at `index` clamped, rebuilt only when the index has moved
+    // since the last call; the reference holds until then.
+    const twentyone::BJFrame& shownFrame() const;
+
+    // The frame last rebuilt, with its index.
+    mutable std::optional<std::pair<std::size_t, twentyone::BJFrame>> shown_;
 };
 
 }  // namespace zv::ui

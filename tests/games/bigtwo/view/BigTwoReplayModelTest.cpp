@@ -1,5 +1,6 @@
 #include "games/bigtwo/view/BigTwoReplayModel.h"
 
+#include "BigTwoReplayFrames.h"
 #include "platform/ManualScheduler.h"
 
 #include <QSignalSpy>
@@ -24,7 +25,13 @@ protected:
     std::optional<SoundCue> lastCue() const {
         return cues.empty() ? std::nullopt : std::optional<SoundCue>(cues.back());
     }
-    const std::vector<ReplayFrame>& frames() const { return model.player()->frames(); }
+    // The frames of the replay on show, each rebuilt when read.
+    struct Frames {
+        const bigtwo::ReplayPlayer& player;
+        std::size_t size() const { return player.frameCount(); }
+        ReplayFrame operator[](std::size_t i) const { return player.frameAt(static_cast<std::int64_t>(i)); }
+    };
+    Frames frames() const { return Frames{*model.player()}; }
     int last() const { return static_cast<int>(model.player()->lastIndex()); }
     // The sound a one-step move onto `frame` plays.
     std::optional<SoundCue> cueFor(const ReplayFrame& frame) const {
@@ -424,7 +431,7 @@ TEST_F(BigTwoReplayModelTest, NamesAndNarrationFollowTheRecordedSeat) {
     EXPECT_EQ(model.seatName(-1), QStringLiteral("?"));
     for (int i = 1; i <= last(); ++i) {
         model.setIndex(i);
-        const auto& event = *model.currentFrame().last;
+        const ReplayEvent event = *model.currentFrame().last;
         const QString name = model.seatName(static_cast<int>(event.seat));
         const bool play = event.type == ReplayEvent::Type::play;
         const QString expected = event.seat == 1 ? (play ? QStringLiteral("You play") : QStringLiteral("You pass"))
@@ -479,6 +486,70 @@ TEST_F(BigTwoReplayModelTest, TrickSlotsShowAPassOverTheSeatsEarlierCombination)
         }
     }
     EXPECT_GT(passOverCombo, 0);
+}
+
+// Every way of moving shows the frame a whole copy per event would show.
+TEST_F(BigTwoReplayModelTest, EveryMoveThroughALongReplayShowsTheWholeCopyOfThatStep) {
+    const bigtwo::Replay log = bigtwo::testing::longLog(8);
+    const std::vector<ReplayFrame> copies = bigtwo::testing::wholeCopies(log);
+    ASSERT_TRUE(model.open(log));
+    ASSERT_EQ(model.frameCount(), static_cast<int>(copies.size()));
+    const auto showsItsCopy = [&](const char* move) {
+        const auto at = static_cast<std::size_t>(model.index());
+        ASSERT_EQ(model.currentFrame(), copies[at]) << move << " " << at;
+    };
+    showsItsCopy("open");
+    while (model.index() < last()) {
+        model.step(1);
+        showsItsCopy("step forward");
+    }
+    while (model.index() > 0) {
+        model.step(-1);
+        showsItsCopy("step back");
+    }
+    for (int i = 0; i < model.boundaryCount(); ++i) {
+        model.nextTrick();
+        showsItsCopy("next trick");
+    }
+    for (int i = 0; i < model.boundaryCount(); ++i) {
+        model.previousTrick();
+        showsItsCopy("previous trick");
+    }
+    for (int round = model.roundCount() - 1; round >= 0; --round) {
+        model.jumpToRound(round);
+        showsItsCopy("round");
+    }
+    for (int k = 0; k < model.boundaryCount(); ++k) {
+        model.setTrickPosition((k * 37) % model.boundaryCount());
+        showsItsCopy("trick bar");
+        model.setIndex((k * 7919) % model.frameCount());
+        showsItsCopy("index");
+    }
+    // Playback moves one frame at a time, as ever.
+    model.setIndex(0);
+    model.togglePlay();
+    for (int i = 0; i < 40; ++i) {
+        scheduler.advance(scheduler.nextDueIn());
+        showsItsCopy("playback");
+    }
+    model.stopPlayback();
+}
+
+TEST_F(BigTwoReplayModelTest, AnotherReplayShowsItsOwnFramesNotTheOnesShownBefore) {
+    const bigtwo::Replay first = bigtwo::sampleReplay(7, 1);
+    const bigtwo::Replay second = bigtwo::sampleReplay(8, 1);
+    ASSERT_TRUE(model.open(first));
+    model.setIndex(5);
+    const ReplayFrame shown = model.currentFrame();
+    ASSERT_TRUE(model.open(second));
+    model.setIndex(5);
+    EXPECT_NE(model.currentFrame(), shown);
+    EXPECT_EQ(model.currentFrame(), bigtwo::testing::wholeCopies(second)[5]);
+    BigTwoReplayModel fresh(scheduler, {});
+    ASSERT_TRUE(fresh.open(second));
+    fresh.setIndex(5);
+    EXPECT_EQ(model.eventLine(), fresh.eventLine());
+    EXPECT_EQ(model.seats(), fresh.seats());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "games/bigtwo/view/BigTwoReplayPlayer.h"
 
+#include "BigTwoReplayFrames.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,8 @@
 
 namespace zv::bigtwo {
 namespace {
+
+using testing::everyFrame;
 
 Replay threeRounds() { return sampleReplay(7, 3); }
 
@@ -34,11 +38,11 @@ TEST(BigTwoReplayPlayer, EveryRoundGivesItsDealAndOneFramePerEvent) {
         starts.push_back(expected);
         expected += framesOf(round);
     }
-    EXPECT_EQ(player.frames().size(), expected);
+    EXPECT_EQ(player.frameCount(), expected);
     EXPECT_EQ(player.roundStarts(), starts);
     EXPECT_EQ(player.failures(), 0);
     for (std::size_t r = 0; r < starts.size(); ++r) {
-        const ReplayFrame& first = player.frames()[starts[r]];
+        const ReplayFrame first = player.frameAt(static_cast<std::int64_t>(starts[r]));
         EXPECT_EQ(first.round, static_cast<std::int64_t>(r));
         EXPECT_FALSE(first.last.has_value());
         EXPECT_FALSE(first.settlement.has_value());
@@ -48,6 +52,31 @@ TEST(BigTwoReplayPlayer, EveryRoundGivesItsDealAndOneFramePerEvent) {
     }
     EXPECT_TRUE(std::is_sorted(player.boundaries().begin(), player.boundaries().end()));
     EXPECT_EQ(player.firstFrameOfRound(3), std::nullopt);
+}
+
+TEST(BigTwoReplayPlayer, ALongReplaysFramesEqualWholeCopiesOfTheGameAtEveryStep) {
+    const Replay log = testing::longLog(12);
+    const std::vector<ReplayFrame> copies = testing::wholeCopies(log);
+    const ReplayPlayer player(log);
+    ASSERT_EQ(player.frameCount(), copies.size());
+    // Rounds long enough to be rebuilt from copies made within them.
+    ASSERT_GT(player.snapshotCount(), 2 * player.roundStarts().size());
+    EXPECT_GT(player.failures(), 0);
+    const auto n = static_cast<std::int64_t>(copies.size());
+    // Forward, backward and jumping about: a frame does not depend on the one
+    // read before it.
+    for (std::int64_t i = 0; i < n; ++i) ASSERT_EQ(player.frameAt(i), copies[static_cast<std::size_t>(i)]) << i;
+    for (std::int64_t i = n - 1; i >= 0; --i) ASSERT_EQ(player.frameAt(i), copies[static_cast<std::size_t>(i)]) << i;
+    for (std::int64_t k = 0; k < n; ++k) {
+        const std::int64_t i = (k * 7919) % n;
+        ASSERT_EQ(player.frameAt(i), copies[static_cast<std::size_t>(i)]) << i;
+        ASSERT_EQ(player.roundOfFrame(i), copies[static_cast<std::size_t>(i)].round) << i;
+    }
+    EXPECT_EQ(player.frameAt(-3), copies.front());
+    EXPECT_EQ(player.frameAt(n + 3), copies.back());
+    // A copy of the game for every kSnapshotEvery frames of a round, not one per frame.
+    EXPECT_LE(player.snapshotCount(), copies.size() / ReplayPlayer::kSnapshotEvery + player.roundStarts().size());
+    EXPECT_LT(player.snapshotCount() * 8, copies.size());
 }
 
 TEST(BigTwoReplayPlayer, RoundButtonsFindTheirFirstFrameAfterASkippedRound) {
@@ -65,14 +94,14 @@ TEST(BigTwoReplayPlayer, RoundButtonsFindTheirFirstFrameAfterASkippedRound) {
         c.damage(log.rounds[1]);
         const ReplayPlayer player(log);
         const std::size_t secondStart = framesOf(log.rounds[0]);
-        EXPECT_EQ(player.frames().size(), framesOf(log.rounds[0]) + framesOf(log.rounds[2])) << c.name;
+        EXPECT_EQ(player.frameCount(), framesOf(log.rounds[0]) + framesOf(log.rounds[2])) << c.name;
         EXPECT_EQ(player.roundStarts(), (std::vector<std::size_t>{0, secondStart})) << c.name;
         // The log's round 2 starts at the second round start, not the third.
         EXPECT_EQ(player.firstFrameOfRound(0), 0u) << c.name;
         EXPECT_EQ(player.firstFrameOfRound(1), std::nullopt) << c.name;
         EXPECT_EQ(player.firstFrameOfRound(2), secondStart) << c.name;
-        EXPECT_EQ(player.frames()[secondStart].round, 2) << c.name;
-        EXPECT_EQ(player.frames().back().round, 2) << c.name;
+        EXPECT_EQ(player.frameAt(static_cast<std::int64_t>(secondStart)).round, 2) << c.name;
+        EXPECT_EQ(player.frameAt(static_cast<std::int64_t>(player.lastIndex())).round, 2) << c.name;
         EXPECT_EQ(player.failures(), 0) << c.name;
     }
 }
@@ -89,7 +118,7 @@ TEST(BigTwoReplayPlayer, ALogWithoutRoundsGivesNothing) {
 TEST(BigTwoReplayPlayer, TheWinningFrameCarriesTheRecordedSettlementOnly) {
     const Replay log = sampleReplay(7, 1);
     const ReplayPlayer player(log);
-    const auto& frames = player.frames();
+    const auto frames = everyFrame(player);
     ASSERT_TRUE(frames.back().game.winner.has_value());
     EXPECT_EQ(frames.back().settlement, log.rounds.front().settlement);
     EXPECT_EQ(player.boundaries().back(), frames.size() - 1);
@@ -98,13 +127,13 @@ TEST(BigTwoReplayPlayer, TheWinningFrameCarriesTheRecordedSettlementOnly) {
     Replay noSettlement = log;
     noSettlement.rounds.front().settlement.reset();
     const ReplayPlayer bare(noSettlement);
-    EXPECT_TRUE(bare.frames().back().game.winner.has_value());
-    EXPECT_FALSE(bare.frames().back().settlement.has_value());
+    EXPECT_TRUE(everyFrame(bare).back().game.winner.has_value());
+    EXPECT_FALSE(everyFrame(bare).back().settlement.has_value());
 }
 
 TEST(BigTwoReplayPlayer, AClearedTableIsATrickBoundaryAndTheNextPlayIsNot) {
     const ReplayPlayer player(threeRounds());
-    const auto& frames = player.frames();
+    const auto frames = everyFrame(player);
     int clears = 0;
     for (std::size_t i = 1; i < frames.size(); ++i) {
         const ReplayFrame& frame = frames[i];
@@ -149,11 +178,11 @@ TEST(BigTwoReplayPlayer, RefusedEventsAreCountedAndRepeatThePosition) {
     for (const Case& c : cases) {
         // The refused event, then a good opening play that still applies.
         const ReplayPlayer player(withEvents({c.event, ReplayEvent::makePlay(first, three)}));
-        ASSERT_EQ(player.frames().size(), 3u) << c.name;
+        ASSERT_EQ(player.frameCount(), 3u) << c.name;
         EXPECT_EQ(player.failures(), 1) << c.name;
-        EXPECT_EQ(player.frames()[1].game, player.frames()[0].game) << c.name;
-        EXPECT_EQ(player.frames()[1].last, c.event) << c.name;
-        EXPECT_EQ(player.frames()[2].game.plays, 1) << c.name;
+        EXPECT_EQ(player.frameAt(1).game, player.frameAt(0).game) << c.name;
+        EXPECT_EQ(player.frameAt(1).last, c.event) << c.name;
+        EXPECT_EQ(player.frameAt(2).game.plays, 1) << c.name;
     }
 }
 

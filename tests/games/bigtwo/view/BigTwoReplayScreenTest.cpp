@@ -1,5 +1,6 @@
 #include "games/bigtwo/view/BigTwoReplayModel.h"
 #include "games/bigtwo/view/BigTwoViews.h"
+#include "records/ReplayStore.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
 #include "ui/kit/PictureProvider.h"
@@ -9,6 +10,7 @@
 #include "ui/table/TableViews.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -248,6 +250,40 @@ TEST_F(BigTwoReplayScreenTest, ADamagedOrMissingReplayIsRefusedWithItsMessage) {
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(one(missing, QStringLiteral("problemDialog"))->property("message").toString(),
               QStringLiteral("This replay could not be found or read."));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(BigTwoReplayScreenTest, AStoredLogTooLargeOrWithTooManyEventsIsRefusedAsUnreadable) {
+    // Files left in the application's replay folder by other hands: one past
+    // the largest file the store reads, one holding an event more than a log
+    // may hold. The screen opens each by its id, as the game history does.
+    zv::ReplayStore& store = zv::ReplayStore::shared();
+    ASSERT_FALSE(store.folder().isEmpty());
+    zv::bigtwo::Replay tooLarge = zv::bigtwo::sampleReplay(7, 1);
+    tooLarge.id = "1F0E0D0C-0B0A-4908-8706-050403020101";
+    tooLarge.app = std::string(static_cast<std::size_t>(zv::kReplayMaxFileBytes), 'x');
+    zv::bigtwo::Replay tooLong = zv::bigtwo::sampleReplay(7, 1);
+    tooLong.id = "1F0E0D0C-0B0A-4908-8706-050403020102";
+    tooLong.rounds[0].events.resize(zv::kReplayMaxEvents + 1, zv::bigtwo::ReplayEvent::makePass(0));
+    for (const zv::bigtwo::Replay* log : {&tooLarge, &tooLong}) {
+        const QString path = store.folder() + QStringLiteral("/bigtwo-") + QString::fromStdString(log->id) +
+                             QStringLiteral(".json");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(*log->exportJson(false)));
+        file.close();
+
+        QQuickItem* screen = load(QStringLiteral("BigTwoReplayScreen { anchors.fill: parent; replayId: \"%1\" }")
+                                      .arg(QString::fromStdString(log->id)));
+        ASSERT_NE(screen, nullptr);
+        EXPECT_FALSE(modelOf(screen)->loaded());
+        QQuickItem* dialog = one(screen, QStringLiteral("problemDialog"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->property("presented").toBool());
+        EXPECT_EQ(dialog->property("message").toString(), QStringLiteral("This replay could not be found or read."));
+        EXPECT_FALSE(one(screen, QStringLiteral("replayTable"))->isVisible());
+        EXPECT_TRUE(QFile::remove(path));
+    }
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 

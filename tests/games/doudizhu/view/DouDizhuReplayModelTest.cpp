@@ -1,5 +1,6 @@
 #include "games/doudizhu/view/DouDizhuReplayModel.h"
 
+#include "../DouDizhuReplayFrames.h"
 #include "platform/ManualScheduler.h"
 
 #include <QSignalSpy>
@@ -63,7 +64,14 @@ std::vector<ReplayEvent> biddingAndATrick() {
 
 class DouDizhuReplayModelTest : public ::testing::Test {
 protected:
-    const std::vector<doudizhu::ReplayFrame>& frames() const { return model.player()->frames(); }
+    // The frames of the replay on show, each rebuilt when read.
+    struct Frames {
+        const doudizhu::ReplayPlayer& player;
+        std::size_t size() const { return player.frameCount(); }
+        doudizhu::ReplayFrame operator[](std::size_t i) const { return player.frameAt(static_cast<std::int64_t>(i)); }
+        doudizhu::ReplayFrame back() const { return player.frameAt(static_cast<std::int64_t>(size()) - 1); }
+    };
+    Frames frames() const { return Frames{*model.player()}; }
     int last() const { return static_cast<int>(frames().size()) - 1; }
     QVariantMap seat(int number) const { return model.seats().at(number).toMap(); }
 
@@ -376,6 +384,54 @@ TEST_F(DouDizhuReplayModelTest, DamagedReplaysAreRefusedBeforeAnythingIsShown) {
     ASSERT_TRUE(model.open(doudizhu::sampleReplay(5, 1)));
     EXPECT_TRUE(model.problem().isEmpty());
     EXPECT_EQ(model.index(), 0);
+}
+
+// Every way of moving shows the frame a whole copy per event would show.
+TEST_F(DouDizhuReplayModelTest, EveryMoveThroughALongReplayShowsTheWholeCopyOfThatStep) {
+    const Replay log = doudizhu::testing::longLog(8);
+    const std::vector<doudizhu::ReplayFrame> copies = doudizhu::testing::wholeCopies(log);
+    ASSERT_TRUE(model.open(log));
+    ASSERT_EQ(model.frameCount(), static_cast<int>(copies.size()));
+    const auto showsItsCopy = [&](const char* move) {
+        const auto at = static_cast<std::size_t>(model.index());
+        ASSERT_EQ(model.currentFrame(), copies[at]) << move << " " << at;
+    };
+    while (model.index() < last()) {
+        model.step(1);
+        showsItsCopy("step forward");
+    }
+    while (model.index() > 0) {
+        model.step(-1);
+        showsItsCopy("step back");
+    }
+    for (int i = 0; i < model.boundaryCount(); ++i) {
+        model.nextTrick();
+        showsItsCopy("next trick");
+    }
+    for (int round = model.roundCount() - 1; round >= 0; --round) {
+        model.jumpToRound(round);
+        showsItsCopy("round");
+    }
+    for (int k = 0; k < model.frameCount(); k += 3) {
+        model.setIndex((k * 7919) % model.frameCount());
+        showsItsCopy("index");
+    }
+}
+
+TEST_F(DouDizhuReplayModelTest, AnotherReplayShowsItsOwnFramesNotTheOnesShownBefore) {
+    const Replay second = doudizhu::sampleReplay(8, 1);
+    ASSERT_TRUE(model.open(doudizhu::sampleReplay(5, 1)));
+    model.setIndex(6);
+    const doudizhu::ReplayFrame shown = model.currentFrame();
+    ASSERT_TRUE(model.open(second));
+    model.setIndex(6);
+    EXPECT_NE(model.currentFrame(), shown);
+    EXPECT_EQ(model.currentFrame(), doudizhu::testing::wholeCopies(second)[6]);
+    DouDizhuReplayModel fresh(scheduler, {});
+    ASSERT_TRUE(fresh.open(second));
+    fresh.setIndex(6);
+    EXPECT_EQ(model.eventLine(), fresh.eventLine());
+    EXPECT_EQ(model.seats(), fresh.seats());
 }
 
 }  // namespace

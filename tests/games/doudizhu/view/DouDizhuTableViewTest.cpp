@@ -248,10 +248,11 @@ TEST_F(DouDizhuTableView, TheReplayScreenShowsAReplayAsItsModelReadsIt) {
         EXPECT_TRUE(findItem(item(QStringLiteral("leftSeat")), QStringLiteral("sideHand"))->property("faceDown").toBool());
 
         // The end of the first deal: the summary, the capsule and the landlord's pill.
-        const auto& frames = replay->player()->frames();
+        const zv::doudizhu::ReplayPlayer& player = *replay->player();
+        const int frames = static_cast<int>(player.frameCount());
         int end = 0;
-        while (end < static_cast<int>(frames.size()) && !frames[static_cast<std::size_t>(end)].outcome) ++end;
-        ASSERT_LT(end, static_cast<int>(frames.size()));
+        while (end < frames && !player.frameAt(end).outcome) ++end;
+        ASSERT_LT(end, frames);
         replay->setIndex(end);
         settle();
         EXPECT_TRUE(item(QStringLiteral("roundSummary"))->isVisible());

@@ -1,5 +1,6 @@
 #include "games/twentyone/view/BlackjackReplayModel.h"
 
+#include "../BlackjackReplayFrames.h"
 #include "../TwentyOneTestSupport.h"
 #include "platform/ManualScheduler.h"
 
@@ -408,6 +409,60 @@ TEST_F(BlackjackReplayModelTest, DamagedLogsAreRefusedBeforeAnythingIsShown) {
     EXPECT_TRUE(model.open(logOf({insuranceRound()})));
     EXPECT_TRUE(model.problem().isEmpty());
     EXPECT_EQ(twentyone::replayDamage(logOf({insuranceRound()})), twentyone::BJReplayDamage::none);
+}
+
+// Every way of moving shows the frame a whole copy per event would show.
+TEST(BlackjackReplayModelFrames, EveryMoveThroughALongReplayShowsTheWholeCopyOfThatStep) {
+    ManualScheduler scheduler;
+    BlackjackReplayModel model(scheduler, {});
+    const BJReplay log = twentyone::testing::longLog(30);
+    const std::vector<twentyone::BJFrame> copies = twentyone::testing::wholeCopies(log);
+    ASSERT_TRUE(model.open(log));
+    ASSERT_EQ(model.frameCount(), static_cast<int>(copies.size()));
+    const auto showsItsCopy = [&](const char* move) {
+        const auto at = static_cast<std::size_t>(model.index());
+        ASSERT_EQ(model.currentFrame(), copies[at]) << move << " " << at;
+    };
+    while (model.index() < model.frameCount() - 1) {
+        model.step(1);
+        showsItsCopy("step forward");
+    }
+    while (model.index() > 0) {
+        model.step(-1);
+        showsItsCopy("step back");
+    }
+    for (int i = 0; i < model.roundCount(); ++i) {
+        model.nextRound();
+        showsItsCopy("next round");
+    }
+    for (int i = 0; i < model.roundCount(); ++i) {
+        model.previousRound();
+        showsItsCopy("previous round");
+    }
+    for (int k = 0; k < model.frameCount(); k += 3) {
+        model.setIndex((k * 7919) % model.frameCount());
+        showsItsCopy("index");
+    }
+}
+
+TEST(BlackjackReplayModelFrames, AnotherReplayShowsItsOwnFramesNotTheOnesShownBefore) {
+    ManualScheduler scheduler;
+    BlackjackReplayModel model(scheduler, {});
+    const BJReplay second = twentyone::testing::longLog(2);
+    BJReplay first = second;
+    first.rounds.erase(first.rounds.begin());
+    ASSERT_TRUE(model.open(first));
+    model.setIndex(3);
+    const twentyone::BJFrame shown = model.currentFrame();
+    ASSERT_TRUE(model.open(second));
+    model.setIndex(3);
+    EXPECT_NE(model.currentFrame(), shown);
+    EXPECT_EQ(model.currentFrame(), twentyone::testing::wholeCopies(second)[3]);
+    BlackjackReplayModel fresh(scheduler, {});
+    ASSERT_TRUE(fresh.open(second));
+    fresh.setIndex(3);
+    EXPECT_EQ(model.eventLine(), fresh.eventLine());
+    EXPECT_EQ(model.seats(), fresh.seats());
 }
 
 }  // namespace
