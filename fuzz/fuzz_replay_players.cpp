@@ -38,7 +38,7 @@ void expectFrameIndices(const std::vector<std::size_t>& indices, std::size_t fra
 template <class Player, class Visit>
 void stepThrough(const Player& player, Visit&& visit) {
     if (player.empty()) return;
-    const auto count = static_cast<std::int64_t>(player.frames().size());
+    const auto count = static_cast<std::int64_t>(player.frameCount());
     for (std::int64_t index = 0; index < count; ++index) visit(index, player.frameAt(index));
     for (std::int64_t index = count - 1; index >= 0; --index) visit(index, player.frameAt(index));
     visit(-1, player.frameAt(-1));
@@ -51,7 +51,7 @@ void playBigTwo(std::string_view bytes) {
     if (!log) return;
     replayDamage(*log);
     const ReplayPlayer player(std::move(*log));
-    const std::size_t frames = player.frames().size();
+    const std::size_t frames = player.frameCount();
     expectFrameIndices(player.roundStarts(), frames, "a Big Two round starts at no frame");
     expectFrameIndices(player.boundaries(), frames, "a Big Two trick ends at no frame");
     player.failures();
@@ -74,7 +74,7 @@ void playDouDizhu(std::string_view bytes) {
     if (!log) return;
     replayDamage(*log);
     const ReplayPlayer player(std::move(*log));
-    const std::size_t frames = player.frames().size();
+    const std::size_t frames = player.frameCount();
     expectFrameIndices(player.roundStarts(), frames, "a Dou Dizhu deal starts at no frame");
     expectFrameIndices(player.boundaries(), frames, "a Dou Dizhu trick ends at no frame");
     player.failures();
@@ -91,17 +91,14 @@ void playTwentyOne(std::string_view bytes) {
     if (!log) return;
     replayDamage(*log);
     const BJReplayPlayer player(std::move(*log));
-    const std::size_t frames = player.frames().size();
+    const std::size_t frames = player.frameCount();
     expectFrameIndices(player.roundStarts(), frames, "a Twenty-One round starts at no frame");
     player.failures();
-    // This player has no clamped access: the screen walks the list.
-    auto visit = [](const BJFrame& frame) {
+    stepThrough(player, [](std::int64_t, const BJFrame& frame) {
         replayHoldSeconds(frame);
         for (std::int64_t seat = 0; seat < kSeats; ++seat) frame.state.seatNet(seat);
         handTotal(frame.state.dealer);
-    };
-    for (std::size_t index = 0; index < frames; ++index) visit(player.frames()[index]);
-    for (std::size_t index = frames; index-- > 0;) visit(player.frames()[index]);
+    });
 }
 
 }  // namespace
