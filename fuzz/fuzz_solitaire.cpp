@@ -176,16 +176,21 @@ void readMoveOf(const nlohmann::json& document) {
 }
 
 void readRecords(const nlohmann::json& document) {
-    const auto records = zv::decodeSolitaireRecords(document);
-    if (!records) return;
-    zv::fuzz::expectRoundTrip(
-        *records, [](const zv::SolitaireRecords& r) { return std::optional<nlohmann::json>(zv::encodeSolitaireRecords(r)); },
-        [](const nlohmann::json& j) { return zv::decodeSolitaireRecords(j); }, "solitaire records changed through their JSON form");
-    zv::SolitaireRecords won = *records;
+    const auto decoded = zv::decodeSolitaireRecords(document);
+    if (!decoded) return;
+    // What the store writes reads back whole: no entry left out.
+    const auto encode = [](const zv::SolitaireRecords& r) {
+        return std::optional<nlohmann::json>(zv::encodeSolitaireRecords(r));
+    };
+    const auto readBack = [](const nlohmann::json& j) -> std::optional<zv::SolitaireRecords> {
+        auto again = zv::decodeSolitaireRecords(j);
+        if (!again || !again->complete) return std::nullopt;
+        return std::move(again->records);
+    };
+    zv::fuzz::expectRoundTrip(decoded->records, encode, readBack, "solitaire records changed through their JSON form");
+    zv::SolitaireRecords won = decoded->records;
     for (auto& [key, entry] : won.entries) zv::recordWin(entry, 95, 120, 600);
-    zv::fuzz::expectRoundTrip(
-        won, [](const zv::SolitaireRecords& r) { return std::optional<nlohmann::json>(zv::encodeSolitaireRecords(r)); },
-        [](const nlohmann::json& j) { return zv::decodeSolitaireRecords(j); }, "solitaire records after a win do not read back");
+    zv::fuzz::expectRoundTrip(won, encode, readBack, "solitaire records after a win do not read back");
 }
 
 }  // namespace
