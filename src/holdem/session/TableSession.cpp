@@ -252,6 +252,18 @@ void TableSession::startNextHand() {
     const PokerVariant variant = mode_.variant();
     Deck deck{variantDeck(variant)};
     shuffleSeeded(deck.cards, rng_);
+    if (!stackedCards_.empty()) {
+        // Dealing takes cards from the end: the first card to deal goes last.
+        std::vector<Card> top;
+        for (const Card& card : stackedCards_) {
+            const auto at = std::find(deck.cards.begin(), deck.cards.end(), card);
+            if (at == deck.cards.end()) continue;
+            deck.cards.erase(at);
+            top.push_back(card);
+        }
+        deck.cards.insert(deck.cards.end(), top.rbegin(), top.rend());
+        stackedCards_.clear();
+    }
     const std::int64_t ante = variant == PokerVariant::shortDeck ? std::max(level_.small, 0) : 0;
     hand_ = HoldemHand::build(std::move(seats), button_, level_.small, level_.big, variant, ante, std::move(deck));
     hand_->start();
@@ -267,6 +279,8 @@ void TableSession::startNextHand() {
     recordAction();
     advance();
 }
+
+void TableSession::stackNextDeck(std::vector<Card> first) { stackedCards_ = std::move(first); }
 
 void TableSession::dealNow() {
     if (phase_.kind != Phase::Kind::handOver) return;

@@ -40,6 +40,9 @@
 // store. `resume` rebuilds a table from a saved game after checking it, and
 // deals the interrupted hand again under its own number with fresh cards.
 //
+// Stacked decks. `stackNextDeck` has the next hand deal the given cards
+// first: the table's reference pages and tests play scripted hands with it.
+//
 // Main thread only.
 
 #include "core/BotProfile.h"
@@ -269,6 +272,12 @@ public:
     // True when `seat` may act now (a hand without result whose toAct is seat).
     bool isSeatsTurn(int seat) const;
     void dealNow() override;
+    // The next hand deals `first` before any other card, in the order given:
+    // the hole cards round by round from the first seat after the button
+    // that is dealt in, then the flop, turn and river. The rest of the deck
+    // is shuffled as usual. A card the variant's deck lacks, or a repeat, is
+    // skipped; the hand after the next is shuffled again.
+    void stackNextDeck(std::vector<Card> first);
 
     // ---- Emotes, tips, rebuy ----------------------------------------------------
     void sendEmote(int seat, std::int64_t code);
@@ -408,6 +417,7 @@ private:
     Task timeoutTask_;
     std::size_t seenEvents_ = 0;
     std::vector<std::int64_t> stackAtStart_;
+    std::vector<Card> stackedCards_;
     int placed_ = 0;
     bool started_ = false;
     // How many times stop() ran: a step that publishes the table compares it

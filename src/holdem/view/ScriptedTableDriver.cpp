@@ -58,6 +58,22 @@ void ScriptedTableDriver::act(PokerAction action) {
     }
 }
 
+void ScriptedTableDriver::setScene(const QString& scene) {
+    if (scene_ == scene) return;
+    scene_ = scene;
+    table_ = playScriptedTable(scene.toStdString());
+    shownPages_ = 0;
+    showNextPage();
+    emit sceneChanged();
+}
+
+bool ScriptedTableDriver::showNextPage() {
+    if (!table_ || shownPages_ >= table_->pages.size()) return false;
+    setState(table_->page(shownPages_));
+    ++shownPages_;
+    return true;
+}
+
 void ScriptedTableDriver::record(const QString& call) {
     calls_.append(call);
     emit callsChanged();

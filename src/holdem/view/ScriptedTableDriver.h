@@ -4,8 +4,12 @@
 // the table: `setStateJson` publishes the next state (stamped with the
 // scheduler's time), and every call lands in `calls` as a short text
 // ("fold", "raise 300", "emote 3", "answer true", …).
+//
+// `scene` names one of the scripted tables of ScriptedTables.h: the driver
+// shows its first page, and `showNextPage` the pages after it.
 
 #include "holdem/session/TableDriver.h"
+#include "holdem/view/ScriptedTables.h"
 #include "platform/Scheduler.h"
 
 #include <QStringList>
@@ -24,6 +28,8 @@ class ScriptedTableDriver : public TableDriver {
     Q_PROPERTY(bool sitInOffered READ canSitIn WRITE setCanSitIn NOTIFY stateChanged)
     Q_PROPERTY(QString prompt READ seatPromptText WRITE setPrompt NOTIFY seatPromptChanged)
     Q_PROPERTY(QString notice READ seatNoticeText WRITE setNotice NOTIFY seatNoticeChanged)
+    Q_PROPERTY(QString scene READ scene WRITE setScene NOTIFY sceneChanged)
+    Q_PROPERTY(int pageCount READ pageCount NOTIFY sceneChanged)
 
 public:
     explicit ScriptedTableDriver(QObject* parent = nullptr);
@@ -62,8 +68,19 @@ public:
 
     QStringList calls() const { return calls_; }
 
+    // The scripted table named `scene` ("preflop", "showdown", "end",
+    // "bust"), played at once, with its first page shown; another name
+    // shows nothing new and leaves no pages.
+    QString scene() const { return scene_; }
+    void setScene(const QString& scene);
+    int pageCount() const { return table_ ? static_cast<int>(table_->pages.size()) : 0; }
+    // Shows the scene's next page; false when there is none.
+    Q_INVOKABLE bool showNextPage();
+    const std::optional<ScriptedTable>& scriptedTable() const { return table_; }
+
 signals:
     void callsChanged();
+    void sceneChanged();
 
 private:
     void record(const QString& call);
@@ -76,6 +93,9 @@ private:
     std::optional<std::string> prompt_;
     std::optional<std::string> notice_;
     QStringList calls_;
+    QString scene_;
+    std::optional<ScriptedTable> table_;
+    std::size_t shownPages_ = 0;
 };
 
 }  // namespace zv::ui

@@ -1,6 +1,7 @@
 // Lifecycle, play to the end, pacing, runout, settling, refills and rebuys.
 #include "SessionFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
 
@@ -492,6 +493,62 @@ TEST_F(TableSessionTest, OnlyShortDeckTakesAnAnteOfTheSmallBlindFromEverySeatDea
             pot += seat.committed;
         }
         EXPECT_EQ(pot, 3 * c.ante + hand.smallBlind + hand.bigBlind);
+        table->stop();
+    }
+}
+
+// A stacked deck deals its cards first: the hole cards round by round from
+// the first seat after the button that is dealt in, then the board. Cards the
+// deck lacks and repeats are skipped; the hand after is shuffled again.
+TEST_F(TableSessionTest, AStackedDeckDealsItsCardsFirstForOneHand) {
+    struct Case {
+        const char* name;
+        PokerVariant variant;
+        const char* stacked;
+        const char* dealt;  // the cards that are dealt first, in order
+    };
+    const Case cases[] = {
+        {"hold'em, a repeat", PokerVariant::holdem, "As Kd Ah As Qc Jd 7h Ac Kc 7c 7s 2h",
+         "As Kd Ah Qc Jd 7h Ac Kc 7c 7s 2h"},
+        {"short deck, a two", PokerVariant::shortDeck, "As Kd 2h Ah Qc Jd 7h Ac Kc 7c 7s 6h",
+         "As Kd Ah Qc Jd 7h Ac Kc 7c 7s 6h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Bo has no chips: he is not dealt in.
+        auto table = make(GameMode::cash(4, c.variant),
+                          {remote("Al", "pa"), remote("Bo", "pb", 0), remote("Cy", "pc"), remote("Di", "pd")}, true);
+        table->stackNextDeck(Card::parseList(c.stacked));
+        table->start();
+        ASSERT_TRUE(table->hand());
+        // Everyone checks or calls to the showdown.
+        while (table->hand() && !table->hand()->isOver()) table->applyAction(PokerAction::call());
+        const HoldemHand& hand = *table->hand();
+        std::vector<int> order;
+        for (int step = 1; step <= 4; ++step) {
+            const int seat = (hand.button + step) % 4;
+            if (seat != 1) order.push_back(seat);
+        }
+        const std::vector<Card> dealt = Card::parseList(c.dealt);
+        ASSERT_EQ(dealt.size(), 11u);
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const Seat& seat = hand.seats[static_cast<std::size_t>(order[i])];
+            EXPECT_EQ(seat.hole, (std::vector<Card>{dealt[i], dealt[i + 3]})) << "seat " << order[i];
+        }
+        EXPECT_TRUE(hand.seats[1].hole.empty());
+        EXPECT_EQ(hand.board, std::vector<Card>(dealt.begin() + 6, dealt.end()));
+        EXPECT_EQ(hand.deck.cards.size(), variantDeck(c.variant).size() - 11);
+
+        const auto holes = [&] {
+            std::vector<Card> all;
+            for (const Seat& seat : table->hand()->seats) all.insert(all.end(), seat.hole.begin(), seat.hole.end());
+            std::sort(all.begin(), all.end(), [](const Card& a, const Card& b) { return a.label() < b.label(); });
+            return all;
+        };
+        const std::vector<Card> first = holes();
+        clock.advance(5.0);  // the next hand
+        ASSERT_EQ(table->handNumber(), 2);
+        EXPECT_NE(holes(), first);
         table->stop();
     }
 }

@@ -1,4 +1,5 @@
 #include "../session/SessionFixture.h"
+#include "PokerPageChecks.h"
 
 #include "app/sheets/SheetsViews.h"
 #include "holdem/session/TableFXModel.h"
@@ -281,15 +282,24 @@ TEST_F(PokerScreen, SheetsAndTheTrayOpenFromTheTopBar) {
 
 namespace {
 
-// The reference pages draw a whole table from their scripted states.
-TEST_F(PokerScreen, ReferencePagesDrawTheirTables) {
-    for (const char* scene : {"preflop", "showdown", "end", "bust"}) {
+// The reference pages draw a whole table from their scripted tables, every
+// screen name its own, and each page they show adds up.
+TEST_F(PokerScreen, ReferencePagesDrawTheirTablesAndAddUp) {
+    struct Case {
+        const char* screen;
+        const char* table;
+        const char* sheet;  // the sheet open over the table, or nullptr
+    };
+    for (const Case c : {Case{"preflop", "preflop", nullptr}, Case{"showdown", "showdown", nullptr},
+                         Case{"end", "end", nullptr}, Case{"bust", "bust", nullptr},
+                         Case{"info", "preflop", "tournamentSheet"}, Case{"help", "preflop", "howToPlaySheet"}}) {
+        SCOPED_TRACE(c.screen);
         QQmlComponent component(&engine);
         component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport ZanvikCards.Poker\n"
                                          "Window { width: 1100; height: 780; visible: true\n"
                                          "  PokerScreenGallery { anchors.fill: parent; scene: \"%1\" }\n"
                                          "}")
-                              .arg(QLatin1String(scene))
+                              .arg(QLatin1String(c.screen))
                               .toUtf8(),
                           QUrl(QStringLiteral("qrc:/poker-test/Gallery.qml")));
         root.reset(component.create());
@@ -298,11 +308,33 @@ TEST_F(PokerScreen, ReferencePagesDrawTheirTables) {
         ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
         settle();
         QQuickItem* stage = findNamed(window->contentItem(), QStringLiteral("stage"));
-        ASSERT_TRUE(stage) << scene;
-        EXPECT_EQ(stage->property("seatCount").toInt(), 6) << scene;
+        ASSERT_TRUE(stage);
+        EXPECT_EQ(stage->property("seatCount").toInt(), 6);
+
+        auto* scripted = root->findChild<zv::ui::ScriptedTableDriver*>(QStringLiteral("scriptedDriver"));
+        ASSERT_TRUE(scripted);
+        EXPECT_EQ(scripted->scene().toStdString(), c.table);
+        ASSERT_TRUE(scripted->scriptedTable());
+        ASSERT_GE(scripted->pageCount(), 1);
+        // The pages still to come are shown at once rather than on the timer.
+        do {
+            settle();
+            const auto problems = zv::testing::pageProblems(scripted->state());
+            EXPECT_TRUE(problems.empty()) << "hand " << scripted->state().handNumber << zv::testing::listed(problems);
+        } while (scripted->showNextPage());
+        if (c.sheet) {
+            QObject* sheet = window->findChild<QObject*>(QLatin1String(c.sheet));
+            ASSERT_TRUE(sheet);
+            EXPECT_TRUE(sheet->property("visible").toBool());
+        }
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
         close();
+        // The how-to-play sheet, still open as the window goes, hears its
+        // screen go first: a warning of the teardown, not of the page.
+        if (QLatin1String(c.screen) == QLatin1String("help")) warnings.clear();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+        warnings.clear();
     }
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
 }  // namespace
