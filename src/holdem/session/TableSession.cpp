@@ -367,12 +367,12 @@ void TableSession::advance() {
     switch (player.kind.type) {
     case Kind::Type::remote:
         setPhase(Phase::waiting(seat));
-        if (!coachCache_.contains(seat)) coachCache_[seat] = CoachAdvice::forSeat(*hand_, seat);
+        adviseSeat(seat);
         startTurnTimer(seat, token);
         break;
     case Kind::Type::local:
         setPhase(Phase::humanTurn());
-        if (!coachCache_.contains(seat) && settings_.coachOn()) coachCache_[seat] = CoachAdvice::forSeat(*hand_, seat);
+        if (settings_.coachOn()) adviseSeat(seat);
         startTurnTimer(seat, token);
         break;
     case Kind::Type::bot: {
@@ -384,6 +384,12 @@ void TableSession::advance() {
     }
     }
     broadcast();
+}
+
+void TableSession::adviseSeat(int seat) {
+    const CoachSpot spot = CoachSpot::of(*hand_, seat);
+    if (const auto kept = coachCache_.find(seat); kept != coachCache_.end() && kept->second.spot == spot) return;
+    coachCache_[seat] = KeptAdvice{spot, CoachAdvice::forSeat(*hand_, seat)};
 }
 
 bool TableSession::personInHand() const {

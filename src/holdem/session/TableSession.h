@@ -384,7 +384,13 @@ private:
     std::vector<Winner> winners_;
     bool bannerReady_ = false;
     std::size_t boardShown_ = 0;
-    std::map<int, CoachAdvice> coachCache_;
+    // The coach's advice per seat, with the spot it was made for: made again
+    // when the seat decides on a new street or at a new price.
+    struct KeptAdvice {
+        CoachSpot spot;
+        CoachAdvice advice;
+    };
+    std::map<int, KeptAdvice> coachCache_;
     std::map<int, MyResult> lastResults_;
     std::optional<double> turnDeadline_;
     std::optional<double> nextDealAt_;
@@ -423,6 +429,9 @@ private:
     bool personCanPlay() const;
     void recordAction();
     void advance();
+    // Keeps the coach's advice for the seat to act, made afresh unless the
+    // kept one is for the same spot.
+    void adviseSeat(int seat);
     void finishHandIfDone();
     void computerTurn(int seat, int token);
     double computerDelay();

@@ -95,9 +95,11 @@ std::optional<OptionsInfo> PokerControlsModel::options() const {
 void PokerControlsModel::stateChanged() {
     const TableState* s = state();
     if (s) recorder_.observe(*s);
-    // New betting options put the composed raise back to their minimum.
+    // New betting options put the composed raise back to their minimum. They
+    // are new when the previous state had other options or none at all: the
+    // same options coming back on a later street are a new decision.
     if (s && s->options && s->options != lastOptions_) setRaiseAmount(s->options->minRaiseTo);
-    if (s && s->options) lastOptions_ = s->options;
+    lastOptions_ = s ? s->options : std::nullopt;
     emit changed();
     emit raiseChanged();
     restartTimers();
@@ -446,6 +448,9 @@ void PokerControlsModel::togglePreAction(const QString& raw) {
 }
 
 bool PokerControlsModel::key(const QString& text) {
+    // The controls are disabled while the cards are dealt, and so are their
+    // keys.
+    if (fx_ && fx_->dealing()) return false;
     const QString kind = controls();
     const QString k = text.toLower();
     if (kind == QLatin1String("action")) {

@@ -18,8 +18,19 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace zv {
+
+// Advice in failure messages as its four fields.
+inline void PrintTo(const CoachAdvice& advice, std::ostream* out) {
+    *out << '{' << advice.handName << ", " << advice.equity << ", " << advice.potOdds << ", " << advice.suggestion
+         << '}';
+}
+
+}  // namespace zv
 
 namespace zv::testing {
 

@@ -118,6 +118,7 @@ TEST_F(ControlsFixture, PresetsWithTheSameValueShowSelectedTogether) {
 
 TEST_F(ControlsFixture, KeysActLikeTheButtonsOnScreen) {
     show(myTurn(raiseOptions(40, 1000, 20, 20, false)));
+    clock.advance(10.0);  // the cards of the hand have been dealt
     EXPECT_TRUE(model.key(QStringLiteral("c")));
     EXPECT_TRUE(model.key(QStringLiteral("R")));
     EXPECT_TRUE(model.key(QStringLiteral("f")));
@@ -138,6 +139,36 @@ TEST_F(ControlsFixture, KeysActLikeTheButtonsOnScreen) {
     show(between);
     EXPECT_FALSE(model.key(QStringLiteral("\r")));
     EXPECT_EQ(calls(), (QStringList{"call", "raise 40", "fold", "check", "dealNow"}));
+}
+
+TEST_F(ControlsFixture, KeysDoNothingWhileTheCardsAreDealt) {
+    // The first player to act before the flop: the turn comes with the deal.
+    show(myTurn(raiseOptions(40, 1000, 20, 20, false)));
+    ASSERT_TRUE(fx.dealing());
+    for (const char* key : {"f", "c", "r", "F", "\r"}) EXPECT_FALSE(model.key(QString::fromLatin1(key))) << key;
+    EXPECT_TRUE(calls().isEmpty());
+    clock.advance(10.0);
+    ASSERT_FALSE(fx.dealing());
+    EXPECT_TRUE(model.key(QStringLiteral("c")));
+    EXPECT_EQ(calls(), QStringList{"call"});
+}
+
+TEST_F(ControlsFixture, TheSameOptionsAfterAStateWithoutOptionsResetTheRaise) {
+    // Both players check the flop; the turn brings back the very same options.
+    const OptionsInfo open = raiseOptions(20, 1000, 0, 0, true);
+    TableState flop = myTurn(open);
+    flop.pot = 300;
+    show(flop);
+    model.pickPreset(QStringLiteral("pot"));
+    EXPECT_EQ(model.raiseText().toStdString(), "Bet 300");
+    TableState waiting = flop;
+    waiting.phase = PhaseInfo::waiting(1);
+    waiting.options.reset();
+    show(waiting);
+    EXPECT_EQ(model.raiseAmount(), 300);
+    show(flop);
+    EXPECT_EQ(model.raiseAmount(), 20);
+    EXPECT_EQ(model.raiseText().toStdString(), "Bet 20");
 }
 
 TEST_F(ControlsFixture, TheTurnClockCountsDownAndTicksInTheLastTenSeconds) {
