@@ -329,6 +329,7 @@ public:
     const SaveIdentity& saveIdentity() const { return saveIdentity_; }
     // Hands the store the table as it stands; a game over clears the store.
     void autosave();
+    Kept keptOnLeaving() const override;
     // The table as a saved game, or nothing when watched, over, or before the
     // first hand is over.
     std::optional<SavedPokerGame> savedGame() const;
@@ -422,6 +423,9 @@ private:
     std::optional<JackpotInfo> jackpot_;
     std::set<int> statsRecordedFor_;
     bool playersDirty_ = false;
+
+    // The hands of this game that are over: the current one once settled.
+    std::int64_t completedHands() const;
 
     // Dealing and turns.
     void startNextHand();

@@ -393,6 +393,28 @@ QVariantMap PokerControlsModel::tournamentInfo() const {
     return s ? poker::tournamentInfo(*s) : QVariantMap();
 }
 
+QString PokerControlsModel::leaveWarning() const {
+    const TableState* s = state();
+    if (!s) return {};
+    if (driver_->watch()) return localized("A watched table is not saved.");
+    if (!driver_->isHost()) return localized("A bot takes your seat and the others keep playing.");
+    const TableDriver::Kept kept = driver_->keptOnLeaving();
+    if (s->multiplayer) {
+        return kept == TableDriver::Kept::saved
+                   ? localized("The table closes for everyone. Players still at the table are sent back to the "
+                               "menu. The game is saved: resume it from the Poker Room.")
+                   : localized("The table closes for everyone. Players still at the table are sent back to the "
+                               "menu. The game will be lost.");
+    }
+    switch (kept) {
+    case TableDriver::Kept::saved: return localized("Your game is saved: resume it from the Poker Room.");
+    case TableDriver::Kept::notYet:
+        return localized("Your game will be lost: a table is saved once its first hand is over.");
+    case TableDriver::Kept::nothing: break;
+    }
+    return localized("Your game will be lost.");
+}
+
 // ---- Taps ------------------------------------------------------------------------------
 
 void PokerControlsModel::fold() {

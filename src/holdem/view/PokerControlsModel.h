@@ -96,6 +96,8 @@ class PokerControlsModel : public QObject {
     Q_PROPERTY(QString seatPrompt READ seatPrompt NOTIFY changed)
     // The tournament information sheet's figures (TournamentInfo.h).
     Q_PROPERTY(QVariantMap tournamentInfo READ tournamentInfo NOTIFY changed)
+    // The leave dialog's message: what leaving does to this table.
+    Q_PROPERTY(QString leaveWarning READ leaveWarning NOTIFY changed)
 
 public:
     explicit PokerControlsModel(QObject* parent = nullptr);
@@ -154,6 +156,11 @@ public:
     QString seatNotice() const;
     QString seatPrompt() const;
     QVariantMap tournamentInfo() const;
+    // Alone: saved to resume from the room, lost before the first hand is
+    // over, or lost; hosted: the table closes for everyone, and the game is
+    // saved or lost; a guest's seat goes to a computer player; a watched
+    // table is not saved.
+    QString leaveWarning() const;
 
     // ---- Taps --------------------------------------------------------------------
     Q_INVOKABLE void fold();

@@ -218,6 +218,7 @@ TEST_F(PokerScreen, TheRaisePanelComposesTheAmountItSends) {
 
 TEST_F(PokerScreen, LeavingAsksFirstAndStopsTheTable) {
     auto* scripted = new zv::ui::ScriptedTableDriver(clock);
+    scripted->setHost(false);
     driver.reset(scripted);
     open(scripted);
     QSignalSpy exits(table, SIGNAL(exitRequested()));
@@ -225,6 +226,9 @@ TEST_F(PokerScreen, LeavingAsksFirstAndStopsTheTable) {
     QQuickItem* dialog = item("leaveDialog");
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->property("presented").toBool());
+    // It says what leaving does to this table (here a guest's seat).
+    EXPECT_EQ(dialog->property("message").toString().toStdString(),
+              "A bot takes your seat and the others keep playing.");
     // The dialog fades in on the animation clock; its button is pressed as a
     // person would once it is there.
     QQuickItem* leave = item("leaveGameButton");
