@@ -76,11 +76,13 @@ std::unique_ptr<TableSession> TableSession::makeSolo(GameMode mode, std::optiona
     const std::uint64_t generatorSeed = seed ? *seed : randomSeed(source);
     const std::string name = settings.displayName().toStdString();
     const std::int64_t stack = mode.startingChips();
+    std::vector<std::string> excluded{name};
+    excluded.insert(excluded.end(), services.dealerNames.begin(), services.dealerNames.end());
 
     std::vector<Player> players;
     players.push_back(Player{name, Kind::local(), stack, std::nullopt});
     SeededGenerator pickRng(generatorSeed);
-    for (BotSeat& bot : BotProfile::pickSeeded(std::max(mode.players() - 1, 0), {name}, stack, pickRng)) {
+    for (BotSeat& bot : BotProfile::pickSeeded(std::max(mode.players() - 1, 0), excluded, stack, pickRng)) {
         players.push_back(Player{bot.name, Kind::bot(bot.profile), bot.stack, std::nullopt});
     }
     return std::make_unique<TableSession>(std::move(mode), std::move(players), false, seed, std::move(services));

@@ -83,6 +83,9 @@ struct TableServices {
     ProgressStore* progress = nullptr;
     Scheduler* scheduler = nullptr;
     RandomSource systemRandom;  // fresh seeds and the jackpot draw
+    // The names of the dealers the people at the table see: the computer
+    // players seated at a new table are never named so.
+    std::vector<std::string> dealerNames;
 };
 
 class TableSession : public TableDriver {
@@ -168,7 +171,8 @@ public:
     ~TableSession() override;
 
     // A solo table: the local player in seat 0, computer players picked from
-    // the seed (or a fresh one) in the other seats.
+    // the seed (or a fresh one) in the other seats, named neither like the
+    // player nor like the dealers of `services`.
     static std::unique_ptr<TableSession> makeSolo(GameMode mode, std::optional<std::uint64_t> seed = std::nullopt,
                                                   Services services = {});
 

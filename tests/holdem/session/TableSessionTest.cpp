@@ -51,6 +51,23 @@ TEST_F(TableSessionTest, SoloSitAndGoRunsToGameOverAndRecordsOnce) {
     EXPECT_EQ(stats.stats().handsPlayed, hands);
 }
 
+TEST_F(TableSessionTest, ComputerPlayersAtANewTableLookDifferentAndAreNotNamedLikeTheDealer) {
+    settings.setPlayerName(QStringLiteral("Rosa"));
+    for (const char* dealer : {"Mei", "Wei", "Lan", "Bao"}) {
+        for (int players : {6, 9}) {
+            for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+                SCOPED_TRACE(::testing::Message() << dealer << ", " << players << " players, seed " << seed);
+                TableServices s = services();
+                s.dealerNames = {dealer};
+                const auto table = TableSession::makeSolo(GameMode::sitAndGo(players), seed, s);
+                ASSERT_EQ(table->players().size(), static_cast<std::size_t>(players));
+                expectDistinctPlayers(table->players(), dealer);
+                if (HasFailure()) return;
+            }
+        }
+    }
+}
+
 TEST_F(TableSessionTest, SameSeedGivesSameSeatsButtonAndDeal) {
     auto a = TableSession::makeSolo(GameMode::sitAndGo(6), 99, services());
     auto b = TableSession::makeSolo(GameMode::sitAndGo(6), 99, services());
