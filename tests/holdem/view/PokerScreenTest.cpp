@@ -1,4 +1,5 @@
 #include "../session/SessionFixture.h"
+#include "PokerStates.h"
 
 #include "app/sheets/SheetsViews.h"
 #include "holdem/session/TableFXModel.h"
@@ -213,6 +214,30 @@ TEST_F(PokerScreen, TheRaisePanelComposesTheAmountItSends) {
     click("raiseButton");
     click("foldButton");
     EXPECT_EQ(scripted->calls(), (QStringList{"start", "raise 180", "fold"}));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+TEST_F(PokerScreen, KeysWaitForTheDealLikeTheButtons) {
+    // The first to act before the flop: the turn arrives with the deal.
+    auto* scripted = new zv::ui::ScriptedTableDriver(clock);
+    driver.reset(scripted);
+    scripted->setState(zv::testing::myTurn(zv::testing::raiseOptions(40, 1000)));
+    open(scripted);
+    settle();
+    ASSERT_TRUE(fx->dealing());
+    QQuickItem* controls = item("controls");
+    ASSERT_TRUE(controls);
+    EXPECT_FALSE(controls->isEnabled());
+    table->forceActiveFocus();
+    for (Qt::Key key : {Qt::Key_F, Qt::Key_C, Qt::Key_R}) QTest::keyClick(window, key);
+    settle();
+    EXPECT_EQ(scripted->calls(), QStringList{"start"});
+
+    ASSERT_TRUE(runTo([] { return true; }));
+    EXPECT_TRUE(controls->isEnabled());
+    QTest::keyClick(window, Qt::Key_C);
+    settle();
+    EXPECT_EQ(scripted->calls(), (QStringList{"start", "call"}));
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
