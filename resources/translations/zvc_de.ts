@@ -2868,6 +2868,26 @@
         <translation>Dein Spiel geht verloren.</translation>
     </message>
     <message>
+        <source>A watched table is not saved.</source>
+        <translation>Tische, denen du zuschaust, werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu. The game is saved: resume it from the Poker Room.</source>
+        <translation>Der Tisch schließt für alle. Wer noch am Tisch sitzt, kehrt ins Menü zurück. Das Spiel ist gespeichert: Setze es im Pokerraum fort.</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu. The game will be lost.</source>
+        <translation>Der Tisch schließt für alle. Wer noch am Tisch sitzt, kehrt ins Menü zurück. Das Spiel geht verloren.</translation>
+    </message>
+    <message>
+        <source>Your game is saved: resume it from the Poker Room.</source>
+        <translation>Dein Spiel ist gespeichert: Setze es im Pokerraum fort.</translation>
+    </message>
+    <message>
+        <source>Your game will be lost: a table is saved once its first hand is over.</source>
+        <translation>Dein Spiel geht verloren: Ein Tisch wird erst gespeichert, wenn seine erste Hand vorbei ist.</translation>
+    </message>
+    <message>
         <source>Hand history</source>
         <translation>Handverlauf</translation>
     </message>

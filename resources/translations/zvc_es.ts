@@ -2836,6 +2836,26 @@
         <translation>Perderás la partida.</translation>
     </message>
     <message>
+        <source>A watched table is not saved.</source>
+        <translation>Las mesas que miras no se guardan.</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu. The game is saved: resume it from the Poker Room.</source>
+        <translation>La mesa se cierra para todos. Quienes sigan en la mesa vuelven al menú. La partida está guardada: reanúdala desde la sala de póquer.</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu. The game will be lost.</source>
+        <translation>La mesa se cierra para todos. Quienes sigan en la mesa vuelven al menú. La partida se perderá.</translation>
+    </message>
+    <message>
+        <source>Your game is saved: resume it from the Poker Room.</source>
+        <translation>Tu partida está guardada: reanúdala desde la sala de póquer.</translation>
+    </message>
+    <message>
+        <source>Your game will be lost: a table is saved once its first hand is over.</source>
+        <translation>Perderás la partida: una mesa se guarda cuando termina su primera mano.</translation>
+    </message>
+    <message>
         <source>Hand history</source>
         <translation>Historial de manos</translation>
     </message>

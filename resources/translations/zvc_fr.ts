@@ -2838,6 +2838,26 @@
         <translation>Votre partie sera perdue.</translation>
     </message>
     <message>
+        <source>A watched table is not saved.</source>
+        <translation>Une table que vous regardez n’est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu. The game is saved: resume it from the Poker Room.</source>
+        <translation>La table ferme pour tout le monde. Les joueurs encore à table retournent au menu. La partie est enregistrée : reprenez-la depuis la salle de poker.</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu. The game will be lost.</source>
+        <translation>La table ferme pour tout le monde. Les joueurs encore à table retournent au menu. La partie sera perdue.</translation>
+    </message>
+    <message>
+        <source>Your game is saved: resume it from the Poker Room.</source>
+        <translation>Votre partie est enregistrée : reprenez-la depuis la salle de poker.</translation>
+    </message>
+    <message>
+        <source>Your game will be lost: a table is saved once its first hand is over.</source>
+        <translation>Votre partie sera perdue : une table n’est enregistrée qu’une fois sa première main terminée.</translation>
+    </message>
+    <message>
         <source>Hand history</source>
         <translation>Historique des mains</translation>
     </message>

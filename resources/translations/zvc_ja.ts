@@ -2836,6 +2836,26 @@
         <translation>このゲームは失われます。</translation>
     </message>
     <message>
+        <source>A watched table is not saved.</source>
+        <translation>観戦中のテーブルは保存されません。</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu. The game is saved: resume it from the Poker Room.</source>
+        <translation>テーブルは全員に対して閉じられます。まだ着席している人はメニューに戻ります。ゲームは保存されているので、ポーカールームから再開できます。</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu. The game will be lost.</source>
+        <translation>テーブルは全員に対して閉じられます。まだ着席している人はメニューに戻ります。このゲームは失われます。</translation>
+    </message>
+    <message>
+        <source>Your game is saved: resume it from the Poker Room.</source>
+        <translation>ゲームは保存されているので、ポーカールームから再開できます。</translation>
+    </message>
+    <message>
+        <source>Your game will be lost: a table is saved once its first hand is over.</source>
+        <translation>このゲームは失われます。テーブルは最初のハンドが終わってから保存されます。</translation>
+    </message>
+    <message>
         <source>Hand history</source>
         <translation>ハンド履歴</translation>
     </message>

@@ -2868,6 +2868,26 @@
         <translation>게임이 사라집니다.</translation>
     </message>
     <message>
+        <source>A watched table is not saved.</source>
+        <translation>관전 중인 테이블은 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu. The game is saved: resume it from the Poker Room.</source>
+        <translation>모두에게 테이블이 닫힙니다. 아직 테이블에 있는 플레이어는 메뉴로 돌아갑니다. 게임이 저장되어 있으니 포커 룸에서 이어서 하세요.</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu. The game will be lost.</source>
+        <translation>모두에게 테이블이 닫힙니다. 아직 테이블에 있는 플레이어는 메뉴로 돌아갑니다. 게임이 사라집니다.</translation>
+    </message>
+    <message>
+        <source>Your game is saved: resume it from the Poker Room.</source>
+        <translation>게임이 저장되어 있으니 포커 룸에서 이어서 하세요.</translation>
+    </message>
+    <message>
+        <source>Your game will be lost: a table is saved once its first hand is over.</source>
+        <translation>게임이 사라집니다. 테이블은 첫 핸드가 끝나야 저장됩니다.</translation>
+    </message>
+    <message>
         <source>Hand history</source>
         <translation>핸드 기록</translation>
     </message>

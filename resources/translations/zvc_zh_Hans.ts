@@ -2836,6 +2836,26 @@
         <translation>本局将会丢失。</translation>
     </message>
     <message>
+        <source>A watched table is not saved.</source>
+        <translation>观战的牌桌不会保存。</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu. The game is saved: resume it from the Poker Room.</source>
+        <translation>牌桌将对所有人关闭。仍在桌上的玩家会回到菜单。本局已保存，可从扑克室继续。</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu. The game will be lost.</source>
+        <translation>牌桌将对所有人关闭。仍在桌上的玩家会回到菜单。本局将会丢失。</translation>
+    </message>
+    <message>
+        <source>Your game is saved: resume it from the Poker Room.</source>
+        <translation>本局已保存，可从扑克室继续。</translation>
+    </message>
+    <message>
+        <source>Your game will be lost: a table is saved once its first hand is over.</source>
+        <translation>本局将会丢失：牌桌要在第一手牌结束后才会保存。</translation>
+    </message>
+    <message>
         <source>Hand history</source>
         <translation>牌局记录</translation>
     </message>

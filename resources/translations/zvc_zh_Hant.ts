@@ -2836,6 +2836,26 @@
         <translation>本局將會遺失。</translation>
     </message>
     <message>
+        <source>A watched table is not saved.</source>
+        <translation>觀戰的牌桌不會儲存。</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu. The game is saved: resume it from the Poker Room.</source>
+        <translation>牌桌將對所有人關閉。仍在桌上的玩家會回到選單。本局已儲存，可從撲克室繼續。</translation>
+    </message>
+    <message>
+        <source>The table closes for everyone. Players still at the table are sent back to the menu. The game will be lost.</source>
+        <translation>牌桌將對所有人關閉。仍在桌上的玩家會回到選單。本局將會遺失。</translation>
+    </message>
+    <message>
+        <source>Your game is saved: resume it from the Poker Room.</source>
+        <translation>本局已儲存，可從撲克室繼續。</translation>
+    </message>
+    <message>
+        <source>Your game will be lost: a table is saved once its first hand is over.</source>
+        <translation>本局將會遺失：牌桌要在第一手牌結束後才會儲存。</translation>
+    </message>
+    <message>
         <source>Hand history</source>
         <translation>牌局紀錄</translation>
     </message>

@@ -35,6 +35,7 @@
 #include "stores/SoundManager.h"
 #include "stores/StatsStore.h"
 #include "stores/WatchPlay.h"
+#include "ui/progress/ProgressLook.h"
 
 #include <algorithm>
 #include <array>
@@ -79,6 +80,15 @@ const QString kBigTwoDemoKey = QStringLiteral("zvc.btreplay");
 const QString kBlackjackDemoKey = QStringLiteral("zvc.bjreplay");
 const QString kDemoValue = QStringLiteral("demo");
 
+// The name of the dealer this device's tables show now: the stored choice
+// ("zvc.dealerWho"), or the dealer of the day.
+std::string tableDealerName(const RootServices& root) {
+    const Preferences& prefs = root.preferences ? *root.preferences : Preferences::standard();
+    const progress::DealersObject dealers(nullptr, root.progress);
+    const std::string choice = prefs.string(QStringLiteral("zvc.dealerWho")).value_or(QStringLiteral("today")).toStdString();
+    return progress::dealerNamed(choice, dealers.today(), dealers.pictureExists()).name;
+}
+
 // What the tables use of the root view's services (an unset member still
 // means the shared one).
 TableServices tableServicesFrom(const RootServices& root) {
@@ -88,6 +98,17 @@ TableServices tableServicesFrom(const RootServices& root) {
     services.progress = root.progress;
     services.scheduler = root.scheduler;
     services.systemRandom = root.random;
+    services.dealerNames = {tableDealerName(root)};
+    return services;
+}
+
+// The same for a table that people on other devices join: each of them sees
+// the dealer they chose, so every dealer's name is kept from the computer
+// players.
+TableServices hostedTableServicesFrom(const RootServices& root) {
+    TableServices services = tableServicesFrom(root);
+    services.dealerNames.clear();
+    for (const progress::Dealer& dealer : progress::dealerRoster()) services.dealerNames.push_back(dealer.name);
     return services;
 }
 
@@ -462,7 +483,7 @@ bool RootView::setUpTable(const TableChoice& choice, bool wait) {
                                             std::move(hostServices));
         } else {
             TableHostServices hostServices;
-            hostServices.table = tableServicesFrom(services_);
+            hostServices.table = hostedTableServicesFrom(services_);
             hostServices.savedPoker = services_.savedPoker;
             auto* host = new TableHost(link, hostName, std::nullopt, std::move(hostServices));
             if (const auto* poker = choice.asPoker()) {
@@ -606,7 +627,7 @@ void RootView::resumePoker() {
         const std::string hostName =
             saved->hostName.empty() ? settings().multiplayerDisplayName().toStdString() : saved->hostName;
         TableHostServices hostServices;
-        hostServices.table = tableServicesFrom(services_);
+        hostServices.table = hostedTableServicesFrom(services_);
         hostServices.savedPoker = services_.savedPoker;
         const std::optional<std::string> tableName =
             saved->tableName.empty() ? std::nullopt : std::optional<std::string>(saved->tableName);
@@ -712,7 +733,7 @@ OnlineModelServices RootView::onlineServices() const {
     services.center = &online();
     services.settings = services_.settings;
     services.scheduler = services_.scheduler;
-    services.host.table = tableServicesFrom(services_);
+    services.host.table = hostedTableServicesFrom(services_);
     services.host.savedPoker = services_.savedPoker;
     services.guest = RemoteTableServices{services_.stats, services_.progress, services_.scheduler};
     return services;
@@ -769,10 +790,10 @@ void RootView::watchBots(const TableChoice& choice) {
         const std::uint64_t seed = 1 + boundedDraw(std::numeric_limits<std::uint64_t>::max(), source);
         SeededGenerator rng(seed);
         const std::int64_t chips = mode.isCash() ? kWatchedCashChips : mode.startingChips();
-        std::vector<TableSession::Player> players;
-        for (BotSeat& bot : BotProfile::pickSeeded(mode.players(), {}, chips, rng))
-            players.push_back(TableSession::Player{bot.name, TableSession::Kind::bot(bot.profile), bot.stack, std::nullopt});
         TableServices services = tableServicesFrom(services_);
+        std::vector<TableSession::Player> players;
+        for (BotSeat& bot : BotProfile::pickSeeded(mode.players(), services.dealerNames, chips, rng))
+            players.push_back(TableSession::Player{bot.name, TableSession::Kind::bot(bot.profile), bot.stack, std::nullopt});
         auto table = std::make_unique<TableSession>(mode, std::move(players), false, std::nullopt, std::move(services));
         auto* watch = new WatchPlay(table.get());
         table->setWatch(watch);

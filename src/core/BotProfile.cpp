@@ -1,7 +1,10 @@
 #include "core/BotProfile.h"
 
+#include "core/AvatarLook.h"
+
 #include <algorithm>
 #include <cstddef>
+#include <set>
 
 namespace zv {
 
@@ -15,22 +18,64 @@ std::vector<BotProfile> candidates(const std::vector<std::string>& excluded) {
     return out;
 }
 
-// Seats from the shuffled candidates, then numbered players with the roster's
-// styles by position.
-std::vector<BotSeat> seatsFrom(const std::vector<BotProfile>& shuffled, int count, std::int64_t stack) {
+// The avatars already seated, and whether one more would look different: a
+// symbol not yet seated while there are symbols left, then a colour not yet
+// seen with its symbol, and anything once every look is taken.
+class SeatedLooks {
+public:
+    bool fresh(const AvatarLook& look) const {
+        if (symbols_.size() < static_cast<std::size_t>(kAvatarSymbolCount)) return !symbols_.contains(look.symbol);
+        if (looks_.size() < static_cast<std::size_t>(kAvatarSymbolCount * kAvatarHueCount)) return !looks_.contains(look);
+        return true;
+    }
+    void add(const AvatarLook& look) {
+        symbols_.insert(look.symbol);
+        looks_.insert(look);
+    }
+
+private:
+    std::set<int> symbols_;
+    std::set<AvatarLook> looks_;
+};
+
+// How far past the seat's own number a numbered player's name is looked for
+// before the next free name is taken whatever it looks like.
+constexpr int kNumberSearch = 100000;
+
+// Seats from the shuffled candidates, each looking different from those
+// before it (a candidate that would not is passed over), then numbered
+// players: seat k is "Bot n" for the first n from k + 1 (and past the last
+// number given) whose name is free and looks different, with the style of
+// roster entry (n - 1) mod 8.
+std::vector<BotSeat> seatsFrom(const std::vector<BotProfile>& shuffled, int count, std::int64_t stack,
+                               const std::vector<std::string>& excluded) {
     const std::vector<BotProfile>& roster = BotProfile::roster();
     std::vector<BotSeat> seats;
     seats.reserve(static_cast<std::size_t>(count));
-    for (int k = 0; k < count; ++k) {
-        const auto index = static_cast<std::size_t>(k);
-        BotProfile profile;
-        if (index < shuffled.size()) {
-            profile = shuffled[index];
-        } else {
-            profile = roster[index % roster.size()];
-            profile.name = "Bot " + std::to_string(k + 1);
-        }
+    SeatedLooks looks;
+    for (const BotProfile& profile : shuffled) {
+        if (static_cast<int>(seats.size()) == count) break;
+        const AvatarLook look = AvatarLook::of(profile.name);
+        if (!looks.fresh(look)) continue;
+        looks.add(look);
         seats.push_back(BotSeat{profile.name, profile, stack});
+    }
+    const auto taken = [&](const std::string& name) {
+        return std::find(excluded.begin(), excluded.end(), name) != excluded.end() ||
+               std::any_of(seats.begin(), seats.end(), [&](const BotSeat& seat) { return seat.name == name; });
+    };
+    int number = 0;
+    while (static_cast<int>(seats.size()) < count) {
+        const int own = static_cast<int>(seats.size()) + 1;
+        number = std::max(number + 1, own);
+        std::string name = "Bot " + std::to_string(number);
+        // Past the search, the first free name is taken as it looks.
+        const bool searching = number - own < kNumberSearch;
+        if (taken(name) || (searching && !looks.fresh(AvatarLook::of(name)))) continue;
+        looks.add(AvatarLook::of(name));
+        BotProfile profile = roster[static_cast<std::size_t>(number - 1) % roster.size()];
+        profile.name = name;
+        seats.push_back(BotSeat{std::move(name), std::move(profile), stack});
     }
     return seats;
 }
@@ -51,7 +96,7 @@ std::vector<BotSeat> BotProfile::pickSeeded(int count, const std::vector<std::st
     requireOrAbort(count >= 0);
     std::vector<BotProfile> list = candidates(excluded);
     shuffleSeeded(list, rng);
-    return seatsFrom(list, count, stack);
+    return seatsFrom(list, count, stack, excluded);
 }
 
 std::vector<BotSeat> BotProfile::pick(int count, const std::vector<std::string>& excluded, std::int64_t stack,
@@ -59,7 +104,7 @@ std::vector<BotSeat> BotProfile::pick(int count, const std::vector<std::string>&
     requireOrAbort(count >= 0);
     std::vector<BotProfile> list = candidates(excluded);
     shuffleSystem(list, source);
-    return seatsFrom(list, count, stack);
+    return seatsFrom(list, count, stack, excluded);
 }
 
 }  // namespace zv

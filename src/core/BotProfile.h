@@ -25,12 +25,17 @@ struct BotProfile {
     // list, so its order is part of what a seed reproduces.
     static const std::vector<BotProfile>& roster();
 
-    // `count` computer players for a new table, drawn from `rng`. The roster
-    // minus every profile whose name equals one of `excluded` (exact,
-    // case-sensitive) is shuffled (forward Fisher–Yates, also when `count` is
-    // 0); seat k takes candidate k while there are candidates, and after that
-    // is named "Bot " + (k + 1) with the style of roster entry k mod 8. Every
-    // seat starts with `stack`. A negative count stops the program.
+    // `count` computer players for a new table, drawn from `rng`, with
+    // different names and different avatars (AvatarLook: a symbol of their
+    // own while there are symbols left). The roster minus every profile whose
+    // name equals one of `excluded` (exact, case-sensitive: the people at the
+    // table and the dealer) is shuffled (forward Fisher–Yates, also when
+    // `count` is 0) and taken in that order, passing over a player whose
+    // avatar repeats one already seated. Then come numbered players: seat k
+    // is "Bot " + n for the first n from k + 1 whose name is neither excluded
+    // nor seated and whose avatar is new, with the style of roster entry
+    // (n − 1) mod 8. Every seat starts with `stack`. A negative count stops
+    // the program.
     static std::vector<BotSeat> pickSeeded(int count, const std::vector<std::string>& excluded, std::int64_t stack,
                                            SeededGenerator& rng);
 

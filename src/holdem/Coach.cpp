@@ -219,20 +219,20 @@ CoachAdvice CoachAdvice::make(std::span<const Card> hole, std::span<const Card> 
     return advice;
 }
 
-CoachAdvice CoachAdvice::forSeat(const HoldemHand& hand, int seat) {
+CoachSpot CoachSpot::of(const HoldemHand& hand, int seat) {
     int opponents = 0;
-    const Seat* mine = nullptr;
-    for (const Seat& s : hand.seats) {
-        if (s.id == seat) {
-            mine = &s;
-        } else if (s.inHand && !s.folded) {
-            ++opponents;
-        }
-    }
+    for (const Seat& s : hand.seats)
+        if (s.id != seat && s.inHand && !s.folded) ++opponents;
     const auto options = hand.actionOptions();
-    const std::int64_t toCall = options ? options->callAmount : 0;
-    const std::span<const Card> hole = mine ? std::span<const Card>(mine->hole) : std::span<const Card>();
-    return make(hole, hand.board, std::max(1, opponents), toCall, hand.potTotal(), hand.variant);
+    return CoachSpot{hand.board.size(), std::max(1, opponents), options ? options->callAmount : 0, hand.potTotal()};
+}
+
+CoachAdvice CoachAdvice::forSeat(const HoldemHand& hand, int seat) {
+    const auto mine = std::find_if(hand.seats.begin(), hand.seats.end(), [seat](const Seat& s) { return s.id == seat; });
+    const std::span<const Card> hole =
+        mine != hand.seats.end() ? std::span<const Card>(mine->hole) : std::span<const Card>();
+    const CoachSpot spot = CoachSpot::of(hand, seat);
+    return make(hole, hand.board, spot.opponents, spot.toCall, spot.pot, hand.variant);
 }
 
 std::string preflopHandName(std::span<const Card> hole, bool omaha) {

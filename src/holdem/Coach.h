@@ -14,6 +14,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -39,6 +40,21 @@ struct CoachAdvice {
     // The advice for one seat of a hand: its live opponents, the price of the
     // seat to act and the chips committed so far.
     static CoachAdvice forSeat(const HoldemHand& hand, int seat);
+};
+
+// What a seat's advice depends on besides its own cards: the street (cards on
+// the board), its live opponents, the price of a call and the pot. Advice
+// made for a seat holds while its spot stays the same; a new street or a new
+// price is a new decision and needs new advice.
+struct CoachSpot {
+    std::size_t boardCards = 0;
+    int opponents = 1;         // at least 1
+    std::int64_t toCall = 0;   // of the seat to act; 0 when no seat is to act
+    std::int64_t pot = 0;      // the chips committed so far
+
+    friend bool operator==(const CoachSpot&, const CoachSpot&) = default;
+
+    static CoachSpot of(const HoldemHand& hand, int seat);
 };
 
 // JSON: {"equity", "handName", "potOdds", "suggestion"}, all four required.

@@ -692,6 +692,56 @@ TEST_F(RootViewTest, PokerTablesArePlayedAndWatchedFromTheirChoices) {
     EXPECT_EQ(root.screenObject(), table);
 }
 
+TEST_F(RootViewTest, NoComputerPlayerAtAPokerTableIsNamedLikeItsDealer) {
+    // Mei and Wei are both dealers and computer players. Solo and watched
+    // tables keep the chosen dealer's name from their computer players.
+    for (const char* dealer : {"mei", "wei"}) {
+        prefs->setString(QStringLiteral("zvc.dealerWho"), QString::fromLatin1(dealer));
+        const std::string name = dealer[0] == 'm' ? "Mei" : "Wei";
+        RootView root(services());
+        for (int table = 0; table < 12; ++table) {
+            SCOPED_TRACE(::testing::Message() << name << ", table " << table);
+            if (table % 2 == 0) {
+                root.watchBots(TableChoice::poker(PokerVariant::holdem, false, TournamentStructure::standard, 9));
+            } else {
+                root.startPoker(GameMode::sitAndGo(9));
+            }
+            auto* session = qobject_cast<TableSession*>(root.screenObject());
+            ASSERT_NE(session, nullptr);
+            ASSERT_EQ(session->players().size(), 9u);
+            std::set<std::string> names;
+            for (const auto& player : session->players()) {
+                EXPECT_NE(player.name, name);
+                EXPECT_TRUE(names.insert(player.name).second) << player.name;
+            }
+            root.leave();
+            clock.advance(1);
+        }
+    }
+
+    // At a hosted table every guest sees the dealer they chose: no computer
+    // player is named like any dealer.
+    auto hub = LoopbackHub::make(clock);
+    int hosts = 0;
+    RootServices s = services();
+    s.hostLink = [&] { return std::static_pointer_cast<HostLink>(hub->addHost("host" + std::to_string(++hosts))); };
+    RootView root(s);
+    for (int table = 0; table < 6; ++table) {
+        SCOPED_TRACE(::testing::Message() << "hosted table " << table);
+        ASSERT_TRUE(root.setUpTable(TableChoice::poker(PokerVariant::holdem, false, TournamentStructure::standard, 9), true));
+        auto* host = qobject_cast<TableHost*>(root.screenObject());
+        ASSERT_NE(host, nullptr);
+        host->start(true);
+        clock.runDue();
+        ASSERT_NE(host->session(), nullptr);
+        ASSERT_EQ(host->session()->players().size(), 9u);
+        for (const auto& player : host->session()->players())
+            for (const char* dealer : {"Mei", "Wei", "Lan", "Bao"}) EXPECT_NE(player.name, dealer);
+        root.leave();
+        clock.advance(1);
+    }
+}
+
 TEST_F(RootViewTest, TheBigTwoDemonstrationIsStoredOnceAndOpensOnlyFromTheVenue) {
     {
         prefs->setString(QStringLiteral("zvc.btreplay"), QStringLiteral("Demo"));

@@ -1,11 +1,12 @@
 #include "core/BotProfile.h"
 
-#include <gtest/gtest.h>
+#include "core/AvatarLook.h"
 
-#include <memory>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,17 +50,32 @@ const BotProfile& rosterEntry(const std::string& name) {
     return *std::find_if(roster.begin(), roster.end(), [&](const BotProfile& p) { return p.name == name; });
 }
 
-// Every seat: its name on the profile, the given stack, and a roster style
-// unchanged for a roster name.
-void expectWellFormed(const std::vector<BotSeat>& seats, std::int64_t stack) {
+bool isNumbered(const std::string& name) { return name.rfind("Bot ", 0) == 0; }
+
+// Every seat: its name on the profile, the given stack, a roster style
+// unchanged for a roster name and the style of roster entry (n − 1) mod 8 for
+// "Bot n"; no name twice, none excluded, and no two avatars alike (a symbol
+// each while there are twelve or fewer seats).
+void expectWellFormed(const std::vector<BotSeat>& seats, std::int64_t stack,
+                      const std::vector<std::string>& excluded = {}) {
+    std::set<std::string> names;
+    std::set<int> symbols;
     for (const BotSeat& seat : seats) {
         SCOPED_TRACE(seat.name);
         EXPECT_EQ(seat.profile.name, seat.name);
         EXPECT_EQ(seat.stack, stack);
-        if (seat.name.rfind("Bot ", 0) != 0) {
+        if (isNumbered(seat.name)) {
+            const int n = std::stoi(seat.name.substr(4));
+            const BotProfile& style = BotProfile::roster()[static_cast<std::size_t>(n - 1) % 8];
+            EXPECT_EQ(seat.profile, (BotProfile{seat.name, style.looseness, style.aggression, style.bluff}));
+        } else {
             EXPECT_EQ(seat.profile, rosterEntry(seat.name));
         }
+        EXPECT_TRUE(names.insert(seat.name).second) << "the name repeats";
+        EXPECT_TRUE(std::find(excluded.begin(), excluded.end(), seat.name) == excluded.end()) << "excluded";
+        symbols.insert(AvatarLook::of(seat.name).symbol);
     }
+    EXPECT_EQ(symbols.size(), std::min<std::size_t>(seats.size(), kAvatarSymbolCount)) << "avatars repeat";
 }
 
 TEST(BotProfilePick, SameSeedGivesSameSeatsAndGeneratorState) {
@@ -71,14 +87,37 @@ TEST(BotProfilePick, SameSeedGivesSameSeatsAndGeneratorState) {
         const auto second = BotProfile::pickSeeded(5, {"Rosa"}, 1500, b);
         EXPECT_EQ(first, second);
         EXPECT_EQ(a.state, b.state);
-        expectWellFormed(first, 1500);
+        expectWellFormed(first, 1500, {"Rosa"});
     }
 }
 
-TEST(BotProfilePick, ShufflesTheCandidatesWithTheStandardShuffle) {
+TEST(BotProfilePick, ManySeedsSeatDifferentNamesAndAvatarsAndNeverTheDealer) {
+    // Mei, Dana and Lena share a symbol, and so do Hiro and Jun, whose
+    // avatars are the same altogether.
+    ASSERT_EQ(AvatarLook::of("Mei").symbol, AvatarLook::of("Dana").symbol);
+    ASSERT_EQ(AvatarLook::of("Hiro"), AvatarLook::of("Jun"));
+    const std::vector<std::vector<std::string>> exclusions{
+        {}, {"You", "Mei"}, {"You", "Wei"}, {"Ann", "Lan"}, {"Host", "Rosa", "Sam", "Bao"}, {"Hiro", "Mei"}};
+    for (const auto& excluded : exclusions) {
+        for (int count = 0; count <= 9; ++count) {
+            for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+                SCOPED_TRACE(::testing::Message() << "count " << count << ", seed " << seed << ", excluding "
+                                                  << excluded.size());
+                SeededGenerator rng(seed);
+                const auto seats = BotProfile::pickSeeded(count, excluded, 1000, rng);
+                ASSERT_EQ(seats.size(), static_cast<std::size_t>(count));
+                expectWellFormed(seats, 1000, excluded);
+                if (::testing::Test::HasFailure()) return;
+            }
+        }
+    }
+}
+
+TEST(BotProfilePick, TakesTheShuffledRosterPassingOverAvatarsAlreadySeated) {
     // The candidates in roster order, shuffled by the same generator: the
-    // pick's seats are exactly that order, and it leaves the generator where
-    // the shuffle does (seven draws for eight candidates, even for no seat).
+    // pick's roster players are that order without the repeated avatars, and
+    // it leaves the generator where the shuffle does (seven draws for eight
+    // candidates, even for no seat).
     struct Case {
         int count;
         std::vector<std::string> excluded;
@@ -95,73 +134,68 @@ TEST(BotProfilePick, ShufflesTheCandidatesWithTheStandardShuffle) {
         for (std::uint64_t seed = 1; seed <= 5; ++seed) {
             SCOPED_TRACE(::testing::Message() << "count " << c.count << ", excluded " << c.excluded.size()
                                               << ", seed " << seed);
-            std::vector<std::string> expected;
+            std::vector<std::string> shuffled;
             for (const BotProfile& p : BotProfile::roster()) {
                 if (std::find(c.excluded.begin(), c.excluded.end(), p.name) == c.excluded.end())
-                    expected.push_back(p.name);
+                    shuffled.push_back(p.name);
             }
             SeededGenerator reference(seed);
-            shuffleSeeded(expected, reference);
-            expected.resize(std::min(expected.size(), static_cast<std::size_t>(c.count)));
+            shuffleSeeded(shuffled, reference);
+            std::vector<std::string> expected;
+            std::set<int> symbols;
+            for (const std::string& name : shuffled)
+                if (static_cast<int>(expected.size()) < c.count && symbols.insert(AvatarLook::of(name).symbol).second)
+                    expected.push_back(name);
 
             SeededGenerator rng(seed);
             const auto seats = BotProfile::pickSeeded(c.count, c.excluded, 2000, rng);
-            EXPECT_EQ(namesOf(seats), expected);
+            std::vector<std::string> rosterNames = namesOf(seats);
+            std::erase_if(rosterNames, isNumbered);
+            EXPECT_EQ(rosterNames, expected);
+            EXPECT_EQ(namesOf(seats).size(), static_cast<std::size_t>(c.count));
             EXPECT_EQ(rng.state, reference.state);
-            expectWellFormed(seats, 2000);
+            expectWellFormed(seats, 2000, c.excluded);
         }
     }
 }
 
-TEST(BotProfilePick, NumberedPlayersBorrowStylesByPosition) {
+TEST(BotProfilePick, NumberedPlayersTakeTheFirstFreeNumberWithANewAvatar) {
+    // The roster offers five different avatars; after them, seat k is the
+    // first "Bot n" from n = k + 1 on whose symbol is new.
     struct Case {
         const char* name;
         int count;
         std::vector<std::string> excluded;
-        std::vector<std::pair<std::string, std::string>> numbered;  // seat name, style it borrows
+        std::vector<std::string> numbered;
     };
     const Case cases[] = {
-        {"ten from the whole roster", 10, {}, {{"Bot 9", "Mei"}, {"Bot 10", "Wei"}}},
-        {"a human named Rosa", 8, {"Rosa"}, {{"Bot 8", "Lena"}}},
+        {"nine from the whole roster", 9, {}, {"Bot 8", "Bot 10", "Bot 16", "Bot 20"}},
+        {"a human named Rosa", 8, {"Rosa"}, {"Bot 5", "Bot 8", "Bot 10", "Bot 16"}},
         {"every name excluded", 3, {"Mei", "Wei", "Rosa", "Sam", "Hiro", "Dana", "Jun", "Lena"},
-         {{"Bot 1", "Mei"}, {"Bot 2", "Wei"}, {"Bot 3", "Rosa"}}},
-        {"seventeen: the styles wrap round", 17, {}, {{"Bot 9", "Mei"}, {"Bot 16", "Lena"}, {"Bot 17", "Mei"}}},
+         {"Bot 1", "Bot 2", "Bot 5"}},
+        {"a human named Bot 8", 7, {"Bot 8"}, {"Bot 9", "Bot 10"}},
+        {"seventeen: new colours once every symbol is seated", 17, {},
+         {"Bot 8", "Bot 10", "Bot 16", "Bot 20", "Bot 41", "Bot 88", "Bot 110", "Bot 113", "Bot 118", "Bot 120",
+          "Bot 122", "Bot 126"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SeededGenerator rng(11);
         const auto seats = BotProfile::pickSeeded(c.count, c.excluded, 500, rng);
         ASSERT_EQ(seats.size(), static_cast<std::size_t>(c.count));
-        expectWellFormed(seats, 500);
-        const auto candidates = static_cast<std::size_t>(
-            std::count_if(BotProfile::roster().begin(), BotProfile::roster().end(), [&](const BotProfile& p) {
-                return std::find(c.excluded.begin(), c.excluded.end(), p.name) == c.excluded.end();
-            }));
-        std::set<std::string> rosterNames;
-        for (std::size_t k = 0; k < candidates && k < seats.size(); ++k) {
-            EXPECT_TRUE(std::find(c.excluded.begin(), c.excluded.end(), seats[k].name) == c.excluded.end());
-            rosterNames.insert(seats[k].name);
-        }
-        EXPECT_EQ(rosterNames.size(), std::min(candidates, seats.size())) << "roster names repeat";
-        for (const auto& [seatName, styleName] : c.numbered) {
-            SCOPED_TRACE(seatName);
-            const auto it =
-                std::find_if(seats.begin(), seats.end(), [&](const BotSeat& s) { return s.name == seatName; });
-            ASSERT_NE(it, seats.end());
-            const BotProfile& borrowed = rosterEntry(styleName);
-            EXPECT_EQ(it->profile, (BotProfile{seatName, borrowed.looseness, borrowed.aggression, borrowed.bluff}));
-            // Seat k is named Bot k + 1.
-            EXPECT_EQ(seatName, "Bot " + std::to_string(it - seats.begin() + 1));
-        }
+        expectWellFormed(seats, 500, c.excluded);
+        std::vector<std::string> numbered = namesOf(seats);
+        std::erase_if(numbered, [](const std::string& name) { return !isNumbered(name); });
+        EXPECT_EQ(numbered, c.numbered);
     }
 }
 
 TEST(BotProfilePick, ExclusionIsExactAndZeroSeatsStillShuffle) {
+    // Names in another case, with a trailing space or not in the roster
+    // change nothing.
+    SeededGenerator plain(3);
     SeededGenerator rng(3);
-    const auto seats = BotProfile::pickSeeded(8, {"mei", "Bot 1", "Rosa "}, 100, rng);
-    std::vector<std::string> names = namesOf(seats);
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Dana", "Hiro", "Jun", "Lena", "Mei", "Rosa", "Sam", "Wei"}));
+    EXPECT_EQ(BotProfile::pickSeeded(8, {"mei", "Rosa ", "Bao"}, 100, rng), BotProfile::pickSeeded(8, {}, 100, plain));
 
     SeededGenerator zero(3);
     SeededGenerator shuffled(3);
@@ -181,13 +215,9 @@ TEST(BotProfilePick, UnseededPickDrawsLikeTheSeededOne) {
         EXPECT_EQ(BotProfile::pick(9, {"Sam"}, 750, words), BotProfile::pickSeeded(9, {"Sam"}, 750, rng));
         EXPECT_EQ(source->state, rng.state);
     }
-    const auto system = BotProfile::pick(10, {"Jun"}, 300);
-    ASSERT_EQ(system.size(), 10u);
-    expectWellFormed(system, 300);
-    EXPECT_EQ(system[7].name, "Bot 8");
-    EXPECT_EQ(system[7].profile.aggression, BotProfile::roster()[7].aggression);
-    EXPECT_EQ(system[9].name, "Bot 10");
-    for (const BotSeat& seat : system) EXPECT_NE(seat.name, "Jun");
+    const auto system = BotProfile::pick(9, {"Jun", "Wei"}, 300);
+    ASSERT_EQ(system.size(), 9u);
+    expectWellFormed(system, 300, {"Jun", "Wei"});
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ int runHost(QCoreApplication& app) {
     stores.settings.setSpeedValue(SettingsStore::Speed::fast);
     auto link = makeNearbyHostLink(*stores.prefs);
     TableHostServices services;
-    services.table = TableServices{&stores.settings, &stores.stats, &stores.progress, &Scheduler::shared(), {}};
+    services.table = TableServices{&stores.settings, &stores.stats, &stores.progress, &Scheduler::shared(), {}, {}};
     TableHost host(link, "Ann", std::string(kTableName), services);
     say("advertised", nowMs());
     host.updateAdvertising();

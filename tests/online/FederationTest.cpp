@@ -221,7 +221,7 @@ struct FederationTest : ::testing::Test {
         s.center = p.center.get();
         s.settings = &p.settings;
         s.scheduler = &clock;
-        s.host.table = TableServices{&p.settings, &p.stats, p.progress.get(), &clock, {}};
+        s.host.table = TableServices{&p.settings, &p.stats, p.progress.get(), &clock, {}, {}};
         s.guest = RemoteTableServices{&p.stats, p.progress.get(), &clock};
         return s;
     }

@@ -175,7 +175,7 @@ struct OnlinePokerTest : ::testing::Test {
         s.center = p.center.get();
         s.settings = &p.settings;
         s.scheduler = &clock;
-        s.host.table = TableServices{&p.settings, &p.stats, p.progress.get(), &clock, {}};
+        s.host.table = TableServices{&p.settings, &p.stats, p.progress.get(), &clock, {}, {}};
         s.guest = RemoteTableServices{&p.stats, p.progress.get(), &clock};
         return s;
     }

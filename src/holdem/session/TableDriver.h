@@ -65,6 +65,14 @@ public:
     // The watch controls of a computer-only table the user watches, or nullptr.
     virtual WatchPlay* watch() const = 0;
 
+    // What leaving now keeps of the table: `saved` when the table saves
+    // itself and the room will offer to resume it; `notYet` when it saves
+    // itself but its first hand is not over; `nothing` otherwise (a table that
+    // is not saved, or a game that is over). A table another device runs
+    // keeps nothing here.
+    enum class Kept { nothing, notYet, saved };
+    virtual Kept keptOnLeaving() const { return Kept::nothing; }
+
     QVariantMap stateMap() const;
     bool watched() const { return watch() != nullptr; }
     bool hasSeatPrompt() const { return seatPrompt().has_value(); }

@@ -387,6 +387,7 @@ void TableHost::start(bool fill) {
         players.push_back(TableSession::Player{guest.name, TableSession::Kind::remote(guest.id), stack, std::nullopt});
     std::vector<std::string> taken;
     for (const auto& player : players) taken.push_back(player.name);
+    taken.insert(taken.end(), services_.table.dealerNames.begin(), services_.table.dealerNames.end());
     for (BotSeat& bot : BotProfile::pick(bots, taken, stack, services_.table.systemRandom))
         players.push_back(TableSession::Player{bot.name, TableSession::Kind::bot(bot.profile), bot.stack, std::nullopt});
     // Seat order, the host's own seat included, is random.

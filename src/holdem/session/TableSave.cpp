@@ -45,10 +45,19 @@ void TableSession::autosave() {
     if (auto game = savedGame()) store->save(std::move(*game));
 }
 
+TableDriver::Kept TableSession::keptOnLeaving() const {
+    if (!autosaveStore_ || watched() || phase_.kind == Phase::Kind::gameOver) return Kept::nothing;
+    return completedHands() > 0 ? Kept::saved : Kept::notYet;
+}
+
+std::int64_t TableSession::completedHands() const {
+    return phase_.kind == Phase::Kind::handOver ? handNumber_ : handNumber_ - 1;
+}
+
 std::optional<SavedPokerGame> TableSession::savedGame() const {
     if (watched() || phase_.kind == Phase::Kind::gameOver) return std::nullopt;
     const bool settled = phase_.kind == Phase::Kind::handOver;
-    const std::int64_t completed = settled ? handNumber_ : handNumber_ - 1;
+    const std::int64_t completed = completedHands();
     if (completed <= 0) return std::nullopt;
 
     SavedPokerGame game;

@@ -76,11 +76,13 @@ std::unique_ptr<TableSession> TableSession::makeSolo(GameMode mode, std::optiona
     const std::uint64_t generatorSeed = seed ? *seed : randomSeed(source);
     const std::string name = settings.displayName().toStdString();
     const std::int64_t stack = mode.startingChips();
+    std::vector<std::string> excluded{name};
+    excluded.insert(excluded.end(), services.dealerNames.begin(), services.dealerNames.end());
 
     std::vector<Player> players;
     players.push_back(Player{name, Kind::local(), stack, std::nullopt});
     SeededGenerator pickRng(generatorSeed);
-    for (BotSeat& bot : BotProfile::pickSeeded(std::max(mode.players() - 1, 0), {name}, stack, pickRng)) {
+    for (BotSeat& bot : BotProfile::pickSeeded(std::max(mode.players() - 1, 0), excluded, stack, pickRng)) {
         players.push_back(Player{bot.name, Kind::bot(bot.profile), bot.stack, std::nullopt});
     }
     return std::make_unique<TableSession>(std::move(mode), std::move(players), false, seed, std::move(services));
@@ -381,12 +383,12 @@ void TableSession::advance() {
     switch (player.kind.type) {
     case Kind::Type::remote:
         setPhase(Phase::waiting(seat));
-        if (!coachCache_.contains(seat)) coachCache_[seat] = CoachAdvice::forSeat(*hand_, seat);
+        adviseSeat(seat);
         startTurnTimer(seat, token);
         break;
     case Kind::Type::local:
         setPhase(Phase::humanTurn());
-        if (!coachCache_.contains(seat) && settings_.coachOn()) coachCache_[seat] = CoachAdvice::forSeat(*hand_, seat);
+        if (settings_.coachOn()) adviseSeat(seat);
         startTurnTimer(seat, token);
         break;
     case Kind::Type::bot: {
@@ -398,6 +400,12 @@ void TableSession::advance() {
     }
     }
     broadcast();
+}
+
+void TableSession::adviseSeat(int seat) {
+    const CoachSpot spot = CoachSpot::of(*hand_, seat);
+    if (const auto kept = coachCache_.find(seat); kept != coachCache_.end() && kept->second.spot == spot) return;
+    coachCache_[seat] = KeptAdvice{spot, CoachAdvice::forSeat(*hand_, seat)};
 }
 
 bool TableSession::personInHand() const {

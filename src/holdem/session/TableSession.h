@@ -86,6 +86,9 @@ struct TableServices {
     ProgressStore* progress = nullptr;
     Scheduler* scheduler = nullptr;
     RandomSource systemRandom;  // fresh seeds and the jackpot draw
+    // The names of the dealers the people at the table see: the computer
+    // players seated at a new table are never named so.
+    std::vector<std::string> dealerNames;
 };
 
 class TableSession : public TableDriver {
@@ -171,7 +174,8 @@ public:
     ~TableSession() override;
 
     // A solo table: the local player in seat 0, computer players picked from
-    // the seed (or a fresh one) in the other seats.
+    // the seed (or a fresh one) in the other seats, named neither like the
+    // player nor like the dealers of `services`.
     static std::unique_ptr<TableSession> makeSolo(GameMode mode, std::optional<std::uint64_t> seed = std::nullopt,
                                                   Services services = {});
 
@@ -338,6 +342,7 @@ public:
     const SaveIdentity& saveIdentity() const { return saveIdentity_; }
     // Hands the store the table as it stands; a game over clears the store.
     void autosave();
+    Kept keptOnLeaving() const override;
     // The table as a saved game, or nothing when watched, over, or before the
     // first hand is over.
     std::optional<SavedPokerGame> savedGame() const;
@@ -393,7 +398,13 @@ private:
     std::vector<Winner> winners_;
     bool bannerReady_ = false;
     std::size_t boardShown_ = 0;
-    std::map<int, CoachAdvice> coachCache_;
+    // The coach's advice per seat, with the spot it was made for: made again
+    // when the seat decides on a new street or at a new price.
+    struct KeptAdvice {
+        CoachSpot spot;
+        CoachAdvice advice;
+    };
+    std::map<int, KeptAdvice> coachCache_;
     std::map<int, MyResult> lastResults_;
     std::optional<double> turnDeadline_;
     std::optional<double> nextDealAt_;
@@ -427,12 +438,18 @@ private:
     std::set<int> statsRecordedFor_;
     bool playersDirty_ = false;
 
+    // The hands of this game that are over: the current one once settled.
+    std::int64_t completedHands() const;
+
     // Dealing and turns.
     void startNextHand();
     void gameOverNow();
     bool personCanPlay() const;
     void recordAction();
     void advance();
+    // Keeps the coach's advice for the seat to act, made afresh unless the
+    // kept one is for the same spot.
+    void adviseSeat(int seat);
     void finishHandIfDone();
     void computerTurn(int seat, int token);
     double computerDelay();

@@ -122,7 +122,10 @@ TableState TableSession::makeState(std::optional<int> viewer) const {
             s.options = OptionsInfo{options->canCheck,  options->callAmount, options->canRaise,
                                     options->minRaiseTo, options->maxRaiseTo, hand_->currentBet,
                                     hand_->smallBlind};
-            if (const auto advice = coachCache_.find(*viewer); advice != coachCache_.end()) s.coach = advice->second;
+            // Only advice made for this very decision.
+            if (const auto kept = coachCache_.find(*viewer);
+                kept != coachCache_.end() && kept->second.spot == CoachSpot::of(*hand_, *viewer))
+                s.coach = kept->second.advice;
         }
     }
 

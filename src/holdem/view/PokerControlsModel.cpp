@@ -95,9 +95,11 @@ std::optional<OptionsInfo> PokerControlsModel::options() const {
 void PokerControlsModel::stateChanged() {
     const TableState* s = state();
     if (s) recorder_.observe(*s);
-    // New betting options put the composed raise back to their minimum.
+    // New betting options put the composed raise back to their minimum. They
+    // are new when the previous state had other options or none at all: the
+    // same options coming back on a later street are a new decision.
     if (s && s->options && s->options != lastOptions_) setRaiseAmount(s->options->minRaiseTo);
-    if (s && s->options) lastOptions_ = s->options;
+    lastOptions_ = s ? s->options : std::nullopt;
     emit changed();
     emit raiseChanged();
     restartTimers();
@@ -391,6 +393,28 @@ QVariantMap PokerControlsModel::tournamentInfo() const {
     return s ? poker::tournamentInfo(*s) : QVariantMap();
 }
 
+QString PokerControlsModel::leaveWarning() const {
+    const TableState* s = state();
+    if (!s) return {};
+    if (driver_->watch()) return localized("A watched table is not saved.");
+    if (!driver_->isHost()) return localized("A bot takes your seat and the others keep playing.");
+    const TableDriver::Kept kept = driver_->keptOnLeaving();
+    if (s->multiplayer) {
+        return kept == TableDriver::Kept::saved
+                   ? localized("The table closes for everyone. Players still at the table are sent back to the "
+                               "menu. The game is saved: resume it from the Poker Room.")
+                   : localized("The table closes for everyone. Players still at the table are sent back to the "
+                               "menu. The game will be lost.");
+    }
+    switch (kept) {
+    case TableDriver::Kept::saved: return localized("Your game is saved: resume it from the Poker Room.");
+    case TableDriver::Kept::notYet:
+        return localized("Your game will be lost: a table is saved once its first hand is over.");
+    case TableDriver::Kept::nothing: break;
+    }
+    return localized("Your game will be lost.");
+}
+
 // ---- Taps ------------------------------------------------------------------------------
 
 void PokerControlsModel::fold() {
@@ -446,6 +470,9 @@ void PokerControlsModel::togglePreAction(const QString& raw) {
 }
 
 bool PokerControlsModel::key(const QString& text) {
+    // The controls are disabled while the cards are dealt, and so are their
+    // keys.
+    if (fx_ && fx_->dealing()) return false;
     const QString kind = controls();
     const QString k = text.toLower();
     if (kind == QLatin1String("action")) {

@@ -8,7 +8,8 @@
 // It reads the driver's state and the effects model, and calls the driver.
 // It also owns the screen's hand recorder, which sees every state.
 // `raiseAmount` is the one thing it keeps: it lives as long as the screen and
-// goes back to the new minimum raise whenever new betting options arrive.
+// goes back to the new minimum raise whenever new betting options arrive,
+// also when the same options come back after a state without any.
 //
 // The turn clock redraws once a second and the next-hand count every 0.25 s,
 // on the Scheduler, only while they are shown. The tick of the last ten
@@ -95,6 +96,8 @@ class PokerControlsModel : public QObject {
     Q_PROPERTY(QString seatPrompt READ seatPrompt NOTIFY changed)
     // The tournament information sheet's figures (TournamentInfo.h).
     Q_PROPERTY(QVariantMap tournamentInfo READ tournamentInfo NOTIFY changed)
+    // The leave dialog's message: what leaving does to this table.
+    Q_PROPERTY(QString leaveWarning READ leaveWarning NOTIFY changed)
 
 public:
     explicit PokerControlsModel(QObject* parent = nullptr);
@@ -153,6 +156,11 @@ public:
     QString seatNotice() const;
     QString seatPrompt() const;
     QVariantMap tournamentInfo() const;
+    // Alone: saved to resume from the room, lost before the first hand is
+    // over, or lost; hosted: the table closes for everyone, and the game is
+    // saved or lost; a guest's seat goes to a computer player; a watched
+    // table is not saved.
+    QString leaveWarning() const;
 
     // ---- Taps --------------------------------------------------------------------
     Q_INVOKABLE void fold();
@@ -166,8 +174,9 @@ public:
     // Arms the pre-action, or clears it when it is the armed one.
     Q_INVOKABLE void togglePreAction(const QString& raw);
     // The key f, c, r or Return as the buttons on screen would take it; true
-    // when it did something. The screen passes keys only while no popup or
-    // text field has the focus.
+    // when it did something. A key whose button is not there or is disabled
+    // (all of them while the cards are dealt) does nothing. The screen passes
+    // keys only while no popup or text field has the focus.
     Q_INVOKABLE bool key(const QString& text);
 
     // The screen's hand recorder: it records exactly when recording was on

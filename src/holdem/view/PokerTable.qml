@@ -17,7 +17,9 @@ Item {
     id: screen
 
     property QtObject driver: null
-    property string leaveWarning: qsTr("Your game will be lost.")
+    // What leaving does to this table (saved to resume, lost, or given to a
+    // computer player), as the leave dialog says it.
+    property string leaveWarning: controlsModel.leaveWarning
     // The sheet to open once the screen is up ("info", "help"); for pictures.
     property string initialSheet: ""
 

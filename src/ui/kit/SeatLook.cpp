@@ -1,10 +1,17 @@
 #include "ui/kit/SeatLook.h"
 
+#include "core/AvatarLook.h"
+
 #include <QTextBoundaryFinder>
 
-#include <cstdint>
+#include <cstddef>
+#include <iterator>
+#include <string_view>
 
 namespace zv::ui {
+
+static_assert(std::size(SeatLook::kHues) == kAvatarHueCount);
+static_assert(std::size(SeatLook::kSymbols) == kAvatarSymbolCount);
 
 namespace {
 
@@ -20,12 +27,7 @@ QString firstGrapheme(const QString& word) {
 int SeatLook::nameHash(const QString& name) { return nameHashUtf8(name.toUtf8()); }
 
 int SeatLook::nameHashUtf8(const QByteArray& utf8) noexcept {
-    std::uint32_t h = 2166136261u;
-    for (char c : utf8) {
-        h ^= static_cast<std::uint8_t>(c);
-        h *= 16777619u;
-    }
-    return static_cast<int>(h % kNameHashModulus);
+    return avatarNameHash(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
 QVariantList SeatLook::hueStops(int index) {
@@ -35,7 +37,7 @@ QVariantList SeatLook::hueStops(int index) {
 }
 
 QString SeatLook::symbolFor(const QString& name) {
-    return QString::fromLatin1(kSymbols[(nameHash(name) / 7) % 12]);
+    return QString::fromLatin1(kSymbols[AvatarLook::of(name.toUtf8().toStdString()).symbol]);
 }
 
 QString SeatLook::initialsOf(const QString& name) {

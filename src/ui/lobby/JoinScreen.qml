@@ -61,8 +61,7 @@ Item {
         if (table === null) {
             tableView.source = ""
         } else if (lobby !== null) {
-            tableView.setSource("qrc:/ZanvikCards/Poker/PokerTable.qml",
-                                { driver: table, leaveWarning: qsTr("A bot takes your seat and the others keep playing.") })
+            tableView.setSource("qrc:/ZanvikCards/Poker/PokerTable.qml", { driver: table })
         } else {
             const views = { bigTwo: "qrc:/ZanvikCards/BigTwo/BigTwoTable.qml",
                             douDizhu: "qrc:/ZanvikCards/DouDizhu/DouDizhuTable.qml",

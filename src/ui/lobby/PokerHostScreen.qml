@@ -29,10 +29,7 @@ Item {
     }
     function showTable() {
         if (playing && table.source == "")
-            table.setSource("qrc:/ZanvikCards/Poker/PokerTable.qml", {
-                driver: host.session,
-                leaveWarning: qsTr("The table closes for everyone. Players still at the table are sent back to the menu.")
-            })
+            table.setSource("qrc:/ZanvikCards/Poker/PokerTable.qml", { driver: host.session })
     }
     onPlayingChanged: showTable()
     Component.onCompleted: {

@@ -103,7 +103,7 @@ struct OnlineSetUp : ::testing::Test {
         services.center = center.get();
         services.settings = &settings;
         services.scheduler = &clock;
-        services.host.table = TableServices{&settings, &stats, &progress, &clock, {}};
+        services.host.table = TableServices{&settings, &stats, &progress, &clock, {}, {}};
         services.guest = RemoteTableServices{&stats, &progress, &clock};
         return std::make_unique<OnlineModel>(std::move(invitation), std::move(recipients), services);
     }

@@ -2,6 +2,7 @@
 // A table session on a ManualScheduler, with its own settings, statistics and
 // progress stores on temporary preferences, and a fixed system random word.
 
+#include "core/AvatarLook.h"
 #include "core/BotProfile.h"
 #include "holdem/session/TableSession.h"
 #include "platform/ManualScheduler.h"
@@ -18,8 +19,20 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <ostream>
+#include <set>
 #include <string>
 #include <vector>
+
+namespace zv {
+
+// Advice in failure messages as its four fields.
+inline void PrintTo(const CoachAdvice& advice, std::ostream* out) {
+    *out << '{' << advice.handName << ", " << advice.equity << ", " << advice.potOdds << ", " << advice.suggestion
+         << '}';
+}
+
+}  // namespace zv
 
 namespace zv::testing {
 
@@ -42,7 +55,7 @@ struct SessionFixture : ::testing::Test, ClockInstaller {
     std::uint64_t systemWord = 0x9E3779B97F4A7C15ull;  // every system draw returns this word
 
     TableServices services() {
-        return TableServices{&settings, &stats, &progress, &clock, [this] { return systemWord; }};
+        return TableServices{&settings, &stats, &progress, &clock, [this] { return systemWord; }, {}};
     }
 
     static Player bot(int index, std::int64_t stack = 1000) {
@@ -71,6 +84,22 @@ struct SessionFixture : ::testing::Test, ClockInstaller {
         return done();
     }
 };
+
+// The people and computer players of a new table: no two named alike, none
+// named like the dealer, and no two computer players with the same avatar
+// symbol.
+inline void expectDistinctPlayers(const std::vector<Player>& players, const std::string& dealer) {
+    std::set<std::string> names;
+    std::set<int> symbols;
+    for (const Player& player : players) {
+        SCOPED_TRACE(player.name);
+        EXPECT_TRUE(names.insert(player.name).second) << "the name repeats";
+        EXPECT_NE(player.name, dealer);
+        if (player.kind.isBot()) {
+            EXPECT_TRUE(symbols.insert(AvatarLook::of(player.name).symbol).second) << "the avatar repeats";
+        }
+    }
+}
 
 // Records every state handed to onState, per peer, in call order.
 struct StateSink {

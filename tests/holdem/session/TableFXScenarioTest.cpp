@@ -99,9 +99,10 @@ struct TableFXScenarioTest : PokerHostingHarness {
 };
 
 TEST_F(TableFXScenarioTest, AGuestSeesTheHostsEffectsThroughDealsARunoutASplitPotAndATip) {
-    // With this seed Bo tips after hand 1, hand 2 runs the board out after an
-    // all-in before the flop, and hand 3 splits the pot.
-    generator = SeededGenerator{1};
+    // With this seed Bo tips after the first hand he has chips enough for, a
+    // hand runs the board out after an all-in before the flop, and another
+    // splits the pot.
+    generator = SeededGenerator{5};
     allInEvery = 5;
     TableHost& table = open("Ann");
     PokerGuest& bo = guest("bo", "Bo");

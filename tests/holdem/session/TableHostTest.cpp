@@ -147,6 +147,27 @@ TEST_F(TableHostTest, StartSeatsTheRightNumberOfComputerPlayers) {
     }
 }
 
+TEST_F(TableHostTest, ComputerPlayersFillingTheTableLookDifferentAndAreNotNamedLikeTheDealer) {
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        guests.clear();
+        hub = LoopbackHub::make(clock);
+        hostLink = std::make_shared<RecordingHostLink>(hub->addHost("host"));
+        TableHostServices s = hostServices();
+        s.table.dealerNames = {"Wei"};
+        host = std::make_unique<TableHost>(hostLink, "Ann", std::nullopt, std::move(s));
+        host->setSeatCount(9);
+        guest("p0", "Sam");
+        host->start(true);
+        clock.runDue();
+        ASSERT_NE(host->session(), nullptr);
+        ASSERT_EQ(session().players().size(), 9u);
+        expectDistinctPlayers(session().players(), "Wei");
+        host.reset();
+        if (HasFailure()) return;
+    }
+}
+
 TEST_F(TableHostTest, TheCountdownSendsTheLobbyEveryFiveSecondsAndStartsAtZero) {
     TableHost& table = open();
     table.setWaitMinutes(1);

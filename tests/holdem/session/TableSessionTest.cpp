@@ -52,6 +52,23 @@ TEST_F(TableSessionTest, SoloSitAndGoRunsToGameOverAndRecordsOnce) {
     EXPECT_EQ(stats.stats().handsPlayed, hands);
 }
 
+TEST_F(TableSessionTest, ComputerPlayersAtANewTableLookDifferentAndAreNotNamedLikeTheDealer) {
+    settings.setPlayerName(QStringLiteral("Rosa"));
+    for (const char* dealer : {"Mei", "Wei", "Lan", "Bao"}) {
+        for (int players : {6, 9}) {
+            for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+                SCOPED_TRACE(::testing::Message() << dealer << ", " << players << " players, seed " << seed);
+                TableServices s = services();
+                s.dealerNames = {dealer};
+                const auto table = TableSession::makeSolo(GameMode::sitAndGo(players), seed, s);
+                ASSERT_EQ(table->players().size(), static_cast<std::size_t>(players));
+                expectDistinctPlayers(table->players(), dealer);
+                if (HasFailure()) return;
+            }
+        }
+    }
+}
+
 TEST_F(TableSessionTest, SameSeedGivesSameSeatsButtonAndDeal) {
     auto a = TableSession::makeSolo(GameMode::sitAndGo(6), 99, services());
     auto b = TableSession::makeSolo(GameMode::sitAndGo(6), 99, services());
@@ -563,6 +580,66 @@ TEST_F(TableSessionTest, LocalActionOutOfTurnChangesNothing) {
     table->act(PokerAction::raise(500));
     EXPECT_EQ(table->hand()->events, before.events);
     EXPECT_EQ(published, 0);
+}
+
+// Heads-up, the local player against a guest whose moves the test makes: the
+// guest raises twice before the flop, the local player raises once and then
+// calls, and both check the flop. Every decision shows advice for its own
+// street and price, to the local player and to the guest alike.
+TEST_F(TableSessionTest, TheCoachAdvisesAgainOnEachStreetAndAtEachPrice) {
+    auto table = make(GameMode::cash(2), {local(), remote("Ana", "pa")}, true);
+    StateSink sink;
+    sink.attach(*table);
+    table->start();
+    struct Decision {
+        std::size_t board;
+        std::int64_t toCall;
+        CoachAdvice advice;
+    };
+    std::vector<Decision> mine;
+    int guestRaises = 0;
+    bool raised = false;
+    while (table->handNumber() == 1 && mine.size() < 4) {
+        ASSERT_TRUE(runUntil([&] {
+            return table->isSeatsTurn(0) || table->isSeatsTurn(1) || table->phase().kind == PhaseKind::handOver;
+        }));
+        if (table->phase().kind == PhaseKind::handOver || table->hand()->board.size() > 3) break;
+        const HoldemHand& hand = *table->hand();
+        const bool preflop = hand.board.empty();
+        if (table->isSeatsTurn(1)) {
+            const TableState& guest = sink.last["pa"];
+            ASSERT_TRUE(guest.options && guest.coach);
+            EXPECT_EQ(*guest.coach, CoachAdvice::forSeat(hand, 1));
+            if (preflop && guestRaises < 2) {
+                ++guestRaises;
+                table->applyAction(PokerAction::raise(guest.options->minRaiseTo));
+            } else {
+                table->applyAction(guest.options->canCheck ? PokerAction::check() : PokerAction::call());
+            }
+            continue;
+        }
+        const TableState& s = table->state();
+        ASSERT_TRUE(s.options && s.coach);
+        EXPECT_EQ(*s.coach, CoachAdvice::forSeat(hand, 0)) << "decision " << mine.size();
+        mine.push_back({hand.board.size(), s.options->callAmount, *s.coach});
+        if (preflop && !raised) {
+            raised = true;
+            table->act(PokerAction::raise(s.options->minRaiseTo));
+        } else {
+            table->act(s.options->canCheck ? PokerAction::check() : PokerAction::call());
+        }
+    }
+    // Two prices before the flop, then a free check on it.
+    ASSERT_GE(mine.size(), 3u);
+    EXPECT_EQ(mine[0].board, 0u);
+    EXPECT_EQ(mine[1].board, 0u);
+    EXPECT_NE(mine[0].advice.potOdds, mine[1].advice.potOdds);
+    const Decision& flop = mine.back();
+    EXPECT_EQ(flop.board, 3u);
+    EXPECT_EQ(flop.toCall, 0);
+    EXPECT_EQ(flop.advice.potOdds, 0.0);
+    EXPECT_NE(flop.advice.handName, mine[0].advice.handName);
+    EXPECT_EQ(flop.advice.suggestion.find("Folding"), std::string::npos);
 }
 
 TEST_F(TableSessionTest, DealNowOnlyBetweenHands) {

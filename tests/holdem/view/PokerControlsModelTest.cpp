@@ -1,5 +1,7 @@
 #include "PokerStates.h"
+#include "../session/SessionFixture.h"
 
+#include "holdem/session/SavedPokerGame.h"
 #include "holdem/session/TableFXModel.h"
 #include "holdem/view/PokerControlsModel.h"
 #include "holdem/view/ScriptedTableDriver.h"
@@ -8,6 +10,7 @@
 #include "stores/SettingsStore.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +121,7 @@ TEST_F(ControlsFixture, PresetsWithTheSameValueShowSelectedTogether) {
 
 TEST_F(ControlsFixture, KeysActLikeTheButtonsOnScreen) {
     show(myTurn(raiseOptions(40, 1000, 20, 20, false)));
+    clock.advance(10.0);  // the cards of the hand have been dealt
     EXPECT_TRUE(model.key(QStringLiteral("c")));
     EXPECT_TRUE(model.key(QStringLiteral("R")));
     EXPECT_TRUE(model.key(QStringLiteral("f")));
@@ -138,6 +142,36 @@ TEST_F(ControlsFixture, KeysActLikeTheButtonsOnScreen) {
     show(between);
     EXPECT_FALSE(model.key(QStringLiteral("\r")));
     EXPECT_EQ(calls(), (QStringList{"call", "raise 40", "fold", "check", "dealNow"}));
+}
+
+TEST_F(ControlsFixture, KeysDoNothingWhileTheCardsAreDealt) {
+    // The first player to act before the flop: the turn comes with the deal.
+    show(myTurn(raiseOptions(40, 1000, 20, 20, false)));
+    ASSERT_TRUE(fx.dealing());
+    for (const char* key : {"f", "c", "r", "F", "\r"}) EXPECT_FALSE(model.key(QString::fromLatin1(key))) << key;
+    EXPECT_TRUE(calls().isEmpty());
+    clock.advance(10.0);
+    ASSERT_FALSE(fx.dealing());
+    EXPECT_TRUE(model.key(QStringLiteral("c")));
+    EXPECT_EQ(calls(), QStringList{"call"});
+}
+
+TEST_F(ControlsFixture, TheSameOptionsAfterAStateWithoutOptionsResetTheRaise) {
+    // Both players check the flop; the turn brings back the very same options.
+    const OptionsInfo open = raiseOptions(20, 1000, 0, 0, true);
+    TableState flop = myTurn(open);
+    flop.pot = 300;
+    show(flop);
+    model.pickPreset(QStringLiteral("pot"));
+    EXPECT_EQ(model.raiseText().toStdString(), "Bet 300");
+    TableState waiting = flop;
+    waiting.phase = PhaseInfo::waiting(1);
+    waiting.options.reset();
+    show(waiting);
+    EXPECT_EQ(model.raiseAmount(), 300);
+    show(flop);
+    EXPECT_EQ(model.raiseAmount(), 20);
+    EXPECT_EQ(model.raiseText().toStdString(), "Bet 20");
 }
 
 TEST_F(ControlsFixture, TheTurnClockCountsDownAndTicksInTheLastTenSeconds) {
@@ -237,6 +271,84 @@ TEST_F(ControlsFixture, OnlyPeopleStillPlayingAreOfferedInTheAskMenu) {
     EXPECT_EQ(seats[1].toMap().value("id").toLongLong(), 2);
     driver.setPrompt(QStringLiteral("Mara"));
     EXPECT_EQ(model.seatPrompt().toStdString(), "Mara would like your seat.");
+}
+
+// The leave dialog's message over real tables of each kind, with the store
+// that tables saving themselves write to.
+struct LeaveWarning : zv::testing::SessionFixture {
+    QTemporaryDir folder;
+    SavedPokerStore store{folder.filePath(QStringLiteral("saved-poker.json")), clock};
+    PokerControlsModel model{zv::ui::PokerControlsServices{&clock, &settings, [](float) {}}};
+
+    std::string warning(TableDriver& table) {
+        model.setDriver(&table);
+        return model.leaveWarning().toStdString();
+    }
+
+    // Plays the current hand to its end, every person folding at their turn.
+    void finishHand(TableSession& table) {
+        const auto peopleToAct = [&] {
+            const auto& hand = table.hand();
+            if (!hand || !hand->toAct || hand->result) return false;
+            return !table.players()[static_cast<std::size_t>(*hand->toAct)].kind.isBot();
+        };
+        for (int turn = 0; turn < 20 && table.phase().kind != zv::testing::PhaseKind::handOver; ++turn) {
+            ASSERT_TRUE(runUntil([&] { return table.phase().kind == zv::testing::PhaseKind::handOver || peopleToAct(); }));
+            if (peopleToAct()) table.applyAction(PokerAction::fold());
+        }
+        ASSERT_EQ(table.phase().kind, zv::testing::PhaseKind::handOver);
+    }
+};
+
+TEST_F(LeaveWarning, SaysWhatLeavingDoesToEachKindOfTable) {
+    const std::string lostBeforeFirstHand = "Your game will be lost: a table is saved once its first hand is over.";
+    const std::string saved = "Your game is saved: resume it from the Poker Room.";
+    const std::string closes = "The table closes for everyone. Players still at the table are sent back to the menu. ";
+
+    // Alone: nothing is saved before the first hand is over, then the room
+    // offers the table.
+    auto solo = TableSession::makeSolo(GameMode::cash(3), 7, services());
+    solo->setAutosaveStore(&store);
+    solo->start();
+    EXPECT_EQ(warning(*solo), lostBeforeFirstHand);
+    finishHand(*solo);
+    EXPECT_EQ(warning(*solo), saved);
+    EXPECT_TRUE(store.game().has_value());
+    solo->dealNow();  // during the second hand the saved game stays
+    EXPECT_EQ(warning(*solo), saved);
+
+    // A table that does not save itself.
+    auto unsaved = TableSession::makeSolo(GameMode::cash(3), 7, services());
+    unsaved->start();
+    finishHand(*unsaved);
+    EXPECT_EQ(warning(*unsaved), "Your game will be lost.");
+
+    // Watched: never saved, store or not.
+    auto watched = make(GameMode::cash(3), {bot(0), bot(1), bot(2)});
+    watched->setWatch(new WatchPlay(watched.get()));
+    watched->setAutosaveStore(&store);
+    watched->start();
+    EXPECT_EQ(warning(*watched), "A watched table is not saved.");
+
+    // Hosted nearby: closes for everyone; saved once a hand is over.
+    auto hosted = make(GameMode::cash(3), {local("Host"), remote("Ana", "pa"), bot(2)}, true);
+    hosted->setAutosaveStore(&store);
+    hosted->start();
+    EXPECT_EQ(warning(*hosted), closes + "The game will be lost.");
+    finishHand(*hosted);
+    EXPECT_EQ(warning(*hosted), closes + "The game is saved: resume it from the Poker Room.");
+    // Hosted online: never saved.
+    auto online = make(GameMode::cash(3), {local("Host"), remote("Ana", "pa"), bot(2)}, true);
+    online->start();
+    finishHand(*online);
+    EXPECT_EQ(warning(*online), closes + "The game will be lost.");
+
+    // A guest at another device's table.
+    zv::ui::ScriptedTableDriver guest(clock);
+    guest.setHost(false);
+    guest.setState(pokerState());
+    EXPECT_EQ(warning(guest), "A bot takes your seat and the others keep playing.");
+    model.setDriver(nullptr);
 }
 
 }  // namespace

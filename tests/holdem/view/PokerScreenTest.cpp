@@ -1,5 +1,6 @@
 #include "../session/SessionFixture.h"
 #include "PokerPageChecks.h"
+#include "PokerStates.h"
 
 #include "app/sheets/SheetsViews.h"
 #include "holdem/session/TableFXModel.h"
@@ -217,8 +218,33 @@ TEST_F(PokerScreen, TheRaisePanelComposesTheAmountItSends) {
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
+TEST_F(PokerScreen, KeysWaitForTheDealLikeTheButtons) {
+    // The first to act before the flop: the turn arrives with the deal.
+    auto* scripted = new zv::ui::ScriptedTableDriver(clock);
+    driver.reset(scripted);
+    scripted->setState(zv::testing::myTurn(zv::testing::raiseOptions(40, 1000)));
+    open(scripted);
+    settle();
+    ASSERT_TRUE(fx->dealing());
+    QQuickItem* controls = item("controls");
+    ASSERT_TRUE(controls);
+    EXPECT_FALSE(controls->isEnabled());
+    table->forceActiveFocus();
+    for (Qt::Key key : {Qt::Key_F, Qt::Key_C, Qt::Key_R}) QTest::keyClick(window, key);
+    settle();
+    EXPECT_EQ(scripted->calls(), QStringList{"start"});
+
+    ASSERT_TRUE(runTo([] { return true; }));
+    EXPECT_TRUE(controls->isEnabled());
+    QTest::keyClick(window, Qt::Key_C);
+    settle();
+    EXPECT_EQ(scripted->calls(), (QStringList{"start", "call"}));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
 TEST_F(PokerScreen, LeavingAsksFirstAndStopsTheTable) {
     auto* scripted = new zv::ui::ScriptedTableDriver(clock);
+    scripted->setHost(false);
     driver.reset(scripted);
     open(scripted);
     QSignalSpy exits(table, SIGNAL(exitRequested()));
@@ -226,6 +252,9 @@ TEST_F(PokerScreen, LeavingAsksFirstAndStopsTheTable) {
     QQuickItem* dialog = item("leaveDialog");
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->property("presented").toBool());
+    // It says what leaving does to this table (here a guest's seat).
+    EXPECT_EQ(dialog->property("message").toString().toStdString(),
+              "A bot takes your seat and the others keep playing.");
     // The dialog fades in on the animation clock; its button is pressed as a
     // person would once it is there.
     QQuickItem* leave = item("leaveGameButton");
