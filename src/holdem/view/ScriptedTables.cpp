@@ -56,7 +56,7 @@ class Script {
 public:
     bool open(const SavedPokerGame& saved) {
         table_ = TableSession::resume(saved, TableServices{&settings_, &stats_, &progress_, &clock_,
-                                                           [] { return std::uint64_t{0x5EEDC0DE15C0FFEE}; }});
+                                                           [] { return std::uint64_t{0x5EEDC0DE15C0FFEE}; }, {}});
         if (!table_) return spoil();
         published_ = QObject::connect(table_.get(), &TableDriver::stateChanged, table_.get(),
                                       [this] { out_.published.push_back(table_->state()); });
