@@ -145,7 +145,7 @@ Item {
                ? !!stage.fx.celebration.meWon : undefined
     }
 
-    // 7. Bets: in fading and growing; out sliding into the pot.
+    // 7. Bets: in fading and growing at the seat; out sliding into the pot.
     Repeater {
         model: stage.seatCount
         Item {
@@ -155,26 +155,32 @@ Item {
             readonly property point at: stage.chipPoint(index)
             property real held: 0
             property bool on: false
+            // 0 at the seat, 1 in the pot.
+            property real slide: 0
             x: at.x
             y: at.y
             opacity: on ? 1 : 0
-            scale: 1
             Behavior on opacity { NumberAnimation { duration: 450; easing.type: Easing.InOutQuad } }
-            property real slide: 0
-            Behavior on slide { NumberAnimation { duration: 450; easing.type: Easing.InOutQuad } }
             transform: Translate { x: (stage.cx - bet.at.x) * bet.slide; y: (stage.cy - bet.at.y) * bet.slide }
             function take() {
                 if (amount > 0) {
                     held = amount
-                    if (!on) { slide = 0; grow.restart() }
+                    if (!on) {
+                        // A new bet starts at its seat, not where the last
+                        // one went: it fades in and grows there.
+                        collect.stop()
+                        slide = 0
+                        grow.restart()
+                    }
                     on = true
                 } else if (on) {
                     on = false
-                    slide = 1
+                    collect.restart()
                 }
             }
             onAmountChanged: take()
             Component.onCompleted: { if (amount > 0) { held = amount; on = true } }
+            NumberAnimation { id: collect; target: bet; property: "slide"; from: 0; to: 1; duration: 450; easing.type: Easing.InOutQuad }
             NumberAnimation { id: grow; target: chips; property: "scale"; from: 0.4; to: 1; duration: 450; easing.type: Easing.InOutQuad }
             ChipStack {
                 id: chips

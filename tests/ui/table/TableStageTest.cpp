@@ -12,6 +12,7 @@
 #include "ui/table/TableViews.h"
 #include "ui/table/TurnRing.h"
 
+#include <QAnimationDriver>
 #include <QColor>
 #include <QJsonDocument>
 #include <QQmlComponent>
@@ -25,8 +26,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace zv::table {
 namespace {
@@ -412,6 +418,72 @@ TEST_F(TableStageTest, OnlyTheNewBoardCardIsDealtIn) {
     item->setProperty("state", wireOf(state));
     QCoreApplication::processEvents();
     EXPECT_EQ(itemsOf(item, "DealIn"), turn);
+}
+
+
+// ---- A bet's entrance -----------------------------------------------------------------
+
+// The clock of the views' animations, moved on by the test in frames of
+// 16 ms instead of running with the wall clock.
+class SteppedAnimations : public QAnimationDriver {
+public:
+    SteppedAnimations() { install(); }
+    ~SteppedAnimations() override { uninstall(); }
+    void step(int ms) {
+        // Animations that just started begin with the next pass of the event loop.
+        QCoreApplication::processEvents();
+        for (int done = 0; done < ms; done += 16) {
+            now_ += std::min(16, ms - done);
+            advance();
+            QCoreApplication::processEvents();
+        }
+    }
+    qint64 elapsed() const override { return now_; }
+
+private:
+    qint64 now_ = 0;
+};
+
+TEST_F(TableStageTest, ABetMadeAfterTheBetsWereCollectedGrowsAtItsSeat) {
+    SteppedAnimations animations;
+    QQuickItem* item = make(QStringLiteral("TableStage { width: 1000; height: 700; showDealer: false }"));
+    ASSERT_NE(item, nullptr);
+    TableState state = stageTable();
+    item->setProperty("state", wireOf(state));
+    QCoreApplication::processEvents();
+    animations.step(1000);
+    QQuickItem* chips = nullptr;
+    for (QQuickItem* stack : itemsOf(item, "ChipStack"))
+        if (stack->objectName() == QLatin1String("bet") && stack->property("amount").toDouble() > 0) chips = stack;
+    ASSERT_NE(chips, nullptr);
+    QQuickItem* bet = chips->parentItem();
+    const auto centreOf = [&] { return chips->mapToItem(item, QPointF(chips->width() / 2, chips->height() / 2)); };
+    const QPointF seatChips = centreOf();
+
+    // The street ends: the bet slides into the pot and fades.
+    state.seats[3].bet = 0;
+    item->setProperty("state", wireOf(state));
+    animations.step(1000);
+    EXPECT_LT(bet->opacity(), 0.01);
+
+    // The next street's bet: it appears at its seat, fading in and growing
+    // from 0.4, and never travels out of the pot.
+    state.seats[3].bet = 80;
+    item->setProperty("state", wireOf(state));
+    for (int ms = 0; ms <= 480; ms += 32) {
+        SCOPED_TRACE(ms);
+        const QPointF at = centreOf();
+        EXPECT_NEAR(at.x(), seatChips.x(), 1.0);
+        EXPECT_NEAR(at.y(), seatChips.y(), 1.0);
+        if (ms == 0) {
+            EXPECT_LT(bet->opacity(), 0.2);
+            EXPECT_NEAR(chips->scale(), 0.4, 0.05);
+        }
+        animations.step(32);
+    }
+    EXPECT_NEAR(bet->opacity(), 1, 1e-6);
+    EXPECT_NEAR(chips->scale(), 1, 1e-6);
+    EXPECT_EQ(chips->property("amount").toDouble(), 80);
 }
 
 }  // namespace
