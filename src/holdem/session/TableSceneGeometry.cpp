@@ -59,6 +59,9 @@ QRectF dealerHandsOf(const StageGeometry& g) {
     return {d.x() - 0.55 * g.unit, d.y() - 0.4 * g.unit, 1.1 * g.unit, 0.8 * g.unit};
 }
 
+// The smallest the player's own seat gets, in stage units.
+constexpr double kOwnSeatFloor = 0.8;
+
 // The clearance kept between pieces, for seats of unit u.
 double clearance(double u) { return std::max(4.0, 0.06 * u); }
 
@@ -204,8 +207,9 @@ double nameLine(double u) { return 1.2 * std::max(0.185 * u, 11.0); }
 double chipLine(double u) { return 1.2 * std::max(0.21 * u, 12.0); }
 double badgeHeight(double u) { return 1.3 * std::max(0.14 * u, 9.0) + 4.0; }
 double nameBoxTop(double u, bool local) { return 0.08 * height(u, local); }
+double nameBoxPadBelow(double u) { return std::max(0.06 * u, badgeHeight(u) - 0.14 * u); }
 double nameBoxHeight(double u, bool local) {
-    return 0.56 * height(u, local) + nameLine(u) + chipLine(u) + 0.06 * u;
+    return 0.56 * height(u, local) + nameLine(u) + chipLine(u) + nameBoxPadBelow(u);
 }
 double plateBelow(double u, bool local) { return nameBoxTop(u, local) + nameBoxHeight(u, local) + 0.14 * u; }
 
@@ -380,8 +384,12 @@ public:
     }
 
 private:
+    // The player's own seat shrinks less than the others: its cards are the
+    // ones read most.
     double unitOf(std::int64_t d) const {
-        return d == 0 && options_.local && options_.largeCards ? 1.15 * seatUnit_ : seatUnit_;
+        if (d != 0 || !options_.local) return seatUnit_;
+        const double own = std::max(seatUnit_, std::min(stage_.unit, kOwnSeatFloor * stage_.unit));
+        return options_.largeCards ? 1.15 * own : own;
     }
 
     // The seat track: the stadium 0.1 unit inside the rail's outer edge, or
@@ -587,21 +595,27 @@ TableLayout TableLayout::of(double width, double height, std::int64_t count, Lay
     count = std::clamp<std::int64_t>(count, 1, 64);
     options.holeCards = std::clamp(options.holeCards, 2, 4);
     // The seats are drawn at the stage's unit when they fit, else a little
-    // smaller, step by step, down to 0.55 of it. At each size the board is
-    // tried at its full size and a little smaller; the seats round the rail
-    // with the usual dealer's opening, then one as wide as the board, then
-    // spread out to the stage's edges, then on a squarer track; and the
-    // local player's bet over its plate before anywhere else. Of the
-    // layouts that read clearly, the one whose bets are tidiest wins (the
-    // first, the largest, among equals), looking a few sizes past the first.
+    // smaller, step by step, down to 0.55 of it; the board's cards shrink
+    // to 0.85 of their size only where that spares the seats three steps.
+    // At each size the seats go round the rail with the usual dealer's
+    // opening, then one as wide as the board, then spread out to the
+    // stage's edges, then on a squarer track; and the local player's bet
+    // stands over its plate before anywhere else. Of the layouts that read
+    // clearly, the one whose bets are tidiest wins (the first, the largest,
+    // among equals), looking a few steps past the first.
+    constexpr int kSteps = 10;
+    constexpr int kBoardCost = 3;
     std::optional<TableLayout> best;
     std::optional<TableLayout> clear;
     int clearScore = 0;
-    std::optional<int> lastStep;
-    for (int step = 0; step <= 9; ++step) {
-        if (lastStep && step > *lastStep) break;
-        const double unit = stage.unit * (1.0 - 0.05 * step);
-        for (double board : {1.0, 0.85}) {
+    std::optional<int> lastCost;
+    for (int cost = 0; cost < kSteps + kBoardCost; ++cost) {
+        if (lastCost && cost > *lastCost) break;
+        for (int smaller : {0, 1}) {
+            const int step = cost - smaller * kBoardCost;
+            if (step < 0 || step >= kSteps) continue;
+            const double unit = stage.unit * (1.0 - 0.05 * step);
+            const double board = smaller ? 0.85 : 1.0;
             for (int shape = 0; shape < 6; ++shape) {
                 const bool wide = shape % 2 == 1;
                 const bool fill = shape >= 2;
@@ -619,7 +633,7 @@ TableLayout TableLayout::of(double width, double height, std::int64_t count, Lay
                             clear = layout;
                             clearScore = score;
                         }
-                        if (!lastStep) lastStep = std::min(step + 4, 9);
+                        if (!lastCost) lastCost = cost + 4;
                         continue;
                     }
                     if (!best || layout.problems.size() < best->problems.size()) best = std::move(layout);

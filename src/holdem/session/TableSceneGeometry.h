@@ -98,6 +98,9 @@ double nameLine(double u);                // the name's line
 double chipLine(double u);                // the chip count's line
 double badgeHeight(double u);
 double nameBoxTop(double u, bool local);  // from the seat point down
+// Under the chip line: 0.06 u, or as much as the badge reaches into the box
+// (its lower edge lies 0.14 u below the box's), so it never covers the chips.
+double nameBoxPadBelow(double u);
 double nameBoxHeight(double u, bool local);
 double plateBelow(double u, bool local);  // from the seat point to the badge's lower edge
 // The other seats' cards, fanned above the plate: shown (wider) or face down.
@@ -137,7 +140,7 @@ QSizeF chipStackBox(double seatUnit);
 struct LayoutOptions {
     bool local = false;       // a local player sits at the bottom (else a watcher)
     int holeCards = 2;        // 4 at Omaha
-    bool largeCards = false;  // the local player's seat drawn 1.15 times larger
+    bool largeCards = false;  // the local player's seat drawn 1.15 times larger than it would be
 };
 
 // One seat as laid out: its point, its unit, its pieces, and its bet.
@@ -154,7 +157,8 @@ struct TableLayout {
     StageGeometry stage;
     LayoutOptions options;
     std::int64_t count = 1;
-    double seatUnit = 48;    // the unit of the seats (the stage's unit or less)
+    double seatUnit = 48;    // the unit of the other seats (the stage's unit or less); the
+                             // player's own keeps at least 0.8 of the stage's unit
     double gap = 0.12;       // the dealer's share of the seat track
     double localShare = 1;   // the local seat's share of the track, in seats
     double boardCardWidth = 40;

@@ -181,7 +181,7 @@ Item {
         y: 0.58 * root.seatHeight
         width: Math.min(root.width, Math.max(1.15 * root.u, nameText.implicitWidth + 2 * padX,
                                              chipLine.implicitWidth + 2 * padX))
-        height: 0.56 * root.seatHeight + root.box.nameLine + root.box.chipLine + 0.06 * root.u
+        height: 0.56 * root.seatHeight + root.box.nameLine + root.box.chipLine + root.box.nameBoxPadBelow
 
         // The shadow: black at 0.55, soft, a little down.
         Rectangle {

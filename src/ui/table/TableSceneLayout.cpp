@@ -83,6 +83,7 @@ QVariantMap TableSceneLayout::seatBox(double unit, bool local, int holeCards) co
                     {QStringLiteral("chipLine"), chipLine(unit)},
                     {QStringLiteral("badgeHeight"), badgeHeight(unit)},
                     {QStringLiteral("nameBoxTop"), nameBoxTop(unit, local)},
+                    {QStringLiteral("nameBoxPadBelow"), nameBoxPadBelow(unit)},
                     {QStringLiteral("cardWidth"), cardWidth(unit, false)},
                     {QStringLiteral("shownCardWidth"), cardWidth(unit, true)},
                     {QStringLiteral("cardReach"), cardReach(unit, false)},

@@ -36,10 +36,11 @@ public:
     Q_INVOKABLE QVariantMap table(double width, double height, int count, int mySeat, bool omaha,
                                   bool largeCards) const;
     // The measures a seat view of unit `unit` draws to: height, plateWidth,
-    // nameLine, chipLine, badgeHeight, nameBoxTop, cardWidth and cardReach
-    // (face down and shown), and for the local player localCardWidth,
-    // localCardsGap, localCardsWidth, localCardsHeight, handNameGap,
-    // handNameHeight and handNameMaxWidth.
+    // nameLine, chipLine, badgeHeight, nameBoxTop, nameBoxPadBelow,
+    // cardWidth and cardReach (face down; shownCardWidth and shownCardReach
+    // shown), and for the local player localCardWidth, localCardsGap,
+    // localCardsWidth, localCardsHeight, handNameGap, handNameHeight and
+    // handNameMaxWidth.
     Q_INVOKABLE QVariantMap seatBox(double unit, bool local, int holeCards) const;
 };
 

@@ -349,6 +349,9 @@ TEST(TableSceneGeometryTest, ACrowdedSmallTableDrawsItsSeatsSmaller) {
     EXPECT_DOUBLE_EQ(roomy.seatUnit, roomy.stage.unit);
     EXPECT_LT(tight.seatUnit, tight.stage.unit);
     EXPECT_GE(tight.seatUnit, 0.55 * tight.stage.unit - 1e-9);
+    // The player's own seat, whose cards are read most, shrinks less.
+    EXPECT_GE(tight.seats[0].unit, 0.8 * tight.stage.unit - 1e-9);
+    EXPECT_GT(tight.seats[0].unit, tight.seatUnit);
     // Large cards make the player's seat 1.15 times larger than the others.
     const TableLayout large = TableLayout::of(1400, 692, 6, {true, 2, true});
     EXPECT_DOUBLE_EQ(large.seats[0].unit, 1.15 * large.seatUnit);

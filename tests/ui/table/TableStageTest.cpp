@@ -400,6 +400,27 @@ TEST_F(TableStageTest, SeatPlateStandsWhereItsUnitSays) {
 }
 
 
+TEST_F(TableStageTest, TheBadgeLeavesTheChipCountReadable) {
+    // The badge's text keeps its size on small seats while the box's
+    // measures shrink: the box keeps room under the chips for the badge.
+    for (int unit : {44, 60, 92}) {
+        SCOPED_TRACE(unit);
+        QQuickItem* seat = make(QStringLiteral("SeatView { unit: %1; look: ({ name: 'Al', stack: 1460, height: 0.66,\n"
+                                               "  badge: 'bet', badgeText: 'RAISE 20' }) }")
+                                    .arg(unit));
+        ASSERT_NE(seat, nullptr);
+        QQuickItem* box = seat->findChild<QQuickItem*>(QStringLiteral("nameBox"));
+        QQuickItem* chips = seat->findChild<QQuickItem*>(QStringLiteral("chipLine"));
+        QQuickItem* badge = seat->findChild<QQuickItem*>(QStringLiteral("badge"));
+        ASSERT_TRUE(box && chips && badge);
+        const double chipsBottom = chips->mapToItem(box, QPointF(0, chips->height())).y();
+        EXPECT_GE(badge->y() + 0.5, chipsBottom);
+        EXPECT_NEAR(badge->y() + badge->height(), box->height() + 0.14 * unit, 1e-6);
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QStringLiteral("\n")).toStdString();
+}
+
+
 TEST_F(TableStageTest, OnlyTheNewBoardCardIsDealtIn) {
     QQuickItem* item = make(QStringLiteral("TableStage { width: 1000; height: 700; showDealer: false }"));
     ASSERT_NE(item, nullptr);
@@ -487,7 +508,7 @@ bool shows(const QQuickItem* item) {
     return item->opacity() > 0 && item->width() > 0;
 }
 
-TEST_F(TableStageTest, NothingCoversTheBoardOrABetAtAnyWindowSizeOrSeatCount) {
+TEST_F(TableStageTest, NothingTheViewsDrawCoversTheBoardOrABet) {
     // The stage sizes the poker screen gives it on the player's turn at the
     // narrowest window (560 × 720), the first one (1100 × 780) and at
     // 1400 × 900, with the fewest seats, the usual six and the most. (The
