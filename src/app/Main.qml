@@ -82,7 +82,10 @@ ApplicationWindow {
         "poker-end": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
         "poker-bust": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
         "poker-info": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
-        "poker-help": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml"
+        "poker-help": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
+        "poker-flop": "qrc:/ZanvikCards/Poker/PokerStreetGallery.qml",
+        "poker-turn": "qrc:/ZanvikCards/Poker/PokerStreetGallery.qml",
+        "poker-river": "qrc:/ZanvikCards/Poker/PokerStreetGallery.qml"
     })
     readonly property bool showsReferencePage: referencePages[initialScreen] !== undefined
 

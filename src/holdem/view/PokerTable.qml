@@ -231,12 +231,14 @@ Item {
         }
     }
 
-    // The sheets, each made while it is shown.
+    // The sheets, each made while it is shown. They open over this screen,
+    // below the window's menu bar.
     Loader {
         active: screen.showInfo
         sourceComponent: TournamentSheet {
             objectName: "tournamentSheet"
-            parent: Overlay.overlay
+            parent: screen
+            anchors.centerIn: parent
             info: controlsModel.tournamentInfo
             Component.onCompleted: open()
             onClosed: screen.showInfo = false
@@ -248,7 +250,8 @@ Item {
         source: "qrc:/ZanvikCards/Sheets/HowToPlaySheet.qml"
         onLoaded: {
             item.objectName = "howToPlaySheet"
-            item.parent = Overlay.overlay
+            item.parent = screen
+            item.anchors.centerIn = screen
             item.closed.connect(() => screen.showHelp = false)
             item.open()
         }
@@ -257,7 +260,8 @@ Item {
         active: screen.showLog
         sourceComponent: PokerHistorySheet {
             objectName: "handHistorySheet"
-            parent: Overlay.overlay
+            parent: screen
+            anchors.centerIn: parent
             lines: fxModel.shown && fxModel.shown.log ? fxModel.shown.log : []
             Component.onCompleted: open()
             onClosed: screen.showLog = false

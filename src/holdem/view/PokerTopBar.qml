@@ -44,18 +44,45 @@ Item {
         }
         Item { Layout.fillWidth: true }
 
-        // The title plaque.
+        // The title plaque: as wide as its lines at their full size, within
+        // the room the buttons leave. Where that is too little the mode
+        // line shrinks a little and the blinds line wraps; neither gets
+        // smaller than the table's smallest captions.
         Item {
             id: plaque
             objectName: "titlePlaque"
+            readonly property real inset: 16
+            readonly property real symbolRoom: 4 + 10
+            readonly property real widest: Math.max(titleMetrics.advanceWidth, modeMetrics.advanceWidth + symbolRoom,
+                                                    blindsMetrics.advanceWidth)
             Layout.maximumWidth: Math.max(120, bar.width - 2 * 14 - 5 * 46 - 20)
-            implicitWidth: plaqueColumn.implicitWidth + 32
+            implicitWidth: Math.ceil(widest) + 2 * inset + 2
             implicitHeight: plaqueColumn.implicitHeight + 10
             Layout.preferredWidth: implicitWidth
             Layout.preferredHeight: implicitHeight
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Game info: prizes, blinds and chip counts")
             Accessible.onPressAction: bar.infoRequested()
+
+            TextMetrics {
+                id: titleMetrics
+                font: titleText.font
+                text: titleText.text
+            }
+            TextMetrics {
+                id: modeMetrics
+                font.family: "Noto Serif"
+                font.weight: Font.Bold
+                font.pixelSize: 12
+                text: modeText.text
+            }
+            TextMetrics {
+                id: blindsMetrics
+                font.family: "Noto Serif"
+                font.weight: Font.Medium
+                font.pixelSize: 11
+                text: blindsText.text
+            }
 
             WoodPanel {
                 anchors.fill: parent
@@ -65,8 +92,9 @@ Item {
             Column {
                 id: plaqueColumn
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, plaque.width - 32)
+                width: plaque.width - 2 * plaque.inset
                 Text {
+                    id: titleText
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: bar.model ? bar.model.plaqueTitle : ""
                     textFormat: Text.PlainText
@@ -79,18 +107,22 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 4
                     Text {
+                        id: modeText
                         objectName: "modeLine"
-                        width: Math.min(implicitWidth, plaque.width - 32 - 14)
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(Math.ceil(modeMetrics.advanceWidth) + 1, plaqueColumn.width - plaque.symbolRoom)
                         text: bar.model ? bar.model.modeLine : ""
                         textFormat: Text.PlainText
+                        elide: Text.ElideRight
                         font.family: "Noto Serif"
                         font.weight: Font.Bold
                         font.pixelSize: 12
                         fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 8
+                        minimumPixelSize: 10
                         color: "white"
                     }
                     KitSymbol {
+                        objectName: "infoSymbol"
                         anchors.verticalCenter: parent.verticalCenter
                         width: 10
                         height: 10
@@ -99,18 +131,19 @@ Item {
                     }
                 }
                 Text {
+                    id: blindsText
                     objectName: "blindsLine"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(implicitWidth, plaque.width - 32)
+                    width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: bar.model ? bar.model.blindsLine : ""
                     textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
                     font.family: "Noto Serif"
                     font.weight: Font.Medium
                     font.pixelSize: 11
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 7
-                    color: Qt.rgba(1, 1, 1, 0.65)
+                    color: Qt.rgba(1, 1, 1, 0.7)
                 }
             }
             MouseArea {

@@ -3,11 +3,15 @@ import ZanvikCards.Kit
 import ZanvikCards.Table
 
 // One seat of the poker table, drawn from its look in the scene state: the
-// cards fanned above the avatar, the avatar box with its turn mark and the
-// dealer button, and the name box with the name, the chip line and a badge
-// ("WINNER" or the last action) on its lower edge. The seat box is 1.6 u
-// wide and H high; the stage centres it on the seat's point. Every length
-// is a multiple of the seat unit. Takes no input.
+// avatar with its turn mark and the dealer button, and the name box with
+// the name, the chip line and a badge ("WINNER" or the last action) on its
+// lower edge; another seat's cards fanned above the avatar, the local
+// player's cards in a row beside the plate on its right with the hand name
+// under them. The seat box is the plate's width (1.6 u, at least 80
+// points) and H high; the stage centres it on the seat's point. Every
+// length follows the seat measures of the scene geometry
+// (TableSceneLayout.seatBox), which the table's layout keeps clear of the
+// board, the bets and the other seats. Takes no input.
 Item {
     id: root
 
@@ -21,30 +25,33 @@ Item {
     property string part: "all"
 
     readonly property real u: unit
+    readonly property bool isMe: !!look.isMe
+    readonly property var box: TableSceneLayout.seatBox(u, isMe, Math.max((look.cards || []).length, 2))
     readonly property real seatHeight: (look.height || 0.66) * u
     readonly property real cardW: (look.cardWidth || 0.44) * u
     readonly property real fanW: cardW * (look.fanScale || 1)
     readonly property real reach: (look.reach || 0.16) * u
     readonly property var cards: look.cards || []
-    readonly property bool isMe: !!look.isMe
 
-    width: 1.6 * u
+    width: box.plateWidth
     height: seatHeight
     opacity: look.opacity === undefined ? 1 : look.opacity
     Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
 
-    // ---- Cards: their lower edge lies `reach` below the top of the seat box.
+    // ---- Cards: another seat's lower edge lies `reach` below the top of
+    // the seat box; the local player's row stands beside the plate, its
+    // top on the avatar's, the hand name under it.
     Item {
         id: cardsLayer
         objectName: "cards"
         visible: root.part !== "plate"
         readonly property real rowHeight: root.isMe ? 1.42 * root.fanW : 1.4 * root.cardW
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: root.isMe ? root.width + root.box.localCardsGap : (root.width - width) / 2
+        y: root.isMe ? 0 : root.reach - height
         width: fan.width
-        height: rowHeight + (handLabel.shown ? handLabel.height + 0.06 * root.u : 0)
-        y: root.reach - height
+        height: rowHeight
 
-        // The local player's hand name above the cards.
+        // The local player's hand name under the cards.
         Rectangle {
             id: handLabel
             objectName: "handName"
@@ -54,12 +61,13 @@ Item {
             readonly property string current: root.look.handName || ""
             onCurrentChanged: if (current !== "") held = current
             Component.onCompleted: held = current
-            visible: opacity > 0
+            visible: root.isMe && opacity > 0
             opacity: shown ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 250 } }
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: handText.width + 20
-            height: handText.height + 6
+            x: 0
+            y: cardsLayer.rowHeight + (root.box.handNameGap || 0)
+            width: Math.min(handText.implicitWidth + 20, root.box.handNameMaxWidth || 0)
+            height: root.box.handNameHeight || 0
             radius: height / 2
             color: Qt.rgba(0, 0, 0, 0.55)
             border.width: 1
@@ -67,8 +75,15 @@ Item {
             Text {
                 id: handText
                 anchors.centerIn: parent
+                width: parent.width - 20
+                height: parent.height - 6
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
                 text: handLabel.held
                 textFormat: Text.PlainText
+                elide: Text.ElideRight
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.max(Math.floor(0.7 * font.pixelSize), 10)
                 font.family: "Noto Serif"
                 font.bold: true
                 font.pixelSize: Math.max(0.19 * root.u, 11)
@@ -92,8 +107,6 @@ Item {
             readonly property int n: list.length
             readonly property real w: root.isMe ? root.fanW : root.cardW
             readonly property real step: w * (1 - (fanLook.overlap || 0))
-            anchors.bottom: parent.bottom
-            anchors.horizontalCenter: parent.horizontalCenter
             width: n > 0 ? w + (n - 1) * step : w
             height: cardsLayer.rowHeight
 
@@ -154,7 +167,8 @@ Item {
         }
     }
 
-    // ---- The name box, 0.58 H below the top, and the avatar over it.
+    // ---- The name box, 0.58 H below the top, as wide as its name and
+    // chips need within the seat box, and the avatar over it.
     Item {
         id: nameBox
         objectName: "nameBox"
@@ -165,9 +179,9 @@ Item {
         readonly property real borderWidth: root.look.isTurn || root.look.isWinner ? 1.6 : 1
         anchors.horizontalCenter: parent.horizontalCenter
         y: 0.58 * root.seatHeight
-        width: Math.max(1.15 * root.u, Math.min(nameText.implicitWidth, 2.2 * root.u) + 2 * padX,
-                        chipLine.implicitWidth + 2 * padX)
-        height: 0.56 * root.seatHeight + nameText.height + chipLine.height + 0.06 * root.u
+        width: Math.min(root.width, Math.max(1.15 * root.u, nameText.implicitWidth + 2 * padX,
+                                             chipLine.implicitWidth + 2 * padX))
+        height: 0.56 * root.seatHeight + root.box.nameLine + root.box.chipLine + root.box.nameBoxPadBelow
 
         // The shadow: black at 0.55, soft, a little down.
         Rectangle {
@@ -196,18 +210,18 @@ Item {
             Text {
                 id: nameText
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(implicitWidth, 2.2 * root.u)
+                width: nameBox.width - 2 * nameBox.padX
+                height: root.box.nameLine
                 horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
                 text: root.look.name || ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.floor(0.7 * font.pixelSize)
+                minimumPixelSize: Math.max(Math.floor(0.7 * font.pixelSize), 10)
                 font.family: "Noto Serif"
                 font.weight: Font.DemiBold
                 font.pixelSize: Math.max(0.185 * root.u, 11)
-                // Noto Serif's lines are tall; keep them near the font's size.
-                lineHeight: 0.88
                 color: Qt.rgba(1, 1, 1, 0.92)
             }
             Item {
@@ -221,16 +235,19 @@ Item {
                                             : kind === "allIn" ? ZVPalette.bad : ZVPalette.gold
                 anchors.horizontalCenter: parent.horizontalCenter
                 implicitWidth: kind === "stack" ? count.implicitWidth : wordsText.implicitWidth
-                width: implicitWidth
-                height: Math.max(count.implicitHeight, wordsText.implicitHeight)
+                width: Math.min(implicitWidth, nameBox.width - 2 * nameBox.padX)
+                height: root.box.chipLine
                 Text {
                     id: wordsText
                     visible: chipLine.kind !== "stack"
                     anchors.centerIn: parent
+                    width: chipLine.width
+                    horizontalAlignment: Text.AlignHCenter
                     text: chipLine.words
                     textFormat: Text.PlainText
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
                     font: count.font
-                    lineHeight: 0.88
                     color: chipLine.tint
                 }
                 CountingText {
@@ -241,10 +258,13 @@ Item {
                     animate: !!root.look.isWinner
                     delay: 0.55
                     duration: 0.9
+                    width: chipLine.width
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
                     font.family: "Noto Serif"
                     font.weight: Font.Black
                     font.pixelSize: Math.max(0.21 * root.u, 12)
-                    lineHeight: 0.88
                     color: chipLine.tint
                 }
             }
@@ -273,7 +293,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height + 0.14 * root.u - height
             width: badgeText.implicitWidth + (heldKind === "winner" ? 16 : 14)
-            height: badgeText.implicitHeight + 4
+            height: root.box.badgeHeight
             opacity: shown ? 1 : 0
             scale: shown ? 1 : 0.00001
             visible: opacity > 0

@@ -3,39 +3,41 @@ import Qt5Compat.GraphicalEffects
 import ZanvikCards.Kit
 import ZanvikCards.Table
 
-// The middle of the poker table, one centred column: the table's banner or
-// its pot, the five places of the board, and the pot's chips. Board cards
-// are dealt in from the dealer's point; at the end of a hand the winners'
-// cards are picked out and the others dimmed (the scene state decides
-// which). The stage centres the column on the table-centre point.
-Column {
+// The middle of the poker table: the five places of the board, and over
+// them the table's banner or its pot with the pot's chips. Board cards are
+// dealt in from the dealer's point; at the end of a hand the winners' cards
+// are picked out and the others dimmed (the scene state decides which). The
+// view fills the stage; the table's layout gives the board's rectangle and
+// the pot row's (TableSceneLayout.table), so the board stays where it is
+// whatever shows over it, and the banner grows upwards from the pot row.
+Item {
     id: root
 
     // The scene state's `centre`: banner, pot, board.
     property var centre: ({})
     property real unit: 92
-    property real railWidth: 862
-    // Where a dealt card starts, relative to the column's middle.
+    property rect boardRect: Qt.rect(0, 0, 5.48 * 60, 1.4 * 60)
+    property rect potRect: Qt.rect(0, 0, 200, 40)
+    // Where a dealt card starts, relative to the board's middle.
     property real dealDx: 0
     property real dealDy: -unit
     // The viewer won the pot on show: the banner swells a little.
     property var meWon: undefined
 
     readonly property real u: unit
-    readonly property real cardWidth: Math.min(railWidth / 7.2, 0.66 * u)
+    readonly property real cardWidth: boardRect.height / 1.4
     readonly property var banner: centre.banner || []
     readonly property var board: centre.board || []
     readonly property real pot: centre.pot || 0
-
-    spacing: 0.1 * u
 
     // ---- The banner, or the pot.
     Item {
         id: bannerBox
         objectName: "banner"
-        anchors.horizontalCenter: parent.horizontalCenter
         visible: root.banner.length > 0
-        width: 0.72 * root.railWidth
+        x: root.potRect.x + (root.potRect.width - width) / 2
+        y: root.potRect.y + root.potRect.height - height
+        width: root.potRect.width
         height: lines.implicitHeight + 14
         // Swells while the viewer's win is celebrated (a spring of about
         // half a second); enters fading in and growing from 0.8.
@@ -93,42 +95,63 @@ Column {
             }
         }
     }
-    Rectangle {
-        id: potPill
-        objectName: "potPill"
-        anchors.horizontalCenter: parent.horizontalCenter
+    Row {
+        id: potRowItem
+        x: root.potRect.x + (root.potRect.width - width) / 2
+        y: root.potRect.y + (root.potRect.height - height) / 2
         visible: root.banner.length === 0
-        width: potRow.implicitWidth + 24
-        height: potRow.implicitHeight + 6
-        radius: height / 2
-        color: Qt.rgba(0, 0, 0, 0.45)
-        border.width: 1
-        border.color: Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.3)
-        opacity: root.pot >= 1 ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 250 } }
-        Row {
-            id: potRow
-            anchors.centerIn: parent
-            spacing: 5
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("POT")
-                font.family: "Noto Serif"
-                font.weight: Font.Black
-                font.pixelSize: Math.max(0.13 * root.u, 9)
-                font.letterSpacing: 1
-                color: Qt.rgba(1, 1, 1, 0.6)
+        spacing: 0.08 * root.u
+        Rectangle {
+            id: potPill
+            objectName: "potPill"
+            anchors.verticalCenter: parent.verticalCenter
+            width: potRow.implicitWidth + 24
+            height: potRow.implicitHeight + 6
+            radius: height / 2
+            color: Qt.rgba(0, 0, 0, 0.45)
+            border.width: 1
+            border.color: Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.3)
+            opacity: root.pot >= 1 ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 250 } }
+            Row {
+                id: potRow
+                anchors.centerIn: parent
+                spacing: 5
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("POT")
+                    font.family: "Noto Serif"
+                    font.weight: Font.Black
+                    font.pixelSize: Math.max(0.13 * root.u, 9)
+                    font.letterSpacing: 1
+                    color: Qt.rgba(1, 1, 1, 0.6)
+                }
+                CountingText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    value: root.pot
+                    animate: true
+                    delay: 0
+                    duration: 0.4
+                    font.family: "Noto Serif"
+                    font.weight: Font.Black
+                    font.pixelSize: Math.max(0.21 * root.u, 13)
+                    color: ZVPalette.goldLight
+                }
             }
-            CountingText {
-                anchors.verticalCenter: parent.verticalCenter
-                value: root.pot
-                animate: true
-                delay: 0
-                duration: 0.4
-                font.family: "Noto Serif"
-                font.weight: Font.Black
-                font.pixelSize: Math.max(0.21 * root.u, 13)
-                color: ZVPalette.goldLight
+        }
+        // The pot's chips, beside the pill.
+        Item {
+            anchors.verticalCenter: parent.verticalCenter
+            width: potChips.width
+            height: Math.min(0.42 * root.u, root.potRect.height)
+            ChipStack {
+                id: potChips
+                objectName: "potChips"
+                anchors.centerIn: parent
+                amount: root.pot
+                size: Math.max(0.22 * root.u, 12)
+                opacity: root.pot > 0 ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutQuad } }
             }
         }
     }
@@ -137,7 +160,8 @@ Column {
     Row {
         id: boardRow
         objectName: "board"
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: root.boardRect.x
+        y: root.boardRect.y
         spacing: 0.12 * root.cardWidth
         Repeater {
             model: 5
@@ -195,22 +219,6 @@ Column {
                 onCardChanged: take(true)
                 Component.onCompleted: take(false)
             }
-        }
-    }
-
-    // ---- The pot's chips.
-    Item {
-        anchors.horizontalCenter: parent.horizontalCenter
-        visible: root.banner.length === 0
-        width: potChips.width
-        height: 0.42 * root.u
-        ChipStack {
-            id: potChips
-            anchors.centerIn: parent
-            amount: root.pot
-            size: Math.max(0.22 * root.u, 12)
-            opacity: root.pot > 0 ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: 300; easing.type: Easing.OutQuad } }
         }
     }
 }

@@ -18,6 +18,8 @@ Item {
     // The viewer's seat, −1 for none.
     property int mySeat: -1
     property bool omaha: false
+    // The viewer's seat is drawn large.
+    property bool largeCards: false
     // The dealer character is drawn (and holds the deck): no deck pile then.
     property bool showDealer: false
     // For still pictures: the moment of the celebration to show, in seconds
@@ -28,10 +30,13 @@ Item {
     readonly property real u: geo.unit
 
     readonly property var flightList: fx ? TableEffectsLayout.dealFlights(width, height, fx.flights, fx.launched, fx.unlocked,
-                                                                          seatCount, mySeat, omaha) : []
-    readonly property var tipList: fx ? TableEffectsLayout.tipFlights(width, height, fx.tipFlights, seatCount, mySeat) : []
-    readonly property var bubbleList: fx ? TableEffectsLayout.bubbles(width, height, fx.bubbles, seatCount, mySeat) : []
-    readonly property var stamp: fx ? TableEffectsLayout.allInStamp(width, height, fx.allInSeat, seatCount, mySeat) : ({})
+                                                                          seatCount, mySeat, omaha, largeCards) : []
+    readonly property var tipList: fx ? TableEffectsLayout.tipFlights(width, height, fx.tipFlights, seatCount, mySeat,
+                                                                      omaha, largeCards) : []
+    readonly property var bubbleList: fx ? TableEffectsLayout.bubbles(width, height, fx.bubbles, seatCount, mySeat,
+                                                                      omaha, largeCards) : []
+    readonly property var stamp: fx ? TableEffectsLayout.allInStamp(width, height, fx.allInSeat, seatCount, mySeat,
+                                                                    omaha, largeCards) : ({})
     readonly property var stampList: stamp.centre !== undefined ? [Object.assign({ id: fx.allInTick + "-" + fx.allInSeat }, stamp)] : []
     readonly property var celebration: fx && fx.celebration && fx.celebration.id !== undefined ? fx.celebration : null
 
@@ -180,7 +185,8 @@ Item {
             visible: celebrationPlane.held !== null
             celebration: celebrationPlane.held || {}
             points: celebrationPlane.held ? TableEffectsLayout.celebrationPoints(effects.width, effects.height, celebrationPlane.held.seats,
-                                                                                 effects.seatCount, effects.mySeat) : []
+                                                                                 effects.seatCount, effects.mySeat, effects.omaha,
+                                                                                 effects.largeCards) : []
             unit: effects.u
             fixedTime: effects.celebrationTime
         }

@@ -3,6 +3,7 @@
 #include "holdem/session/TableSceneGeometry.h"
 #include "net/wire/Emotes.h"
 #include "platform/Scheduler.h"
+#include "ui/table/TableSceneLayout.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,20 +15,27 @@ namespace zv::table {
 
 namespace {
 
-// The stage and the local player's seat, for placing seats by number.
+// The table laid out and the local player's seat, for placing seats by number.
 struct Stage {
-    scene::StageGeometry geo;
+    const scene::TableLayout& layout;
+    const scene::StageGeometry& geo;
     int count;
     std::optional<std::int64_t> mySeat;
 
-    Stage(double width, double height, int count, int mySeat)
-        : geo(scene::StageGeometry::of(width, height)),
+    Stage(double width, double height, int count, int mySeat, bool omaha, bool largeCards)
+        : layout(sceneLayout(width, height, count, mySeat, omaha, largeCards)),
+          geo(layout.stage),
           count(count),
-          mySeat(mySeat < 0 ? std::nullopt : std::optional<std::int64_t>(mySeat)) {}
+          mySeat(layout.options.local ? std::optional<std::int64_t>(mySeat) : std::nullopt) {}
 
-    std::optional<std::int64_t> display(qint64 seat) const { return scene::displayIndex(seat, count, mySeat); }
+    std::optional<std::int64_t> display(qint64 seat) const {
+        const auto d = scene::displayIndex(seat, count, mySeat);
+        if (!d || *d >= static_cast<std::int64_t>(layout.seats.size())) return std::nullopt;
+        return d;
+    }
     bool mine(qint64 seat) const { return mySeat && *mySeat == seat; }
-    QPointF seatPoint(std::int64_t d) const { return geo.seatPoint(d, count); }
+    const scene::SeatPlace& place(std::int64_t d) const { return layout.seats[static_cast<std::size_t>(d)]; }
+    QPointF seatPoint(std::int64_t d) const { return place(d).point; }
 };
 
 // An integer field of a map, or nothing when it is missing or not a number.
@@ -53,8 +61,9 @@ bool emoteTrayCanTip(const TableState& state) {
 }
 
 QVariantList TableEffectsLayout::dealFlights(double width, double height, const QVariantList& flights, int launched,
-                                             const QVariantList& unlocked, int count, int mySeat, bool omaha) const {
-    const Stage stage(width, height, count, mySeat);
+                                             const QVariantList& unlocked, int count, int mySeat, bool omaha,
+                                             bool largeCards) const {
+    const Stage stage(width, height, count, mySeat, omaha, largeCards);
     std::set<qint64> done;
     for (const QVariant& seat : unlocked) done.insert(seat.toLongLong());
     QVariantList list;
@@ -66,11 +75,10 @@ QVariantList TableEffectsLayout::dealFlights(double width, double height, const 
         if (!id || !seat || !round || *id >= launched || done.count(*seat)) continue;
         const auto d = stage.display(*seat);
         if (!d) continue;
-        const bool mine = stage.mine(*seat);
-        const auto end = stage.geo.dealTarget(stage.seatPoint(*d), mine, omaha, *round);
+        const auto end = stage.layout.dealTarget(*d, *round);
         list.push_back(QVariantMap{{QStringLiteral("id"), *id},
                                    {QStringLiteral("seat"), *seat},
-                                   {QStringLiteral("width"), (mine ? 0.5 : 0.44) * stage.geo.unit},
+                                   {QStringLiteral("width"), end.width},
                                    {QStringLiteral("origin"), stage.geo.dealerPoint},
                                    {QStringLiteral("target"), end.target},
                                    {QStringLiteral("angle"), end.angle}});
@@ -79,8 +87,8 @@ QVariantList TableEffectsLayout::dealFlights(double width, double height, const 
 }
 
 QVariantList TableEffectsLayout::tipFlights(double width, double height, const QVariantList& tips, int count,
-                                            int mySeat) const {
-    const Stage stage(width, height, count, mySeat);
+                                            int mySeat, bool omaha, bool largeCards) const {
+    const Stage stage(width, height, count, mySeat, omaha, largeCards);
     const QPointF dealer(width / 2, height / 2 - stage.geo.railHeight / 2 + 0.1 * stage.geo.unit);
     QVariantList list;
     for (const QVariant& entry : tips) {
@@ -91,24 +99,25 @@ QVariantList TableEffectsLayout::tipFlights(double width, double height, const Q
         if (!d || !amount) continue;
         list.push_back(QVariantMap{{QStringLiteral("id"), tip.value(QStringLiteral("id")).toString()},
                                    {QStringLiteral("amount"), *amount},
-                                   {QStringLiteral("size"), std::max(0.23 * stage.geo.unit, 12.0)},
+                                   {QStringLiteral("size"), scene::chipSize(stage.place(*d).unit)},
                                    {QStringLiteral("origin"), stage.seatPoint(*d)},
                                    {QStringLiteral("target"), dealer}});
     }
     return list;
 }
 
-QVariantMap TableEffectsLayout::allInStamp(double width, double height, int seat, int count, int mySeat) const {
-    const Stage stage(width, height, count, mySeat);
+QVariantMap TableEffectsLayout::allInStamp(double width, double height, int seat, int count, int mySeat, bool omaha,
+                                           bool largeCards) const {
+    const Stage stage(width, height, count, mySeat, omaha, largeCards);
     const auto d = stage.display(seat);
     if (!d) return {};
-    return {{QStringLiteral("centre"), stage.geo.chipPoint(*d, count)},
-            {QStringLiteral("size"), std::max(0.4 * stage.geo.unit, 18.0)}};
+    return {{QStringLiteral("centre"), stage.place(*d).chip},
+            {QStringLiteral("size"), std::max(0.4 * stage.place(*d).unit, 18.0)}};
 }
 
 QVariantList TableEffectsLayout::bubbles(double width, double height, const QVariantMap& bubbles, int count,
-                                         int mySeat) const {
-    const Stage stage(width, height, count, mySeat);
+                                         int mySeat, bool omaha, bool largeCards) const {
+    const Stage stage(width, height, count, mySeat, omaha, largeCards);
     // The keys are seat numbers written out; order them as numbers.
     std::vector<std::pair<qint64, qint64>> entries;
     for (auto it = bubbles.cbegin(); it != bubbles.cend(); ++it) {
@@ -139,8 +148,8 @@ QVariantList TableEffectsLayout::bubbles(double width, double height, const QVar
 }
 
 QVariantList TableEffectsLayout::celebrationPoints(double width, double height, const QVariantList& seats, int count,
-                                                   int mySeat) const {
-    const Stage stage(width, height, count, mySeat);
+                                                   int mySeat, bool omaha, bool largeCards) const {
+    const Stage stage(width, height, count, mySeat, omaha, largeCards);
     QVariantList list;
     for (const QVariant& seat : seats) {
         bool ok = false;

@@ -41,6 +41,9 @@ Item {
 
     // The geometry and the scene state, for callers that place things over the stage.
     readonly property var geo: TableSceneLayout.stage(width, height)
+    // The table laid out: the seats, their bets, the board and the pot.
+    readonly property var layout: TableSceneLayout.table(width, height, Math.max(seatCount, 1), mySeat,
+                                                         sceneState.omaha, largeCards)
     readonly property real u: geo.unit
     readonly property real cx: width / 2
     readonly property real cy: height / 2
@@ -50,8 +53,11 @@ Item {
     // The board cards picked out at the end of a hand ({rank, suit}).
     readonly property var highlightCards: sceneState.highlightCards
 
-    function seatPoint(k) { return TableSceneLayout.seatPoint(width, height, k, Math.max(seatCount, 1), mySeat) }
-    function chipPoint(k) { return TableSceneLayout.chipPoint(width, height, k, Math.max(seatCount, 1), mySeat) }
+    function seatOf(k) { return layout.seats[k] || ({}) }
+    function seatPoint(k) { const s = seatOf(k); return s.point !== undefined ? s.point : Qt.point(-1, -1) }
+    function chipPoint(k) { const s = seatOf(k); return s.chip !== undefined ? s.chip : Qt.point(-1, -1) }
+    function seatUnit(k) { return seatOf(k).unit || u }
+    function chipSize(k) { return seatOf(k).chipSize || Math.max(0.23 * u, 12) }
 
     // The dealer and the effects are cut off at the stage's edges; the seat
     // plates are not, so the badges of the lowest seats stay whole where
@@ -131,21 +137,22 @@ Item {
         }
     }
 
-    // 6. The middle: banner or pot, the board, the pot's chips.
+    // 6. The middle: the board, and over it the banner or the pot and its chips.
     TableCentre {
         id: middle
-        x: stage.geo.tableCentre.x - width / 2
-        y: stage.geo.tableCentre.y - height / 2
+        anchors.fill: parent
         centre: sceneState.centre
         unit: stage.u
-        railWidth: stage.geo.railWidth
-        dealDx: stage.geo.dealerRoom ? stage.geo.dealerPoint.x - stage.cx : 0
-        dealDy: stage.geo.dealerRoom ? stage.geo.dealerPoint.y - stage.geo.tableCentre.y : -stage.u
+        boardRect: stage.layout.board
+        potRect: stage.layout.potRow
+        dealDx: stage.geo.dealerRoom ? stage.geo.dealerPoint.x - (boardRect.x + boardRect.width / 2) : 0
+        dealDy: stage.geo.dealerRoom ? stage.geo.dealerPoint.y - (boardRect.y + boardRect.height / 2) : -stage.u
         meWon: stage.fx && stage.fx.celebration && stage.fx.celebration.id !== undefined
                ? !!stage.fx.celebration.meWon : undefined
     }
 
-    // 7. Bets: in fading and growing; out sliding into the pot.
+    // 7. Bets: in fading and growing at the seat; out sliding into the pot.
+    // Each stands where the layout found room for it.
     Repeater {
         model: stage.seatCount
         Item {
@@ -155,26 +162,32 @@ Item {
             readonly property point at: stage.chipPoint(index)
             property real held: 0
             property bool on: false
+            // 0 at the seat, 1 in the pot.
+            property real slide: 0
             x: at.x
             y: at.y
             opacity: on ? 1 : 0
-            scale: 1
             Behavior on opacity { NumberAnimation { duration: 450; easing.type: Easing.InOutQuad } }
-            property real slide: 0
-            Behavior on slide { NumberAnimation { duration: 450; easing.type: Easing.InOutQuad } }
-            transform: Translate { x: (stage.cx - bet.at.x) * bet.slide; y: (stage.cy - bet.at.y) * bet.slide }
+            transform: Translate { x: (stage.layout.pot.x - bet.at.x) * bet.slide; y: (stage.layout.pot.y - bet.at.y) * bet.slide }
             function take() {
                 if (amount > 0) {
                     held = amount
-                    if (!on) { slide = 0; grow.restart() }
+                    if (!on) {
+                        // A new bet starts at its seat, not where the last
+                        // one went: it fades in and grows there.
+                        collect.stop()
+                        slide = 0
+                        grow.restart()
+                    }
                     on = true
                 } else if (on) {
                     on = false
-                    slide = 1
+                    collect.restart()
                 }
             }
             onAmountChanged: take()
             Component.onCompleted: { if (amount > 0) { held = amount; on = true } }
+            NumberAnimation { id: collect; target: bet; property: "slide"; from: 0; to: 1; duration: 450; easing.type: Easing.InOutQuad }
             NumberAnimation { id: grow; target: chips; property: "scale"; from: 0.4; to: 1; duration: 450; easing.type: Easing.InOutQuad }
             ChipStack {
                 id: chips
@@ -182,7 +195,7 @@ Item {
                 x: -width / 2
                 y: -height / 2
                 amount: bet.held
-                size: Math.max(0.23 * stage.u, 12)
+                size: stage.chipSize(bet.index)
                 showAmount: true
             }
         }
@@ -203,7 +216,7 @@ Item {
             y: at.y
             opacity: on ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 600; easing.type: Easing.OutQuad } }
-            transform: Translate { x: (stage.cx - won.at.x) * won.slide; y: (stage.cy - won.at.y) * won.slide }
+            transform: Translate { x: (stage.layout.pot.x - won.at.x) * won.slide; y: (stage.layout.pot.y - won.at.y) * won.slide }
             NumberAnimation { id: arrive; target: won; property: "slide"; from: 1; to: 0; duration: 600; easing.type: Easing.OutQuad }
             function take() {
                 if (amount > 0) {
@@ -221,7 +234,7 @@ Item {
                 x: -width / 2
                 y: -height / 2
                 amount: won.held
-                size: Math.max(0.23 * stage.u, 12)
+                size: stage.chipSize(won.index)
                 showAmount: true
             }
         }
@@ -235,7 +248,7 @@ Item {
             readonly property point at: stage.seatPoint(index)
             part: "cards"
             look: sceneState.seats[index] || ({})
-            unit: stage.largeCards && index === stage.mySeat ? 1.15 * stage.u : stage.u
+            unit: stage.seatUnit(index)
             x: at.x - width / 2
             y: at.y - height / 2
         }
@@ -247,7 +260,7 @@ Item {
             readonly property point at: stage.seatPoint(index)
             part: "plate"
             look: sceneState.seats[index] || ({})
-            unit: stage.largeCards && index === stage.mySeat ? 1.15 * stage.u : stage.u
+            unit: stage.seatUnit(index)
             receivedAt: stage.receivedAt
             clockFrozen: stage.clockFrozen
             x: at.x - width / 2
@@ -265,6 +278,7 @@ Item {
             seatCount: stage.seatCount
             mySeat: stage.mySeat
             omaha: sceneState.omaha
+            largeCards: stage.largeCards
             showDealer: stage.showDealer
             celebrationTime: stage.celebrationTime
         }

@@ -7,6 +7,7 @@
 #include "holdem/view/PokerControlsModel.h"
 #include "holdem/view/PokerViews.h"
 #include "holdem/view/ScriptedTableDriver.h"
+#include "holdem/view/StreetTable.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
 #include "stores/PaletteObject.h"
@@ -364,6 +365,156 @@ TEST_F(PokerScreen, ReferencePagesDrawTheirTablesAndAddUp) {
         EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
         warnings.clear();
     }
+}
+
+// A sit-and-go's first hand, with the player to act, for the top bar.
+zv::TableState firstHandOfASitAndGo() {
+    zv::TableState state = zv::TableState::initial(zv::GameMode::sitAndGo(6));
+    for (int i = 0; i < 6; ++i) {
+        zv::SeatInfo seat;
+        seat.id = i;
+        seat.name = i == 0 ? "You" : "Bot " + std::to_string(i);
+        seat.stack = 1500;
+        seat.inHand = true;
+        seat.hasCards = true;
+        state.seats.push_back(seat);
+    }
+    state.mySeat = 0;
+    state.handNumber = 1;
+    state.smallBlind = 10;
+    state.bigBlind = 20;
+    state.handsUntilBlinds = 8;
+    state.phase = zv::PhaseInfo::waiting(3);
+    return state;
+}
+
+QRectF sceneRectOf(const QQuickItem* item) {
+    return QRectF(item->mapToScene(QPointF(0, 0)), item->size());
+}
+
+// The title plaque holds its three lines whole at every window width: the
+// blinds line at the table's caption size, inside the plaque, and the
+// mode line clear of the information symbol after it.
+TEST_F(PokerScreen, TheTitlePlaqueHoldsItsLinesAtTheirSize) {
+    auto* scripted = new zv::ui::ScriptedTableDriver(clock);
+    driver.reset(scripted);
+    scripted->setState(firstHandOfASitAndGo());
+    open(scripted);
+    for (int width : {560, 1100, 1400}) {
+        SCOPED_TRACE(width);
+        window->setWidth(width);
+        settle();
+        QQuickItem* plaque = item("titlePlaque");
+        QQuickItem* blinds = item("blindsLine");
+        QQuickItem* mode = item("modeLine");
+        ASSERT_TRUE(plaque && blinds && mode);
+        // The information symbol follows the mode line in its row.
+        const QList<QQuickItem*> row = mode->parentItem()->childItems();
+        ASSERT_EQ(row.size(), 2);
+        QQuickItem* symbol = row[1];
+        EXPECT_EQ(blinds->property("text").toString(), "Blinds 10/20 · Hand 1 · up in 8");
+        EXPECT_GE(blinds->property("fontInfo").toMap().value("pixelSize").toInt(), 11);
+        EXPECT_FALSE(blinds->property("truncated").toBool());
+        const QRectF box = sceneRectOf(plaque);
+        const QRectF line = sceneRectOf(blinds);
+        const double written = blinds->property("contentWidth").toDouble();
+        const double left = line.x() + (line.width() - written) / 2;
+        EXPECT_GE(left, box.left() + 8);
+        EXPECT_LE(left + written, box.right() - 8);
+        EXPECT_LE(line.bottom(), box.bottom());
+        EXPECT_GE(mode->property("fontInfo").toMap().value("pixelSize").toInt(), 10);
+        EXPECT_FALSE(mode->property("truncated").toBool());
+        const QRectF modeLine = sceneRectOf(mode);
+        EXPECT_LE(modeLine.x() + mode->property("contentWidth").toDouble(), sceneRectOf(symbol).left());
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+// The sheets of the table open over the screen, below whatever stands over
+// it in the window (the menu bar), even in the smallest window.
+TEST_F(PokerScreen, SheetsOpenBelowTheMenuBar) {
+    auto* scripted = new zv::ui::ScriptedTableDriver(clock);
+    driver.reset(scripted);
+    scripted->setState(firstHandOfASitAndGo());
+    engine.rootContext()->setContextProperty(QStringLiteral("testDriver"), scripted);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport QtQuick.Window\nimport ZanvikCards.Poker\n"
+                      "Window { width: 560; height: 720; visible: true\n"
+                      "  property alias table: t\n"
+                      "  Rectangle { id: bar; width: parent.width; height: 30; color: 'grey' }\n"
+                      "  PokerTable { id: t; anchors.fill: parent; anchors.topMargin: 30; driver: testDriver }\n"
+                      "}",
+                      QUrl(QStringLiteral("qrc:/poker-test/MenuBarScreen.qml")));
+    root.reset(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+    table = root->property("table").value<QQuickItem*>();
+    ASSERT_TRUE(table);
+    settle();
+    struct Sheet {
+        const char* flag;
+        const char* name;
+    };
+    for (const Sheet& sheet : {Sheet{"showInfo", "tournamentSheet"}, Sheet{"showLog", "handHistorySheet"},
+                               Sheet{"showHelp", "howToPlaySheet"}}) {
+        SCOPED_TRACE(sheet.name);
+        table->setProperty(sheet.flag, true);
+        settle();
+        QObject* popup = nullptr;
+        for (QObject* o : window->findChildren<QObject*>(QString::fromLatin1(sheet.name))) popup = o;
+        ASSERT_TRUE(popup);
+        // Where the sheet rests (its entrance scales it a little).
+        auto* over = popup->property("parent").value<QQuickItem*>();
+        ASSERT_TRUE(over);
+        const QRectF at(over->mapToScene(QPointF(popup->property("x").toDouble(), popup->property("y").toDouble())),
+                        QSizeF(popup->property("width").toDouble(), popup->property("height").toDouble()));
+        EXPECT_GE(at.top(), 30);
+        EXPECT_LE(at.bottom(), 720);
+        EXPECT_GE(at.left(), 0);
+        EXPECT_LE(at.right(), 560);
+        table->setProperty(sheet.flag, false);
+        settle();
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+// The reference pages of the live table: the engine plays a sit-and-go to
+// the player's turn on each street, with the turn beginning now.
+TEST_F(PokerScreen, TheStreetTableWaitsForThePlayerOnItsStreetAndPlaysOn) {
+    for (const auto& [street, cards] : {std::pair{"flop", 3}, std::pair{"turn", 4}, std::pair{"river", 5}}) {
+        SCOPED_TRACE(street);
+        zv::ui::StreetTable table;
+        table.setStreet(QString::fromLatin1(street));
+        auto* session = qobject_cast<TableSession*>(table.driver());
+        ASSERT_TRUE(session);
+        const zv::TableState& state = session->state();
+        EXPECT_EQ(state.phase.kind, zv::PhaseInfo::Kind::myTurn);
+        EXPECT_EQ(static_cast<int>(state.board.size()), cards);
+        EXPECT_TRUE(state.coach.has_value());
+        EXPECT_EQ(state.handNumber, 1);
+        EXPECT_DOUBLE_EQ(session->receivedAt(), clock.now());
+        EXPECT_EQ(state.turnSecondsLeft, std::optional<std::int64_t>(30));
+        int betting = 0;
+        for (const zv::SeatInfo& seat : state.seats) betting += seat.bet > 0 && seat.id != 0 ? 1 : 0;
+        EXPECT_GE(betting, 1);
+    }
+    // The player acts; the computer players answer as the clock goes on.
+    zv::ui::StreetTable table;
+    table.setStreet(QStringLiteral("flop"));
+    auto* session = qobject_cast<TableSession*>(table.driver());
+    ASSERT_TRUE(session);
+    session->act(zv::PokerAction::call());
+    EXPECT_EQ(session->state().phase.kind, zv::PhaseInfo::Kind::waiting);
+    const auto acted = session->state().seats;
+    for (int i = 0; i < 40 && session->state().seats == acted; ++i) {
+        clock.advance(0.25);
+        table.catchUp();
+    }
+    EXPECT_NE(session->state().seats, acted);
+    // Streets that are none make no table.
+    table.setStreet(QStringLiteral("showdown"));
+    EXPECT_EQ(table.driver(), nullptr);
 }
 
 }  // namespace

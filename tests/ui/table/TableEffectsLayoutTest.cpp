@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace zv::table {
 namespace {
@@ -14,6 +15,13 @@ namespace {
 constexpr double kStageW = 1000;
 constexpr double kStageH = 700;
 constexpr double kStageU = 92;
+
+// Where the table laid out on the test stage puts seat number `seat`.
+const scene::SeatPlace& placeOf(int seat, int count, int mySeat, bool omaha = false) {
+    const scene::TableLayout& l = sceneLayout(kStageW, kStageH, count, mySeat, omaha, false);
+    const auto d = scene::displayIndex(seat, count, l.options.local ? std::optional<std::int64_t>(mySeat) : std::nullopt);
+    return l.seats.at(static_cast<std::size_t>(*d));
+}
 
 QVariantMap flight(qint64 id, qint64 seat, qint64 round) {
     return {{QStringLiteral("id"), id}, {QStringLiteral("seat"), seat}, {QStringLiteral("round"), round}};
@@ -35,21 +43,21 @@ TEST(TableEffectsLayoutTest, OnlyLaunchedCardsOfLockedSeatsOnTheTableFly) {
     EXPECT_EQ(other.value(QStringLiteral("id")).toLongLong(), 2);
     EXPECT_EQ(second.value(QStringLiteral("id")).toLongLong(), 3);
 
-    // The local player's cards are larger and land higher above the seat.
-    EXPECT_DOUBLE_EQ(first.value(QStringLiteral("width")).toDouble(), 0.5 * kStageU);
-    EXPECT_DOUBLE_EQ(other.value(QStringLiteral("width")).toDouble(), 0.44 * kStageU);
+    // The local player's cards are larger and land on the row beside the
+    // plate; another seat's fan over its plate.
+    const scene::TableLayout& table = sceneLayout(kStageW, kStageH, 3, 0, false, false);
+    const auto mine = table.dealTarget(0, 0);
+    EXPECT_DOUBLE_EQ(first.value(QStringLiteral("width")).toDouble(), mine.width);
+    EXPECT_DOUBLE_EQ(other.value(QStringLiteral("width")).toDouble(), 0.44 * placeOf(2, 3, 0).unit);
     const QPointF dealer = scene.stage(kStageW, kStageH).value(QStringLiteral("dealerPoint")).toPointF();
     EXPECT_EQ(first.value(QStringLiteral("origin")).toPointF(), dealer);
-    const QPointF me = scene.seatPoint(kStageW, kStageH, 0, 3, 0);
-    const QPointF left = first.value(QStringLiteral("target")).toPointF();
-    const QPointF right = second.value(QStringLiteral("target")).toPointF();
-    EXPECT_NEAR(left.y(), me.y() - 0.78 * kStageU, 1e-9);
-    EXPECT_NEAR(right.x() - left.x(), 0.56 * 0.5 * kStageU, 1e-9);
-    EXPECT_NEAR((left.x() + right.x()) / 2, me.x(), 1e-9);
-    EXPECT_DOUBLE_EQ(first.value(QStringLiteral("angle")).toDouble(), -7);
-    EXPECT_DOUBLE_EQ(second.value(QStringLiteral("angle")).toDouble(), 7);
-    const QPointF seat2 = scene.seatPoint(kStageW, kStageH, 2, 3, 0);
-    EXPECT_NEAR(other.value(QStringLiteral("target")).toPointF().y(), seat2.y() - 0.48 * kStageU, 1e-9);
+    EXPECT_EQ(first.value(QStringLiteral("target")).toPointF(), mine.target);
+    EXPECT_EQ(second.value(QStringLiteral("target")).toPointF(), table.dealTarget(0, 1).target);
+    EXPECT_TRUE(placeOf(0, 3, 0).parts.cards.contains(second.value(QStringLiteral("target")).toPointF()));
+    EXPECT_DOUBLE_EQ(first.value(QStringLiteral("angle")).toDouble(), -3);
+    EXPECT_DOUBLE_EQ(second.value(QStringLiteral("angle")).toDouble(), 3);
+    const scene::SeatPlace& seat2 = placeOf(2, 3, 0);
+    EXPECT_NEAR(other.value(QStringLiteral("target")).toPointF().y(), seat2.point.y() - 0.48 * seat2.unit, 1e-9);
 
     // Omaha: four cards 0.4 card widths apart, turned −7.5 … 7.5 degrees.
     QVariantList omaha;
@@ -60,7 +68,7 @@ TEST(TableEffectsLayoutTest, OnlyLaunchedCardsOfLockedSeatsOnTheTableFly) {
     for (int r = 0; r < 4; ++r) EXPECT_DOUBLE_EQ(four[r].toMap().value(QStringLiteral("angle")).toDouble(), angles[r]);
     EXPECT_NEAR(four[1].toMap().value(QStringLiteral("target")).toPointF().x() -
                     four[0].toMap().value(QStringLiteral("target")).toPointF().x(),
-                0.176 * kStageU, 1e-9);
+                0.176 * placeOf(1, 3, 0, true).unit, 1e-9);
 }
 
 TEST(TableEffectsLayoutTest, TipsFlyFromTheSeatToTheTopOfTheRail) {
@@ -76,30 +84,28 @@ TEST(TableEffectsLayoutTest, TipsFlyFromTheSeatToTheTopOfTheRail) {
     const QVariantMap tip = list[0].toMap();
     EXPECT_EQ(tip.value(QStringLiteral("id")).toString(), QStringLiteral("a"));
     EXPECT_EQ(tip.value(QStringLiteral("amount")).toLongLong(), 40);
-    EXPECT_EQ(tip.value(QStringLiteral("origin")).toPointF(), scene.seatPoint(kStageW, kStageH, 2, 6, -1));
+    EXPECT_EQ(tip.value(QStringLiteral("origin")).toPointF(), placeOf(2, 6, -1).point);
     const double railHeight = scene.stage(kStageW, kStageH).value(QStringLiteral("railHeight")).toDouble();
     EXPECT_EQ(tip.value(QStringLiteral("target")).toPointF(), QPointF(500, 350 - railHeight / 2 + 0.1 * kStageU));
-    EXPECT_DOUBLE_EQ(tip.value(QStringLiteral("size")).toDouble(), 0.23 * kStageU);
+    EXPECT_DOUBLE_EQ(tip.value(QStringLiteral("size")).toDouble(), 0.23 * placeOf(2, 6, -1).unit);
     // A small stage keeps the chips 12 points.
     EXPECT_DOUBLE_EQ(layout.tipFlights(300, 200, tips, 6, -1)[0].toMap().value(QStringLiteral("size")).toDouble(), 12);
 }
 
 TEST(TableEffectsLayoutTest, AllInStampSitsOnTheSeatsChipPoint) {
     const TableEffectsLayout layout;
-    const TableSceneLayout scene;
     const QVariantMap stamp = layout.allInStamp(kStageW, kStageH, 4, 6, 2);
-    EXPECT_EQ(stamp.value(QStringLiteral("centre")).toPointF(), scene.chipPoint(kStageW, kStageH, 4, 6, 2));
-    EXPECT_NEAR(stamp.value(QStringLiteral("size")).toDouble(), 0.4 * kStageU, 1e-9);
-    // The stamp keeps at least 18 points where the unit is small.
-    const double small = scene.stage(300, 200).value(QStringLiteral("unit")).toDouble();
-    EXPECT_DOUBLE_EQ(layout.allInStamp(300, 200, 4, 6, 2).value(QStringLiteral("size")).toDouble(), std::max(0.4 * small, 18.0));
+    EXPECT_EQ(stamp.value(QStringLiteral("centre")).toPointF(), placeOf(4, 6, 2).chip);
+    EXPECT_NEAR(stamp.value(QStringLiteral("size")).toDouble(), 0.4 * placeOf(4, 6, 2).unit, 1e-9);
+    // The stamp keeps at least 18 points where the seats are small.
+    EXPECT_LT(0.4 * sceneLayout(300, 200, 6, 2, false, false).seatUnit, 18);
+    EXPECT_DOUBLE_EQ(layout.allInStamp(300, 200, 4, 6, 2).value(QStringLiteral("size")).toDouble(), 18);
     EXPECT_TRUE(layout.allInStamp(kStageW, kStageH, -1, 6, 2).isEmpty());
     EXPECT_TRUE(layout.allInStamp(kStageW, kStageH, 6, 6, 2).isEmpty());
 }
 
 TEST(TableEffectsLayoutTest, BubblesStandBesideTheirSeatsTowardsTheMiddleInSeatOrder) {
     const TableEffectsLayout layout;
-    const TableSceneLayout scene;
     const int count = 12;
     const QVariantMap bubbles{{QStringLiteral("10"), 0},  {QStringLiteral("2"), 8},  {QStringLiteral("0"), 9},
                               {QStringLiteral("3"), 99},  {QStringLiteral("14"), 1}, {QStringLiteral("x"), 1},
@@ -111,7 +117,7 @@ TEST(TableEffectsLayoutTest, BubblesStandBesideTheirSeatsTowardsTheMiddleInSeatO
         const QVariantMap b = list[i].toMap();
         const qint64 seat = seats[i];
         EXPECT_EQ(b.value(QStringLiteral("seat")).toLongLong(), seat);
-        const QPointF s = scene.seatPoint(kStageW, kStageH, static_cast<int>(seat), count, 0);
+        const QPointF s = placeOf(static_cast<int>(seat), count, 0).point;
         const bool onLeft = s.x() <= kStageW / 2 + 1;
         const bool phrase = b.value(QStringLiteral("code")).toLongLong() >= 8;
         EXPECT_EQ(b.value(QStringLiteral("phrase")).toBool(), phrase);
@@ -121,8 +127,8 @@ TEST(TableEffectsLayoutTest, BubblesStandBesideTheirSeatsTowardsTheMiddleInSeatO
         EXPECT_NEAR(centre.x(), s.x() + (onLeft ? f : -f) * kStageU, 1e-9) << seat;
         EXPECT_NEAR(centre.y(), s.y() - 0.12 * kStageU, 1e-9);
     }
-    // The local seat sits exactly at the middle: it counts as on the left.
-    EXPECT_DOUBLE_EQ(scene.seatPoint(kStageW, kStageH, 0, count, 0).x(), kStageW / 2);
+    // The local seat's plate stands left of the middle, its cards right of it.
+    EXPECT_LT(placeOf(0, count, 0).point.x(), kStageW / 2);
     EXPECT_TRUE(list[0].toMap().value(QStringLiteral("seatOnLeft")).toBool());
     EXPECT_EQ(list[0].toMap().value(QStringLiteral("text")).toString(), QStringLiteral("Good luck"));
     // Seat 10 lies on the right of a 12-seat table, seat 2 on the left.
@@ -132,11 +138,10 @@ TEST(TableEffectsLayoutTest, BubblesStandBesideTheirSeatsTowardsTheMiddleInSeatO
 
 TEST(TableEffectsLayoutTest, CelebrationPointsKeepTheWinnersOrder) {
     const TableEffectsLayout layout;
-    const TableSceneLayout scene;
     const QVariantList points = layout.celebrationPoints(kStageW, kStageH, QVariantList{3, 9, 1}, 6, 1);
     ASSERT_EQ(points.size(), 2);
-    EXPECT_EQ(points[0].toPointF(), scene.seatPoint(kStageW, kStageH, 3, 6, 1));
-    EXPECT_EQ(points[1].toPointF(), scene.seatPoint(kStageW, kStageH, 1, 6, 1));
+    EXPECT_EQ(points[0].toPointF(), placeOf(3, 6, 1).point);
+    EXPECT_EQ(points[1].toPointF(), placeOf(1, 6, 1).point);
 }
 
 TEST(TableEffectsLayoutTest, EmoteCatalogueForTheTray) {

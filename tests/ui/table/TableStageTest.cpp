@@ -12,6 +12,7 @@
 #include "ui/table/TableViews.h"
 #include "ui/table/TurnRing.h"
 
+#include <QAnimationDriver>
 #include <QColor>
 #include <QJsonDocument>
 #include <QQmlComponent>
@@ -25,8 +26,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace zv::table {
 namespace {
@@ -272,15 +278,17 @@ TEST_F(TableStageTest, PlacesOneSeatPerSeatAtItsSeatPointWithoutWarnings) {
     }
     ASSERT_EQ(seats.size(), 6);
     EXPECT_EQ(fans, 6);
-    TableSceneLayout layout;
+    const scene::TableLayout& layout = sceneLayout(1000, 700, 6, 2, false, false);
     for (int k = 0; k < 6; ++k) {
-        const QPointF at = layout.seatPoint(1000, 700, k, 6, 2);
+        const QPointF at = layout.seats[static_cast<std::size_t>((k - 2 + 6) % 6)].point;
         QQuickItem* seat = seats[k];
         EXPECT_NEAR(seat->x() + seat->width() / 2, at.x(), 1e-6) << k;
         EXPECT_NEAR(seat->y() + seat->height() / 2, at.y(), 1e-6) << k;
     }
-    // The viewer's seat sits at the bottom centre.
-    EXPECT_NEAR(seats[2]->x() + seats[2]->width() / 2, 500, 1e-6);
+    // The viewer's seat sits at the bottom, its plate left of the middle
+    // and its cards right of it.
+    EXPECT_LT(seats[2]->x() + seats[2]->width() / 2, 500);
+    EXPECT_GT(seats[2]->y(), seats[0]->y());
     // One turn ring runs: the seat to act.
     int running = 0;
     for (QQuickItem* ring : itemsOf(item, "TurnRing")) running += ring->property("running").toBool() ? 1 : 0;
@@ -288,8 +296,9 @@ TEST_F(TableStageTest, PlacesOneSeatPerSeatAtItsSeatPointWithoutWarnings) {
 
     // Large cards: the viewer's plate is 1.15 times larger.
     item->setProperty("largeCards", true);
-    EXPECT_NEAR(seats[2]->width(), 1.6 * 1.15 * 92, 1e-6);
-    EXPECT_NEAR(seats[3]->width(), 1.6 * 92, 1e-6);
+    const double unit = sceneLayout(1000, 700, 6, 2, false, true).seatUnit;
+    EXPECT_NEAR(seats[2]->width(), 1.6 * 1.15 * unit, 1e-6);
+    EXPECT_NEAR(seats[3]->width(), 1.6 * unit, 1e-6);
 
     // An unreadable state leaves the felt and the middle, without seats.
     QVariantMap broken = wireOf(stageTable());
@@ -306,13 +315,13 @@ TEST_F(TableStageTest, BetsLieOnTheWayToTheCentreAndBoardCardsStartAtTheDealer) 
     ASSERT_NE(item, nullptr);
     item->setProperty("state", wireOf(stageTable()));
     QCoreApplication::processEvents();
-    TableSceneLayout layout;
     QList<QQuickItem*> bets;
     for (QQuickItem* chips : itemsOf(item, "ChipStack"))
         if (chips->objectName() == QLatin1String("bet") && chips->property("amount").toDouble() > 0) bets << chips;
     ASSERT_EQ(bets.size(), 1);
     const QPointF centre = bets[0]->mapToItem(item, QPointF(bets[0]->width() / 2, bets[0]->height() / 2));
-    const QPointF expected = layout.chipPoint(1000, 700, 3, 6, 2);
+    const scene::TableLayout& layout = sceneLayout(1000, 700, 6, 2, false, false);
+    const QPointF expected = layout.seats[1].chip;
     EXPECT_NEAR(centre.x(), expected.x(), 1e-3);
     EXPECT_NEAR(centre.y(), expected.y(), 1e-3);
 
@@ -328,12 +337,14 @@ TEST_F(TableStageTest, BetsLieOnTheWayToTheCentreAndBoardCardsStartAtTheDealer) 
     QCoreApplication::processEvents();
 
     // Three board cards dealt in, each from the dealer's point: place i
-    // starts (dx0 − 1.12·w·(i − 2), dy0) away, w = 60.72 on this stage.
+    // starts (dx0 − 1.12·w·(i − 2), dy0) away from its place, w = 60.72 on
+    // this stage, (dx0, dy0) the way from the board's middle to the dealer.
     QList<QQuickItem*> dealt = itemsOf(item, "DealIn");
     ASSERT_EQ(dealt.size(), 3);
     const double w = 60.72;
-    const double dx0 = 592 - 500;
-    const double dy0 = 144.44 - 337.12;
+    EXPECT_NEAR(layout.boardCardWidth, w, 1e-9);
+    const double dx0 = 592 - layout.board.center().x();
+    const double dy0 = 144.44 - layout.board.center().y();
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(dealt[i]->property("dx").toDouble(), dx0 - 1.12 * w * (i - 2), 1e-6) << i;
         EXPECT_NEAR(dealt[i]->property("dy").toDouble(), dy0, 1e-6) << i;
@@ -373,8 +384,9 @@ TEST_F(TableStageTest, SeatPlateStandsWhereItsUnitSays) {
     QQuickItem* box = seat->findChild<QQuickItem*>(QStringLiteral("nameBox"));
     QQuickItem* badge = seat->findChild<QQuickItem*>(QStringLiteral("badge"));
     ASSERT_TRUE(cards && box && badge);
-    // The cards' lower edge lies g = 0.06 u below the seat's top.
-    EXPECT_NEAR(cards->y() + cards->height(), 6, 1e-6);
+    // The player's cards stand beside the plate, their top on the seat's.
+    EXPECT_NEAR(cards->x(), 160 + 8, 1e-6);
+    EXPECT_NEAR(cards->y(), 0, 1e-6);
     // Two cards of 76 points overlapping by 0.28 of a card.
     QQuickItem* fan = seat->findChild<QQuickItem*>(QStringLiteral("fan"));
     ASSERT_NE(fan, nullptr);
@@ -384,6 +396,27 @@ TEST_F(TableStageTest, SeatPlateStandsWhereItsUnitSays) {
     EXPECT_NEAR(box->y(), 0.58 * 62, 1e-6);
     EXPECT_GE(box->width(), 115 - 1e-3);
     EXPECT_NEAR(badge->y() + badge->height(), box->height() + 14, 1e-6);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QStringLiteral("\n")).toStdString();
+}
+
+
+TEST_F(TableStageTest, TheBadgeLeavesTheChipCountReadable) {
+    // The badge's text keeps its size on small seats while the box's
+    // measures shrink: the box keeps room under the chips for the badge.
+    for (int unit : {44, 60, 92}) {
+        SCOPED_TRACE(unit);
+        QQuickItem* seat = make(QStringLiteral("SeatView { unit: %1; look: ({ name: 'Al', stack: 1460, height: 0.66,\n"
+                                               "  badge: 'bet', badgeText: 'RAISE 20' }) }")
+                                    .arg(unit));
+        ASSERT_NE(seat, nullptr);
+        QQuickItem* box = seat->findChild<QQuickItem*>(QStringLiteral("nameBox"));
+        QQuickItem* chips = seat->findChild<QQuickItem*>(QStringLiteral("chipLine"));
+        QQuickItem* badge = seat->findChild<QQuickItem*>(QStringLiteral("badge"));
+        ASSERT_TRUE(box && chips && badge);
+        const double chipsBottom = chips->mapToItem(box, QPointF(0, chips->height())).y();
+        EXPECT_GE(badge->y() + 0.5, chipsBottom);
+        EXPECT_NEAR(badge->y() + badge->height(), box->height() + 0.14 * unit, 1e-6);
+    }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QStringLiteral("\n")).toStdString();
 }
 
@@ -412,6 +445,209 @@ TEST_F(TableStageTest, OnlyTheNewBoardCardIsDealtIn) {
     item->setProperty("state", wireOf(state));
     QCoreApplication::processEvents();
     EXPECT_EQ(itemsOf(item, "DealIn"), turn);
+}
+
+
+// ---- Nothing hides the board or a bet ---------------------------------------------------
+
+// A hand on the river in which every seat has bet and still holds its cards;
+// the viewer (when there is one) holds the bottom seat with a long hand name.
+TableState crowdedRiver(int count, std::optional<std::int64_t> mySeat, PokerVariant variant) {
+    TableState state = TableState::initial(GameMode::cash(count, variant));
+    state.mySeat = mySeat;
+    state.phase = mySeat ? PhaseInfo::myTurn() : PhaseInfo::waiting(1);
+    state.board = Card::parseList("Ah Kd 7c 7s 2h");
+    state.pot = 12'345;
+    state.button = 0;
+    state.myHandName = mySeat ? "Queen-high Straight Flush" : "";
+    const auto hole = Card::parseList(variant == PokerVariant::omaha ? "Qs Qc Jd Td" : "Qs Qc");
+    for (std::int64_t id = 0; id < count; ++id) {
+        SeatInfo seat;
+        seat.id = id;
+        seat.name = "Player " + std::to_string(id);
+        seat.stack = 123'456;
+        seat.bet = 12'345;
+        seat.inHand = true;
+        seat.hasCards = true;
+        seat.lastAction = "Raise to 12,345";
+        if (mySeat && id == *mySeat) seat.cards = hole;
+        state.seats.push_back(std::move(seat));
+    }
+    return state;
+}
+
+// Where an item rests in `root`: its place and size, without the
+// transforms its entrance animations move it by.
+QRectF restingRect(const QQuickItem* item, const QQuickItem* root) {
+    QPointF at;
+    for (const QQuickItem* i = item; i && i != root; i = i->parentItem()) at += i->position();
+    return {at, item->size()};
+}
+
+std::string show(const QRectF& r) {
+    return "(" + std::to_string(int(r.x())) + ", " + std::to_string(int(r.y())) + " " + std::to_string(int(r.width())) + "x" +
+           std::to_string(int(r.height())) + ")";
+}
+
+// Lays out the rows and columns below `root` as a window would before
+// drawing (the stage under test has no window): children first, until
+// nothing moves.
+void settleLayout(QQuickItem* root) {
+    for (int pass = 0; pass < 4; ++pass) {
+        std::function<void(QQuickItem*)> polish = [&polish](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) polish(child);
+            item->ensurePolished();
+        };
+        polish(root);
+    }
+}
+
+bool shows(const QQuickItem* item) {
+    for (const QQuickItem* i = item; i; i = i->parentItem())
+        if (!i->isVisible()) return false;
+    return item->opacity() > 0 && item->width() > 0;
+}
+
+TEST_F(TableStageTest, NothingTheViewsDrawCoversTheBoardOrABet) {
+    // The stage sizes the poker screen gives it on the player's turn at the
+    // narrowest window (560 × 720), the first one (1100 × 780) and at
+    // 1400 × 900, with the fewest seats, the usual six and the most. (The
+    // layout's own tests go through every size and seat count; this one
+    // checks that the views draw what the layout keeps clear.)
+    const std::vector<QSizeF> sizes{{560, 400}, {1100, 460}, {1400, 580}};
+    struct Viewer {
+        std::optional<std::int64_t> seat;
+        PokerVariant variant;
+        bool large;
+    };
+    const std::vector<Viewer> viewers{{0, PokerVariant::holdem, false}, {2, PokerVariant::omaha, false},
+                                      {0, PokerVariant::holdem, true}, {std::nullopt, PokerVariant::holdem, false}};
+    for (const QSizeF& size : sizes) {
+        QQuickItem* item = make(QStringLiteral("TableStage { showDealer: true }"));
+        ASSERT_NE(item, nullptr);
+        item->setSize(size);
+        for (int count : {2, 6, 9}) {
+            for (const Viewer& viewer : viewers) {
+                if (viewer.seat && *viewer.seat >= count) continue;
+                SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height() << ", " << count
+                                                << " seats, viewer " << (viewer.seat ? int(*viewer.seat) : -1)
+                                                << (viewer.variant == PokerVariant::omaha ? " omaha" : "")
+                                                << (viewer.large ? " large" : ""));
+                item->setProperty("largeCards", viewer.large);
+                item->setProperty("state", wireOf(crowdedRiver(count, viewer.seat, viewer.variant)));
+                QCoreApplication::processEvents();
+                settleLayout(item);
+
+                const QQuickItem* boardRow = item->findChild<QQuickItem*>(QStringLiteral("board"));
+                ASSERT_NE(boardRow, nullptr);
+                const QRectF board = restingRect(boardRow, item);
+                QList<QRectF> plates, covers, bets;
+                for (QQuickItem* seat : itemsOf(item, "SeatView")) {
+                    const QString part = seat->property("part").toString();
+                    for (const char* name : {"fan", "handName", "nameBox", "badge"}) {
+                        const auto* piece = seat->findChild<QQuickItem*>(QString::fromLatin1(name));
+                        if (!piece || !shows(piece)) continue;
+                        if (part == QLatin1String("cards") && (name == std::string("fan") || name == std::string("handName")))
+                            covers << restingRect(piece, item);
+                        if (part == QLatin1String("plate") && (name == std::string("nameBox") || name == std::string("badge")))
+                            covers << restingRect(piece, item);
+                    }
+                    if (part == QLatin1String("plate")) {
+                        const auto* box = seat->findChild<QQuickItem*>(QStringLiteral("nameBox"));
+                        QRectF plate = restingRect(box, item);
+                        for (QQuickItem* avatar : itemsOf(seat, "SeatAvatar")) plate |= restingRect(avatar, item);
+                        plates << plate;
+                        covers << plate;
+                    }
+                }
+                for (QQuickItem* chips : itemsOf(item, "ChipStack"))
+                    if (chips->objectName() == QLatin1String("bet") && chips->property("amount").toDouble() > 0)
+                        bets << restingRect(chips, item);
+                ASSERT_EQ(plates.size(), count);
+                ASSERT_EQ(bets.size(), count);
+
+                const QRectF stageRect(QPointF(0, 0), size);
+                for (const QRectF& r : covers) EXPECT_FALSE(r.intersects(board)) << "covers the board: " << show(r);
+                for (const QRectF& bet : bets) {
+                    EXPECT_FALSE(bet.intersects(board)) << "bet on the board: " << show(bet);
+                    EXPECT_TRUE(stageRect.contains(bet)) << "bet outside the stage: " << show(bet);
+                    for (const QRectF& r : covers) EXPECT_FALSE(r.intersects(bet)) << "bet " << show(bet) << " under " << show(r);
+                }
+                for (int a = 0; a < plates.size(); ++a)
+                    for (int b = a + 1; b < plates.size(); ++b)
+                        EXPECT_FALSE(plates[a].adjusted(-1, -1, 1, 1).intersects(plates[b]))
+                            << "plates touch: " << show(plates[a]) << " " << show(plates[b]);
+                if (HasFailure()) return;
+            }
+        }
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QStringLiteral("\n")).toStdString();
+}
+
+
+// ---- A bet's entrance -----------------------------------------------------------------
+
+// The clock of the views' animations, moved on by the test in frames of
+// 16 ms instead of running with the wall clock.
+class SteppedAnimations : public QAnimationDriver {
+public:
+    SteppedAnimations() { install(); }
+    ~SteppedAnimations() override { uninstall(); }
+    void step(int ms) {
+        // Animations that just started begin with the next pass of the event loop.
+        QCoreApplication::processEvents();
+        for (int done = 0; done < ms; done += 16) {
+            now_ += std::min(16, ms - done);
+            advance();
+            QCoreApplication::processEvents();
+        }
+    }
+    qint64 elapsed() const override { return now_; }
+
+private:
+    qint64 now_ = 0;
+};
+
+TEST_F(TableStageTest, ABetMadeAfterTheBetsWereCollectedGrowsAtItsSeat) {
+    SteppedAnimations animations;
+    QQuickItem* item = make(QStringLiteral("TableStage { width: 1000; height: 700; showDealer: false }"));
+    ASSERT_NE(item, nullptr);
+    TableState state = stageTable();
+    item->setProperty("state", wireOf(state));
+    QCoreApplication::processEvents();
+    animations.step(1000);
+    QQuickItem* chips = nullptr;
+    for (QQuickItem* stack : itemsOf(item, "ChipStack"))
+        if (stack->objectName() == QLatin1String("bet") && stack->property("amount").toDouble() > 0) chips = stack;
+    ASSERT_NE(chips, nullptr);
+    QQuickItem* bet = chips->parentItem();
+    const auto centreOf = [&] { return chips->mapToItem(item, QPointF(chips->width() / 2, chips->height() / 2)); };
+    const QPointF seatChips = centreOf();
+
+    // The street ends: the bet slides into the pot and fades.
+    state.seats[3].bet = 0;
+    item->setProperty("state", wireOf(state));
+    animations.step(1000);
+    EXPECT_LT(bet->opacity(), 0.01);
+
+    // The next street's bet: it appears at its seat, fading in and growing
+    // from 0.4, and never travels out of the pot.
+    state.seats[3].bet = 80;
+    item->setProperty("state", wireOf(state));
+    for (int ms = 0; ms <= 480; ms += 32) {
+        SCOPED_TRACE(ms);
+        const QPointF at = centreOf();
+        EXPECT_NEAR(at.x(), seatChips.x(), 1.0);
+        EXPECT_NEAR(at.y(), seatChips.y(), 1.0);
+        if (ms == 0) {
+            EXPECT_LT(bet->opacity(), 0.2);
+            EXPECT_NEAR(chips->scale(), 0.4, 0.05);
+        }
+        animations.step(32);
+    }
+    EXPECT_NEAR(bet->opacity(), 1, 1e-6);
+    EXPECT_NEAR(chips->scale(), 1, 1e-6);
+    EXPECT_EQ(chips->property("amount").toDouble(), 80);
 }
 
 }  // namespace
