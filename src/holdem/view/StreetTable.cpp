@@ -1,6 +1,7 @@
 #include "holdem/view/StreetTable.h"
 
 #include "holdem/GameMode.h"
+#include "ui/progress/DealerRoster.h"
 
 namespace zv::ui {
 
@@ -9,9 +10,14 @@ namespace {
 // The longest a hand may take to reach the street, in scheduled steps.
 constexpr int kMaxSteps = 2000;
 
+// The player's turn on the street, facing a bet, so the page shows chips
+// in front of the seats as well as the board.
 bool reached(const TableSession& table, int cards) {
     const TableState& state = table.state();
-    return state.phase.kind == PhaseInfo::Kind::myTurn && static_cast<int>(state.board.size()) == cards;
+    if (state.phase.kind != PhaseInfo::Kind::myTurn || static_cast<int>(state.board.size()) != cards) return false;
+    for (const SeatInfo& seat : state.seats)
+        if (seat.id != 0 && seat.bet > 0) return true;
+    return false;
 }
 
 }  // namespace
@@ -39,6 +45,8 @@ std::optional<int> StreetTable::boardCards(const QString& street) {
 std::unique_ptr<TableSession> StreetTable::playTo(int cards, std::uint64_t seed, ManualScheduler& scheduler) {
     TableServices services;
     services.scheduler = &scheduler;
+    // The page may show any dealer: no computer player is named like one.
+    for (const progress::Dealer& dealer : progress::dealerRoster()) services.dealerNames.push_back(dealer.name);
     auto table = TableSession::makeSolo(GameMode::sitAndGo(kSeats), seed, std::move(services));
     table->start();
     for (int step = 0; step < kMaxSteps; ++step) {
