@@ -75,7 +75,8 @@ struct RoomServiceTest : ::testing::Test {
         s->account->onRoomService = [raw](const std::string& service) { raw->roomService = service; };
         s->account->onInvitation = [raw](const zv::OnlineInvitation& i) { raw->invitations.push_back(i); };
         s->account->connect();
-        EXPECT_TRUE(waitUntil([raw] { return raw->roomService.has_value() || !raw->failures.empty(); }));
+        // The room service may be reported before the sign-in completes.
+        EXPECT_TRUE(waitUntil([raw] { return (raw->connected && raw->roomService.has_value()) || !raw->failures.empty(); }));
         EXPECT_TRUE(raw->connected) << (raw->failures.empty() ? "" : raw->failures.front());
         return s;
     }

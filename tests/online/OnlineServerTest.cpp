@@ -110,11 +110,17 @@ struct OnlineServerTest : ::testing::Test {
 struct Heard {
     std::vector<std::string> connected, disconnected, problems;
     std::vector<std::pair<std::string, NetMessage>> messages;
+    // A link can outlive the test's Heard (it reports its peers leaving as
+    // the test ends): the handlers go quiet once Heard is gone.
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
     void listen(zv::GameCenterLink& link) {
-        link.onPeerConnected = [this](const std::string& p) { connected.push_back(p); };
-        link.onPeerDisconnected = [this](const std::string& p) { disconnected.push_back(p); };
-        link.onProblem = [this](const std::string& t) { problems.push_back(t); };
-        link.onMessage = [this](const std::string& p, const NetMessage& m) { messages.emplace_back(p, m); };
+        const std::weak_ptr<int> w = alive;
+        link.onPeerConnected = [this, w](const std::string& p) { if (!w.expired()) connected.push_back(p); };
+        link.onPeerDisconnected = [this, w](const std::string& p) { if (!w.expired()) disconnected.push_back(p); };
+        link.onProblem = [this, w](const std::string& t) { if (!w.expired()) problems.push_back(t); };
+        link.onMessage = [this, w](const std::string& p, const NetMessage& m) {
+            if (!w.expired()) messages.emplace_back(p, m);
+        };
     }
 };
 
