@@ -369,21 +369,8 @@ TEST_F(PokerScreen, ReferencePagesDrawTheirTablesAndAddUp) {
 
 // A sit-and-go's first hand, with the player to act, for the top bar.
 zv::TableState firstHandOfASitAndGo() {
-    zv::TableState state = zv::TableState::initial(zv::GameMode::sitAndGo(6));
-    for (int i = 0; i < 6; ++i) {
-        zv::SeatInfo seat;
-        seat.id = i;
-        seat.name = i == 0 ? "You" : "Bot " + std::to_string(i);
-        seat.stack = 1500;
-        seat.inHand = true;
-        seat.hasCards = true;
-        state.seats.push_back(seat);
-    }
-    state.mySeat = 0;
-    state.handNumber = 1;
-    state.smallBlind = 10;
-    state.bigBlind = 20;
-    state.handsUntilBlinds = 8;
+    zv::TableState state = zv::testing::pokerState();
+    for (zv::SeatInfo& seat : state.seats) seat.stack = 1500;
     state.phase = zv::PhaseInfo::waiting(3);
     return state;
 }
