@@ -1,53 +1,44 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
+import ZanvikCards.Kit
 
-Dialog {
-    id: dialog
+// The About box, in the look of the application's dialog: the name, the
+// version and the play-money note over one OK button. OK, Escape, Enter or a
+// click beside the card closes it.
+Popup {
+    id: about
+
     property string versionText: ""
 
+    parent: Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 400
+    height: parent ? parent.height : 300
     modal: true
-    anchors.centerIn: Overlay.overlay
-    width: 380
-    padding: 24
-    standardButtons: Dialog.Ok
+    dim: false
+    focus: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape
+    background: null
+    enter: null
+    exit: null
 
-    Overlay.modal: Rectangle {
-        color: "#a0000000"
-    }
+    onOpened: okButton.forceActiveFocus()
 
-    background: Rectangle {
-        color: "#1b221e"
-        radius: 14
-        border.color: "#6f5a2c"
-        border.width: 1
-    }
+    contentItem: ZVDialog {
+        objectName: "aboutDialog"
+        presented: about.visible
+        title: "Zanvik Cards"
+        message: qsTr("Version %1").arg(about.versionText) + "\n\n" + qsTr("Play money only. No real-money gambling.")
+        onDismissRequested: about.close()
 
-    contentItem: ColumnLayout {
-        spacing: 10
-        Text {
-            Layout.alignment: Qt.AlignHCenter
-            text: "Zanvik Cards"
-            font.family: "Noto Serif"
-            font.pixelSize: 30
-            font.weight: Font.Black
-            color: "#e9c670"
-        }
-        Text {
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Version %1").arg(dialog.versionText)
-            textFormat: Text.PlainText
-            color: "#efe6cf"
-            font.pixelSize: 14
-        }
-        Text {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: 320
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            text: qsTr("Play money only. No real-money gambling.")
-            color: "#9a9484"
-            font.pixelSize: 13
+        ZVDialogButton {
+            id: okButton
+            objectName: "aboutOk"
+            text: qsTr("OK")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
         }
     }
 }
