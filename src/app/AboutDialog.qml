@@ -3,10 +3,11 @@ import QtQuick.Controls
 import ZanvikCards.Kit
 
 // The About box, in the look of the application's dialog: the name, the
-// version and the play-money note over one OK button. OK, Escape, Enter or a
-// click beside the card closes it.
+// version and the play-money note over one OK button, which has the
+// keyboard. OK, Enter, Escape or a click beside the card closes it.
 Popup {
     id: about
+    objectName: "aboutBox"
 
     property string versionText: ""
 
@@ -21,14 +22,20 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape
     background: null
-    enter: null
-    exit: null
+
+    // The whole box fades in and out, as the dialog does.
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150; easing.type: Easing.OutCubic }
+    }
+    exit: Transition {
+        NumberAnimation { property: "opacity"; to: 0; duration: 150; easing.type: Easing.OutCubic }
+    }
 
     onOpened: okButton.forceActiveFocus()
 
     contentItem: ZVDialog {
         objectName: "aboutDialog"
-        presented: about.visible
+        presented: true
         title: "Zanvik Cards"
         message: qsTr("Version %1").arg(about.versionText) + "\n\n" + qsTr("Play money only. No real-money gambling.")
         onDismissRequested: about.close()
@@ -36,6 +43,7 @@ Popup {
         ZVDialogButton {
             id: okButton
             objectName: "aboutOk"
+            focus: true
             text: qsTr("OK")
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
