@@ -24,6 +24,10 @@
         <translation>Version %1</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>Loose, makes mistakes. Good for learning.</source>
         <translation>Spielt locker, macht Fehler. Gut zum Lernen.</translation>
     </message>
@@ -3666,6 +3670,14 @@
     <message>
         <source>Add computer</source>
         <translation>Computer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>At the table (%1 of %2)</source>

@@ -24,6 +24,10 @@
         <translation>Versión %1</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
         <source>Loose, makes mistakes. Good for learning.</source>
         <translation>Juega suelto y comete errores. Ideal para aprender.</translation>
     </message>
@@ -3664,6 +3668,14 @@
     <message>
         <source>Add computer</source>
         <translation>Añadir computadora</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>At the table (%1 of %2)</source>

@@ -24,6 +24,10 @@
         <translation>Version %1</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>Loose, makes mistakes. Good for learning.</source>
         <translation>Joue large, fait des erreurs. Idéal pour apprendre.</translation>
     </message>
@@ -3666,6 +3670,14 @@
     <message>
         <source>Add computer</source>
         <translation>Ajouter l'ordinateur</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>At the table (%1 of %2)</source>

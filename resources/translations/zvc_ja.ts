@@ -24,6 +24,10 @@
         <translation>バージョン %1</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>Loose, makes mistakes. Good for learning.</source>
         <translation>ゆるく打ち、ミスもします。練習に最適です。</translation>
     </message>
@@ -3664,6 +3668,14 @@
     <message>
         <source>Add computer</source>
         <translation>コンピューターを追加</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下へ移動</translation>
     </message>
     <message>
         <source>At the table (%1 of %2)</source>

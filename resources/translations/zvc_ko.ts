@@ -24,6 +24,10 @@
         <translation>버전 %1</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
         <source>Loose, makes mistakes. Good for learning.</source>
         <translation>느슨하게 치고 실수도 합니다. 배우기에 좋습니다.</translation>
     </message>
@@ -3666,6 +3670,14 @@
     <message>
         <source>Add computer</source>
         <translation>컴퓨터 추가</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>위로 이동</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>아래로 이동</translation>
     </message>
     <message>
         <source>At the table (%1 of %2)</source>

@@ -24,6 +24,10 @@
         <translation>版本 %1</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
         <source>Loose, makes mistakes. Good for learning.</source>
         <translation>打法松散，常犯错误。适合学习。</translation>
     </message>
@@ -3664,6 +3668,14 @@
     <message>
         <source>Add computer</source>
         <translation>添加电脑</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下移</translation>
     </message>
     <message>
         <source>At the table (%1 of %2)</source>

@@ -1,53 +1,52 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
+import ZanvikCards.Kit
 
-Dialog {
-    id: dialog
+// The About box, in the look of the application's dialog: the name, the
+// version and the play-money note over one OK button, which has the
+// keyboard. OK, Enter, Escape or a click beside the card closes it.
+Popup {
+    id: about
+    objectName: "aboutBox"
+
     property string versionText: ""
 
+    parent: Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 400
+    height: parent ? parent.height : 300
     modal: true
-    anchors.centerIn: Overlay.overlay
-    width: 380
-    padding: 24
-    standardButtons: Dialog.Ok
+    dim: false
+    focus: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape
+    background: null
 
-    Overlay.modal: Rectangle {
-        color: "#a0000000"
+    // The whole box fades in and out, as the dialog does.
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150; easing.type: Easing.OutCubic }
+    }
+    exit: Transition {
+        NumberAnimation { property: "opacity"; to: 0; duration: 150; easing.type: Easing.OutCubic }
     }
 
-    background: Rectangle {
-        color: "#1b221e"
-        radius: 14
-        border.color: "#6f5a2c"
-        border.width: 1
-    }
+    onOpened: okButton.forceActiveFocus()
 
-    contentItem: ColumnLayout {
-        spacing: 10
-        Text {
-            Layout.alignment: Qt.AlignHCenter
-            text: "Zanvik Cards"
-            font.family: "Noto Serif"
-            font.pixelSize: 30
-            font.weight: Font.Black
-            color: "#e9c670"
-        }
-        Text {
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Version %1").arg(dialog.versionText)
-            textFormat: Text.PlainText
-            color: "#efe6cf"
-            font.pixelSize: 14
-        }
-        Text {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: 320
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            text: qsTr("Play money only. No real-money gambling.")
-            color: "#9a9484"
-            font.pixelSize: 13
+    contentItem: ZVDialog {
+        objectName: "aboutDialog"
+        presented: true
+        title: "Zanvik Cards"
+        message: qsTr("Version %1").arg(about.versionText) + "\n\n" + qsTr("Play money only. No real-money gambling.")
+        onDismissRequested: about.close()
+
+        ZVDialogButton {
+            id: okButton
+            objectName: "aboutOk"
+            focus: true
+            text: qsTr("OK")
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
         }
     }
 }

@@ -90,15 +90,7 @@ ApplicationWindow {
     readonly property bool showsReferencePage: referencePages[initialScreen] !== undefined
 
     Component.onCompleted: {
-        if (initialScreen === "about")
-            about.open()
-        else if (initialScreen === "menu")
-            appMenu.open()
-        else if (initialScreen === "helpmenu")
-            helpMenu.open()
-        else if (initialScreen === "watch" || rootView.sheets.indexOf(initialScreen) >= 0)
-            rootView.sheet = initialScreen
-        else if (initialScreen === "poker" || initialScreen === "poker-cash")
+        if (initialScreen === "poker" || initialScreen === "poker-cash")
             rootView.setUpTableFrom({ type: "poker", variant: "holdem", tournament: initialScreen === "poker",
                                       structure: "standard", seats: 6 }, false)
         else if (initialScreen === "poker-watch")
@@ -131,6 +123,16 @@ ApplicationWindow {
         // second time would throw the first one away.
         if (screens.current === null)
             screens.show()
+        // A dialog, menu or sheet asked for opens over the screen once it is
+        // there, and keeps the keyboard.
+        if (initialScreen === "about")
+            about.open()
+        else if (initialScreen === "menu")
+            appMenu.open()
+        else if (initialScreen === "helpmenu")
+            helpMenu.open()
+        else if (initialScreen === "watch" || rootView.sheets.indexOf(initialScreen) >= 0)
+            rootView.sheet = initialScreen
         if (!showsReferencePage)
             rootView.demoReplayHook()
     }

@@ -17,10 +17,12 @@
 #include <QIcon>
 #include <QPalette>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -55,10 +57,35 @@ void applyDarkPalette(QGuiApplication& app) {
     app.setPalette(p);
 }
 
+// The first item under `item` with that object name, or null.
+QQuickItem* findNamed(QQuickItem* item, const QString& name) {
+    if (!item) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+// Scrolls the page that holds the item of that object name until the item
+// stands at its top (or the page's end is reached), so that a picture shows
+// a part of a long page.
+void scrollToNamed(QQuickWindow* window, const QString& name) {
+    QQuickItem* target = findNamed(window->contentItem(), name);
+    QQuickItem* page = target ? target->parentItem() : nullptr;
+    while (page && !page->inherits("QQuickFlickable")) page = page->parentItem();
+    if (!page) return;
+    auto* content = page->property("contentItem").value<QQuickItem*>();
+    if (!content) return;
+    const double top = target->mapToItem(content, QPointF(0, 0)).y() - 12;
+    const double end = page->property("contentHeight").toDouble() - page->height();
+    page->setProperty("contentY", std::max(0.0, std::min(top, end)));
+}
+
 // With ZVC_SCREENSHOT set to a file name, the window is saved to that PNG
 // once it has settled (ZVC_SCREENSHOT_DELAY milliseconds after its first
 // frame, so a slow start does not catch it half drawn), and the application
-// quits (tools/screenshot).
+// quits (tools/screenshot). ZVC_SCROLL_TO names an item whose page is
+// scrolled to it first.
 void scheduleScreenshot(QQmlApplicationEngine& engine) {
     const QString path = qEnvironmentVariable("ZVC_SCREENSHOT");
     if (path.isEmpty()) return;
@@ -76,6 +103,8 @@ void scheduleScreenshot(QQmlApplicationEngine& engine) {
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, path, delay, started] {
         if (std::exchange(*started, true)) return;
         QTimer::singleShot(delay, window, [window, path] {
+            const QString scrollTo = qEnvironmentVariable("ZVC_SCROLL_TO");
+            if (!scrollTo.isEmpty()) scrollToNamed(window, scrollTo);
             QCoreApplication::exit(window->grabWindow().save(path) ? 0 : 1);
         });
     });

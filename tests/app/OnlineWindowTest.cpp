@@ -130,6 +130,9 @@ TEST_F(OnlineWindowTest, TheHostPicksFriendsInTheMatchmakerAndPlayOpensTheLobby)
     QCoreApplication::processEvents();
     QObject* sheet = screen()->property("matchmakerSheet").value<QObject*>();
     ASSERT_NE(sheet, nullptr);
+    // The matchmaker's Cancel is the only one while it is up.
+    ASSERT_NE(onScreen("onlineCancel"), nullptr);
+    EXPECT_FALSE(onScreen("onlineCancel")->isVisible());
     EXPECT_EQ(sheet->property("friends").toStringList(), (QStringList{"bo@example.org", "cy@example.org"}));
     auto* list = onlineItemNamed(sheet->property("contentItem").value<QQuickItem*>(), QStringLiteral("matchmakerFriends"));
     ASSERT_NE(list, nullptr);

@@ -26,10 +26,13 @@
 #include "records/SavedCardGames.h"
 #include "stores/SettingsStore.h"
 #include "ui/kit/SeatLook.h"
+#include "ui/lobby/LobbyGallery.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlExpression>
+#include <QFont>
 #include <QImage>
 #include <QQuickItem>
 #include <QPointer>
@@ -221,6 +224,190 @@ TEST_F(WindowTest, ADoorLeadsIntoItsRoomAndATableLeftThereReturnsToThatRoom) {
     EXPECT_EQ(room->property("room").toString(), QStringLiteral("cardRoom"));
     rootView.leaveRoom();
     EXPECT_TRUE(isA(currentScreen(window), "VenueScreen"));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+// Lets resizes, layouts and posted calls run.
+void settleWindow(QQuickWindow* window) {
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+        window->contentItem()->polish();
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+QQuickItem* namedItem(QQuickItem* item, const QString& name) {
+    if (!item) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = namedItem(child, name)) return found;
+    return nullptr;
+}
+
+TEST_F(WindowTest, AtTheDefaultSizeEveryControlOfTheVenueIsInViewInEveryLanguage) {
+    load();
+    const struct {
+        QSize size;
+        const char* language;
+    } cases[] = {{{1100, 780}, "en"}, {{1100, 780}, "de"}, {{1100, 780}, "ja"}, {{1100, 780}, "fr"},
+                 {{1100, 780}, "es"}, {{1400, 900}, "en"}, {{1400, 900}, "de"}};
+    const QStringList controls = {"profileCard", "door_cardRoom", "door_westernHall", "tool_style", "tool_watch",
+                                  "tool_stats", "tool_help", "tool_settings"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.size.width()));
+        zv::SettingsStore::shared().setAppLanguage(QLatin1String(c.language));
+        window->resize(c.size);
+        settleWindow(window);
+        QQuickItem* venue = currentScreen(window);
+        ASSERT_TRUE(isA(venue, "VenueScreen"));
+        QQuickItem* scroller = namedItem(venue, QStringLiteral("venueScroller"));
+        ASSERT_NE(scroller, nullptr);
+        EXPECT_LE(scroller->property("contentHeight").toDouble(), scroller->height() + 0.5) << "the venue scrolls";
+        for (const QString& name : controls) {
+            QQuickItem* control = namedItem(venue, name);
+            ASSERT_NE(control, nullptr) << name.toStdString();
+            const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+            EXPECT_GE(box.top(), 0) << name.toStdString();
+            EXPECT_LE(box.bottom(), window->height() + 0.5) << name.toStdString();
+            EXPECT_LE(box.right(), window->width() + 0.5) << name.toStdString();
+        }
+    }
+    zv::SettingsStore::shared().setAppLanguage(QStringLiteral("en"));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+// The text fields, choice boxes and buttons under `item` drawn in the
+// platform's style rather than the kit's, and the kit's fields, boxes and
+// small buttons that a screen reader could not name.
+QStringList stockOrNamelessControls(QQuickItem* item) {
+    QStringList out;
+    const std::function<void(QQuickItem*)> visit = [&](QQuickItem* at) {
+        if (!at->isVisible()) return;
+        const QString type = QString::fromLatin1(at->metaObject()->className());
+        const QString where = type + " " + at->objectName();
+        if (at->inherits("QQuickTextField") && !type.startsWith(QLatin1String("ZVTextField"))) out << "field " + where;
+        if (at->inherits("QQuickComboBox") && !type.startsWith(QLatin1String("ZVComboBox"))) out << "box " + where;
+        if (type.startsWith(QLatin1String("ButtonPanel")))
+            out << "platform button " + (at->parentItem() ? at->parentItem()->objectName() : QString());
+        if (type.startsWith(QLatin1String("ZVTextField")) || type.startsWith(QLatin1String("ZVComboBox"))
+            || type.startsWith(QLatin1String("ZVCapsuleButton"))) {
+            QQmlExpression name(qmlContext(at), at, QStringLiteral("Accessible.name"));
+            if (name.evaluate().toString().isEmpty()) out << "nameless " + where;
+        }
+        for (QQuickItem* child : at->childItems()) visit(child);
+    };
+    visit(item);
+    return out;
+}
+
+struct WindowScreens : WindowTest, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WindowScreens, TheFormsUseTheKitsFieldsBoxesAndButtonsNamedForAScreenReader) {
+    load(QLatin1String(GetParam()));
+    window->resize(1100, 780);
+    settleWindow(window);
+    EXPECT_TRUE(stockOrNamelessControls(window->contentItem()).isEmpty())
+        << stockOrNamelessControls(window->contentItem()).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowScreens,
+                         ::testing::Values("settings", "about", "lobby-host", "lobby-poker-host", "lobby-join",
+                                           "online-lobby", "online-failed", "matchmaker"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return QString::fromLatin1(info.param).remove(QLatin1Char('-')).toStdString();
+                         });
+
+TEST_F(WindowTest, TheAboutBoxHasTheKeyboardOnItsOkWhichClosesIt) {
+    load(QStringLiteral("about"));
+    settleWindow(window);
+    QObject* box = window->findChild<QObject*>(QStringLiteral("aboutBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->property("visible").toBool());
+    QQuickItem* ok = namedItem(window->contentItem(), QStringLiteral("aboutOk"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isVisible());
+    EXPECT_TRUE(ok->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_Return);
+    settleWindow(window);
+    EXPECT_FALSE(box->property("opened").toBool());
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(WindowTest, TheOnlineLobbyPageShowsItsHostAndFriendsSeated) {
+    load(QStringLiteral("online-lobby"));
+    settleWindow(window);
+    QQuickItem* page = currentScreen(window);
+    ASSERT_NE(page, nullptr);
+    QQuickItem* heading = namedItem(page, QStringLiteral("seatsHeading"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->property("text").toString(), QStringLiteral("At the table (3 of 6)"));
+    QStringList names;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* at) {
+        if (at->objectName() == QStringLiteral("seatName") && at->isVisible()) names << at->property("text").toString();
+        for (QQuickItem* child : at->childItems()) collect(child);
+    };
+    collect(page);
+    ASSERT_GE(names.size(), 3);
+    EXPECT_EQ(names.mid(0, 3), (QStringList{"Ann", "Bo", "Dana"}));
+    // Friends online: no countdown.
+    QQuickItem* countdown = namedItem(page, QStringLiteral("countdownLine"));
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->property("text").toString(), QStringLiteral("No timer. The game starts when you press Start."));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(WindowTest, TheCardAndPokerHostLobbiesShareOneLayout) {
+    load();
+    zv::LobbyGallery cards(QStringLiteral("host"));
+    zv::LobbyGallery poker(QStringLiteral("poker-host"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport ZanvikCards.Lobby\n"
+                      "Item { width: 2200; height: 1600; property alias card: c; property alias poker: p\n"
+                      "  property QtObject cardHost; property QtObject pokerHost\n"
+                      "  CardHostScreen { id: c; width: 1100; height: 1600; host: cardHost; game: \"bigTwo\" }\n"
+                      "  PokerHostScreen { id: p; x: 1100; width: 1100; height: 1600; host: pokerHost }\n"
+                      "}",
+                      QUrl(QStringLiteral("qrc:/test/Lobbies.qml")));
+    std::unique_ptr<QObject> root(component.beginCreate(engine.rootContext()));
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    root->setProperty("cardHost", QVariant::fromValue<QObject*>(cards.hostObject()));
+    root->setProperty("pokerHost", QVariant::fromValue<QObject*>(poker.pokerHostObject()));
+    component.completeCreate();
+    auto* item = qobject_cast<QQuickItem*>(root.get());
+    item->setParentItem(window->contentItem());
+    settleWindow(window);
+    auto* card = root->property("card").value<QQuickItem*>();
+    auto* table = root->property("poker").value<QQuickItem*>();
+    ASSERT_TRUE(card && table);
+    // The head of the page stands at the same place in both, with the game.
+    for (const char* name : {"cancelButton", "lobbyTitle", "gameLine", "hostSubtitle"}) {
+        QQuickItem* a = namedItem(card, QLatin1String(name));
+        QQuickItem* b = namedItem(table, QLatin1String(name));
+        ASSERT_TRUE(a && b) << name;
+        EXPECT_TRUE(a->isVisible() && b->isVisible()) << name;
+        EXPECT_EQ(a->mapToItem(card, {0, 0}), b->mapToItem(table, {0, 0})) << name;
+        EXPECT_EQ(a->size(), b->size()) << name;
+    }
+    // Every seat is one kind of row: one height, one name size.
+    QList<QQuickItem*> rows;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* at) {
+        if (at->isVisible() && isA(at, "LobbySeatRow")) rows << at;
+        for (QQuickItem* child : at->childItems()) collect(child);
+    };
+    collect(card);
+    const int cardRows = rows.size();
+    collect(table);
+    ASSERT_GE(cardRows, 4);
+    ASSERT_GE(rows.size() - cardRows, 6);
+    for (QQuickItem* row : rows) {
+        EXPECT_DOUBLE_EQ(row->height(), rows.first()->height());
+        QQuickItem* name = namedItem(row, QStringLiteral("seatName"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->property("font").value<QFont>().pixelSize(),
+                  namedItem(rows.first(), QStringLiteral("seatName"))->property("font").value<QFont>().pixelSize());
+    }
+    root.reset();
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 

@@ -1,11 +1,11 @@
 import QtQuick
 
-// Reference pages of online play over stand-ins for the model, the table
-// host and the online service: ZVC_SCREEN=matchmaker shows a host whose
-// matchmaker lists the friends of the account, two of them picked;
-// online-failed a failure; online-lobby the host's lobby with a friend
-// seated and two notices of invitations; online-connecting the wait for the
-// online account.
+// Reference pages of online play over stand-ins for the model and the
+// online service: ZVC_SCREEN=matchmaker shows a host whose matchmaker lists
+// the friends of the account, two of them picked; online-failed a failure;
+// online-lobby the lobby of a real table host with two friends seated and
+// two notices of invitations; online-connecting the wait for the online
+// account.
 Item {
     id: page
 
@@ -16,18 +16,9 @@ Item {
         property var friends: ["bo@chat.example.org", "cy.lin@jabber.example.net", "dana@example.org",
                                "eli.moreau@xmpp.example.com"]
     }
-    QtObject {
-        id: standInHost
-        property string tableName: "Ann's Table"
-        property string warning: ""
-        property int seatedCount: 3
-        property int seatCount: 6
-        property var guestNames: ["Bo", "Dana"]
-        property QtObject session: null
-        function addBot() {}
-        function start(fill) {}
-        function close() {}
-    }
+    // The host's table is a real one, joined by two friends in this process.
+    readonly property QtObject hostGallery: page.variant === "online-lobby" && typeof lobbyViews !== "undefined"
+                                            ? lobbyViews.gallery("online-host") : null
     QtObject {
         id: standInModel
         property string status: page.variant === "online-connecting" ? qsTr("Connecting to your online account…")
@@ -37,7 +28,7 @@ Item {
         property bool hasFailed: page.variant === "online-failed"
         property bool sheetShown: page.variant === "matchmaker"
         property var sheet: ({ hosting: true, maxPlayers: 8, recipients: [], busy: false, inviter: "" })
-        property QtObject host: page.variant === "online-lobby" ? standInHost : null
+        property QtObject host: page.hostGallery ? page.hostGallery.pokerHost : null
         property QtObject lobby: null
         property var notices: page.variant === "online-lobby"
                               ? [qsTr("%1 declined your invitation.").arg("cy.lin@jabber.example.net"),

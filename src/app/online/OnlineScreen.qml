@@ -60,24 +60,13 @@ Item {
         anchors.margins: 20
         spacing: 18
 
-        RowLayout {
-            Layout.fillWidth: true
-            Button {
-                objectName: "onlineCancel"
-                flat: true
-                leftPadding: 10
-                rightPadding: 10
-                topPadding: 8
-                bottomPadding: 8
-                contentItem: RowLayout {
-                    spacing: 4
-                    KitSymbol { name: "chevron.left"; Layout.preferredWidth: 14; Layout.preferredHeight: 14 }
-                    Text { text: qsTr("Cancel"); color: "white"; font.pixelSize: 15 }
-                }
-                background: Rectangle { radius: height / 2; color: Qt.rgba(1, 1, 1, 0.1) }
-                onClicked: screen.leave()
-            }
-            Item { Layout.fillWidth: true }
+        // The matchmaker has its own Cancel while it is up.
+        LobbyBackButton {
+            objectName: "onlineCancel"
+            visible: !(screen.model !== null && screen.model.sheetShown)
+            Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+            label: qsTr("Cancel")
+            onClicked: screen.leave()
         }
         Item { Layout.fillHeight: true }
         KitSymbol {

@@ -18,6 +18,10 @@ Item {
     // Shown under the title when not empty.
     property string caption: ""
     property string blurb: ""
+    // The title's size and whether the pill stands beside the title or under
+    // it: the room sets both for all its tiles alike.
+    property real titleSize: 16
+    property bool pillBeside: true
     // Whether the game can be played / watched now.
     property bool playLive: true
     property bool watchLive: true
@@ -82,17 +86,17 @@ Item {
                 width: Math.max(10, parent.width - x - 40 - 14 - 30 - 14)
                 spacing: 3
 
-                // The title with its pill beside it; where the column is too
-                // narrow for the title at 70 % of its size next to the pill,
-                // the pill goes under the title instead of squeezing it out.
+                // The title with its pill beside it or under it. A title too
+                // long for its line even at the room's size wraps rather than
+                // being cut.
                 Item {
                     id: titleLine
                     readonly property bool hasPill: tile.pill !== ""
-                    readonly property bool pillBeside: !hasPill
-                        || width - titlePill.implicitWidth - 8 >= 0.7 * titleMetrics.advanceWidth
+                    readonly property bool pillBeside: !hasPill || tile.pillBeside
+                    readonly property real titleRoom: width - (hasPill && pillBeside ? titlePill.implicitWidth + 8 : 0)
                     width: parent.width
-                    implicitHeight: pillBeside ? Math.max(titleText.implicitHeight, hasPill ? titlePill.implicitHeight : 0)
-                                               : titleText.implicitHeight + 3 + titlePill.implicitHeight
+                    implicitHeight: pillBeside ? Math.max(titleText.height, hasPill ? titlePill.implicitHeight : 0)
+                                               : titleText.height + 3 + titlePill.implicitHeight
 
                     TextMetrics {
                         id: titleMetrics
@@ -103,18 +107,16 @@ Item {
                         id: titleText
                         objectName: "tileTitle"
                         y: titleLine.pillBeside ? (titleLine.implicitHeight - height) / 2 : 0
-                        width: Math.min(Math.ceil(titleMetrics.advanceWidth) + 1,
-                                        titleLine.width - (titleLine.hasPill && titleLine.pillBeside ? titlePill.implicitWidth + 8 : 0))
+                        width: Math.min(Math.ceil(titleMetrics.advanceWidth) + 1, Math.max(10, titleLine.titleRoom))
                         height: implicitHeight
                         text: tile.title
                         textFormat: Text.PlainText
-                        maximumLineCount: 1
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Math.floor(16 * 0.7)
                         font.family: "Noto Serif"
                         font.weight: Font.Black
-                        font.pixelSize: 16
+                        font.pixelSize: tile.titleSize
                         color: "white"
                     }
                     TagPill {

@@ -35,9 +35,51 @@ Item {
     readonly property bool western: room === "westernHall"
     readonly property color accent: VenueRooms.accent(room)
     readonly property var replayKinds: RoomCatalog.replayKinds(room)
-    // Two columns of tiles from 560 points of width, else one.
-    readonly property int columns: width >= 560 ? 2 : 1
     readonly property real columnWidth: Math.max(0, Math.min(640, width - 40))
+    // Two columns of tiles where each is at least 300 points wide, else one:
+    // a narrower tile leaves its title and description too little room
+    // beside the icon and the two round buttons.
+    readonly property int columns: (columnWidth - 12) / 2 >= 300 ? 2 : 1
+
+    // One look for every tile of the room. The width a tile leaves its text
+    // (the icon and the watch and play buttons take the rest); the pills
+    // stand beside the titles only when every title fits beside its pill;
+    // and one title size, the largest (16 points at most, 11 at least) at
+    // which every title fits its line.
+    readonly property real tileTextWidth: (columnWidth - 12 * (columns - 1)) / columns - (14 + 48 + 14) - (40 + 14 + 30 + 14)
+    readonly property var tileTexts: {
+        RoomCatalog.languageCode
+        const out = []
+        if (western)
+            RoomCatalog.pokerTiles().forEach(t => out.push({ title: t.title, pill: t.pill || "" }))
+        // A card tile with a caption (Twenty-One's chips) shows no pill.
+        RoomCatalog.cardTiles(room).forEach(t => out.push({ title: t.title, pill: t.kind === "blackjack" ? "" : (t.chineseTitle || "") }))
+        return out
+    }
+    readonly property bool tilePillsBeside: tileTexts.every(t => t.pill === ""
+        || tileTitleMetrics.advanceWidth(t.title) + 8 + tilePillMetrics.advanceWidth(t.pill) + 18 <= tileTextWidth)
+    readonly property real tileTitleSize: {
+        let size = 16
+        for (const t of tileTexts) {
+            const room = tilePillsBeside && t.pill !== "" ? tileTextWidth - 8 - tilePillMetrics.advanceWidth(t.pill) - 18 : tileTextWidth
+            const natural = tileTitleMetrics.advanceWidth(t.title)
+            if (natural > room)
+                size = Math.min(size, Math.floor(16 * room / natural))
+        }
+        return Math.max(11, size)
+    }
+    FontMetrics {
+        id: tileTitleMetrics
+        font.family: "Noto Serif"
+        font.weight: Font.Black
+        font.pixelSize: 16
+    }
+    FontMetrics {
+        id: tilePillMetrics
+        font.family: "Noto Serif"
+        font.weight: Font.Bold
+        font.pixelSize: 11
+    }
 
     // The shared stores (context properties of the application).
     readonly property QtObject saved: typeof savedGames !== "undefined" ? savedGames : null
@@ -250,6 +292,8 @@ Item {
                     symbol: modelData.symbol
                     title: modelData.title
                     pill: modelData.pill
+                    titleSize: screen.tileTitleSize
+                    pillBeside: screen.tilePillsBeside
                     blurb: modelData.blurb
                     playLive: screen.canStart("poker")
                     watchLive: screen.canStart("poker")
@@ -287,6 +331,8 @@ Item {
                     // caption shows no Chinese name.
                     caption: modelData.kind === "blackjack" ? screen.chipsCaption() : ""
                     pill: caption === "" ? modelData.chineseTitle : ""
+                    titleSize: screen.tileTitleSize
+                    pillBeside: screen.tilePillsBeside
                     blurb: modelData.blurb
                     playLive: screen.canStart(modelData.kind)
                     watchLive: screen.canStart(modelData.kind)

@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
+import ZanvikCards.Kit
 import ZanvikCards.Progress
 import ZanvikCards.Sheets
 
@@ -9,6 +9,10 @@ import ZanvikCards.Sheets
 // once under "zvc.dealerWho"; a stored id without a row marks no row.
 RowLayout {
     id: root
+
+    // The width of the label, to line the box up with the form's other boxes;
+    // the label's own width when not set.
+    property real labelWidth: -1
 
     // [{value, label}]: "today" first, then the dealers in roster order.
     readonly property var rows: {
@@ -29,22 +33,24 @@ RowLayout {
     spacing: 10
 
     Text {
-        Layout.fillWidth: true
+        id: dealerLabel
+        Layout.preferredWidth: root.labelWidth >= 0 ? root.labelWidth : implicitWidth
         text: qsTr("Dealer")
         textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
         font.pixelSize: 14
         color: "white"
     }
-    ComboBox {
+    ZVComboBox {
         id: combo
         objectName: "dealerPicker"
-        Layout.preferredWidth: 190
+        Layout.fillWidth: true
+        label: dealerLabel.text
         model: root.rows
         textRole: "label"
         valueRole: "value"
         currentIndex: root.chosenRow
         displayText: currentIndex >= 0 ? currentText : "—"
-        Accessible.name: qsTr("Dealer")
         onActivated: index => Sheets.dealerChoice = root.rows[index].value
     }
 }

@@ -25,7 +25,27 @@ ZVSheet {
     property bool confirmClearHistory: false
 
     readonly property bool dealerPickerShown: Dealers.available().length >= 2
+    // The labels of the form's fields and boxes share one column, so the
+    // fields start in one line: as wide as the widest label, at most 40 % of
+    // the form.
+    readonly property real labelWidth: Math.min(column.width * 0.4,
+        Math.max(nameLabel.implicitWidth, languageLabel.implicitWidth, addressLabel.implicitWidth,
+                 passwordLabel.implicitWidth, roomServiceLabel.implicitWidth, dealerLabelMetrics.advanceWidth))
     readonly property alias chrome: chromeItem
+
+    component FormLabel: Text {
+        Layout.preferredWidth: sheet.labelWidth
+        Layout.maximumWidth: sheet.labelWidth
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        font.pixelSize: 14
+        color: "white"
+    }
+    TextMetrics {
+        id: dealerLabelMetrics
+        font.pixelSize: 14
+        text: qsTr("Dealer")
+    }
 
     width: Math.max(460, Math.min(parent ? parent.width - 48 : 520, 580))
     height: Math.max(560, Math.min(parent ? parent.height - 48 : 700, 780))
@@ -61,19 +81,17 @@ ZVSheet {
                     RowLayout {
                         width: parent.width
                         spacing: 10
-                        Text {
+                        FormLabel {
+                            id: nameLabel
                             text: qsTr("Name")
-                            font.pixelSize: 14
-                            color: "white"
                         }
-                        TextField {
+                        ZVTextField {
                             id: nameField
                             objectName: "nameField"
                             Layout.fillWidth: true
+                            label: nameLabel.text
                             text: sheet.store ? sheet.store.playerName : ""
                             placeholderText: qsTr("You")
-                            horizontalAlignment: TextInput.AlignRight
-                            selectByMouse: true
                             maximumLength: 40
                             onTextEdited: if (sheet.store) sheet.store.playerName = text
                         }
@@ -81,23 +99,21 @@ ZVSheet {
                     RowLayout {
                         width: parent.width
                         spacing: 10
-                        Text {
-                            Layout.fillWidth: true
+                        FormLabel {
+                            id: languageLabel
                             text: qsTr("Language")
-                            font.pixelSize: 14
-                            color: "white"
                         }
-                        ComboBox {
+                        ZVComboBox {
                             id: languageBox
                             objectName: "languagePicker"
-                            Layout.preferredWidth: 190
+                            Layout.fillWidth: true
+                            label: languageLabel.text
                             readonly property var choices: Sheets.revision >= 0 ? Sheets.languages() : []
                             readonly property string shown: Sheets.shownLanguage(sheet.store ? sheet.store.appLanguage : "system")
                             model: choices
                             textRole: "label"
                             valueRole: "value"
                             currentIndex: choices.findIndex(choice => choice.value === shown)
-                            Accessible.name: qsTr("Language")
                             onActivated: index => { if (sheet.store) sheet.store.appLanguage = valueAt(index) }
                         }
                     }
@@ -115,19 +131,17 @@ ZVSheet {
                     RowLayout {
                         width: parent.width
                         spacing: 10
-                        Text {
+                        FormLabel {
+                            id: addressLabel
                             text: qsTr("Address")
-                            font.pixelSize: 14
-                            color: "white"
                         }
-                        TextField {
+                        ZVTextField {
                             id: addressField
+                            label: addressLabel.text
                             objectName: "onlineAddressField"
                             Layout.fillWidth: true
                             text: accountSection.center ? accountSection.center.address : ""
                             placeholderText: qsTr("name@example.org")
-                            horizontalAlignment: TextInput.AlignRight
-                            selectByMouse: true
                             maximumLength: 256
                             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                         }
@@ -135,41 +149,37 @@ ZVSheet {
                     RowLayout {
                         width: parent.width
                         spacing: 10
-                        Text {
+                        FormLabel {
+                            id: passwordLabel
                             text: qsTr("Password")
-                            font.pixelSize: 14
-                            color: "white"
                         }
-                        TextField {
+                        ZVTextField {
                             id: passwordField
+                            label: passwordLabel.text
                             objectName: "onlinePasswordField"
                             Layout.fillWidth: true
                             echoMode: TextInput.Password
                             placeholderText: accountSection.center && accountSection.center.address !== ""
                                              ? qsTr("Kept in the keychain") : ""
-                            horizontalAlignment: TextInput.AlignRight
-                            selectByMouse: true
                             maximumLength: 1024
                         }
                     }
                     RowLayout {
                         width: parent.width
                         spacing: 10
-                        Text {
+                        FormLabel {
+                            id: roomServiceLabel
                             text: qsTr("Room service")
-                            font.pixelSize: 14
-                            color: "white"
                         }
-                        TextField {
+                        ZVTextField {
                             id: roomServiceField
+                            label: roomServiceLabel.text
                             objectName: "onlineRoomServiceField"
                             Layout.fillWidth: true
                             text: accountSection.center ? accountSection.center.roomService : ""
                             // The service in use when the server named it; otherwise how it is found.
                             placeholderText: accountSection.center && accountSection.center.hostingService !== ""
                                              ? accountSection.center.hostingService : qsTr("Found by your server")
-                            horizontalAlignment: TextInput.AlignRight
-                            selectByMouse: true
                             maximumLength: 253
                             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
                             onTextEdited: accountSection.roomServiceRefused = false
@@ -287,7 +297,7 @@ ZVSheet {
                         width: parent.width
                         active: sheet.dealerPickerShown
                         visible: active
-                        sourceComponent: DealerPicker {}
+                        sourceComponent: DealerPicker { labelWidth: sheet.labelWidth }
                     }
                 }
 

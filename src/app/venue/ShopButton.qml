@@ -19,6 +19,10 @@ AbstractButton {
     property real tilt: 0
     // A figure on the caption (the chips at the poker hall); null for none.
     property var extra: null
+    // The most height the shop front may take (it then fits inside, centred,
+    // narrower than the caption); below 0 it takes its full height.
+    property real shopHeightLimit: -1
+    readonly property real captionHeight: caption.implicitHeight
     // Whether the pointer is over the door.
     readonly property bool hover: hovered
 
@@ -86,7 +90,7 @@ AbstractButton {
                 id: shopSlot
                 objectName: "shopSlot"
                 width: parent.width
-                height: width / 1.55
+                height: root.shopHeightLimit >= 0 ? Math.min(width / 1.55, root.shopHeightLimit) : width / 1.55
                 transform: Matrix4x4 { matrix: root.tiltMatrix(shopSlot.width, shopSlot.height) }
 
                 Item {

@@ -30,6 +30,26 @@ Item {
     readonly property bool wideDoors: width >= 720
     readonly property real doorWidth: wideDoors ? (Math.min(1000, width - 48) - 64) * 0.5 * 0.94
                                                 : 0.92 * Math.min(430, width - 40)
+    // Where the page is wide enough for the player's card (at least 400
+    // points) beside the dealers, they share one row, the badges under the
+    // card, so that the doors and the toolbar come up.
+    readonly property bool cardBesideDealers: wideDoors && dealers.shown === true
+                                              && page.width >= 400 + 20 + dealers.implicitWidth
+    readonly property real profileWidth: cardBesideDealers ? Math.min(560, page.width - 20 - dealers.implicitWidth)
+                                                           : Math.min(560, width - 40)
+    // Side by side, the shop fronts give up height (down to 60 % of it) so
+    // that the whole entrance, toolbar and note included, fits the window
+    // without scrolling; the captions keep the doors' width. One above the
+    // other, the page scrolls.
+    readonly property real shopHeightLimit: {
+        if (!wideDoors)
+            return -1
+        const captions = Math.max(doorRow.captionHeight(0), doorRow.captionHeight(1))
+        const others = header.implicitHeight + (dealersInColumn.visible ? dealersInColumn.height + page.spacing : 0)
+                       + page.spacing + 16 + captions + page.spacing + (toolbar.visible ? toolbar.height + page.spacing : 0)
+                       + note.implicitHeight + page.bottomPadding
+        return Math.max(0.6 * doorWidth / 1.55, height - others)
+    }
     readonly property var toolbarItems: [
         { title: QT_TR_NOOP("Style"), symbol: "paintpalette.fill", sheet: "style" },
         { title: QT_TR_NOOP("Watch"), symbol: "eye.fill", sheet: "watch" },
@@ -54,6 +74,18 @@ Item {
 
     ConcourseFloor {
         anchors.fill: parent
+    }
+
+    // The one dealers strip, in the slot beside the player's card or in the
+    // page's column.
+    DealersOnDuty {
+        id: dealers
+        parent: root.cardBesideDealers ? besideSlot : dealersInColumn
+        x: 0
+        y: 0
+        width: implicitWidth
+        height: implicitHeight
+        d: 58
     }
 
     Flickable {
@@ -149,72 +181,88 @@ Item {
                         }
                     }
 
-                    Item {
-                        width: parent.width
-                        height: profileCard.height + 4
-
-                        ProfileCard {
-                            id: profileCard
-                            objectName: "profileCard"
-                            y: 4
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: Math.min(560, root.width - 40)
-                            progress: root.progressStore
-                            settings: root.settingsStore
-                            clickable: root.hasSheet("rewards")
-                            onOpenRequested: root.open("rewards")
-                        }
-                    }
-
-                    Flow {
-                        id: badges
-                        objectName: "badges"
+                    // The player's card with the badges under it, and the
+                    // dealers beside them where the page is wide enough.
+                    Row {
+                        id: standing
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: Math.min(parent.width, implicitBadgeWidth)
-                        spacing: 8
-                        readonly property real implicitBadgeWidth: {
-                            let sum = 0
-                            let count = 0
-                            for (let i = 0; i < badgeRepeater.count; ++i) {
-                                const pill = badgeRepeater.itemAt(i)
-                                if (pill && pill.visible) { sum += pill.implicitWidth; ++count }
+                        spacing: 20
+
+                        Column {
+                            id: cardAndBadges
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: root.profileWidth
+                            topPadding: 4
+                            spacing: 10
+
+                            ProfileCard {
+                                id: profileCard
+                                objectName: "profileCard"
+                                width: root.profileWidth
+                                progress: root.progressStore
+                                settings: root.settingsStore
+                                clickable: root.hasSheet("rewards")
+                                onOpenRequested: root.open("rewards")
                             }
-                            return sum + Math.max(0, count - 1) * spacing + 1
-                        }
 
-                        Repeater {
-                            id: badgeRepeater
-                            model: [
-                                { text: qsTr("Offline"), shown: true },
-                                { text: qsTr("No ads"), shown: true },
-                                { text: qsTr("Play money"), shown: true },
-                                { text: root.handsBadge, shown: root.handsBadge !== "" }
-                            ]
-                            delegate: Rectangle {
-                                required property var modelData
-                                objectName: "badge"
-                                visible: modelData.shown
-                                implicitWidth: pillText.implicitWidth + 18
-                                implicitHeight: pillText.implicitHeight + 6
-                                width: implicitWidth
-                                height: implicitHeight
-                                radius: height / 2
-                                color: Qt.rgba(ZVPalette.woodDark.r, ZVPalette.woodDark.g, ZVPalette.woodDark.b, 0.7)
-                                border.width: 1
-                                border.color: Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.35)
-                                property alias text: pillText.text
+                            Flow {
+                                id: badges
+                                objectName: "badges"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: Math.min(parent.width, implicitBadgeWidth)
+                                spacing: 8
+                                readonly property real implicitBadgeWidth: {
+                                    let sum = 0
+                                    let count = 0
+                                    for (let i = 0; i < badgeRepeater.count; ++i) {
+                                        const pill = badgeRepeater.itemAt(i)
+                                        if (pill && pill.visible) { sum += pill.implicitWidth; ++count }
+                                    }
+                                    return sum + Math.max(0, count - 1) * spacing + 1
+                                }
 
-                                Text {
-                                    id: pillText
-                                    anchors.centerIn: parent
-                                    text: modelData.text
-                                    textFormat: Text.PlainText
-                                    font.family: "Noto Serif"
-                                    font.pixelSize: 11
-                                    font.weight: Font.Bold
-                                    color: Qt.rgba(ZVPalette.cream.r, ZVPalette.cream.g, ZVPalette.cream.b, 0.9)
+                                Repeater {
+                                    id: badgeRepeater
+                                    model: [
+                                        { text: qsTr("Offline"), shown: true },
+                                        { text: qsTr("No ads"), shown: true },
+                                        { text: qsTr("Play money"), shown: true },
+                                        { text: root.handsBadge, shown: root.handsBadge !== "" }
+                                    ]
+                                    delegate: Rectangle {
+                                        required property var modelData
+                                        objectName: "badge"
+                                        visible: modelData.shown
+                                        implicitWidth: pillText.implicitWidth + 18
+                                        implicitHeight: pillText.implicitHeight + 6
+                                        width: implicitWidth
+                                        height: implicitHeight
+                                        radius: height / 2
+                                        color: Qt.rgba(ZVPalette.woodDark.r, ZVPalette.woodDark.g, ZVPalette.woodDark.b, 0.7)
+                                        border.width: 1
+                                        border.color: Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.35)
+                                        property alias text: pillText.text
+
+                                        Text {
+                                            id: pillText
+                                            anchors.centerIn: parent
+                                            text: modelData.text
+                                            textFormat: Text.PlainText
+                                            font.family: "Noto Serif"
+                                            font.pixelSize: 11
+                                            font.weight: Font.Bold
+                                            color: Qt.rgba(ZVPalette.cream.r, ZVPalette.cream.g, ZVPalette.cream.b, 0.9)
+                                        }
+                                    }
                                 }
                             }
+                        }
+                        Item {
+                            id: besideSlot
+                            visible: root.cardBesideDealers
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: dealers.implicitWidth
+                            height: dealers.implicitHeight
                         }
                     }
                 }
@@ -228,13 +276,14 @@ Item {
                 }
             }
 
-            // ---- Dealers on duty ----------------------------------------------
-            DealersOnDuty {
-                id: dealers
-                anchors.horizontalCenter: parent.horizontalCenter
-                d: 58
+            // ---- Dealers on duty (here unless beside the player's card) --------
+            Item {
+                id: dealersInColumn
                 // Fewer than two dealers draw nothing and take no place.
-                visible: implicitHeight > 0
+                visible: !root.cardBesideDealers && dealers.shown
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: dealers.implicitWidth
+                height: dealers.implicitHeight
             }
 
             // ---- The doors ----------------------------------------------------
@@ -250,7 +299,15 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 64
 
+                    // The height of a door's caption (its width does not
+                    // depend on the shop's height).
+                    function captionHeight(index) {
+                        const door = doorRepeater.itemAt(index)
+                        return door && door.captionHeight > 0 ? door.captionHeight : 0
+                    }
+
                     Repeater {
+                        id: doorRepeater
                         model: root.wideDoors ? VenueRooms.all : []
                         delegate: ShopButton {
                             required property string modelData
@@ -258,6 +315,7 @@ Item {
                             objectName: "door_" + modelData
                             room: modelData
                             width: root.doorWidth
+                            shopHeightLimit: root.shopHeightLimit
                             tilt: index === 0 ? 9 : -9
                             extra: modelData === "westernHall" && root.chipStore ? root.chipStore.chips : null
                             onClicked: root.enterRequested(modelData)
@@ -358,6 +416,7 @@ Item {
 
             // ---- Note ---------------------------------------------------------
             Text {
+                id: note
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap

@@ -15,6 +15,9 @@ Item {
     property var doneAction: null
     // The sheet's close hook, a function without arguments, or null.
     property var dismiss: null
+    // The finishing button's object name, which tests and reference pages
+    // look for.
+    property string doneName: "doneButton"
     // Extra controls shown between the title and the finishing button.
     property alias trailing: trailingRow.data
     // The sheet's content, laid out below the bar.
@@ -76,6 +79,7 @@ Item {
         // The primary button style of kind gold, not selected.
         PrimaryButton {
             id: done
+            objectName: chrome.doneName
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter

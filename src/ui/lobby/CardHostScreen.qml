@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import ZanvikCards.Kit
 import ZanvikCards.Table
@@ -64,137 +63,75 @@ Item {
                 screen.host.announceLobby()
         }
 
-        LobbyBackButton {
-            objectName: "cancelButton"
-            label: qsTr("Cancel")
-            onClicked: screen.cancel()
-        }
-        GoldText {
-            text: qsTr("Host a Table")
-            size: 32
-            weight: Font.Black
+        LobbyHeader {
+            width: lobby.columnWidth
+            title: qsTr("Host a Table")
+            gameLine: screen.host ? lobbyViews.cardHostGame(screen.host) : ""
+            explanation: qsTr("People nearby see this table under Tables nearby in the Card Room, on the same network. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.")
+            warning: screen.host ? screen.host.warning : ""
+            onBackRequested: screen.cancel()
         }
         Text {
-            objectName: "gameLine"
-            text: screen.host ? lobbyViews.cardHostGame(screen.host) : ""
-            color: ZVPalette.gold
+            objectName: "seatsHeading"
+            width: lobby.columnWidth
+            text: qsTr("At the table (%1 of %2)").arg(lobby.slots.filter(slot => slot.kind !== "open").length).arg(lobby.slots.length)
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: "white"
             font.pixelSize: 17
             font.weight: Font.DemiBold
-        }
-        Text {
-            width: lobby.columnWidth
-            wrapMode: Text.WordWrap
-            text: qsTr("People nearby see this table under Tables nearby in the Card Room, on the same network. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.")
-            color: Qt.rgba(1, 1, 1, 0.75)
-            font.pixelSize: 15
-        }
-        Text {
-            objectName: "hostWarning"
-            visible: screen.host !== null && screen.host.warning !== ""
-            width: lobby.columnWidth
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            text: screen.host ? screen.host.warning : ""
-            color: Qt.rgba(0.94, 0.40, 0.36, 1)
-            font.pixelSize: 14
         }
         Column {
             width: lobby.columnWidth
             spacing: 8
             Repeater {
                 model: lobby.slots
-                delegate: WoodPanel {
+                delegate: LobbySeatRow {
                     id: seatRow
                     required property var modelData
                     required property int index
                     objectName: "seat" + index
                     width: lobby.columnWidth
-                    height: 64
-                    cornerRadius: 14
-                    stroke: modelData.kind === "open" ? Qt.rgba(1, 1, 1, 0.10)
-                                                      : Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.30)
-                    RowLayout {
-                        x: 12
-                        y: 12
-                        width: seatRow.width - 24
-                        height: seatRow.height - 24
-                        spacing: 12
-                        KitSymbol {
-                            Layout.preferredWidth: 26
-                            Layout.preferredHeight: 22
-                            name: lobby.symbols[seatRow.modelData.kind]
-                            color: seatRow.modelData.kind === "open" ? Qt.rgba(1, 1, 1, 0.4) : ZVPalette.gold
-                        }
-                        Column {
-                            Layout.fillWidth: true
-                            spacing: 2
-                            Text {
-                                text: seatRow.modelData.label
-                                color: Qt.rgba(1, 1, 1, 0.55)
-                                font.pixelSize: 12
-                            }
-                            Text {
-                                width: parent.width
-                                elide: Text.ElideRight
-                                textFormat: Text.PlainText
-                                text: seatRow.modelData.name
-                                color: seatRow.modelData.kind === "open" ? Qt.rgba(1, 1, 1, 0.55) : "white"
-                                font.pixelSize: 17
-                                font.weight: Font.DemiBold
-                            }
-                        }
-                        // Moving a guest or computer player one seat up or down.
-                        Row {
-                            visible: seatRow.index > 0
-                            spacing: 4
-                            ToolButton {
-                                objectName: "moveUp"
-                                text: "▲"
-                                enabled: seatRow.index > 1
-                                onClicked: screen.host.swapSeats(seatRow.index, seatRow.index - 1)
-                            }
-                            ToolButton {
-                                objectName: "moveDown"
-                                text: "▼"
-                                enabled: seatRow.index < lobby.slots.length - 1
-                                onClicked: screen.host.swapSeats(seatRow.index, seatRow.index + 1)
-                            }
-                        }
-                        AbstractButton {
-                            objectName: "removeButton"
-                            visible: seatRow.modelData.kind === "guest" || seatRow.modelData.kind === "bot"
-                            implicitWidth: 26
-                            implicitHeight: 26
-                            Accessible.name: qsTr("Remove")
-                            contentItem: KitSymbol {
-                                name: "xmark.circle.fill"
-                                color: seatRow.modelData.kind === "guest" ? Qt.rgba(0.94, 0.40, 0.36, 0.8) : Qt.rgba(1, 1, 1, 0.6)
-                            }
-                            onClicked: seatRow.modelData.kind === "guest" ? screen.host.removeGuest(seatRow.index)
-                                                                          : screen.host.openBotSeat(seatRow.index)
-                        }
-                        AbstractButton {
-                            objectName: "addComputerButton"
-                            visible: seatRow.modelData.kind === "open"
-                            implicitWidth: addLabel.implicitWidth + 20
-                            implicitHeight: addLabel.implicitHeight + 12
-                            background: Rectangle {
-                                radius: height / 2
-                                color: "transparent"
-                                border.color: Qt.rgba(1, 1, 1, 0.5)
-                                border.width: 1
-                            }
-                            contentItem: Text {
-                                id: addLabel
-                                text: "+ " + qsTr("Add computer")
-                                color: "white"
-                                font.pixelSize: 14
-                                font.weight: Font.DemiBold
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            onClicked: screen.host.fillSeatWithBot(seatRow.index)
-                        }
+                    symbol: lobby.symbols[modelData.kind]
+                    line: modelData.label
+                    name: modelData.name
+                    open: modelData.kind === "open"
+
+                    // Moving a guest or computer player one seat up or down.
+                    ZVCapsuleButton {
+                        objectName: "moveUp"
+                        visible: seatRow.index > 0
+                        symbol: "chevron.up"
+                        text: qsTr("Move up")
+                        shownText: false
+                        enabled: seatRow.index > 1
+                        onClicked: screen.host.swapSeats(seatRow.index, seatRow.index - 1)
+                    }
+                    ZVCapsuleButton {
+                        objectName: "moveDown"
+                        visible: seatRow.index > 0
+                        symbol: "chevron.down"
+                        text: qsTr("Move down")
+                        shownText: false
+                        enabled: seatRow.index < lobby.slots.length - 1
+                        onClicked: screen.host.swapSeats(seatRow.index, seatRow.index + 1)
+                    }
+                    ZVCapsuleButton {
+                        objectName: "removeButton"
+                        visible: seatRow.modelData.kind === "guest" || seatRow.modelData.kind === "bot"
+                        symbol: "xmark"
+                        symbolColor: seatRow.modelData.kind === "guest" ? Qt.rgba(0.94, 0.40, 0.36, 1) : ZVPalette.goldLight
+                        text: qsTr("Remove")
+                        shownText: false
+                        onClicked: seatRow.modelData.kind === "guest" ? screen.host.removeGuest(seatRow.index)
+                                                                      : screen.host.openBotSeat(seatRow.index)
+                    }
+                    ZVCapsuleButton {
+                        objectName: "addComputerButton"
+                        visible: seatRow.modelData.kind === "open"
+                        symbol: "plus"
+                        text: qsTr("Add computer")
+                        onClicked: screen.host.fillSeatWithBot(seatRow.index)
                     }
                 }
             }
@@ -208,6 +145,8 @@ Item {
             onClicked: screen.host.start()
         }
         Text {
+            width: lobby.columnWidth
+            wrapMode: Text.WordWrap
             text: qsTr("Empty seats get computer players when you start.")
             color: Qt.rgba(1, 1, 1, 0.55)
             font.pixelSize: 12

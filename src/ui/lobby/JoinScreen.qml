@@ -472,33 +472,28 @@ Item {
         visible: screen.door === null
         readonly property var tables: screen.model ? screen.model.tables : []
 
-        LobbyBackButton {
-            objectName: "backButton"
-            label: qsTr("Back")
-            onClicked: screen.exitRequested()
-        }
-        GoldText {
-            text: qsTr("Join a Table")
-            size: 32
-            weight: Font.Black
-        }
-        Text {
+        LobbyHeader {
             width: list.columnWidth
-            wrapMode: Text.WordWrap
-            text: qsTr("Open tables nearby show up here. Both devices need to be on the same network.")
-            color: Qt.rgba(1, 1, 1, 0.75)
-            font.pixelSize: 15
+            backLabel: qsTr("Back")
+            title: qsTr("Join a Table")
+            explanation: qsTr("Open tables nearby show up here. Both devices need to be on the same network.")
+            backName: "backButton"
+            onBackRequested: screen.exitRequested()
         }
         Column {
+            width: list.columnWidth
             spacing: 4
             Text {
+                id: joinNameCaption
                 text: qsTr("Your name")
+                textFormat: Text.PlainText
                 color: Qt.rgba(1, 1, 1, 0.6)
                 font.pixelSize: 12
             }
-            TextField {
+            ZVTextField {
                 objectName: "nameField"
                 width: Math.min(360, list.columnWidth)
+                label: joinNameCaption.text
                 placeholderText: qsTr("Name")
                 text: settings.multiplayerName
                 onTextEdited: settings.multiplayerName = text

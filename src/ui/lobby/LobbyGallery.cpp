@@ -50,6 +50,17 @@ LobbyGallery::LobbyGallery(const QString& scene, QObject* parent) : QObject(pare
         pokerGuest_->sendJoin();
         return;
     }
+    if (scene == QLatin1String("online-host")) {
+        // Friends online: no countdown, and two of them already seated.
+        pokerHost_ = std::make_unique<TableHost>(hub_->addHost(hostID), "Ann", std::string("Ann's Table"));
+        pokerHost_->setOnline(true);
+        pokerHost_->setWaitMinutes(0);
+        pokerGuest_ = std::make_unique<GuestLobby>(hub_->addGuest("bo"), hostID, "Bo", false);
+        pokerGuest_->sendJoin();
+        secondGuest_ = std::make_unique<GuestLobby>(hub_->addGuest("dana"), hostID, "Dana", false);
+        secondGuest_->sendJoin();
+        return;
+    }
     host_ = std::make_unique<CardTableHost>(CardGameKind::bigTwo, "quick", hub_->addHost(hostID), "Ann");
     host_->setTableName("Friday Night");
     if (scene == QLatin1String("watch")) {
@@ -72,6 +83,7 @@ LobbyGallery::LobbyGallery(const QString& scene, QObject* parent) : QObject(pare
 }
 
 LobbyGallery::~LobbyGallery() {
+    if (secondGuest_) secondGuest_->leave();
     if (pokerGuest_) pokerGuest_->leave();
     if (pokerHost_) pokerHost_->close();
     if (guest_) guest_->leave();

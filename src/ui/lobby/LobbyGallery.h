@@ -4,7 +4,9 @@
 // guest, a computer player and an open seat ("host"); the list of tables
 // nearby in their different states ("join"); a guest's Big Two table
 // once the host has dealt ("guest"); a watcher at a running Big Two table
-// ("watch"); and a poker table's host lobby with a guest ("poker-host").
+// ("watch"); a poker table's host lobby with a guest ("poker-host"); and
+// the lobby of a poker table hosted for friends online, two of them seated
+// and no countdown ("online-host").
 
 #include <QObject>
 #include <QPointer>
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<JoinModel> join_;
     std::unique_ptr<TableHost> pokerHost_;
     std::unique_ptr<GuestLobby> pokerGuest_;
+    std::unique_ptr<GuestLobby> secondGuest_;
 };
 
 }  // namespace zv

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import ZanvikCards.Kit
 import ZanvikCards.Table
@@ -51,37 +50,17 @@ Item {
         readonly property int bots: screen.host ? screen.host.botCount : 0
         readonly property var guests: screen.host ? screen.host.guestNames : []
         readonly property int secondsLeft: screen.host ? screen.host.secondsLeft : -1
-        readonly property var symbols: ({ host: "person.fill", guest: "person.fill", bot: "cpu", open: "chair" })
+        readonly property var symbols: ({ host: "crown.fill", guest: "person.fill", bot: "cpu", open: "chair" })
 
-        LobbyBackButton {
-            objectName: "cancelButton"
-            label: qsTr("Cancel")
-            onClicked: screen.exitRequested()
-        }
-        GoldText {
-            text: "Host a Table"
-            size: 32
-            weight: Font.Black
-        }
-        Text {
-            objectName: "hostSubtitle"
+        LobbyHeader {
             width: lobby.columnWidth
-            wrapMode: Text.WordWrap
-            text: screen.host && screen.host.isOnline
-                  ? qsTr("Your online friends are connected. Add bots for empty seats and press Start when you like.")
-                  : qsTr("People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.")
-            color: Qt.rgba(1, 1, 1, 0.75)
-            font.pixelSize: 15
-        }
-        Text {
-            objectName: "hostWarning"
-            visible: screen.host !== null && screen.host.warning !== ""
-            width: lobby.columnWidth
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            text: screen.host ? screen.host.warning : ""
-            color: Qt.rgba(0.94, 0.40, 0.36, 1)
-            font.pixelSize: 14
+            title: qsTr("Host a Table")
+            gameLine: qsTr("Texas Hold'em")
+            explanation: screen.host && screen.host.isOnline
+                         ? qsTr("Your online friends are connected. Add bots for empty seats and press Start when you like.")
+                         : qsTr("People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.")
+            warning: screen.host ? screen.host.warning : ""
+            onBackRequested: screen.exitRequested()
         }
         NoticeStrip {
             objectName: "hostNotices"
@@ -91,23 +70,22 @@ Item {
         }
         // The settings: every change goes straight to the host, which
         // announces the table and sends the lobby again.
-        Rectangle {
+        WoodGroupBox {
+            id: formBox
             width: lobby.columnWidth
-            height: form.implicitHeight + 24
-            radius: 10
-            color: Qt.rgba(1, 1, 1, 0.06)
-            border.color: Qt.rgba(1, 1, 1, 0.10)
+            // No title, so no room kept for one.
+            label: Item {}
+
             Column {
                 id: form
                 objectName: "pokerHostForm"
-                x: 12
-                y: 12
-                spacing: 12
-                width: parent.width - 24
+                width: formBox.availableWidth
+                spacing: 14
                 property var look: ({})
                 function reload() { look = lobbyViews.pokerForm(screen.host) }
                 Connections {
                     target: screen.host
+                    ignoreUnknownSignals: true
                     function onLobbyChanged() { form.reload() }
                 }
                 Connections {
@@ -117,14 +95,35 @@ Item {
                 Component.onCompleted: reload()
                 readonly property bool jackpot: look.jackpot === true
                 readonly property bool tournament: screen.host ? screen.host.tournament : true
-                readonly property color caption: Qt.rgba(1, 1, 1, 0.6)
+
+                component Caption: Text {
+                    width: form.width
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.family: "Noto Serif"
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    font.letterSpacing: 0.6
+                    color: Qt.rgba(1, 1, 1, 0.6)
+                }
+                component Blurb: Text {
+                    width: form.width
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.family: "Noto Serif"
+                    font.pixelSize: 12
+                    lineHeight: 1.1
+                    color: Qt.rgba(1, 1, 1, 0.55)
+                }
 
                 Column {
+                    width: form.width
                     spacing: 4
-                    Text { text: qsTr("Your name"); color: form.caption; font.pixelSize: 12 }
-                    TextField {
+                    Caption { id: nameCaption; text: qsTr("Your name") }
+                    ZVTextField {
                         objectName: "hostNameField"
-                        width: Math.min(360, form.width)
+                        width: form.width
+                        label: nameCaption.text
                         placeholderText: qsTr("Name")
                         text: settings.multiplayerName
                         onTextEdited: {
@@ -134,32 +133,32 @@ Item {
                     }
                 }
                 Column {
+                    width: form.width
                     spacing: 4
-                    Text { text: qsTr("Table name"); color: form.caption; font.pixelSize: 12 }
-                    TextField {
+                    Caption { id: tableCaption; text: qsTr("Table name") }
+                    ZVTextField {
                         objectName: "tableNameField"
-                        width: Math.min(360, form.width)
+                        width: form.width
+                        label: tableCaption.text
                         placeholderText: qsTr("Table name")
                         text: screen.host ? screen.host.tableName : ""
                         onTextEdited: if (screen.host) screen.host.tableName = text
                     }
                 }
-                Text {
+                Blurb {
                     objectName: "jackpotNote"
                     visible: form.jackpot
-                    width: form.width
-                    wrapMode: Text.WordWrap
                     text: form.look.note || ""
                     color: Qt.rgba(1, 1, 1, 0.65)
-                    font.pixelSize: 12
                 }
                 Column {
                     visible: !form.jackpot
+                    width: form.width
                     spacing: 4
-                    Text { text: qsTr("Game"); color: form.caption; font.pixelSize: 12 }
+                    Caption { text: qsTr("Game") }
                     ZVSegmented {
                         objectName: "gameChoice"
-                        width: Math.min(360, form.width)
+                        width: form.width
                         options: [{ value: true, label: qsTr("Sit & Go") }, { value: false, label: qsTr("Cash table") }]
                         selection: form.tournament
                         onActivated: value => { if (screen.host) screen.host.tournament = value }
@@ -170,30 +169,27 @@ Item {
                     visible: !form.jackpot && form.tournament
                     spacing: 4
                     width: form.width
-                    Text { text: qsTr("Pace"); color: form.caption; font.pixelSize: 12 }
+                    Caption { text: qsTr("Pace") }
                     ZVSegmented {
                         objectName: "paceChoice"
-                        width: Math.min(360, form.width)
+                        width: form.width
                         options: form.look.paces || []
                         selection: form.look.structure
                         onActivated: value => lobbyViews.setPokerPace(screen.host, value)
                     }
-                    Text {
+                    Blurb {
                         objectName: "paceNote"
-                        width: form.width
-                        wrapMode: Text.WordWrap
                         text: form.look.note || ""
-                        color: Qt.rgba(1, 1, 1, 0.55)
-                        font.pixelSize: 12
                     }
                 }
                 Column {
                     visible: !form.jackpot
+                    width: form.width
                     spacing: 4
-                    Text { text: qsTr("Seats"); color: form.caption; font.pixelSize: 12 }
+                    Caption { text: qsTr("Seats") }
                     ZVStepper {
                         objectName: "seatStepper"
-                        width: Math.min(360, form.width)
+                        width: form.width
                         label: qsTr("%1 seats").arg(lobby.seats)
                         from: Math.max(2, lobby.seated)
                         to: 9
@@ -203,11 +199,12 @@ Item {
                     }
                 }
                 Column {
+                    width: form.width
                     spacing: 4
-                    Text { text: qsTr("Start by itself after"); color: form.caption; font.pixelSize: 12 }
+                    Caption { text: qsTr("Start by itself after") }
                     ZVSegmented {
                         objectName: "waitChoice"
-                        width: Math.min(360, form.width)
+                        width: form.width
                         options: [{ value: 0, label: qsTr("Never") }, { value: 2, label: qsTr("2 min") },
                                   { value: 5, label: qsTr("5 min") }, { value: 10, label: qsTr("10 min") },
                                   { value: 15, label: qsTr("15 min") }]
@@ -227,23 +224,30 @@ Item {
             font.pixelSize: 15
         }
         RowLayout {
+            objectName: "seatsHeader"
             width: lobby.columnWidth
+            spacing: 8
             Text {
+                objectName: "seatsHeading"
                 Layout.fillWidth: true
                 text: qsTr("At the table (%1 of %2)").arg(lobby.seated).arg(lobby.seats)
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
                 color: "white"
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
             }
-            Button {
+            ZVCapsuleButton {
                 objectName: "addBotButton"
-                text: "+ " + qsTr("Add Bot")
+                symbol: "plus"
+                text: qsTr("Add Bot")
                 enabled: lobby.seated < lobby.seats
                 onClicked: screen.host.addBot()
             }
-            Button {
+            ZVCapsuleButton {
                 objectName: "removeBotButton"
-                text: "− " + qsTr("Remove Bot")
+                symbol: "minus"
+                text: qsTr("Remove Bot")
                 enabled: lobby.bots >= 1
                 onClicked: screen.host.removeBot()
             }
@@ -258,63 +262,30 @@ Item {
                     for (let i = 0; i < lobby.guests.length; ++i)
                         rows.push({ kind: "guest", label: lobby.guests[i], tag: qsTr("Joined"), index: i })
                     for (let i = 0; i < lobby.bots; ++i)
-                        rows.push({ kind: "bot", label: qsTr("Bot"), tag: qsTr("Bot") })
+                        rows.push({ kind: "bot", label: qsTr("Computer player"), tag: qsTr("Bot") })
                     for (let i = lobby.seated; i < lobby.seats; ++i)
-                        rows.push({ kind: "open", label: qsTr("Open seat"), tag: "" })
+                        rows.push({ kind: "open", label: qsTr("Open seat"),
+                                    tag: lobby.secondsLeft >= 0 ? qsTr("bot joins when the timer ends") : "" })
                     return rows
                 }
-                delegate: WoodPanel {
+                delegate: LobbySeatRow {
                     id: row
                     required property var modelData
+                    objectName: "seatRow"
                     width: lobby.columnWidth
-                    height: 50
-                    cornerRadius: 12
-                    stroke: Qt.rgba(1, 1, 1, 0.10)
-                    RowLayout {
-                        x: 12
-                        y: 12
-                        width: row.width - 24
-                        height: row.height - 24
-                        spacing: 10
-                        KitSymbol {
-                            Layout.preferredWidth: 20
-                            Layout.preferredHeight: 20
-                            name: lobby.symbols[row.modelData.kind]
-                            color: row.modelData.kind === "open" ? Qt.rgba(1, 1, 1, 0.4) : ZVPalette.gold
-                        }
-                        Text {
-                            Layout.fillWidth: true
-                            elide: Text.ElideRight
-                            textFormat: Text.PlainText
-                            text: row.modelData.label
-                            color: row.modelData.kind === "open" ? Qt.rgba(1, 1, 1, 0.5) : "white"
-                            font.pixelSize: 16
-                            font.weight: Font.Medium
-                        }
-                        Text {
-                            visible: row.modelData.kind === "open" && lobby.secondsLeft >= 0
-                            text: qsTr("bot joins when the timer ends")
-                            color: Qt.rgba(1, 1, 1, 0.35)
-                            font.pixelSize: 12
-                        }
-                        Text {
-                            text: row.modelData.tag
-                            color: Qt.rgba(1, 1, 1, 0.6)
-                            font.pixelSize: 12
-                        }
-                        AbstractButton {
-                            objectName: "removeGuestButton"
-                            visible: row.modelData.kind === "guest"
-                            implicitWidth: removeText.implicitWidth
-                            implicitHeight: removeText.implicitHeight
-                            contentItem: Text {
-                                id: removeText
-                                text: qsTr("Remove")
-                                color: Qt.rgba(0.94, 0.40, 0.36, 1)
-                                font.pixelSize: 12
-                            }
-                            onClicked: lobbyViews.removePokerGuest(screen.host, row.modelData.index)
-                        }
+                    symbol: lobby.symbols[modelData.kind]
+                    line: modelData.tag
+                    name: modelData.label
+                    open: modelData.kind === "open"
+
+                    ZVCapsuleButton {
+                        objectName: "removeGuestButton"
+                        visible: row.modelData.kind === "guest"
+                        symbol: "xmark"
+                        symbolColor: Qt.rgba(0.94, 0.40, 0.36, 1)
+                        text: qsTr("Remove")
+                        shownText: false
+                        onClicked: lobbyViews.removePokerGuest(screen.host, row.modelData.index)
                     }
                 }
             }

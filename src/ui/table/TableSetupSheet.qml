@@ -188,9 +188,15 @@ ZVSheet {
         }
     }
 
-    contentItem: Item {
+    contentItem: ZVSheetChrome {
+        id: chrome
+        objectName: "setupChrome"
         focus: true
         Keys.onEscapePressed: sheet.cancel()
+        title: qsTr("Set up a table")
+        doneLabel: qsTr("Cancel")
+        doneName: "cancelButton"
+        doneAction: () => sheet.cancel()
 
         Backdrop {
             anchors.fill: parent
@@ -213,50 +219,10 @@ ZVSheet {
                 y: 20
                 spacing: 18
 
-                // 1. Cancel, standing at the left.
-                PrimaryButton {
-                    id: cancelButton
-                    objectName: "cancelButton"
-                    kind: PrimaryButton.Kind.Quiet
-                    text: qsTr("Cancel")
-                    implicitHeight: 36
-                    topPadding: 4
-                    bottomPadding: 4
-                    Layout.alignment: Qt.AlignLeft
-                    Accessible.name: text
-                    onClicked: sheet.cancel()
-                    contentItem: Row {
-                        spacing: 6
-                        KitSymbol {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 12
-                            height: 12
-                            name: "xmark"
-                            color: cancelButton.look.text
-                        }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: cancelButton.text
-                            textFormat: Text.PlainText
-                            font.family: "Noto Serif"
-                            font.pixelSize: 14
-                            font.weight: Font.Bold
-                            color: cancelButton.look.text
-                        }
-                    }
-                }
-
-                // 2. Title and introduction.
-                GoldText {
-                    objectName: "title"
-                    text: qsTr("Set up a table")
-                    size: 30
-                    weight: Font.ExtraBold
-                    design: "serif"
-                }
+                // 1. What the sheet is for.
                 Text {
+                    objectName: "introduction"
                     Layout.fillWidth: true
-                    Layout.topMargin: -8
                     text: qsTr("Pick the game. Then play the computer right away, or wait for people to join. Empty seats are played by the computer, and people who arrive later can take one of those seats or just watch.")
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
@@ -266,7 +232,7 @@ ZVSheet {
                     color: Qt.rgba(1, 1, 1, 0.75)
                 }
 
-                // 3. The options.
+                // 2. The options.
                 WoodGroupBox {
                     id: optionsBox
                     Layout.fillWidth: true
@@ -422,7 +388,7 @@ ZVSheet {
                     }
                 }
 
-                // 4. The start buttons.
+                // 3. The start buttons.
                 ColumnLayout {
                     Layout.fillWidth: true
                     Layout.topMargin: 2

@@ -11,6 +11,7 @@
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
 #include "platform/ManualScheduler.h"
+#include "platform/base/Text.h"
 #include "platform/Preferences.h"
 #include "records/HandHistory.h"
 #include "records/ReplayStore.h"
@@ -24,6 +25,7 @@
 #include "ui/table/TableViews.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -36,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -344,12 +347,14 @@ TEST_F(RoomScreenView, BackGoesToTheShell) {
     EXPECT_EQ(shell.calls, QStringList{"leave"});
 }
 
-TEST_F(RoomScreenView, TwoColumnsFrom560PointsAndOneBelow) {
+TEST_F(RoomScreenView, TwoColumnsWhereEachTileHasThreeHundredPointsAndOneBelow) {
     struct Case {
         int width;
         bool sameRow;
     };
-    for (const Case c : {Case{560, true}, Case{559, false}, Case{1100, true}}) {
+    // The column is min(640, width - 40) wide; two tiles and 12 points between
+    // them need 612.
+    for (const Case c : {Case{560, false}, Case{651, false}, Case{652, true}, Case{1100, true}, Case{1400, true}}) {
         OPEN("cardRoom", c.width);
         QQuickItem* first = tile("shengji");
         QQuickItem* second = tile("douDizhu");
@@ -357,11 +362,58 @@ TEST_F(RoomScreenView, TwoColumnsFrom560PointsAndOneBelow) {
         ASSERT_NE(second, nullptr);
         const bool sameRow = first->mapToScene({0, 0}).y() == second->mapToScene({0, 0}).y();
         EXPECT_EQ(sameRow, c.sameRow) << c.width;
+        EXPECT_GE(first->width(), 300) << c.width;
         EXPECT_GE(first->height(), 84) << c.width;
         // Tiles never reach past the centred column of at most 640 points.
         EXPECT_LE(screen->property("columnWidth").toDouble(), 640);
         EXPECT_LE(second->mapToScene({second->width(), 0}).x(), (c.width + 640) / 2.0 + 0.5);
     }
+}
+
+TEST_F(RoomScreenView, TheTilesOfARoomShareOneTitleSizeAndPillPlacingAndEveryTitleFits) {
+    // Long titles as the Japanese interface has them, and the English ones.
+    const std::map<std::string, std::string> japanese = {
+        {"Sit & Go", "シット＆ゴー"}, {"Deep Stack", "ディープスタック"}, {"Turbo", "ターボ"},
+        {"%1 · %2 players", "%1 · %2人"}, {"Cash Table · %1 seats", "キャッシュテーブル · %1席"},
+        {"Heads-Up", "ヘッズアップ"}, {"Blackjack", "ブラックジャック"}, {"Solitaire", "ソリティア"},
+        {"Big Two", "ビッグツー"}, {"Pineapple", "パイナップル"}, {"Thirteen", "十三張"}};
+    const zv::TextLookup english = zv::textLookup();
+    struct Case {
+        const char* room;
+        int width;
+        bool japanese;
+    };
+    const Case cases[] = {{"westernHall", 560, true}, {"westernHall", 700, true}, {"westernHall", 1100, true},
+                          {"westernHall", 1100, false}, {"westernHall", 560, false}, {"cardRoom", 1100, false},
+                          {"cardRoom", 1400, true}, {"cardRoom", 560, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.room) + " " + std::to_string(c.width) + (c.japanese ? " ja" : " en"));
+        zv::setTextLookup(c.japanese ? zv::TextLookup([&](std::string_view text) {
+            const auto found = japanese.find(std::string(text));
+            return found != japanese.end() ? found->second : std::string(text);
+        })
+                                     : english);
+        OPEN(c.room, c.width);
+        QList<QQuickItem*> titles = shownItems(screen, QStringLiteral("tileTitle"));
+        ASSERT_GE(titles.size(), 7);
+        const double size = titles.first()->property("font").value<QFont>().pixelSize();
+        for (QQuickItem* title : titles) {
+            const QString text = title->property("text").toString();
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_EQ(title->property("font").value<QFont>().pixelSize(), size);
+            EXPECT_FALSE(title->property("truncated").toBool());
+            EXPECT_EQ(title->property("lineCount").toInt(), 1);
+            EXPECT_LE(title->property("contentWidth").toDouble(), title->width() + 0.5);
+        }
+        EXPECT_GE(size, 11);
+        // The pills all stand beside their titles or all under them.
+        QList<bool> beside;
+        for (QQuickItem* pill : shownItems(screen, QStringLiteral("titlePill"))) beside << (pill->x() > 0);
+        ASSERT_FALSE(beside.isEmpty());
+        EXPECT_EQ(beside.count(beside.first()), beside.size());
+    }
+    zv::setTextLookup(english);
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
 TEST_F(RoomScreenView, TheShopFrontIsNeverWiderThan340Points) {

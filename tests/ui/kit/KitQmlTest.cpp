@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,8 @@ struct KitQml : KitQmlFixture {};
 TEST_F(KitQml, EveryPublicTypeLoadsWithoutWarnings) {
     const char* types[] = {"CardView", "CardFace", "FlipIn", "ZVSheetChrome", "ZVSegmented", "ZVStepper",
                            "ZVLocalized", "AudioMenu", "ZVDialog", "ZVDialogButton", "ZVGoldText", "ZVGoldButton",
-                           "PrimaryButton", "KitIcon", "CardGallery", "ControlsGallery"};
+                           "PrimaryButton", "KitIcon", "CardGallery", "ControlsGallery", "ZVTextField", "ZVComboBox",
+                           "ZVCapsuleButton"};
     for (const char* type : types) {
         warnings.clear();
         auto object = make(QStringLiteral("Item { width: 1300; height: 900; %1 { } }").arg(QLatin1String(type)));
@@ -128,6 +130,88 @@ TEST_F(KitQml, StepperStepsByOneAndStopsAtItsBounds) {
     stepper->setProperty("value", 4);
     EXPECT_FALSE(stepper->property("canIncrease").toBool());
     EXPECT_FALSE(stepper->property("canDecrease").toBool());
+}
+
+TEST_F(KitQml, TheKitsFieldsAndBoxesAreWorkedFromTheKeyboardAndNamedByTheirLabels) {
+    auto root = make(QStringLiteral(
+        "Window { width: 400; height: 400; visible: true\n"
+        "  property alias field: f; property alias box: b\n"
+        "  property string fieldName: f.Accessible.name; property string boxName: b.Accessible.name\n"
+        "  property var chosen: []\n"
+        "  Column {\n"
+        "    ZVTextField { id: f; width: 300; label: \"Name\"; placeholderText: \"You\" }\n"
+        "    ZVComboBox { id: b; width: 300; label: \"Language\"; textRole: \"label\"; valueRole: \"value\"\n"
+        "      model: [{value: \"en\", label: \"English\"}, {value: \"de\", label: \"Deutsch\"},\n"
+        "              {value: \"ja\", label: \"日本語\"}]\n"
+        "      onActivated: index => chosen = chosen.concat([valueAt(index)]) }\n"
+        "  }\n"
+        "}"));
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* field = root->property("field").value<QQuickItem*>();
+    auto* box = root->property("box").value<QQuickItem*>();
+    ASSERT_TRUE(field && box);
+    EXPECT_EQ(root->property("fieldName").toString(), QStringLiteral("Name"));
+    EXPECT_EQ(root->property("boxName").toString(), QStringLiteral("Language"));
+
+    // Typed text starts at the left and is reported as the player's edit.
+    QSignalSpy edited(field, SIGNAL(textEdited()));
+    field->forceActiveFocus(Qt::TabFocusReason);
+    for (const char letter : {'A', 'd', 'a'}) QTest::keyClick(window, letter);
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("Ada"));
+    EXPECT_EQ(edited.count(), 3);
+    EXPECT_EQ(field->property("horizontalAlignment").toInt(), Qt::AlignLeft);
+
+    // Tab reaches the box; the arrow keys choose while it is closed; Space
+    // opens its list, the arrows move through it and Enter chooses.
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_TRUE(box->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(box->property("currentIndex").toInt(), 1);
+    QObject* popup = box->property("popup").value<QObject*>();
+    ASSERT_TRUE(popup);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(popup->property("visible").toBool());
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_FALSE(popup->property("opened").toBool());
+    EXPECT_EQ(box->property("currentIndex").toInt(), 2);
+    EXPECT_EQ(box->property("displayText").toString(), QStringLiteral("日本語"));
+    EXPECT_EQ(root->property("chosen").toStringList(), (QStringList{"de", "ja"}));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(KitQml, TheKitsSmallButtonIsPressedFromTheKeyboardAndIgnoredWhileDisabled) {
+    auto root = make(QStringLiteral(
+        "Window { width: 300; height: 200; visible: true\n"
+        "  property alias live: a; property alias dead: d; property alias round: r\n"
+        "  property string roundName: r.Accessible.name\n"
+        "  property int presses: 0\n"
+        "  Row {\n"
+        "    ZVCapsuleButton { id: a; symbol: \"plus\"; text: \"Add Bot\"; onClicked: presses++ }\n"
+        "    ZVCapsuleButton { id: d; symbol: \"minus\"; text: \"Remove Bot\"; enabled: false; onClicked: presses += 10 }\n"
+        "    ZVCapsuleButton { id: r; symbol: \"chevron.up\"; text: \"Move up\"; shownText: false }\n"
+        "  }\n"
+        "}"));
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* live = root->property("live").value<QQuickItem*>();
+    auto* dead = root->property("dead").value<QQuickItem*>();
+    auto* round = root->property("round").value<QQuickItem*>();
+    ASSERT_TRUE(live && dead && round);
+    live->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(root->property("presses").toInt(), 1);
+    QTest::mouseClick(window, Qt::LeftButton, {}, dead->mapToScene({dead->width() / 2, dead->height() / 2}).toPoint());
+    EXPECT_EQ(root->property("presses").toInt(), 1);
+    // A symbol-only button is round and keeps its text as its name.
+    EXPECT_DOUBLE_EQ(round->width(), round->height());
+    EXPECT_EQ(root->property("roundName").toString(), QStringLiteral("Move up"));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
 TEST_F(KitQml, SegmentedChoosesBySegmentAndLightsOnlyEqualValues) {

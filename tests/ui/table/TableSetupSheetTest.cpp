@@ -430,6 +430,29 @@ TEST_F(TableSetupSheetTest, RecordSwitchWritesTheSettingAtOnceAndCancelKeepsIt) 
     EXPECT_FALSE(settings.recordGames());
 }
 
+TEST_F(TableSetupSheetTest, TheSheetWearsTheSheetChromeWithItsTitleAndCancelAsItsFinishingButton) {
+    auto view = showSheet(QStringLiteral("family: 'western'"));
+    ASSERT_TRUE(view);
+    QSignalSpy cancelled(sheet, SIGNAL(cancelled()));
+    // The chrome's title bar over the content, as on every other sheet.
+    ASSERT_TRUE(QString::fromLatin1(content->metaObject()->className()).startsWith(QLatin1String("ZVSheetChrome")))
+        << content->metaObject()->className();
+    EXPECT_EQ(content->property("title").toString(), QStringLiteral("Set up a table"));
+    EXPECT_EQ(content->property("doneLabel").toString(), QStringLiteral("Cancel"));
+    auto* bar = content->property("bar").value<QQuickItem*>();
+    auto* done = content->property("doneButton").value<QQuickItem*>();
+    ASSERT_TRUE(bar && done);
+    EXPECT_EQ(done, item("cancelButton"));
+    // The content scrolls under the bar, which stays in place.
+    auto* flick = sheet->property("scroller").value<QQuickItem*>();
+    ASSERT_TRUE(flick);
+    EXPECT_GE(flick->mapToScene({0, 0}).y(), bar->mapToScene({0, bar->height()}).y() - 0.5);
+    click(*view, "cancelButton");
+    EXPECT_EQ(cancelled.size(), 1);
+    EXPECT_TRUE(sheet->property("visible").toBool()) << "the room closes the sheet";
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
 TEST_F(TableSetupSheetTest, EscapeAsksToCancelWithoutClosing) {
     auto view = showSheet(QStringLiteral("family: 'cards'"));
     ASSERT_TRUE(view);
