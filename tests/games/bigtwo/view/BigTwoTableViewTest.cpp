@@ -529,19 +529,44 @@ TEST_F(BigTwoTableView, WithoutASessionTheScreenMakesASoloTable) {
 }
 
 TEST(BigTwoTableSizes, CardWidthsAndLabels) {
+    constexpr double kFree = 1e9;  // no height limit
     const struct {
         double column;
         int cards;
+        double budget;
+        double largest;
         double width;
-    } hands[] = {{430, 13, 58}, {1000, 13, 58}, {276, 13, 36}, {200, 13, 36}, {353, 13, 47}, {111, 2, 58}, {99, 1, 50}};
+    } hands[] = {
+        {560, 13, kFree, 69.2, 69.2},        // the largest card fits
+        {560, 13, kFree, 100, 536.0 / 7},    // the column's width
+        {560, 13, 87, 100, 50},              // the height left: 87 / 1.74
+        {1046, 13, kFree, 87.2, 87.2},       // a large window's card
+        {276, 13, kFree, 58, 36},            // never below 36: the hand wraps
+        {276, 13, 20, 58, 36},
+        {111, 2, kFree, 100, 58},            // two cards measure as two
+        {99, 1, kFree, 100, 50},             // and so does one
+    };
     for (const auto& row : hands)
-        EXPECT_DOUBLE_EQ(BigTwoTableModel::handCardWidth(row.column, row.cards), row.width) << row.column << " " << row.cards;
+        EXPECT_NEAR(BigTwoTableModel::handCardWidth(row.column, row.cards, row.budget, row.largest), row.width, 1e-9)
+            << row.column << " " << row.cards << " " << row.budget;
 
     const struct {
-        double area;
         double width;
-    } small[] = {{200, 22}, {258, 22}, {300, 25.5}, {424, 36}, {800, 36}};
-    for (const auto& row : small) EXPECT_NEAR(BigTwoTableModel::smallCardWidth(row.area), row.width, 0.02) << row.area;
+        double height;
+        bool large;
+        double card;
+    } small[] = {
+        {536, 346, false, 168 / 4.6},    // 560 x 720: a side play beside the top one
+        {536, 346, true, 168 / 4.6},
+        {878, 407, false, 48.84},        // 1100 x 780: a share of the height
+        {878, 407, true, 58.608},        // larger with large cards
+        {1022, 506, false, 60},          // 1400 x 900: the largest
+        {200, 300, false, 22},           // the smallest
+        {800, 200, false, 22},
+    };
+    for (const auto& row : small)
+        EXPECT_NEAR(BigTwoTableModel::smallCardWidth(row.width, row.height, row.large), row.card, 0.01)
+            << row.width << " x " << row.height << " " << row.large;
 
     const struct {
         qlonglong score;

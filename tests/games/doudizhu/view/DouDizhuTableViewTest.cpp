@@ -7,6 +7,7 @@
 #include "platform/ImageCatalog.h"
 #include "stores/PaletteObject.h"
 #include "ui/kit/HandItem.h"
+#include "ui/kit/HandModel.h"
 #include "ui/kit/KitInfo.h"
 #include "ui/table/TableViews.h"
 
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -31,6 +33,9 @@ using zv::Card;
 using zv::DouDizhuSession;
 using zv::doudizhu::Phase;
 using zv::ui::DouDizhuTableModel;
+
+// The application's menu bar takes this much of the window's height.
+constexpr int kMenuBar = 30;
 
 QQuickItem* findItem(QQuickItem* item, const QString& name) {
     if (!item) return nullptr;
@@ -202,6 +207,44 @@ TEST_F(DouDizhuTableView, BidsPlaysAndFinishesARoundThroughTheButtonsWithoutWarn
         EXPECT_FALSE(session->isStopped()) << "a table given to the screen is its creator's to stop";
         session->stop();
     }
+}
+
+// The person's hand stands whole in the window in one row, bidding with 17
+// cards and as the landlord with 20, from the smallest window up; a large
+// window gets larger cards. The sizes are the windows' less their menu bar.
+TEST_F(DouDizhuTableView, TheHandFitsTheWindowAndGrowsWithIt) {
+    std::map<int, double> landlordCard;
+    for (const auto& size : {std::pair{560, 720 - kMenuBar}, std::pair{1100, 780 - kMenuBar}, std::pair{1400, 900 - kMenuBar}}) {
+        SCOPED_TRACE(size.first);
+        scriptedComputers = true;
+        decks.push_back(zv::testing::quietDeck());
+        open(solo(), size.first, size.second);
+        const QRectF screen(0, 0, size.first, size.second);
+        auto checkHand = [&](int cards) {
+            QQuickItem* hand = item(QStringLiteral("handView"));
+            ASSERT_TRUE(hand);
+            auto* fan = hand->property("model").value<zv::ui::HandModel*>();
+            ASSERT_TRUE(fan);
+            ASSERT_EQ(fan->count(), cards);
+            EXPECT_TRUE(screen.contains(hand->mapRectToScene(hand->boundingRect())));
+            for (int i = 0; i < cards; ++i) {
+                const QRectF card = fan->restingRect(i);
+                EXPECT_TRUE(screen.contains(hand->mapRectToScene(card))) << i;
+                EXPECT_DOUBLE_EQ(card.top(), fan->restingRect(0).top()) << "one row; card " << i;
+            }
+        };
+        ASSERT_TRUE(toHumanTurn());
+        ASSERT_EQ(session->game().phase, Phase::bidding);
+        checkHand(17);
+        press(QStringLiteral("bidButton3"));
+        ASSERT_TRUE(toHumanTurn());
+        checkHand(20);
+        landlordCard[size.first] = item(QStringLiteral("handView"))->property("cardWidth").toDouble();
+        close();
+        session->stop();
+    }
+    EXPECT_GT(landlordCard[1100], 1.2 * landlordCard[560]);
+    EXPECT_GT(landlordCard[1400], 1.1 * landlordCard[1100]);
 }
 
 TEST_F(DouDizhuTableView, AWatchedTableHasNoButtonsAndOffersOnlyTheMenu) {

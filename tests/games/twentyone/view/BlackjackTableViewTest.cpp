@@ -237,14 +237,15 @@ TEST_F(BlackjackTableView, ARoundIsBetAndPlayedThroughTheButtonsAtBothSizes) {
 // The house rules printed on the felt never lie over the dealer's cards or a
 // seat: on a short felt they move down or give way.
 TEST_F(BlackjackTableView, TheFeltTextsKeepClearOfTheDealerAndTheSeats) {
-    for (const auto& size : {std::pair{1100, 780}, std::pair{560, 720}, std::pair{560, 600}}) {
+    for (const auto& size : {std::pair{1100, 780}, std::pair{1400, 870}, std::pair{560, 720}, std::pair{560, 600}}) {
+        SCOPED_TRACE(size.first);
         SCOPED_TRACE(size.second);
         ASSERT_TRUE(openWhere([](BlackjackSession& s) { return s.isMyTurn(); }, size.first, size.second));
         QQuickItem* texts = item(QStringLiteral("feltTexts"));
         QQuickItem* dealer = item(QStringLiteral("dealerHand"));
         ASSERT_TRUE(texts && dealer);
         const QRectF textBox = texts->mapRectToScene(texts->boundingRect());
-        if (size.first == 1100) {
+        if (size.first >= 1100) {
             EXPECT_TRUE(texts->isVisible()) << "room enough on a large table";
         }
         if (!texts->isVisible()) continue;
@@ -358,9 +359,22 @@ TEST_F(BlackjackTableView, AWatchedTableShowsOnlyTheStatusLineAndPlaysOn) {
 
 TEST(BlackjackTableTexts, TotalsAndResultLabels) {
     using zv::twentyone::HandTotal;
-    EXPECT_EQ(BlackjackTableModel::totalText(HandTotal{17, true}), QStringLiteral("7/17"));
-    EXPECT_EQ(BlackjackTableModel::totalText(HandTotal{21, true}), QStringLiteral("21"));
-    EXPECT_EQ(BlackjackTableModel::totalText(HandTotal{15, false}), QStringLiteral("15"));
+    const struct {
+        HandTotal total;
+        bool finished;
+        const char* text;
+    } totals[] = {
+        {{17, true}, false, "7/17"},  // still open: either value may count
+        {{17, true}, true, "17"},     // done: the total it ends on
+        {{19, true}, true, "19"},
+        {{21, true}, false, "21"},
+        {{15, false}, false, "15"},
+        {{15, false}, true, "15"},
+        {{24, false}, true, "24"},
+    };
+    for (const auto& row : totals)
+        EXPECT_EQ(BlackjackTableModel::totalText(row.total, row.finished), QString::fromLatin1(row.text))
+            << row.total.total << " " << row.finished;
     const struct {
         BJResult result;
         const char* text;
