@@ -23,9 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
+#include <variant>
 
 namespace {
 
@@ -162,6 +164,31 @@ struct DouDizhuTableView : zv::testing::DouDizhuFixture {
     }
 
     QString statusText() const { return item(QStringLiteral("statusLine"))->property("text").toString(); }
+
+    // A guest at seat 0 while the landlord on its left, under a long name,
+    // shows a ten-card straight, and the table announces the landlord.
+    std::unique_ptr<DouDizhuSession> guestBeforeALongPlay() {
+        auto port = std::make_shared<zv::CardGuestPort>();
+        port->sendAction = [](const zv::Bytes&) {};
+        DouDizhuSession::Options options;
+        options.port = port;
+        auto made = make(std::move(options));
+        const std::vector<Card> straight = zv::doudizhu::testing::cards("3c 4c 5c 6c 7c 8c 9c Tc Jc Qc");
+        std::array<std::vector<Card>, 3> fixed;
+        fixed[1] = straight;
+        auto game = *zv::doudizhu::DouDizhuGame::deal(zv::testing::stackedDeck(fixed), 1);
+        game.bid(3);
+        EXPECT_EQ(game.landlord, 1);
+        EXPECT_TRUE(std::holds_alternative<zv::doudizhu::Combo>(game.play(straight)));
+        zv::doudizhu::DouDizhuSnapshot snapshot;
+        snapshot.game = game.maskedForSeat(0, false);
+        snapshot.names = {"Ann", "Bartholomew", "Konstantinos"};
+        snapshot.scores = {0, 0, 0};
+        snapshot.banner = zv::BannerInfo{"Bartholomew is the landlord", "crown.fill", zv::BannerInfo::Tint::gold};
+        made->applySnapshot(*zv::doudizhu::encodeSnapshot(snapshot));
+        return made;
+    }
+
     std::string warningText() const { return warnings.join(QLatin1Char('\n')).toStdString(); }
 };
 
@@ -245,6 +272,37 @@ TEST_F(DouDizhuTableView, TheHandFitsTheWindowAndGrowsWithIt) {
     }
     EXPECT_GT(landlordCard[1100], 1.2 * landlordCard[560]);
     EXPECT_GT(landlordCard[1400], 1.1 * landlordCard[1100]);
+}
+
+// Where an item lies on the screen, leaving out its own scale (a banner or a
+// play growing in).
+QRectF placeOf(QQuickItem* item) {
+    return item->parentItem()->mapRectToScene(QRectF(item->position(), item->size()));
+}
+
+// A ten-card play beside the landlord's plate, and the banner, leave both side
+// seats' plates (name, role and card count) uncovered on every window size.
+TEST_F(DouDizhuTableView, ALongPlayAndTheBannerKeepOffTheSeatPlates) {
+    for (const auto& size : {std::pair{560, 720 - kMenuBar}, std::pair{1100, 780 - kMenuBar}, std::pair{1400, 900 - kMenuBar}}) {
+        SCOPED_TRACE(size.first);
+        open(guestBeforeALongPlay(), size.first, size.second);
+        settle();
+        QQuickItem* play = item(QStringLiteral("playArea1"));
+        QQuickItem* banner = item(QStringLiteral("banner"));
+        ASSERT_TRUE(play && banner);
+        ASSERT_GT(play->width(), 0);
+        ASSERT_TRUE(banner->property("shown").toBool());
+        for (int seat = 1; seat < 3; ++seat) {
+            QQuickItem* plate = item(QStringLiteral("seatPlate%1").arg(seat));
+            ASSERT_TRUE(plate) << seat;
+            EXPECT_FALSE(placeOf(play).intersects(placeOf(plate))) << "the play over seat " << seat;
+            EXPECT_FALSE(placeOf(banner).intersects(placeOf(plate))) << "the banner over seat " << seat;
+        }
+        EXPECT_LE(placeOf(play).right(), size.first / 2.0) << "the play keeps to its half";
+        EXPECT_TRUE(warnings.isEmpty()) << warningText();
+        close();
+        session->stop();
+    }
 }
 
 TEST_F(DouDizhuTableView, AWatchedTableHasNoButtonsAndOffersOnlyTheMenu) {
