@@ -1,6 +1,7 @@
 #include "games/twentyone/view/BlackjackLauncher.h"
 
 #include "games/twentyone/BlackjackRound.h"
+#include "platform/AppLanguage.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"
 #include "stores/CardGameStore.h"
@@ -16,24 +17,51 @@ namespace zv::ui {
 
 namespace {
 
+// Empty preferences but for the interface language in use: a settings store
+// makes its language current when it is made, and the page must not change
+// the program's.
+std::unique_ptr<Preferences> preferencesInTheCurrentLanguage() {
+    auto prefs = Preferences::temporary();
+    prefs->setString(QStringLiteral("zvc.language"), Localization::shared().currentLanguageCode());
+    return prefs;
+}
+
 // What a reference table runs on, owned with it. The session is this
 // object's child and goes first, before the clock and the stores it uses.
 class ReferenceTable : public QObject {
 public:
-    explicit ReferenceTable(QObject* owner) : QObject(owner) {}
+    ReferenceTable(QObject* owner, double start) : QObject(owner), clock(start) {}
     ~ReferenceTable() override { delete session; }
 
-    // Its time starts at the real time, so that the turn clock's bar, which
-    // reads the real time, shows the turn just begun.
-    ManualScheduler clock{Scheduler::shared().now()};
-    std::unique_ptr<Preferences> prefs = Preferences::temporary();
+    ManualScheduler clock;
+    std::unique_ptr<Preferences> prefs = preferencesInTheCurrentLanguage();
     SettingsStore settings{*prefs};
     CasinoStore chips{*prefs};
     CardGameStore cardGames{*prefs};
     ProgressStore progress{*prefs, clock, QTimeZone::utc()};
     BlackjackSession* session = nullptr;
 
-    // Runs the table's steps until `done` holds; false when it never does.
+    // Deals the scene's round and plays it to the person's turn (after the
+    // split in "split"); false when it never comes.
+    bool play(bool split) {
+        BlackjackServices services;
+        services.settings = &settings;
+        services.cardGames = &cardGames;
+        services.progress = &progress;
+        services.scheduler = &clock;
+        services.chips = &chips;
+        services.sound = [](SoundCue, float) {};
+        services.haptic = [] {};
+        BlackjackOptions options;
+        options.shoeSeed = openingSeed(split ? "pair" : "play");
+        session = new BlackjackSession(std::move(options), std::move(services), this);
+        session->start();
+        session->placeBet();
+        const auto turn = [this] { return session->isMyTurn(); };
+        return runUntil(turn) && (!split || (!session->humanAct(twentyone::BJAction::split) && runUntil(turn)));
+    }
+
+private:
     template <class Done>
     bool runUntil(Done&& done) {
         for (int step = 0; step < 2000 && !done(); ++step)
@@ -57,30 +85,24 @@ BlackjackSession* newWatchedBlackjack(QObject* owner) {
 }
 
 BlackjackSession* newReferenceBlackjack(QObject* owner, std::string_view scene) {
-    auto* table = new ReferenceTable(owner);
-    BlackjackServices services;
-    services.settings = &table->settings;
-    services.cardGames = &table->cardGames;
-    services.progress = &table->progress;
-    services.scheduler = &table->clock;
-    services.chips = &table->chips;
-    services.sound = [](SoundCue, float) {};
-    services.haptic = [] {};
-    BlackjackOptions options;
     const bool split = scene == "split";
-    options.shoeSeed = openingSeed(split ? "pair" : "play");
-    table->session = new BlackjackSession(std::move(options), std::move(services), table);
-    BlackjackSession& session = *table->session;
-    session.start();
-    session.placeBet();
-    const bool reached = table->runUntil([&session] { return session.isMyTurn(); }) &&
-                         (!split || (!session.humanAct(twentyone::BJAction::split) &&
-                                     table->runUntil([&session] { return session.isMyTurn(); })));
-    if (!reached) {
+    // The turn clock's bar reads the real time: the table's own time is set
+    // so that the person's turn begins now. A first run of the same round
+    // (the same shoe, the same steps) tells how long the table takes to get
+    // there.
+    const double now = Scheduler::shared().now();
+    double takes = 0;
+    {
+        ReferenceTable trial(nullptr, now);
+        if (!trial.play(split)) return nullptr;
+        takes = trial.clock.now() - now;
+    }
+    auto* table = new ReferenceTable(owner, now - takes);
+    if (!table->play(split)) {
         delete table;
         return nullptr;
     }
-    return &session;
+    return table->session;
 }
 
 std::uint64_t openingSeed(std::string_view kind) {

@@ -2,6 +2,7 @@
 
 #include "games/twentyone/view/BlackjackTableModel.h"
 #include "games/twentyone/view/BlackjackViews.h"
+#include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
 #include "stores/PaletteObject.h"
@@ -431,6 +432,7 @@ TEST_F(BlackjackTableView, TheReferencePagesStandAtThePersonsTurn) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(shown->isMyTurn());
         EXPECT_TRUE(item(QStringLiteral("playButtons"))->isVisible());
+        ASSERT_TRUE(shown->round() && shown->round()->seats.size() == 3);
         const auto& hands = shown->round()->seats[1].hands;
         if (std::string_view(scene) == "split") {
             EXPECT_EQ(hands.size(), 2u);
@@ -445,6 +447,20 @@ TEST_F(BlackjackTableView, TheReferencePagesStandAtThePersonsTurn) {
         }
         EXPECT_TRUE(warnings.isEmpty()) << warningText();
     }
+}
+
+// A reference page plays its table on settings of its own, but leaves the
+// interface language as it found it.
+TEST_F(BlackjackTableView, AReferencePageKeepsTheInterfaceLanguage) {
+    zv::Localization::shared().apply(zv::AppLanguage::fr);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport ZanvikCards.TwentyOne\nBlackjackTableGallery { width: 560; height: 690 }",
+                      QUrl(QStringLiteral("qrc:/twentyone-test/Page.qml")));
+    std::unique_ptr<QObject> page(component.create());
+    ASSERT_TRUE(page) << component.errorString().toStdString();
+    EXPECT_EQ(zv::Localization::shared().currentLanguageCode(), QStringLiteral("fr"));
+    page.reset();
+    zv::Localization::shared().apply(zv::AppLanguage::en);
 }
 
 // The betting chips keep their round size in their row, the 5 as well.
