@@ -12,7 +12,8 @@ double size(double value) { return value > 0 ? value : 0; }  // also NaN → 0
 }  // namespace
 
 double tableColumnWidth(double screenWidth, double screenHeight) {
-    const double wide = std::clamp(kTableColumnPerHeight * size(screenHeight), kTableColumnMinimum, kTableColumnMaximum);
+    const double wide =
+        std::clamp(kTableColumnPerHeight * size(screenHeight), kTableColumnMinimum, kTableColumnMaximum);
     return std::min(size(screenWidth), wide);
 }
 

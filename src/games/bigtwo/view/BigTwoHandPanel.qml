@@ -27,9 +27,11 @@ Item {
     // The height the hand may take, and its largest card.
     property real handHeightBudget: 120
     property real largestCard: 58
-    readonly property real handCardWidth: model ? model.handCardWidth(width, hand.length, handHeightBudget, largestCard) : 36
+    readonly property real handCardWidth: model ? model.handCardWidth(width, hand.length, handHeightBudget, largestCard)
+                                                : 36
     // The panel's height without the hand.
-    readonly property real fixedHeight: 8 + 12 + status.height + clockBar.height + buttonBand.height + 3 * controls.spacing
+    readonly property real fixedHeight: 8 + 12 + status.height + clockBar.height + buttonBand.height
+                                        + 3 * controls.spacing
 
     implicitHeight: controls.implicitHeight + 8 + 12
     height: implicitHeight

@@ -4,10 +4,11 @@ import ZanvikCards.Table
 import ZanvikCards.BigTwo
 
 // The Big Two table: one person at seat 0 against three other seats. A
-// column (as wide as the kit's table sizes make it) of the top bar, the felt with the other seats and
-// the plays, and the bottom panel with the status line, the turn clock, the
-// buttons and the hand; over it the round result, the rules and the leave
-// dialog; under it, on a watched table, the watch controls.
+// column (as wide as the kit's table sizes make it) of the top bar, the felt
+// with the other seats and the plays, and the bottom panel with the status
+// line, the turn clock, the buttons and the hand; over it the round result,
+// the rules and the leave dialog; under it, on a watched table, the watch
+// controls.
 //
 // Give it `session` (a BigTwoSession); without one it makes a solo table of
 // its own when it is first shown. It starts the table when shown; when it

@@ -21,7 +21,8 @@ Item {
     property real handHeightBudget: 120
     property real largestCard: 56
     // The panel's height without the hand.
-    readonly property real fixedHeight: 8 + 12 + status.height + clockBar.height + buttonRows.height + 3 * controls.spacing
+    readonly property real fixedHeight: 8 + 12 + status.height + clockBar.height + buttonRows.height
+                                        + 3 * controls.spacing
 
     readonly property var hand: table ? table.hand : []
     readonly property bool humanTurn: model ? model.humanTurn : false
@@ -145,7 +146,9 @@ Item {
             objectName: "handView"
             anchors.horizontalCenter: parent.horizontalCenter
             availableWidth: panel.frameWidth - 24
-            cardWidth: panel.model ? panel.model.handCardWidth(panel.frameWidth, panel.hand.length, panel.handHeightBudget, panel.largestCard) : 44
+            cardWidth: panel.model ? panel.model.handCardWidth(panel.frameWidth, panel.hand.length,
+                                                               panel.handHeightBudget, panel.largestCard)
+                                   : 44
             cards: panel.hand
             interactive: !panel.watched && !panel.spectator && !panel.roundOver
             faceDown: panel.spectator

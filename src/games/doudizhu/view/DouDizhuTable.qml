@@ -4,10 +4,11 @@ import ZanvikCards.Table
 import ZanvikCards.DouDizhu
 
 // The Dou Dizhu table: the person at seat 0 against two other seats. A column
-// (as wide as the kit's table sizes make it) of the top bar, the felt with the bottom cards, the other
-// seats and the plays, and the controls with the status line, the turn clock,
-// the bid or action buttons and the hand; over it the round result, the rules
-// and the leave dialog; under it, on a watched table, the watch controls.
+// (as wide as the kit's table sizes make it) of the top bar, the felt with
+// the bottom cards, the other seats and the plays, and the controls with the
+// status line, the turn clock, the bid or action buttons and the hand; over
+// it the round result, the rules and the leave dialog; under it, on a watched
+// table, the watch controls.
 //
 // Give it `session` (a DouDizhuSession); without one it makes a solo table of
 // its own when it is first shown. It starts the table when shown; when it

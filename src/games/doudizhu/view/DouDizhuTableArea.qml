@@ -134,8 +134,8 @@ Item {
             readonly property point centre: area.playCentre(modelData)
             readonly property var cards: area.phase !== "bidding" ? (area.shown[modelData] || []) : []
             readonly property bool hasCards: cards.length > 0
-            readonly property real cardWidth: modelData === 0 ? area.cw
-                                              : area.model ? area.model.sidePlayCardWidth(area.cw, cards.length, area.sideRoom(modelData))
+            readonly property real cardWidth:
+                modelData !== 0 && area.model ? area.model.sidePlayCardWidth(area.cw, cards.length, area.sideRoom(modelData))
                                               : area.cw
             objectName: "playArea" + modelData
             x: area.playLeft(modelData, width)
@@ -208,7 +208,8 @@ Item {
         y: 150
         z: 10
         // Between the side seats' plates.
-        maximumWidth: 2 * Math.max(0, Math.min(area.width / 2 - area.plateEdge(1) - 8, area.plateEdge(2) - 8 - area.width / 2))
+        maximumWidth: 2 * Math.max(0, Math.min(area.width / 2 - area.plateEdge(1) - 8,
+                                               area.plateEdge(2) - 8 - area.width / 2))
         shown: !!info.text
         text: info.text || ""
         icon: info.icon || ""

@@ -4,10 +4,10 @@ import ZanvikCards.Table
 import ZanvikCards.TwentyOne
 
 // The Twenty-One table: a column (as wide as the kit's table sizes make it)
-// of the top bar, the felt
-// with the dealer and the three seats, and the bottom panel with the status
-// line, the turn clock and the controls; over it the rules and the leave
-// dialog; under it, on a watched table, the watch controls.
+// of the top bar, the felt with the dealer and the three seats, and the
+// bottom panel with the status line, the turn clock and the controls; over
+// it the rules and the leave dialog; under it, on a watched table, the watch
+// controls.
 //
 // Give it `session` (a BlackjackSession); without one it makes a solo table
 // of its own. It starts the table when shown and stops it when it goes.

@@ -27,6 +27,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -36,6 +37,8 @@ using zv::ui::BigTwoTableModel;
 
 // The application's menu bar takes this much of the window's height.
 constexpr int kMenuBar = 30;
+// What a table has of the smallest, the default and a large window.
+constexpr std::pair<int, int> kScreens[] = {{560, 720 - kMenuBar}, {1100, 780 - kMenuBar}, {1400, 900 - kMenuBar}};
 
 QQuickItem* findItem(QQuickItem* item, const QString& name) {
     if (!item) return nullptr;
@@ -236,7 +239,7 @@ TEST_F(BigTwoTableView, LoadsAndPlaysARoundWithoutWarnings) {
 // the windows' less their menu bar.
 TEST_F(BigTwoTableView, TheHandFitsTheWindowAndGrowsWithIt) {
     std::map<int, double> cardWidth;
-    for (const auto& size : {std::pair{560, 720 - kMenuBar}, std::pair{1100, 780 - kMenuBar}, std::pair{1400, 900 - kMenuBar}}) {
+    for (const auto& size : kScreens) {
         SCOPED_TRACE(size.first);
         close();
         open(nullptr, size.first, size.second);
@@ -266,7 +269,7 @@ QRectF placeOf(QQuickItem* item) {
 // Five-card plays under long names and a banner, on every window size: no
 // play and no banner lies over a seat's plate (its name and card count).
 TEST_F(BigTwoTableView, PlaysAndTheBannerKeepOffTheSeatPlates) {
-    for (const auto& size : {std::pair{560, 720 - kMenuBar}, std::pair{1100, 780 - kMenuBar}, std::pair{1400, 900 - kMenuBar}}) {
+    for (const auto& size : kScreens) {
         SCOPED_TRACE(size.first);
         close();
         open(busyGuest(), size.first, size.second);

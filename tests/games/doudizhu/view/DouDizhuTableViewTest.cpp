@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -38,6 +39,8 @@ using zv::ui::DouDizhuTableModel;
 
 // The application's menu bar takes this much of the window's height.
 constexpr int kMenuBar = 30;
+// What a table has of the smallest, the default and a large window.
+constexpr std::pair<int, int> kScreens[] = {{560, 720 - kMenuBar}, {1100, 780 - kMenuBar}, {1400, 900 - kMenuBar}};
 
 QQuickItem* findItem(QQuickItem* item, const QString& name) {
     if (!item) return nullptr;
@@ -241,7 +244,7 @@ TEST_F(DouDizhuTableView, BidsPlaysAndFinishesARoundThroughTheButtonsWithoutWarn
 // window gets larger cards. The sizes are the windows' less their menu bar.
 TEST_F(DouDizhuTableView, TheHandFitsTheWindowAndGrowsWithIt) {
     std::map<int, double> landlordCard;
-    for (const auto& size : {std::pair{560, 720 - kMenuBar}, std::pair{1100, 780 - kMenuBar}, std::pair{1400, 900 - kMenuBar}}) {
+    for (const auto& size : kScreens) {
         SCOPED_TRACE(size.first);
         scriptedComputers = true;
         decks.push_back(zv::testing::quietDeck());
@@ -283,7 +286,7 @@ QRectF placeOf(QQuickItem* item) {
 // A ten-card play beside the landlord's plate, and the banner, leave both side
 // seats' plates (name, role and card count) uncovered on every window size.
 TEST_F(DouDizhuTableView, ALongPlayAndTheBannerKeepOffTheSeatPlates) {
-    for (const auto& size : {std::pair{560, 720 - kMenuBar}, std::pair{1100, 780 - kMenuBar}, std::pair{1400, 900 - kMenuBar}}) {
+    for (const auto& size : kScreens) {
         SCOPED_TRACE(size.first);
         open(guestBeforeALongPlay(), size.first, size.second);
         settle();

@@ -374,8 +374,10 @@ TEST_F(BlackjackTableView, AFinishedSoftHandShowsItsOneTotal) {
         table->start();
         table->placeBet();
         std::optional<zv::twentyone::HandTotal> stood;
-        while (runUntil([&] { return table->insuranceOffered() || table->isMyTurn() || table->stage() == Stage::settled; }) &&
-               table->stage() != Stage::settled) {
+        const auto personOrEnd = [&] {
+            return table->insuranceOffered() || table->isMyTurn() || table->stage() == Stage::settled;
+        };
+        while (runUntil(personOrEnd) && table->stage() != Stage::settled) {
             if (table->insuranceOffered()) {
                 table->answerInsurance(false);
                 continue;
@@ -397,7 +399,8 @@ TEST_F(BlackjackTableView, AFinishedSoftHandShowsItsOneTotal) {
                       QString::number(stood->total)) << seed;
         }
         const auto dealer = zv::twentyone::handTotal(table->round()->dealer);
-        if (dealer.soft && dealer.total < 21 && table->dealerShown() >= static_cast<int>(table->round()->dealer.size())) {
+        const bool allTurned = table->dealerShown() >= static_cast<std::int64_t>(table->round()->dealer.size());
+        if (dealer.soft && dealer.total < 21 && allTurned) {
             sawDealer = true;
             EXPECT_EQ(totalOf(view.dealer()), QString::number(dealer.total)) << seed;
         }
