@@ -83,4 +83,12 @@ std::optional<int> fannedHandCardIndex(int n, double x, double y, double availab
     return before + column;
 }
 
+double fannedHandFitCardWidth(int n, double availableWidth, double heightBudget, double smallest, double largest) {
+    const int k = std::max(cappedCount(n) - 1, 1);
+    // std::fmin passes over a NaN argument: a NaN limit limits nothing.
+    double width = std::fmin(largest, availableWidth / (1 + kOverlap * k));
+    width = std::fmin(width, heightBudget / (kTopMargin + kHeightPerWidth));
+    return std::fmax(width, smallest);
+}
+
 }  // namespace zv

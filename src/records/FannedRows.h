@@ -50,4 +50,12 @@ double fannedHandHeight(int n, double availableWidth, double cardWidth);
 // card in it; on the overlap of two rows the lower row wins.
 std::optional<int> fannedHandCardIndex(int n, double x, double y, double availableWidth, double cardWidth);
 
+// The card width at which a hand of n cards fills its space: the widest card
+// for which the whole hand stands in one row across `availableWidth` (a hand
+// of fewer than 3 cards is measured as 2, so a lone card is not drawn huge)
+// and that row is no higher than `heightBudget`, but at most `largest` and
+// at least `smallest` (the hand then wraps into rows). A NaN width or budget
+// sets no limit; `smallest` wins over a smaller `largest`.
+double fannedHandFitCardWidth(int n, double availableWidth, double heightBudget, double smallest, double largest);
+
 }  // namespace zv

@@ -150,3 +150,47 @@ TEST(FannedRows, AnAbsurdCountIsCappedInsteadOfMakingAHugeList) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// The fitted card is the largest that keeps the hand in one row within the
+// width and the height; a hand that cannot fit even the smallest card takes
+// the smallest and wraps.
+TEST(FannedRowsFit, TheLargestCardThatKeepsTheHandInOneRowAndInItsHeight) {
+    struct Case {
+        int n;
+        double width;
+        double budget;
+        double smallest;
+        double largest;
+        double card;
+    };
+    const Case cases[] = {
+        {13, 536, 1000, 36, 69.2, 69.2},       // the largest allowed
+        {13, 536, 1000, 36, 200, 536.0 / 7},   // the width: 13 cards are 7 cards wide
+        {20, 536, 1000, 44, 200, 536 / 10.5},  // the Dou Dizhu landlord at the smallest window
+        {13, 536, 87, 36, 200, 50},            // the height: a row is 1.74 cards high
+        {13, 200, 1000, 36, 200, 36},          // too narrow: the smallest
+        {13, 536, 10, 36, 200, 36},            // too low: the smallest
+        {1, 99, 1000, 0, 200, 66},             // one card measures as two
+        {0, 99, 1000, 0, 200, 66},
+        {13, kNaN, 87, 36, 200, 50},           // NaN limits nothing
+        {13, 536, kNaN, 36, 200, 536.0 / 7},
+        {13, 536, 1000, 60, 40, 60},           // the smallest wins
+    };
+    for (const Case& c : cases) {
+        const double card = fannedHandFitCardWidth(c.n, c.width, c.budget, c.smallest, c.largest);
+        EXPECT_NEAR(card, c.card, 1e-9) << c.n << " in " << c.width << " x " << c.budget;
+        // Whenever the hand got more than the smallest card, it fits.
+        if (card > c.smallest && std::isfinite(c.width) && c.n > 1) {
+            EXPECT_EQ(fannedHandRows(c.n, c.width, card).size(), 1u) << c.n << " in " << c.width;
+            if (std::isfinite(c.budget)) {
+                EXPECT_LE(fannedHandHeight(c.n, c.width, card), c.budget + 1e-9);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zv

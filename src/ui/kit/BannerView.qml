@@ -13,8 +13,10 @@ Item {
     property string icon: ""
     property color tint: ZVPalette.goldLight
     property bool shown: true
+    // The banner is never wider: its line shrinks, then is cut.
+    property real maximumWidth: Infinity
 
-    implicitWidth: row.implicitWidth + 36
+    implicitWidth: Math.min(row.implicitWidth + 36, maximumWidth)
     implicitHeight: row.implicitHeight + 18
     opacity: shown ? 1 : 0
     scale: shown ? 1 : 0.7
@@ -54,11 +56,15 @@ Item {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, root.maximumWidth - 36 - (root.icon !== "" ? 26 : 0))
             text: root.text
             textFormat: Text.PlainText
             font.family: "Noto Serif"
             font.weight: Font.Black
             font.pixelSize: 17
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
+            elide: Text.ElideRight
             color: root.tint
         }
     }

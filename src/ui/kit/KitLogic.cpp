@@ -1,5 +1,7 @@
 #include "ui/kit/KitLogic.h"
 
+#include "ui/kit/TableSizes.h"
+
 namespace zv::ui {
 
 bool KitLogic::isSelected(const QVariant& optionValue, const QVariant& selection) const {
@@ -21,5 +23,15 @@ QVariantList KitLogic::selectedIndexes(const QVariantList& optionValues, const Q
         if (isSelected(optionValues[i], selection)) out.append(static_cast<int>(i));
     return out;
 }
+
+double KitLogic::tableColumnWidth(double screenWidth, double screenHeight) const {
+    return ui::tableColumnWidth(screenWidth, screenHeight);
+}
+
+double KitLogic::handCardLimit(double screenHeight, bool largeCards) const {
+    return ui::handCardLimit(screenHeight, largeCards);
+}
+
+double KitLogic::largeCardFactor(bool largeCards) const { return ui::largeCardFactor(largeCards); }
 
 }  // namespace zv::ui

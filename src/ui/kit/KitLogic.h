@@ -41,6 +41,11 @@ public:
     Q_INVOKABLE bool isSelected(const QVariant& optionValue, const QVariant& selection) const;
     // The positions of the chosen segments.
     Q_INVOKABLE QVariantList selectedIndexes(const QVariantList& optionValues, const QVariant& selection) const;
+
+    // The card tables' sizes (TableSizes.h).
+    Q_INVOKABLE double tableColumnWidth(double screenWidth, double screenHeight) const;
+    Q_INVOKABLE double handCardLimit(double screenHeight, bool largeCards) const;
+    Q_INVOKABLE double largeCardFactor(bool largeCards) const;
 };
 
 }  // namespace zv::ui

@@ -52,3 +52,43 @@ TEST(SegmentSelection, EqualValuesAreChosenByPosition) {
 }
 
 }  // namespace
+
+#include "ui/kit/TableSizes.h"
+
+#include <limits>
+
+namespace {
+
+using namespace zv::ui;
+
+// A table's column: the whole width of a narrow window, and on a wide one a
+// width that grows with the height between 760 and 1240.
+TEST(TableSizes, TheColumnFillsANarrowWindowAndGrowsWithATallOne) {
+    const struct {
+        double width;
+        double height;
+        double column;
+    } rows[] = {
+        {560, 692, 560},     // the smallest window: all of it
+        {1100, 752, 902.4},  // the default window
+        {1400, 872, 1046.4}, // a large one
+        {1400, 500, 760},    // a low wide one keeps 760
+        {2400, 1400, 1240},  // never wider than 1240
+        {-5, 700, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 700, 0},
+        {1400, std::numeric_limits<double>::quiet_NaN(), 760},
+    };
+    for (const auto& row : rows)
+        EXPECT_NEAR(tableColumnWidth(row.width, row.height), row.column, 1e-9) << row.width << " x " << row.height;
+}
+
+TEST(TableSizes, TheHandsLargestCardFollowsTheHeightAndTheLargeCardsSetting) {
+    EXPECT_NEAR(handCardLimit(692, false), 69.2, 1e-9);
+    EXPECT_NEAR(handCardLimit(872, false), 87.2, 1e-9);
+    EXPECT_NEAR(handCardLimit(692, true), 83.04, 1e-9);
+    EXPECT_EQ(handCardLimit(-1, true), 0);
+    EXPECT_EQ(largeCardFactor(false), 1.0);
+    EXPECT_GT(largeCardFactor(true), 1.0);
+}
+
+}  // namespace

@@ -24,7 +24,14 @@ Item {
     readonly property bool spectator: table ? table.isWatching : false
     readonly property bool hasLead: table ? table.lead.length > 0 : false
     readonly property bool anySelected: model ? model.selected.length > 0 : false
-    readonly property real handCardWidth: model ? model.handCardWidth(width, hand.length) : 36
+    // The height the hand may take, and its largest card.
+    property real handHeightBudget: 120
+    property real largestCard: 58
+    readonly property real handCardWidth: model ? model.handCardWidth(width, hand.length, handHeightBudget, largestCard)
+                                                : 36
+    // The panel's height without the hand.
+    readonly property real fixedHeight: 8 + 12 + status.height + clockBar.height + buttonBand.height
+                                        + 3 * controls.spacing
 
     implicitHeight: controls.implicitHeight + 8 + 12
     height: implicitHeight
@@ -45,6 +52,7 @@ Item {
         }
 
         TurnClockBar {
+            id: clockBar
             objectName: "turnClock"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(320, panel.width - 32)

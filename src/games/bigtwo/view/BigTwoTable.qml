@@ -4,10 +4,11 @@ import ZanvikCards.Table
 import ZanvikCards.BigTwo
 
 // The Big Two table: one person at seat 0 against three other seats. A
-// column at most 760 wide of the top bar, the felt with the other seats and
-// the plays, and the bottom panel with the status line, the turn clock, the
-// buttons and the hand; over it the round result, the rules and the leave
-// dialog; under it, on a watched table, the watch controls.
+// column (as wide as the kit's table sizes make it) of the top bar, the felt
+// with the other seats and the plays, and the bottom panel with the status
+// line, the turn clock, the buttons and the hand; over it the round result,
+// the rules and the leave dialog; under it, on a watched table, the watch
+// controls.
 //
 // Give it `session` (a BigTwoSession); without one it makes a solo table of
 // its own when it is first shown. It starts the table when shown; when it
@@ -25,6 +26,9 @@ Item {
     property bool confirmExit: false
 
     signal exitRequested()
+
+    readonly property QtObject prefs: store ? store : (typeof settings !== "undefined" ? settings : null)
+    readonly property bool largeCards: prefs ? prefs.largeCards : false
 
     property QtObject ownSession: null
     readonly property QtObject table: session !== null ? session : ownSession
@@ -71,7 +75,7 @@ Item {
         id: frame
         anchors.fill: parent
         anchors.bottomMargin: watchInset.shown ? watchInset.height + 8 : 0
-        maxWidth: 760
+        maxWidth: KitLogic.tableColumnWidth(width, height)
 
         Column {
             id: column
@@ -96,7 +100,10 @@ Item {
                 objectName: "tableArea"
                 x: 12
                 width: column.width - 24
-                height: Math.max(260, column.height - topBar.height - panel.height)
+                // The felt takes what the bar and the panel leave, but never
+                // less than its seats and plays need; the hand gives way first.
+                readonly property real minimumHeight: 260
+                height: Math.max(minimumHeight, column.height - topBar.height - panel.height)
                 table: root.table
                 model: tableModel
                 store: root.store
@@ -106,6 +113,8 @@ Item {
                 id: panel
                 objectName: "handPanel"
                 width: column.width
+                handHeightBudget: column.height - topBar.height - area.minimumHeight - fixedHeight
+                largestCard: KitLogic.handCardLimit(frame.height, root.largeCards)
                 table: root.table
                 model: tableModel
                 store: root.store

@@ -12,7 +12,8 @@ Item {
     property QtObject model: null
     property QtObject store: null
 
-    readonly property real cardW: model ? model.smallCardWidth(width) : 22
+    readonly property QtObject prefs: store ? store : (typeof settings !== "undefined" ? settings : null)
+    readonly property real cardW: model ? model.smallCardWidth(width, height, prefs ? prefs.largeCards : false) : 22
     readonly property var names: table ? table.names : []
     readonly property var counts: table ? table.cardCounts : []
     readonly property var passed: table ? table.passed : []
@@ -23,15 +24,44 @@ Item {
     readonly property int leadPlayer: table ? table.leadPlayer : -1
     readonly property bool hasLead: table ? table.lead.length > 0 : false
 
-    // Centre of each seat's shown play.
+    // Centre of each seat's shown play. The top play starts under the top
+    // plate; a side play is kept clear of its seat's plate by its placement
+    // (below).
     function playCentre(seat) {
         const W = width, H = height, c = cardW
         switch (seat) {
-        case 1: return Qt.point(Math.min(100 + 1.6 * c, W / 2 - 1.2 * c), H / 2 + 6)
-        case 2: return Qt.point(W / 2, 128 + 0.7 * c)
-        case 3: return Qt.point(Math.max(W / 2 + 1.2 * c, W - 100 - 1.6 * c), H / 2 + 6)
+        case 1: return Qt.point(Math.min(Math.max(100 + 1.6 * c, 0.22 * W), W / 2 - 1.2 * c), H / 2 + 6)
+        case 2: return Qt.point(W / 2, Math.max(128, plateBottom(2) + 10) + 0.7 * c)
+        case 3: return Qt.point(Math.max(W / 2 + 1.2 * c, W - Math.max(100 + 1.6 * c, 0.22 * W)), H / 2 + 6)
         default: return Qt.point(W / 2, H - 0.7 * c - 26)
         }
+    }
+    function plateItem(seat) {
+        for (let i = 0; i < plates.count; ++i) {
+            const plate = plates.itemAt(i)
+            if (plate && plate.modelData === seat) return plate
+        }
+        return null
+    }
+    function plateBottom(seat) {
+        const plate = plateItem(seat)
+        return plate ? plate.y + plate.height : 0
+    }
+    // The widest thing centred on the felt that stays clear of both side plates.
+    function roomBetweenSidePlates() {
+        const left = plateItem(1), right = plateItem(3)
+        const leftGap = left ? width / 2 - (left.x + left.width) - 8 : width / 2
+        const rightGap = right ? right.x - 8 - width / 2 : width / 2
+        return 2 * Math.max(0, Math.min(leftGap, rightGap))
+    }
+    // The left edge of a play of this width: seat 1's starts right of its
+    // plate, seat 3's ends left of its plate, wherever else its centre puts it.
+    function playLeft(seat, playWidth) {
+        const left = playCentre(seat).x - playWidth / 2
+        const plate = plateItem(seat)
+        if (!plate || (seat !== 1 && seat !== 3)) return left
+        return seat === 1 ? Math.max(left, plate.x + plate.width + 10)
+                          : Math.min(left, plate.x - 10 - playWidth)
     }
     function plateCentre(seat) {
         switch (seat) {
@@ -61,6 +91,7 @@ Item {
     }
 
     Repeater {
+        id: plates
         model: [2, 1, 3]
         delegate: SeatPlate {
             required property int modelData
@@ -89,7 +120,7 @@ Item {
             required property int modelData
             readonly property point centre: area.playCentre(modelData)
             objectName: "shownPlay" + modelData
-            x: centre.x - width / 2
+            x: area.playLeft(modelData, width)
             y: centre.y - height / 2
             cards: area.shown[modelData] || []
             cardWidth: area.cardW
@@ -117,12 +148,15 @@ Item {
         color: Qt.rgba(1, 1, 1, 0.7)
     }
 
+    // The banner sits in the middle of the felt, between the side seats,
+    // where it covers no seat's plate.
     BannerView {
         objectName: "banner"
         readonly property var info: area.table ? area.table.banner : ({})
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 70
+        y: area.height / 2 + 6 - height / 2
         z: 10
+        maximumWidth: area.roomBetweenSidePlates()
         shown: !!info.text
         text: info.text || ""
         icon: info.icon || ""

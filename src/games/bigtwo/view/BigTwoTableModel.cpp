@@ -2,9 +2,11 @@
 
 #include "games/bigtwo/BigTwoBot.h"
 #include "games/bigtwo/BigTwoCombination.h"
+#include "records/FannedRows.h"
 #include "ui/kit/HandItem.h"
 #include "ui/kit/HandSelection.h"
 #include "ui/kit/PlayGuideTracker.h"
+#include "ui/kit/TableSizes.h"
 
 #include <QCoreApplication>
 
@@ -297,12 +299,17 @@ QString BigTwoTableModel::signedScore(qlonglong score) {
     return score >= 0 ? QStringLiteral("+%1").arg(score) : QString::number(score);
 }
 
-double BigTwoTableModel::handCardWidth(double columnWidth, int cards) {
-    const double available = columnWidth - 24;
-    const int k = cards >= 3 ? cards - 1 : 1;
-    return std::clamp(available / (1 + 0.5 * k), 36.0, 58.0);
+double BigTwoTableModel::handCardWidth(double columnWidth, int cards, double heightBudget, double largest) {
+    return fannedHandFitCardWidth(cards, columnWidth - 24, heightBudget, 36.0, largest);
 }
 
-double BigTwoTableModel::smallCardWidth(double areaWidth) { return std::clamp(0.085 * areaWidth, 22.0, 36.0); }
+double BigTwoTableModel::smallCardWidth(double areaWidth, double areaHeight, bool largeCards) {
+    const double wanted = std::min(0.07 * areaWidth, 0.12 * areaHeight) * largeCardFactor(largeCards);
+    // A side play is centred at most 100 + 1.6 w from its edge and a five-card
+    // play is 3 w wide; the top play starts about 117 points down, the bottom
+    // one ends 26 points above the edge, and each may carry a 12-point name.
+    const double room = std::min((areaWidth / 2 - 100) / 4.6, (areaHeight - 167) / 2.8);
+    return std::clamp(std::min(wanted, room), 22.0, 60.0);
+}
 
 }  // namespace zv::ui

@@ -117,10 +117,16 @@ public:
     Q_INVOKABLE static QString cardsLeftLabel(int cards);
     // +0, +12, -5.
     Q_INVOKABLE static QString signedScore(qlonglong score);
-    // The hand's card width for a column width and a number of cards.
-    Q_INVOKABLE static double handCardWidth(double columnWidth, int cards);
-    // The small-card width of the table area.
-    Q_INVOKABLE static double smallCardWidth(double areaWidth);
+    // The hand's card width for a column width and a number of cards: the
+    // largest for which the hand stands in one row across the column (less
+    // 12 points each side) and within `heightBudget` points of height, at
+    // most `largest` (the kit's handCardLimit) and at least 36.
+    Q_INVOKABLE static double handCardWidth(double columnWidth, int cards, double heightBudget, double largest);
+    // The width of the played cards on a felt of this size: a share of the
+    // felt (larger with large cards), no larger than keeps a five-card play
+    // of a side seat clear of the top and bottom plays, and the top play
+    // clear of the bottom one; 22 … 60.
+    Q_INVOKABLE static double smallCardWidth(double areaWidth, double areaHeight, bool largeCards);
 
 signals:
     void sessionChanged();

@@ -17,6 +17,12 @@ Item {
     property QtObject store: null
     // The frame's width, which the hand's card size follows.
     property real frameWidth: width
+    // The height the hand may take, and its largest card.
+    property real handHeightBudget: 120
+    property real largestCard: 56
+    // The panel's height without the hand.
+    readonly property real fixedHeight: 8 + 12 + status.height + clockBar.height + buttonRows.height
+                                        + 3 * controls.spacing
 
     readonly property var hand: table ? table.hand : []
     readonly property bool humanTurn: model ? model.humanTurn : false
@@ -36,6 +42,7 @@ Item {
         spacing: 8
 
         StatusLine {
+            id: status
             objectName: "statusLine"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, panel.width - 32)
@@ -44,6 +51,7 @@ Item {
         }
 
         TurnClockBar {
+            id: clockBar
             objectName: "turnClock"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(320, panel.width - 32)
@@ -54,6 +62,7 @@ Item {
         }
 
         Item {
+            id: buttonRows
             objectName: "buttonRows"
             width: panel.width
             height: panel.watched ? 0 : (panel.bidding ? bidRow.implicitHeight : actionRow.implicitHeight)
@@ -137,7 +146,9 @@ Item {
             objectName: "handView"
             anchors.horizontalCenter: parent.horizontalCenter
             availableWidth: panel.frameWidth - 24
-            cardWidth: panel.model ? panel.model.handCardWidth(panel.frameWidth, panel.hand.length) : 44
+            cardWidth: panel.model ? panel.model.handCardWidth(panel.frameWidth, panel.hand.length,
+                                                               panel.handHeightBudget, panel.largestCard)
+                                   : 44
             cards: panel.hand
             interactive: !panel.watched && !panel.spectator && !panel.roundOver
             faceDown: panel.spectator

@@ -4,10 +4,11 @@ import ZanvikCards.Table
 import ZanvikCards.DouDizhu
 
 // The Dou Dizhu table: the person at seat 0 against two other seats. A column
-// at most 760 wide of the top bar, the felt with the bottom cards, the other
-// seats and the plays, and the controls with the status line, the turn clock,
-// the bid or action buttons and the hand; over it the round result, the rules
-// and the leave dialog; under it, on a watched table, the watch controls.
+// (as wide as the kit's table sizes make it) of the top bar, the felt with
+// the bottom cards, the other seats and the plays, and the controls with the
+// status line, the turn clock, the bid or action buttons and the hand; over
+// it the round result, the rules and the leave dialog; under it, on a watched
+// table, the watch controls.
 //
 // Give it `session` (a DouDizhuSession); without one it makes a solo table of
 // its own when it is first shown. It starts the table when shown; when it
@@ -24,6 +25,9 @@ Item {
     property bool confirmExit: false
 
     signal exitRequested()
+
+    readonly property QtObject prefs: store ? store : (typeof settings !== "undefined" ? settings : null)
+    readonly property bool largeCards: prefs ? prefs.largeCards : false
 
     property QtObject ownSession: null
     readonly property QtObject table: session !== null ? session : ownSession
@@ -69,7 +73,7 @@ Item {
         id: frame
         anchors.fill: parent
         anchors.bottomMargin: watchInset.shown ? watchInset.height + 8 : 0
-        maxWidth: 760
+        maxWidth: KitLogic.tableColumnWidth(width, height)
 
         Column {
             id: column
@@ -94,7 +98,10 @@ Item {
                 objectName: "tableArea"
                 x: 12
                 width: column.width - 24
-                height: Math.max(250, column.height - topBar.height - controls.height)
+                // The felt takes what the bar and the controls leave, but never
+                // less than its seats and plays need; the hand gives way first.
+                readonly property real minimumHeight: 250
+                height: Math.max(minimumHeight, column.height - topBar.height - controls.height)
                 table: root.table
                 model: tableModel
                 store: root.store
@@ -105,6 +112,8 @@ Item {
                 objectName: "controls"
                 width: column.width
                 frameWidth: column.width
+                handHeightBudget: column.height - topBar.height - area.minimumHeight - fixedHeight
+                largestCard: KitLogic.handCardLimit(frame.height, root.largeCards)
                 table: root.table
                 model: tableModel
                 store: root.store

@@ -12,7 +12,8 @@ Item {
     property QtObject model: null
     property QtObject store: null
 
-    readonly property real cw: model ? model.seatCardWidth(width) : 22
+    readonly property QtObject prefs: store ? store : (typeof settings !== "undefined" ? settings : null)
+    readonly property real cw: model ? model.seatCardWidth(width, height, prefs ? prefs.largeCards : false) : 22
     readonly property var names: table ? table.names : []
     readonly property var counts: table ? table.cardCounts : []
     readonly property var shown: table ? table.shown : []
@@ -29,10 +30,34 @@ Item {
     function playCentre(seat) {
         const W = width, H = height, c = cw
         switch (seat) {
-        case 1: return Qt.point(Math.min(102 + 1.6 * c, W / 2 - c / 2), 0.3 * H + 44)
-        case 2: return Qt.point(Math.max(W / 2 + c / 2, W - 102 - 1.6 * c), 0.3 * H + 44)
+        case 1: return Qt.point(Math.min(Math.max(102 + 1.6 * c, 0.22 * W), W / 2 - c / 2), 0.3 * H + 44)
+        case 2: return Qt.point(Math.max(W / 2 + c / 2, W - Math.max(102 + 1.6 * c, 0.22 * W)), 0.3 * H + 44)
         default: return Qt.point(W / 2, H - 0.7 * c - 30)
         }
+    }
+    function plateItem(seat) {
+        for (let i = 0; i < plates.count; ++i) {
+            const plate = plates.itemAt(i)
+            if (plate && plate.modelData === seat) return plate
+        }
+        return null
+    }
+    // The inner edge of a side seat's plate (its right edge for seat 1, its
+    // left edge for seat 2), and the room from there to the middle.
+    function plateEdge(seat) {
+        const plate = plateItem(seat)
+        if (!plate) return seat === 1 ? 0 : width
+        return seat === 1 ? plate.x + plate.width : plate.x
+    }
+    function sideRoom(seat) {
+        return Math.max(0, seat === 1 ? width / 2 - plateEdge(1) - 16 : plateEdge(2) - 16 - width / 2)
+    }
+    // A side play starts beside its seat's plate, never over it.
+    function playLeft(seat, playWidth) {
+        const left = playCentre(seat).x - playWidth / 2
+        if (seat === 1) return Math.max(left, plateEdge(1) + 10)
+        if (seat === 2) return Math.min(left, plateEdge(2) - 10 - playWidth)
+        return left
     }
 
     FeltPanel {
@@ -44,7 +69,7 @@ Item {
     Column {
         objectName: "bottomCards"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 52 - height / 2
+        y: Math.max(8, 52 - height / 2)
         spacing: 4
         MiniCards {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -78,6 +103,7 @@ Item {
     }
 
     Repeater {
+        id: plates
         model: [1, 2]
         delegate: SeatPlate {
             required property int modelData
@@ -108,8 +134,11 @@ Item {
             readonly property point centre: area.playCentre(modelData)
             readonly property var cards: area.phase !== "bidding" ? (area.shown[modelData] || []) : []
             readonly property bool hasCards: cards.length > 0
+            readonly property real cardWidth:
+                modelData !== 0 && area.model ? area.model.sidePlayCardWidth(area.cw, cards.length, area.sideRoom(modelData))
+                                              : area.cw
             objectName: "playArea" + modelData
-            x: centre.x - width / 2
+            x: area.playLeft(modelData, width)
             y: centre.y - height / 2
             width: Math.max(combo.implicitWidth, ownText.implicitWidth)
             height: hasCards ? combo.implicitHeight : ownText.implicitHeight
@@ -125,7 +154,7 @@ Item {
                 MiniCards {
                     anchors.horizontalCenter: parent.horizontalCenter
                     cards: play.cards
-                    cardWidth: area.cw
+                    cardWidth: play.cardWidth
                     overlap: 0.55
                     highlight: area.hasLead && area.leadPlayer === play.modelData
                     store: area.store
@@ -178,6 +207,9 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 150
         z: 10
+        // Between the side seats' plates.
+        maximumWidth: 2 * Math.max(0, Math.min(area.width / 2 - area.plateEdge(1) - 8,
+                                               area.plateEdge(2) - 8 - area.width / 2))
         shown: !!info.text
         text: info.text || ""
         icon: info.icon || ""

@@ -1,9 +1,11 @@
 #include "games/doudizhu/view/DouDizhuTableModel.h"
 
 #include "games/doudizhu/DouDizhuCombination.h"
+#include "records/FannedRows.h"
 #include "ui/kit/HandItem.h"
 #include "ui/kit/HandSelection.h"
 #include "ui/kit/PlayGuideTracker.h"
+#include "ui/kit/TableSizes.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>
@@ -404,12 +406,23 @@ void DouDizhuTableModel::requestMoreTime() {
 
 // ---- Helpers ----------------------------------------------------------------
 
-double DouDizhuTableModel::handCardWidth(double frameWidth, int cards) {
-    const double available = frameWidth - 24;
-    return std::clamp(available / (std::max(cards - 1, 1) * 0.5 + 1), 44.0, 56.0);
+double DouDizhuTableModel::handCardWidth(double frameWidth, int cards, double heightBudget, double largest) {
+    return fannedHandFitCardWidth(cards, frameWidth - 24, heightBudget, 44.0, largest);
 }
 
-double DouDizhuTableModel::seatCardWidth(double areaWidth) { return std::clamp(0.085 * areaWidth, 22.0, 36.0); }
+double DouDizhuTableModel::seatCardWidth(double areaWidth, double areaHeight, bool largeCards) {
+    const double wanted = std::min(0.07 * areaWidth, 0.12 * areaHeight) * largeCardFactor(largeCards);
+    // The side plays are centred 0.3 h + 44 down and may carry a 12-point
+    // name; the person's play ends 30 points above the bottom edge.
+    const double room = (0.7 * areaHeight - 86) / 2.1;
+    return std::clamp(std::min(wanted, room), 22.0, 60.0);
+}
+
+double DouDizhuTableModel::sidePlayCardWidth(double cardWidth, int cards, double room) {
+    // A play's cards overlap by 0.55 of a card.
+    const double fit = room / (1 + 0.45 * std::max(cards - 1, 0));
+    return std::min(cardWidth, std::max(fit, 18.0));
+}
 
 QString DouDizhuTableModel::signedScore(qlonglong score) {
     return score >= 0 ? QStringLiteral("+%1").arg(score) : QString::number(score);

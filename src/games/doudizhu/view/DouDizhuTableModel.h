@@ -141,10 +141,19 @@ public:
     Q_INVOKABLE void nextRound();
     Q_INVOKABLE void requestMoreTime();
 
-    // The hand's card width for the frame's width and a number of cards.
-    Q_INVOKABLE static double handCardWidth(double frameWidth, int cards);
-    // The seat cards' width on a table area of this width.
-    Q_INVOKABLE static double seatCardWidth(double areaWidth);
+    // The hand's card width for the frame's width and a number of cards: the
+    // largest for which the hand stands in one row across the frame (less 12
+    // points each side) and within `heightBudget` points of height, at most
+    // `largest` (the kit's handCardLimit) and at least 44.
+    Q_INVOKABLE static double handCardWidth(double frameWidth, int cards, double heightBudget, double largest);
+    // The width of the cards on a felt of this size (plays and the bottom
+    // cards): a share of the felt (larger with large cards), no larger than
+    // keeps the side seats' plays above the person's own; 22 … 60.
+    Q_INVOKABLE static double seatCardWidth(double areaWidth, double areaHeight, bool largeCards);
+    // The card width of a side seat's play of `cards` cards that must stand
+    // in `room` points across: the felt's card width, smaller for a long
+    // play, but not below 18.
+    Q_INVOKABLE static double sidePlayCardWidth(double cardWidth, int cards, double room);
     // +0, +12, -5.
     Q_INVOKABLE static QString signedScore(qlonglong score);
 

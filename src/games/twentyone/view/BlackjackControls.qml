@@ -66,8 +66,11 @@ Item {
     component ChipButton: AbstractButton {
         id: chip
         property int value: 5
-        width: 42
-        height: 42
+        // In a row layout, which sizes its items by these.
+        implicitWidth: 42
+        implicitHeight: 42
+        Layout.preferredWidth: 42
+        Layout.preferredHeight: 42
         enabled: panel.chips >= value && !(panel.bet + value > 500 && panel.bet >= 500)
         opacity: panel.chips >= value ? 1 : 0.35
         Accessible.name: qsTr("Add %1").arg(value)

@@ -3,10 +3,11 @@ import ZanvikCards.Kit
 import ZanvikCards.Table
 import ZanvikCards.TwentyOne
 
-// The Twenty-One table: a column at most 760 wide of the top bar, the felt
-// with the dealer and the three seats, and the bottom panel with the status
-// line, the turn clock and the controls; over it the rules and the leave
-// dialog; under it, on a watched table, the watch controls.
+// The Twenty-One table: a column (as wide as the kit's table sizes make it)
+// of the top bar, the felt with the dealer and the three seats, and the
+// bottom panel with the status line, the turn clock and the controls; over
+// it the rules and the leave dialog; under it, on a watched table, the watch
+// controls.
 //
 // Give it `session` (a BlackjackSession); without one it makes a solo table
 // of its own. It starts the table when shown and stops it when it goes.
@@ -71,7 +72,7 @@ Item {
         id: frame
         anchors.fill: parent
         anchors.bottomMargin: watchInset.shown ? watchInset.height + 8 : 0
-        maxWidth: 760
+        maxWidth: KitLogic.tableColumnWidth(width, height)
 
         Column {
             id: column

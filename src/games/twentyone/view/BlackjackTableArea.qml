@@ -5,7 +5,7 @@ import ZanvikCards.TwentyOne
 
 // The felt of the Twenty-One table: the house rules printed on it, the
 // dealer with her speech and her cards, and the three seats, the person's in
-// the middle. Card and dealer sizes follow the width alone.
+// the middle. Card and dealer sizes follow the felt's size.
 Item {
     id: area
 
@@ -13,8 +13,9 @@ Item {
     property QtObject model: null
     property QtObject store: null
 
-    readonly property real cardWidth: Math.min(Math.max(0.085 * width, 24), 40)
-    readonly property real dealerSize: Math.min(Math.max(0.3 * width, 110), 170)
+    readonly property QtObject prefs: store ? store : (typeof settings !== "undefined" ? settings : null)
+    readonly property real cardWidth: model ? model.cardWidth(width, height, prefs ? prefs.largeCards : false) : 24
+    readonly property real dealerSize: model ? model.dealerSize(width, height) : 110
     readonly property var seats: model ? model.seats : []
     readonly property var dealerHand: model ? model.dealer : ({})
 

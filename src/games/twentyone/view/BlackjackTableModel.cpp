@@ -2,6 +2,7 @@
 
 #include "platform/base/Saturating.h"
 #include "platform/base/Text.h"
+#include "ui/kit/TableSizes.h"
 
 #include <QLocale>
 
@@ -99,9 +100,28 @@ std::int64_t BlackjackTableModel::seatStake(std::int64_t seat) const {
     return sum;
 }
 
-QString BlackjackTableModel::totalText(const twentyone::HandTotal& total) {
-    if (total.soft && total.total < 21) return num(total.total - 10) + QLatin1Char('/') + num(total.total);
+QString BlackjackTableModel::totalText(const twentyone::HandTotal& total, bool finished) {
+    if (total.soft && total.total < 21 && !finished) return num(total.total - 10) + QLatin1Char('/') + num(total.total);
     return num(total.total);
+}
+
+double BlackjackTableModel::cardWidth(double areaWidth, double areaHeight, bool largeCards) {
+    // A share of the felt, but only so large that the rules printed under the
+    // dealer's cards keep their place above the side seats' columns (centred
+    // 0.71 of the way down, their tops 0.63 w + 56 above that); the cards
+    // under the dealer end 0.84 d + 1.45 w + 12 down, and the rules need 44
+    // points with their margins, 8 more for the rounding of text heights.
+    const double wanted = std::min(0.085 * areaWidth, 0.1 * areaHeight);
+    const double room = (0.71 * areaHeight - 0.84 * dealerSize(areaWidth, areaHeight) - 120) / 2.08;
+    // A felt with no room for the rules still gets cards of 40, or 0.085 of a
+    // narrow felt's width.
+    const double least = std::min(40.0, 0.085 * areaWidth);
+    return std::clamp(std::max(least, std::min(wanted, room)) * largeCardFactor(largeCards), 24.0, 64.0);
+}
+
+double BlackjackTableModel::dealerSize(double areaWidth, double areaHeight) {
+    // 0.3 of the width up to 170, and on a tall felt up to 0.36 of its height.
+    return std::clamp(std::min(0.3 * areaWidth, std::max(170.0, 0.36 * areaHeight)), 110.0, 220.0);
 }
 
 QString BlackjackTableModel::resultLabel(const BJResult& result) {
@@ -142,7 +162,10 @@ QVariantMap BlackjackTableModel::dealer() const {
     if (o >= 1 && count > 0) {
         const std::size_t upTo = holeDown ? 1 : static_cast<std::size_t>(std::max<std::int64_t>(visible, 1));
         const auto total = twentyone::handTotal(std::span<const Card>(round.dealer.data(), std::min(upTo, round.dealer.size())));
-        out.insert(QStringLiteral("total"), totalText(total));
+        // Done drawing, and every card turned.
+        const bool finished = round.phase.is(twentyone::BlackjackRound::Phase::Kind::settled) && !holeDown &&
+                              !dealing && visible >= count;
+        out.insert(QStringLiteral("total"), totalText(total, finished));
         out.insert(QStringLiteral("totalDim"), holeDown);
     }
     return out;
@@ -181,7 +204,11 @@ QVariantList BlackjackTableModel::seats() const {
                 if (visible > 0) {
                     const auto total = twentyone::handTotal(std::span<const Card>(hand.cards.data(), visible));
                     const bool natural = !hand.fromSplit && hand.cards.size() == 2 && visible == 2 && total.total == 21;
-                    view.insert(QStringLiteral("total"), natural ? trq("BJ") : totalText(total));
+                    // No further card: the hand is done, or the round has
+                    // gone on to the dealer.
+                    const bool finished = visible == hand.cards.size() &&
+                                          (hand.isDone() || stage == Stage::dealer || stage == Stage::settled);
+                    view.insert(QStringLiteral("total"), natural ? trq("BJ") : totalText(total, finished));
                     view.insert(QStringLiteral("totalKind"), natural ? QStringLiteral("blackjack")
                                                              : total.total > 21 ? QStringLiteral("bust")
                                                                                 : QStringLiteral("plain"));

@@ -81,8 +81,18 @@ public:
 
     // "BLACKJACK +15", "LOSE -10", … for one result.
     static QString resultLabel(const twentyone::BJResult& result);
-    // "7/17" for a soft total below 21, otherwise the total.
-    static QString totalText(const twentyone::HandTotal& total);
+    // "7/17" for a soft total below 21 of a hand that may still change,
+    // otherwise the total: a finished hand (stood, doubled, the dealer done
+    // drawing) shows the one total it ends on.
+    static QString totalText(const twentyone::HandTotal& total, bool finished);
+
+    // The felt's card width: a share of the felt's width and height, as far
+    // as the rules printed on the felt keep their place (1.2 times that with
+    // large cards), 24 … 64 points.
+    Q_INVOKABLE static double cardWidth(double areaWidth, double areaHeight, bool largeCards);
+    // The dealer's size on the felt: 0.3 of its width up to 170, more on a
+    // tall felt, 110 … 220 points.
+    Q_INVOKABLE static double dealerSize(double areaWidth, double areaHeight);
 
 signals:
     void sessionChanged();

@@ -7,6 +7,7 @@
 #include "ui/kit/PictureProvider.h"
 #include "stores/PaletteObject.h"
 #include "ui/kit/HandItem.h"
+#include "ui/kit/HandModel.h"
 #include "ui/kit/KitInfo.h"
 #include "ui/table/TableViews.h"
 
@@ -22,15 +23,22 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
 using zv::BigTwoSession;
 using zv::Card;
 using zv::ui::BigTwoTableModel;
+
+// The application's menu bar takes this much of the window's height.
+constexpr int kMenuBar = 30;
+// What a table has of the smallest, the default and a large window.
+constexpr std::pair<int, int> kScreens[] = {{560, 720 - kMenuBar}, {1100, 780 - kMenuBar}, {1400, 900 - kMenuBar}};
 
 QQuickItem* findItem(QQuickItem* item, const QString& name) {
     if (!item) return nullptr;
@@ -172,6 +180,38 @@ struct BigTwoTableView : zv::testing::BigTwoFixture {
     }
     std::vector<zv::Bytes> sent;
 
+    // A guest seated at seat 0 in the middle of a round: every other seat,
+    // under a long name, shows a five-card play, and the table announces a
+    // four of a kind.
+    std::unique_ptr<BigTwoSession> busyGuest() {
+        auto port = std::make_shared<zv::CardGuestPort>();
+        port->sendAction = [this](const zv::Bytes& bytes) { sent.push_back(bytes); };
+        BigTwoSession::Options options;
+        options.port = port;
+        auto made = make(std::move(options));
+        zv::bigtwo::BigTwoSnapshot snapshot;
+        snapshot.game = solo()->game().guestView(0, false);
+        auto& game = snapshot.game;
+        const char* plays[] = {nullptr, "3c 4d 5h 6s 7c", "9c 9d 9h 9s 4c", "Jh Qh Kh Ah 2h"};
+        for (int seat = 1; seat < 4; ++seat) {
+            std::vector<Card> cards;
+            for (const QString& code : QString::fromLatin1(plays[seat]).split(QLatin1Char(' ')))
+                cards.push_back(*Card::parse(code.toStdString()));
+            game.shown[static_cast<std::size_t>(seat)] = *zv::bigtwo::combo(cards);
+        }
+        game.isFirstPlay = false;
+        game.plays = 3;
+        game.lead = game.shown[3];
+        game.leadPlayer = 3;
+        game.turn = 0;
+        snapshot.names = {"Ann", "Bartholomew", "Maximiliane", "Konstantinos"};
+        snapshot.scores = {0, 0, 0, 0};
+        snapshot.round = 1;
+        snapshot.banner = zv::BannerInfo{"Four of a kind!", "sparkles", zv::BannerInfo::Tint::gold};
+        made->applySnapshot(*zv::bigtwo::encodeSnapshot(snapshot));
+        return made;
+    }
+
     std::string warningText() const { return warnings.join(QLatin1Char('\n')).toStdString(); }
 };
 
@@ -191,6 +231,63 @@ TEST_F(BigTwoTableView, LoadsAndPlaysARoundWithoutWarnings) {
         EXPECT_TRUE(warnings.isEmpty()) << size.first << "x" << size.second << ":\n" << warningText();
         close();
         EXPECT_FALSE(session->isStopped()) << "a table given to the screen is its creator's to stop";
+    }
+}
+
+// The person's hand of 13 stands whole in the window in one row from the
+// smallest window up, and a large window gets larger cards. The sizes are
+// the windows' less their menu bar.
+TEST_F(BigTwoTableView, TheHandFitsTheWindowAndGrowsWithIt) {
+    std::map<int, double> cardWidth;
+    for (const auto& size : kScreens) {
+        SCOPED_TRACE(size.first);
+        close();
+        open(nullptr, size.first, size.second);
+        ASSERT_TRUE(toHumanTurn());
+        QQuickItem* hand = item("handView");
+        auto* fan = hand->property("model").value<zv::ui::HandModel*>();
+        ASSERT_TRUE(fan);
+        ASSERT_EQ(fan->count(), 13);
+        const QRectF screen(0, 0, size.first, size.second);
+        EXPECT_TRUE(screen.contains(hand->mapRectToScene(hand->boundingRect())));
+        for (int i = 0; i < fan->count(); ++i) {
+            EXPECT_TRUE(screen.contains(hand->mapRectToScene(fan->restingRect(i)))) << i;
+            EXPECT_DOUBLE_EQ(fan->restingRect(i).top(), fan->restingRect(0).top()) << "one row; card " << i;
+        }
+        cardWidth[size.first] = hand->property("cardWidth").toDouble();
+    }
+    EXPECT_GT(cardWidth[1100], 1.05 * cardWidth[560]);
+    EXPECT_GT(cardWidth[1400], 1.15 * cardWidth[1100]);
+}
+
+// Where an item lies on the screen, leaving out its own scale (a banner or a
+// play growing in).
+QRectF placeOf(QQuickItem* item) {
+    return item->parentItem()->mapRectToScene(QRectF(item->position(), item->size()));
+}
+
+// Five-card plays under long names and a banner, on every window size: no
+// play and no banner lies over a seat's plate (its name and card count).
+TEST_F(BigTwoTableView, PlaysAndTheBannerKeepOffTheSeatPlates) {
+    for (const auto& size : kScreens) {
+        SCOPED_TRACE(size.first);
+        close();
+        open(busyGuest(), size.first, size.second);
+        settle();
+        QQuickItem* banner = item("banner");
+        ASSERT_TRUE(banner && banner->property("shown").toBool());
+        for (int seat = 1; seat < 4; ++seat) {
+            QQuickItem* plate = item(QStringLiteral("seatPlate%1").arg(seat).toLatin1().constData());
+            ASSERT_TRUE(plate) << seat;
+            const QRectF plateBox = placeOf(plate);
+            EXPECT_FALSE(placeOf(banner).intersects(plateBox)) << "banner over seat " << seat;
+            for (int other = 1; other < 4; ++other) {
+                QQuickItem* play = item(QStringLiteral("shownPlay%1").arg(other).toLatin1().constData());
+                ASSERT_TRUE(play && play->width() > 0) << other;
+                EXPECT_FALSE(placeOf(play).intersects(plateBox)) << "play of seat " << other << " over seat " << seat;
+            }
+        }
+        EXPECT_TRUE(warnings.isEmpty()) << warningText();
     }
 }
 
@@ -529,19 +626,44 @@ TEST_F(BigTwoTableView, WithoutASessionTheScreenMakesASoloTable) {
 }
 
 TEST(BigTwoTableSizes, CardWidthsAndLabels) {
+    constexpr double kFree = 1e9;  // no height limit
     const struct {
         double column;
         int cards;
+        double budget;
+        double largest;
         double width;
-    } hands[] = {{430, 13, 58}, {1000, 13, 58}, {276, 13, 36}, {200, 13, 36}, {353, 13, 47}, {111, 2, 58}, {99, 1, 50}};
+    } hands[] = {
+        {560, 13, kFree, 69.2, 69.2},        // the largest card fits
+        {560, 13, kFree, 100, 536.0 / 7},    // the column's width
+        {560, 13, 87, 100, 50},              // the height left: 87 / 1.74
+        {1046, 13, kFree, 87.2, 87.2},       // a large window's card
+        {276, 13, kFree, 58, 36},            // never below 36: the hand wraps
+        {276, 13, 20, 58, 36},
+        {111, 2, kFree, 100, 58},            // two cards measure as two
+        {99, 1, kFree, 100, 50},             // and so does one
+    };
     for (const auto& row : hands)
-        EXPECT_DOUBLE_EQ(BigTwoTableModel::handCardWidth(row.column, row.cards), row.width) << row.column << " " << row.cards;
+        EXPECT_NEAR(BigTwoTableModel::handCardWidth(row.column, row.cards, row.budget, row.largest), row.width, 1e-9)
+            << row.column << " " << row.cards << " " << row.budget;
 
     const struct {
-        double area;
         double width;
-    } small[] = {{200, 22}, {258, 22}, {300, 25.5}, {424, 36}, {800, 36}};
-    for (const auto& row : small) EXPECT_NEAR(BigTwoTableModel::smallCardWidth(row.area), row.width, 0.02) << row.area;
+        double height;
+        bool large;
+        double card;
+    } small[] = {
+        {536, 346, false, 168 / 4.6},    // 560 x 720: a side play beside the top one
+        {536, 346, true, 168 / 4.6},
+        {878, 407, false, 48.84},        // 1100 x 780: a share of the height
+        {878, 407, true, 58.608},        // larger with large cards
+        {1022, 506, false, 60},          // 1400 x 900: the largest
+        {200, 300, false, 22},           // the smallest
+        {800, 200, false, 22},
+    };
+    for (const auto& row : small)
+        EXPECT_NEAR(BigTwoTableModel::smallCardWidth(row.width, row.height, row.large), row.card, 0.01)
+            << row.width << " x " << row.height << " " << row.large;
 
     const struct {
         qlonglong score;

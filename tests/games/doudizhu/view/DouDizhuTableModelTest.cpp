@@ -213,16 +213,51 @@ TEST_F(DouDizhuTableModelTest, AWatchedTableNamesSeatZeroAndLosesOnlyTheScore) {
 }
 
 TEST(DouDizhuHandCardWidth, FitsTheFrameBetweenItsBounds) {
+    constexpr double kFree = 1e9;  // no height limit
     struct Case {
         double frame;
         int cards;
+        double budget;
+        double largest;
         double width;
     };
-    for (const Case& c : {Case{760, 17, 56}, Case{760, 20, 56}, Case{560, 17, 56}, Case{560, 20, 536 / 10.5},
-                          Case{560, 0, 56}, Case{150, 2, 126 / 1.5}, Case{300, 20, 44}}) {
+    for (const Case& c : {Case{760, 17, kFree, 56, 56}, Case{560, 17, kFree, 69.2, 536 / 9.0},
+                          Case{560, 20, kFree, 69.2, 536 / 10.5}, Case{560, 20, 87, 69.2, 50},
+                          Case{1046, 20, kFree, 87.2, 87.2}, Case{1046, 17, kFree, 104.6, 104.6},
+                          Case{560, 0, kFree, 56, 56}, Case{150, 2, kFree, 100, 126 / 1.5},
+                          Case{300, 20, kFree, 56, 44}, Case{560, 20, 40, 69.2, 44}}) {
         SCOPED_TRACE(c.frame);
         SCOPED_TRACE(c.cards);
-        EXPECT_DOUBLE_EQ(DouDizhuTableModel::handCardWidth(c.frame, c.cards), std::clamp(c.width, 44.0, 56.0));
+        SCOPED_TRACE(c.budget);
+        EXPECT_NEAR(DouDizhuTableModel::handCardWidth(c.frame, c.cards, c.budget, c.largest), c.width, 1e-9);
+    }
+}
+
+TEST(DouDizhuTableSizes, FeltCardsFollowTheFeltAndLongSidePlaysShrink) {
+    struct Felt {
+        double width;
+        double height;
+        bool large;
+        double card;
+    };
+    for (const Felt& f : {Felt{536, 346, false, 37.52}, Felt{536, 346, true, 45.024}, Felt{878, 407, false, 48.84},
+                          Felt{1022, 506, false, 60}, Felt{536, 200, false, 24}, Felt{200, 150, false, 22}}) {
+        SCOPED_TRACE(f.width);
+        SCOPED_TRACE(f.height);
+        EXPECT_NEAR(DouDizhuTableModel::seatCardWidth(f.width, f.height, f.large), f.card, 0.01);
+    }
+    struct Side {
+        double card;
+        int cards;
+        double room;
+        double width;
+    };
+    // Ten cards of 36 need 36 × 5.05 = 181.8 points.
+    for (const Side& s : {Side{36, 10, 200, 36}, Side{36, 10, 132, 132 / 5.05}, Side{36, 1, 20, 20},
+                          Side{36, 20, 132, 18}, Side{16, 20, 132, 16}}) {
+        SCOPED_TRACE(s.cards);
+        SCOPED_TRACE(s.room);
+        EXPECT_NEAR(DouDizhuTableModel::sidePlayCardWidth(s.card, s.cards, s.room), s.width, 0.01);
     }
 }
 

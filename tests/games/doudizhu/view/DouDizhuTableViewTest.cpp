@@ -7,6 +7,7 @@
 #include "platform/ImageCatalog.h"
 #include "stores/PaletteObject.h"
 #include "ui/kit/HandItem.h"
+#include "ui/kit/HandModel.h"
 #include "ui/kit/KitInfo.h"
 #include "ui/table/TableViews.h"
 
@@ -22,8 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <variant>
 
 namespace {
 
@@ -31,6 +36,11 @@ using zv::Card;
 using zv::DouDizhuSession;
 using zv::doudizhu::Phase;
 using zv::ui::DouDizhuTableModel;
+
+// The application's menu bar takes this much of the window's height.
+constexpr int kMenuBar = 30;
+// What a table has of the smallest, the default and a large window.
+constexpr std::pair<int, int> kScreens[] = {{560, 720 - kMenuBar}, {1100, 780 - kMenuBar}, {1400, 900 - kMenuBar}};
 
 QQuickItem* findItem(QQuickItem* item, const QString& name) {
     if (!item) return nullptr;
@@ -157,6 +167,31 @@ struct DouDizhuTableView : zv::testing::DouDizhuFixture {
     }
 
     QString statusText() const { return item(QStringLiteral("statusLine"))->property("text").toString(); }
+
+    // A guest at seat 0 while the landlord on its left, under a long name,
+    // shows a ten-card straight, and the table announces the landlord.
+    std::unique_ptr<DouDizhuSession> guestBeforeALongPlay() {
+        auto port = std::make_shared<zv::CardGuestPort>();
+        port->sendAction = [](const zv::Bytes&) {};
+        DouDizhuSession::Options options;
+        options.port = port;
+        auto made = make(std::move(options));
+        const std::vector<Card> straight = zv::doudizhu::testing::cards("3c 4c 5c 6c 7c 8c 9c Tc Jc Qc");
+        std::array<std::vector<Card>, 3> fixed;
+        fixed[1] = straight;
+        auto game = *zv::doudizhu::DouDizhuGame::deal(zv::testing::stackedDeck(fixed), 1);
+        game.bid(3);
+        EXPECT_EQ(game.landlord, 1);
+        EXPECT_TRUE(std::holds_alternative<zv::doudizhu::Combo>(game.play(straight)));
+        zv::doudizhu::DouDizhuSnapshot snapshot;
+        snapshot.game = game.maskedForSeat(0, false);
+        snapshot.names = {"Ann", "Bartholomew", "Konstantinos"};
+        snapshot.scores = {0, 0, 0};
+        snapshot.banner = zv::BannerInfo{"Bartholomew is the landlord", "crown.fill", zv::BannerInfo::Tint::gold};
+        made->applySnapshot(*zv::doudizhu::encodeSnapshot(snapshot));
+        return made;
+    }
+
     std::string warningText() const { return warnings.join(QLatin1Char('\n')).toStdString(); }
 };
 
@@ -200,6 +235,75 @@ TEST_F(DouDizhuTableView, BidsPlaysAndFinishesARoundThroughTheButtonsWithoutWarn
         EXPECT_TRUE(warnings.isEmpty()) << warningText();
         close();
         EXPECT_FALSE(session->isStopped()) << "a table given to the screen is its creator's to stop";
+        session->stop();
+    }
+}
+
+// The person's hand stands whole in the window in one row, bidding with 17
+// cards and as the landlord with 20, from the smallest window up; a large
+// window gets larger cards. The sizes are the windows' less their menu bar.
+TEST_F(DouDizhuTableView, TheHandFitsTheWindowAndGrowsWithIt) {
+    std::map<int, double> landlordCard;
+    for (const auto& size : kScreens) {
+        SCOPED_TRACE(size.first);
+        scriptedComputers = true;
+        decks.push_back(zv::testing::quietDeck());
+        open(solo(), size.first, size.second);
+        const QRectF screen(0, 0, size.first, size.second);
+        auto checkHand = [&](int cards) {
+            QQuickItem* hand = item(QStringLiteral("handView"));
+            ASSERT_TRUE(hand);
+            auto* fan = hand->property("model").value<zv::ui::HandModel*>();
+            ASSERT_TRUE(fan);
+            ASSERT_EQ(fan->count(), cards);
+            EXPECT_TRUE(screen.contains(hand->mapRectToScene(hand->boundingRect())));
+            for (int i = 0; i < cards; ++i) {
+                const QRectF card = fan->restingRect(i);
+                EXPECT_TRUE(screen.contains(hand->mapRectToScene(card))) << i;
+                EXPECT_DOUBLE_EQ(card.top(), fan->restingRect(0).top()) << "one row; card " << i;
+            }
+        };
+        ASSERT_TRUE(toHumanTurn());
+        ASSERT_EQ(session->game().phase, Phase::bidding);
+        checkHand(17);
+        press(QStringLiteral("bidButton3"));
+        ASSERT_TRUE(toHumanTurn());
+        checkHand(20);
+        landlordCard[size.first] = item(QStringLiteral("handView"))->property("cardWidth").toDouble();
+        close();
+        session->stop();
+    }
+    EXPECT_GT(landlordCard[1100], 1.2 * landlordCard[560]);
+    EXPECT_GT(landlordCard[1400], 1.1 * landlordCard[1100]);
+}
+
+// Where an item lies on the screen, leaving out its own scale (a banner or a
+// play growing in).
+QRectF placeOf(QQuickItem* item) {
+    return item->parentItem()->mapRectToScene(QRectF(item->position(), item->size()));
+}
+
+// A ten-card play beside the landlord's plate, and the banner, leave both side
+// seats' plates (name, role and card count) uncovered on every window size.
+TEST_F(DouDizhuTableView, ALongPlayAndTheBannerKeepOffTheSeatPlates) {
+    for (const auto& size : kScreens) {
+        SCOPED_TRACE(size.first);
+        open(guestBeforeALongPlay(), size.first, size.second);
+        settle();
+        QQuickItem* play = item(QStringLiteral("playArea1"));
+        QQuickItem* banner = item(QStringLiteral("banner"));
+        ASSERT_TRUE(play && banner);
+        ASSERT_GT(play->width(), 0);
+        ASSERT_TRUE(banner->property("shown").toBool());
+        for (int seat = 1; seat < 3; ++seat) {
+            QQuickItem* plate = item(QStringLiteral("seatPlate%1").arg(seat));
+            ASSERT_TRUE(plate) << seat;
+            EXPECT_FALSE(placeOf(play).intersects(placeOf(plate))) << "the play over seat " << seat;
+            EXPECT_FALSE(placeOf(banner).intersects(placeOf(plate))) << "the banner over seat " << seat;
+        }
+        EXPECT_LE(placeOf(play).right(), size.first / 2.0) << "the play keeps to its half";
+        EXPECT_TRUE(warnings.isEmpty()) << warningText();
+        close();
         session->stop();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "games/twentyone/view/BlackjackTableModel.h"
 #include "games/twentyone/view/BlackjackViews.h"
+#include "platform/AppLanguage.h"
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
 #include "stores/PaletteObject.h"
@@ -22,7 +23,9 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -237,14 +240,15 @@ TEST_F(BlackjackTableView, ARoundIsBetAndPlayedThroughTheButtonsAtBothSizes) {
 // The house rules printed on the felt never lie over the dealer's cards or a
 // seat: on a short felt they move down or give way.
 TEST_F(BlackjackTableView, TheFeltTextsKeepClearOfTheDealerAndTheSeats) {
-    for (const auto& size : {std::pair{1100, 780}, std::pair{560, 720}, std::pair{560, 600}}) {
+    for (const auto& size : {std::pair{1100, 780}, std::pair{1400, 870}, std::pair{560, 720}, std::pair{560, 600}}) {
+        SCOPED_TRACE(size.first);
         SCOPED_TRACE(size.second);
         ASSERT_TRUE(openWhere([](BlackjackSession& s) { return s.isMyTurn(); }, size.first, size.second));
         QQuickItem* texts = item(QStringLiteral("feltTexts"));
         QQuickItem* dealer = item(QStringLiteral("dealerHand"));
         ASSERT_TRUE(texts && dealer);
         const QRectF textBox = texts->mapRectToScene(texts->boundingRect());
-        if (size.first == 1100) {
+        if (size.first >= 1100) {
             EXPECT_TRUE(texts->isVisible()) << "room enough on a large table";
         }
         if (!texts->isVisible()) continue;
@@ -356,11 +360,146 @@ TEST_F(BlackjackTableView, AWatchedTableShowsOnlyTheStatusLineAndPlaysOn) {
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
+// A soft hand that can still change shows both its values; once it is done
+// (the person stood, the dealer finished drawing) it shows the one total it
+// ends on. Rounds where the person stands at once, until each case was seen.
+TEST_F(BlackjackTableView, AFinishedSoftHandShowsItsOneTotal) {
+    auto totalOf = [](const QVariantMap& hand) { return hand.value(QStringLiteral("total")).toString(); };
+    bool sawOpen = false, sawStood = false, sawDealer = false;
+    for (std::uint64_t seed = 1; seed < 600 && !(sawOpen && sawStood && sawDealer); ++seed) {
+        me.chips.reset();
+        auto table = solo(seed);
+        BlackjackTableModel view;
+        view.setSession(table.get());
+        table->start();
+        table->placeBet();
+        std::optional<zv::twentyone::HandTotal> stood;
+        const auto personOrEnd = [&] {
+            return table->insuranceOffered() || table->isMyTurn() || table->stage() == Stage::settled;
+        };
+        while (runUntil(personOrEnd) && table->stage() != Stage::settled) {
+            if (table->insuranceOffered()) {
+                table->answerInsurance(false);
+                continue;
+            }
+            const auto& cards = table->round()->seats[1].hands[0].cards;
+            const auto total = zv::twentyone::handTotal(cards);
+            const QString shown = totalOf(view.seats()[1].toMap()[QStringLiteral("hands")].toList()[0].toMap());
+            if (total.soft && total.total < 21) {
+                sawOpen = true;
+                EXPECT_EQ(shown, QStringLiteral("%1/%2").arg(total.total - 10).arg(total.total)) << seed;
+                stood = total;
+            }
+            ASSERT_FALSE(table->humanAct(BJAction::stand).has_value());
+        }
+        ASSERT_EQ(table->stage(), Stage::settled) << seed;
+        if (stood) {
+            sawStood = true;
+            EXPECT_EQ(totalOf(view.seats()[1].toMap()[QStringLiteral("hands")].toList()[0].toMap()),
+                      QString::number(stood->total)) << seed;
+        }
+        const auto dealer = zv::twentyone::handTotal(table->round()->dealer);
+        const bool allTurned = table->dealerShown() >= static_cast<std::int64_t>(table->round()->dealer.size());
+        if (dealer.soft && dealer.total < 21 && allTurned) {
+            sawDealer = true;
+            EXPECT_EQ(totalOf(view.dealer()), QString::number(dealer.total)) << seed;
+        }
+        table->stop();
+    }
+    EXPECT_TRUE(sawOpen && sawStood && sawDealer) << sawOpen << sawStood << sawDealer;
+}
+
+// The reference pages stand at the person's turn: a hard hand, or a pair
+// just split (the first of its two hands to play).
+TEST_F(BlackjackTableView, TheReferencePagesStandAtThePersonsTurn) {
+    for (const char* scene : {"midround", "split"}) {
+        SCOPED_TRACE(scene);
+        close();
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport ZanvikCards.TwentyOne\n"
+                                         "Window { width: 560; height: 690; visible: true\n"
+                                         "  property alias page: p\n"
+                                         "  BlackjackTableGallery { id: p; anchors.fill: parent; scene: \"%1\" }\n"
+                                         "}")
+                              .arg(QString::fromLatin1(scene))
+                              .toUtf8(),
+                          QUrl(QStringLiteral("qrc:/twentyone-test/Gallery.qml")));
+        root.reset(component.create());
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+        table = root->property("page").value<QQuickItem*>()->property("table").value<QQuickItem*>();
+        ASSERT_TRUE(table);
+        auto* shown = table->property("table").value<BlackjackSession*>();
+        ASSERT_TRUE(shown);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shown->isMyTurn());
+        EXPECT_TRUE(item(QStringLiteral("playButtons"))->isVisible());
+        ASSERT_TRUE(shown->round() && shown->round()->seats.size() == 3);
+        const auto& hands = shown->round()->seats[1].hands;
+        if (std::string_view(scene) == "split") {
+            EXPECT_EQ(hands.size(), 2u);
+            EXPECT_TRUE(statusText().startsWith(QStringLiteral("Hand 1: you have "))) << statusText().toStdString();
+        } else {
+            ASSERT_EQ(hands.size(), 1u);
+            const auto total = zv::twentyone::handTotal(hands[0].cards);
+            EXPECT_FALSE(total.soft);
+            EXPECT_GE(total.total, 12);
+            EXPECT_LE(total.total, 16);
+            EXPECT_TRUE(statusText().startsWith(QStringLiteral("You have "))) << statusText().toStdString();
+        }
+        EXPECT_TRUE(warnings.isEmpty()) << warningText();
+    }
+}
+
+// A reference page plays its table on settings of its own, but leaves the
+// interface language as it found it.
+TEST_F(BlackjackTableView, AReferencePageKeepsTheInterfaceLanguage) {
+    zv::Localization::shared().apply(zv::AppLanguage::fr);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport ZanvikCards.TwentyOne\nBlackjackTableGallery { width: 560; height: 690 }",
+                      QUrl(QStringLiteral("qrc:/twentyone-test/Page.qml")));
+    std::unique_ptr<QObject> page(component.create());
+    ASSERT_TRUE(page) << component.errorString().toStdString();
+    EXPECT_EQ(zv::Localization::shared().currentLanguageCode(), QStringLiteral("fr"));
+    page.reset();
+    zv::Localization::shared().apply(zv::AppLanguage::en);
+}
+
+// The betting chips keep their round size in their row, the 5 as well.
+TEST_F(BlackjackTableView, TheBettingChipsKeepTheirSize) {
+    for (const auto& size : {std::pair{560, 690}, std::pair{1400, 870}}) {
+        SCOPED_TRACE(size.first);
+        open(solo(7), size.first, size.second);
+        settle();
+        ASSERT_TRUE(item(QStringLiteral("bettingArea"))->isVisible());
+        for (const int value : {5, 25, 100, 500}) {
+            QQuickItem* chip = item(QStringLiteral("chip%1").arg(value));
+            ASSERT_TRUE(chip) << value;
+            EXPECT_GE(chip->width(), 40) << value;
+            EXPECT_DOUBLE_EQ(chip->width(), chip->height()) << value;
+        }
+    }
+}
+
 TEST(BlackjackTableTexts, TotalsAndResultLabels) {
     using zv::twentyone::HandTotal;
-    EXPECT_EQ(BlackjackTableModel::totalText(HandTotal{17, true}), QStringLiteral("7/17"));
-    EXPECT_EQ(BlackjackTableModel::totalText(HandTotal{21, true}), QStringLiteral("21"));
-    EXPECT_EQ(BlackjackTableModel::totalText(HandTotal{15, false}), QStringLiteral("15"));
+    const struct {
+        HandTotal total;
+        bool finished;
+        const char* text;
+    } totals[] = {
+        {{17, true}, false, "7/17"},  // still open: either value may count
+        {{17, true}, true, "17"},     // done: the total it ends on
+        {{19, true}, true, "19"},
+        {{21, true}, false, "21"},
+        {{15, false}, false, "15"},
+        {{15, false}, true, "15"},
+        {{24, false}, true, "24"},
+    };
+    for (const auto& row : totals)
+        EXPECT_EQ(BlackjackTableModel::totalText(row.total, row.finished), QString::fromLatin1(row.text))
+            << row.total.total << " " << row.finished;
     const struct {
         BJResult result;
         const char* text;
