@@ -52,11 +52,6 @@ bool isUtf8(std::string_view text) noexcept {
     return true;
 }
 
-std::string countText(std::int64_t count, std::string_view one, std::string_view many) {
-    if (count == 1) return tr(one);
-    return fillIn(tr(many), {std::to_string(count)});
-}
-
 }  // namespace
 
 std::string_view toneName(ResultTone tone) noexcept {
@@ -85,9 +80,9 @@ ResultText netResult(std::int64_t net, ResultTone zeroTone) {
 
 ResultText unfinishedResult() { return {tr("Unfinished"), ResultTone::unfinished}; }
 
-std::string roundsText(std::int64_t count) { return countText(count, "1 round", "%1 rounds"); }
+std::string roundsText(std::int64_t count) { return trPlural("%n rounds", "1 round", count); }
 
-std::string dealsText(std::int64_t count) { return countText(count, "1 deal", "%1 deals"); }
+std::string dealsText(std::int64_t count) { return trPlural("%n deals", "1 deal", count); }
 
 std::string levelRankText(std::int64_t level) {
     switch (level) {
@@ -116,7 +111,7 @@ std::string teamNames(const std::vector<std::string>& names) {
 ResultText shengjiResult(bool finished, std::optional<std::int64_t> matchWinner, bool hasHumanSeat) {
     if (!finished || !matchWinner) return unfinishedResult();
     if (!hasHumanSeat)
-        return {tr(*matchWinner == 0 ? "First team won" : "Second team won"), ResultTone::team};
+        return {*matchWinner == 0 ? tr("First team won") : tr("Second team won"), ResultTone::team};
     if (*matchWinner == 0) return {tr("Won"), ResultTone::good};
     return {tr("Lost"), ResultTone::bad};
 }
