@@ -70,8 +70,13 @@ ZVSheet {
                             id: nameField
                             objectName: "nameField"
                             Layout.fillWidth: true
-                            text: sheet.store ? sheet.store.playerName : ""
                             placeholderText: qsTr("You")
+                            // The default name, stored as "You", shows as the placeholder in the
+                            // interface language. Set once, so typing never rewrites the field.
+                            Component.onCompleted: {
+                                const stored = sheet.store ? sheet.store.playerName : ""
+                                text = stored.trim() === "You" ? "" : stored
+                            }
                             horizontalAlignment: TextInput.AlignRight
                             selectByMouse: true
                             maximumLength: 40
