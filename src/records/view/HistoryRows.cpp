@@ -52,6 +52,11 @@ bool isUtf8(std::string_view text) noexcept {
     return true;
 }
 
+// The default name is recorded as "You" (the English of the language the
+// game was played in); it shows in the interface language, as the settings'
+// shown name does.
+std::string shownName(const std::string& name) { return name == "You" ? tr("You") : name; }
+
 }  // namespace
 
 std::string_view toneName(ResultTone tone) noexcept {
@@ -98,13 +103,13 @@ std::string joinedNames(const std::vector<std::string>& names) {
     std::string out;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0) out += " · ";
-        out += names[i];
+        out += shownName(names[i]);
     }
     return out;
 }
 
 std::string teamNames(const std::vector<std::string>& names) {
-    const auto name = [&](std::size_t seat) { return seat < names.size() ? names[seat] : std::string(); };
+    const auto name = [&](std::size_t seat) { return seat < names.size() ? shownName(names[seat]) : std::string(); };
     return name(0) + " & " + name(2) + "  vs  " + name(1) + " & " + name(3);
 }
 
