@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>4 players. Set 13 cards into three rows in secret. Shoot, home runs and special hands.</source>
-        <translation>4 Spieler. Leg 13 Karten verdeckt in drei Reihen. Shoots, Home Runs und Sonderhände.</translation>
+        <translation>4 Spieler. Leg 13 Karten verdeckt in drei Reihen. Sonderhände, Shoots und Home Runs.</translation>
     </message>
     <message>
         <source>3 players. Build three rows face up, a few cards at a time. Royalties and Fantasyland.</source>
