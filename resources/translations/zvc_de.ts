@@ -4,6 +4,794 @@
 <context>
     <name>ZanvikCards</name>
     <message>
+        <source>%1 days in a row</source>
+        <translation>%1 Tage in Folge</translation>
+    </message>
+    <message>
+        <source>Single %1</source>
+        <translation>Einzelkarte %1</translation>
+    </message>
+    <message>
+        <source>Pair of %1s</source>
+        <translation>Paar %1</translation>
+    </message>
+    <message>
+        <source>Three %1s</source>
+        <translation>Drilling %1</translation>
+    </message>
+    <message>
+        <source>Three %1s with one</source>
+        <translation>Drilling %1 mit einer</translation>
+    </message>
+    <message>
+        <source>Three %1s with a pair</source>
+        <translation>Drilling %1 mit Paar</translation>
+    </message>
+    <message>
+        <source>Straight of %1</source>
+        <translation>Straße aus %1</translation>
+    </message>
+    <message>
+        <source>Pair straight of %1</source>
+        <translation>Paarstraße aus %1</translation>
+    </message>
+    <message>
+        <source>Plane of %1</source>
+        <translation>Flugzeug aus %1</translation>
+    </message>
+    <message>
+        <source>Plane of %1 with wings</source>
+        <translation>Flugzeug aus %1 mit Flügeln</translation>
+    </message>
+    <message>
+        <source>Four %1s with two</source>
+        <translation>Vier %1 mit zwei</translation>
+    </message>
+    <message>
+        <source>Four %1s with two pairs</source>
+        <translation>Vier %1 mit zwei Paaren</translation>
+    </message>
+    <message>
+        <source>Bomb of %1s</source>
+        <translation>Bombe aus %1</translation>
+    </message>
+    <message>
+        <source>Single %1%2</source>
+        <translation>Einzelkarte %1%2</translation>
+    </message>
+    <message>
+        <source>Three with one</source>
+        <translation>Drilling mit einer</translation>
+    </message>
+    <message>
+        <source>Three with a pair</source>
+        <translation>Drilling mit Paar</translation>
+    </message>
+    <message>
+        <source>Plane with singles</source>
+        <translation>Flugzeug mit Einzelkarten</translation>
+    </message>
+    <message>
+        <source>Plane with pairs</source>
+        <translation>Flugzeug mit Paaren</translation>
+    </message>
+    <message>
+        <source>Four with two pairs</source>
+        <translation>Vier mit zwei Paaren</translation>
+    </message>
+    <message>
+        <source>small joker</source>
+        <translation>kleiner Joker</translation>
+    </message>
+    <message>
+        <source>big joker</source>
+        <translation>großer Joker</translation>
+    </message>
+    <message>
+        <source>Those cards do not make a play.</source>
+        <translation>Diese Karten ergeben keinen Zug.</translation>
+    </message>
+    <message>
+        <source>%1 Heads-Up</source>
+        <translation>%1 Heads-Up</translation>
+    </message>
+    <message>
+        <source>Heads-Up</source>
+        <translation>Heads-Up</translation>
+    </message>
+    <message>
+        <source>Heads-Up · %1</source>
+        <translation>Heads-Up · %1</translation>
+    </message>
+    <message>
+        <source>%1 Cash · %2 seats</source>
+        <translation>%1 Cash · %2 Plätze</translation>
+    </message>
+    <message>
+        <source>Cash table.</source>
+        <translation>Cash-Tisch.</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go.</source>
+        <translation>Sit &amp; Go.</translation>
+    </message>
+    <message>
+        <source>Steady blinds. Rebuy when you run out. Play as long as you like.</source>
+        <translation>Feste Blinds. Kauf nach, wenn du pleite bist. Spiel, so lange du willst.</translation>
+    </message>
+    <message>
+        <source>One opponent. Blinds climb until one of you is out.</source>
+        <translation>Ein Gegner. Die Blinds steigen, bis einer von euch raus ist.</translation>
+    </message>
+    <message>
+        <source>Everyone starts equal. Blinds rise. Last one standing wins.</source>
+        <translation>Alle starten gleich. Die Blinds steigen. Wer übrig bleibt, gewinnt.</translation>
+    </message>
+    <message>
+        <source>Two cards each, five shared. No limit.</source>
+        <translation>Zwei Karten pro Spieler, fünf gemeinsame. No Limit.</translation>
+    </message>
+    <message>
+        <source>Four cards each, use exactly two. Pot limit.</source>
+        <translation>Vier Karten pro Spieler, genau zwei davon zählen. Pot Limit.</translation>
+    </message>
+    <message>
+        <source>36 cards, sixes and up. Flush beats a full house. Antes.</source>
+        <translation>36 Karten, ab der Sechs. Flush schlägt Full House. Antes.</translation>
+    </message>
+    <message>
+        <source>3 players, 500 chips, blinds rise every 3 hands. A prize multiplier is spun before the first hand: ×2 to ×1000.</source>
+        <translation>3 Spieler, 500 Chips, die Blinds steigen alle 3 Hände. Vor der ersten Hand wird ein Preisfaktor gedreht: ×2 bis ×1000.</translation>
+    </message>
+    <message>
+        <source>Draw 1</source>
+        <translation>1 ziehen</translation>
+    </message>
+    <message>
+        <source>Draw 3</source>
+        <translation>3 ziehen</translation>
+    </message>
+    <message>
+        <source>Turn the waste back over.</source>
+        <translation>Dreh den Abwurf wieder um.</translation>
+    </message>
+    <message>
+        <source>Turn over the stock.</source>
+        <translation>Deck den Talon auf.</translation>
+    </message>
+    <message>
+        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back your last 400 moves, one at a time; a game you come back to later keeps its last 60.</source>
+        <translation>Tippe eine Karte an, und sie geht, wohin sie kann: auf eine Ablage, wenn sie passt, sonst auf den besten Stapel. Oder ziehe sie, wohin du willst. Rückgängig nimmt deine letzten 400 Züge einzeln zurück; ein Spiel, zu dem du später zurückkehrst, behält die letzten 60.</translation>
+    </message>
+    <message>
+        <source>1 suit</source>
+        <translation>1 Farbe</translation>
+    </message>
+    <message>
+        <source>2 suits</source>
+        <translation>2 Farben</translation>
+    </message>
+    <message>
+        <source>4 suits</source>
+        <translation>4 Farben</translation>
+    </message>
+    <message>
+        <source>Fill every empty column before you deal.</source>
+        <translation>Füll jede leere Reihe, bevor du gibst.</translation>
+    </message>
+    <message>
+        <source>Deal a new row.</source>
+        <translation>Gib eine neue Reihe.</translation>
+    </message>
+    <message>
+        <source>The computer found no way to win these deals. Take a seat to play this one, or start a new game.</source>
+        <translation>Der Computer fand bei diesen Partien keinen Weg zum Sieg. Nimm Platz und spiel diese selbst, oder starte ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Mission complete +%1 XP</source>
+        <translation>Aufgabe erledigt +%1 EP</translation>
+    </message>
+    <message>
+        <source>%1 belt · unlocked %2</source>
+        <translation>%1gurt · freigeschaltet: %2</translation>
+    </message>
+    <message>
+        <source>Level %1: %2!</source>
+        <translation>Stufe %1: %2!</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 belt!</source>
+        <translation>Stufe %1: %2gurt!</translation>
+    </message>
+    <message>
+        <source>Achievement +%1 XP</source>
+        <translation>Erfolg +%1 EP</translation>
+    </message>
+    <message>
+        <source>Achievement</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Come back tomorrow for more</source>
+        <translation>Komm morgen wieder für mehr</translation>
+    </message>
+    <message>
+        <source>Daily bonus +%1 XP</source>
+        <translation>Tagesbonus +%1 EP</translation>
+    </message>
+    <message>
+        <source>Out of %1 players</source>
+        <translation>Von %1 Spielern</translation>
+    </message>
+    <message>
+        <source>You won! +%1 XP</source>
+        <translation>Gewonnen! +%1 EP</translation>
+    </message>
+    <message>
+        <source>Finished 2nd +%1 XP</source>
+        <translation>Platz 2 +%1 EP</translation>
+    </message>
+    <message>
+        <source>Finished 3rd +%1 XP</source>
+        <translation>Platz 3 +%1 EP</translation>
+    </message>
+    <message>
+        <source>Finished %1th +%2 XP</source>
+        <translation>Platz %1 +%2 EP</translation>
+    </message>
+    <message>
+        <source>Beat the dealer to 21. Computer players fill the other seats.</source>
+        <translation>Schlage den Dealer bis 21. Computerspieler füllen die anderen Plätze.</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>%1 log</source>
+        <translation>%1-Protokoll</translation>
+    </message>
+    <message>
+        <source>4 players. Set 13 cards into three rows in secret. Shoot, home runs and special hands.</source>
+        <translation>4 Spieler. Leg 13 Karten verdeckt in drei Reihen. Sonderhände, Shoots und Home Runs.</translation>
+    </message>
+    <message>
+        <source>3 players. Build three rows face up, a few cards at a time. Royalties and Fantasyland.</source>
+        <translation>3 Spieler. Bau drei offene Reihen, ein paar Karten auf einmal. Royalties und Fantasyland.</translation>
+    </message>
+    <message>
+        <source>Klondike. Draw one or three, undo, hints, and deals that can always be won.</source>
+        <translation>Klondike. 1 oder 3 ziehen, Rückgängig, Tipps und Partien, die immer lösbar sind.</translation>
+    </message>
+    <message>
+        <source>Eight columns and four free cells. Nearly every deal can be won with careful play.</source>
+        <translation>Acht Reihen und vier freie Zellen. Fast jede Partie ist mit Umsicht zu gewinnen.</translation>
+    </message>
+    <message>
+        <source>Build whole suits from king to ace. One, two or four suits.</source>
+        <translation>Bilde ganze Farben vom König bis zum Ass. Eine, zwei oder vier Farben.</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Zweien</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Dreien</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Vieren</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Fünfen</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Sechsen</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>Siebenen</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>Achten</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>Neunen</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>Zehnen</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>Buben</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Damen</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>Könige</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>Asse</translation>
+    </message>
+    <message>
+        <source>%1-high</source>
+        <translation>%1 hoch</translation>
+    </message>
+    <message>
+        <source>Pair of %1</source>
+        <translation>Paar %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Three %1</source>
+        <translation>Drilling %1</translation>
+    </message>
+    <message>
+        <source>%1-high Straight</source>
+        <translation>Straße bis %1</translation>
+    </message>
+    <message>
+        <source>%1-high Flush</source>
+        <translation>Flush, %1 hoch</translation>
+    </message>
+    <message>
+        <source>%1 full of %2</source>
+        <translation>Full House, %1 und %2</translation>
+    </message>
+    <message>
+        <source>Four %1</source>
+        <translation>Vierling %1</translation>
+    </message>
+    <message>
+        <source>Royal Flush</source>
+        <translation>Royal Flush</translation>
+    </message>
+    <message>
+        <source>%1-high Straight Flush</source>
+        <translation>Straight Flush bis %1</translation>
+    </message>
+    <message>
+        <source>High Card</source>
+        <translation>Höchste Karte</translation>
+    </message>
+    <message>
+        <source>One Pair</source>
+        <translation>Ein Paar</translation>
+    </message>
+    <message>
+        <source>Two Pair</source>
+        <translation>Zwei Paare</translation>
+    </message>
+    <message>
+        <source>Three of a Kind</source>
+        <translation>Drilling</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>Vierling</translation>
+    </message>
+    <message>
+        <source>Straight Flush</source>
+        <translation>Straight Flush</translation>
+    </message>
+    <message>
+        <source>Preflop</source>
+        <translation>Preflop</translation>
+    </message>
+    <message>
+        <source>Showdown</source>
+        <translation>Showdown</translation>
+    </message>
+    <message>
+        <source>Strong spot. Calling is clearly profitable, raising is reasonable.</source>
+        <translation>Starke Lage. Mitgehen lohnt sich klar, Erhöhen ist vernünftig.</translation>
+    </message>
+    <message>
+        <source>The price is right. Calling is profitable in the long run.</source>
+        <translation>Der Preis stimmt. Mitgehen lohnt sich auf lange Sicht.</translation>
+    </message>
+    <message>
+        <source>The price is too high for your chances. Folding is the safe play.</source>
+        <translation>Der Preis ist zu hoch für deine Chancen. Passen ist sicher.</translation>
+    </message>
+    <message>
+        <source>You are well ahead. A bet builds the pot.</source>
+        <translation>Du liegst klar vorn. Ein Einsatz lässt den Pot wachsen.</translation>
+    </message>
+    <message>
+        <source>Slightly ahead. A small bet or a check are both fine.</source>
+        <translation>Knapp vorn. Ein kleiner Einsatz oder Checken, beides passt.</translation>
+    </message>
+    <message>
+        <source>Behind or unsure. Checking is cheap.</source>
+        <translation>Hinten oder unsicher. Checken kostet nichts.</translation>
+    </message>
+    <message>
+        <source>Pocket %1</source>
+        <translation>Pocket %1</translation>
+    </message>
+    <message>
+        <source>%1-%2 suited</source>
+        <translation>%1-%2 gleichfarbig</translation>
+    </message>
+    <message>
+        <source>%1-%2 offsuit</source>
+        <translation>%1-%2 verschiedenfarbig</translation>
+    </message>
+    <message>
+        <source>%1 three of a suit</source>
+        <translation>%1, drei einer Farbe</translation>
+    </message>
+    <message>
+        <source>%1 single-suited</source>
+        <translation>%1, einfach gleichfarbig</translation>
+    </message>
+    <message>
+        <source>%1 double-suited</source>
+        <translation>%1, doppelt gleichfarbig</translation>
+    </message>
+    <message>
+        <source>%1 rainbow</source>
+        <translation>%1, vierfarbig</translation>
+    </message>
+    <message>
+        <source>Play 10 hands</source>
+        <translation>Spiel 10 Hände</translation>
+    </message>
+    <message>
+        <source>Play 25 hands</source>
+        <translation>Spiel 25 Hände</translation>
+    </message>
+    <message>
+        <source>Win 3 hands</source>
+        <translation>Gewinne 3 Hände</translation>
+    </message>
+    <message>
+        <source>Win 6 hands</source>
+        <translation>Gewinne 6 Hände</translation>
+    </message>
+    <message>
+        <source>Win 2 hands at showdown</source>
+        <translation>Gewinne 2 Hände im Showdown</translation>
+    </message>
+    <message>
+        <source>Win a pot of 20 big blinds or more</source>
+        <translation>Gewinne einen Pot ab 20 Big Blinds</translation>
+    </message>
+    <message>
+        <source>Win with two pair or better, twice</source>
+        <translation>Gewinne zweimal mit zwei Paaren oder besser</translation>
+    </message>
+    <message>
+        <source>Finish a Sit &amp; Go</source>
+        <translation>Spiel ein Sit &amp; Go zu Ende</translation>
+    </message>
+    <message>
+        <source>Finish in the top three of a Sit &amp; Go</source>
+        <translation>Werde Dritter oder besser in einem Sit &amp; Go</translation>
+    </message>
+    <message>
+        <source>First Steps</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>Play your first hand.</source>
+        <translation>Spiel deine erste Hand.</translation>
+    </message>
+    <message>
+        <source>First Blood</source>
+        <translation>Erster Treffer</translation>
+    </message>
+    <message>
+        <source>Win a hand.</source>
+        <translation>Gewinne eine Hand.</translation>
+    </message>
+    <message>
+        <source>Regular player</source>
+        <translation>Stammspieler</translation>
+    </message>
+    <message>
+        <source>Play 100 hands.</source>
+        <translation>Spiel 100 Hände.</translation>
+    </message>
+    <message>
+        <source>Pot Collector</source>
+        <translation>Pot-Sammler</translation>
+    </message>
+    <message>
+        <source>Win 50 hands.</source>
+        <translation>Gewinne 50 Hände.</translation>
+    </message>
+    <message>
+        <source>Show and Tell</source>
+        <translation>Karten auf den Tisch</translation>
+    </message>
+    <message>
+        <source>Win a hand at showdown.</source>
+        <translation>Gewinne eine Hand im Showdown.</translation>
+    </message>
+    <message>
+        <source>Flush with Success</source>
+        <translation>Farbenfroh</translation>
+    </message>
+    <message>
+        <source>Win with a flush or better.</source>
+        <translation>Gewinne mit einem Flush oder besser.</translation>
+    </message>
+    <message>
+        <source>Full House Party</source>
+        <translation>Volles Haus</translation>
+    </message>
+    <message>
+        <source>Win with a full house or better.</source>
+        <translation>Gewinne mit einem Full House oder besser.</translation>
+    </message>
+    <message>
+        <source>Quad Squad</source>
+        <translation>Viererbande</translation>
+    </message>
+    <message>
+        <source>Win with four of a kind or better.</source>
+        <translation>Gewinne mit einem Vierling oder besser.</translation>
+    </message>
+    <message>
+        <source>Big Fish</source>
+        <translation>Dicker Fisch</translation>
+    </message>
+    <message>
+        <source>Win a pot of 30 big blinds or more.</source>
+        <translation>Gewinne einen Pot ab 30 Big Blinds.</translation>
+    </message>
+    <message>
+        <source>Nerves of Steel</source>
+        <translation>Nerven aus Stahl</translation>
+    </message>
+    <message>
+        <source>Win a hand while all-in.</source>
+        <translation>Gewinne eine Hand im All-in.</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>Champion</translation>
+    </message>
+    <message>
+        <source>Win a Sit &amp; Go.</source>
+        <translation>Gewinne ein Sit &amp; Go.</translation>
+    </message>
+    <message>
+        <source>On the Podium</source>
+        <translation>Auf dem Podest</translation>
+    </message>
+    <message>
+        <source>Finish in the money in a Sit &amp; Go.</source>
+        <translation>Beende ein Sit &amp; Go auf einem bezahlten Platz.</translation>
+    </message>
+    <message>
+        <source>Duelist</source>
+        <translation>Duellant</translation>
+    </message>
+    <message>
+        <source>Win a heads-up match.</source>
+        <translation>Gewinne ein Heads-Up.</translation>
+    </message>
+    <message>
+        <source>Regular Visitor</source>
+        <translation>Stammgast</translation>
+    </message>
+    <message>
+        <source>Claim the daily bonus 3 days in a row.</source>
+        <translation>Hol dir 3 Tage in Folge den Tagesbonus.</translation>
+    </message>
+    <message>
+        <source>Dedicated</source>
+        <translation>Treue Seele</translation>
+    </message>
+    <message>
+        <source>Claim the daily bonus 7 days in a row.</source>
+        <translation>Hol dir 7 Tage in Folge den Tagesbonus.</translation>
+    </message>
+    <message>
+        <source>Orange Belt</source>
+        <translation>Orangegurt</translation>
+    </message>
+    <message>
+        <source>Reach level 10.</source>
+        <translation>Erreiche Stufe 10.</translation>
+    </message>
+    <message>
+        <source>Generous</source>
+        <translation>Großzügig</translation>
+    </message>
+    <message>
+        <source>Tip the dealer 5 times.</source>
+        <translation>Gib dem Dealer 5-mal Trinkgeld.</translation>
+    </message>
+    <message>
+        <source>Jackpot Winner</source>
+        <translation>Jackpot-Gewinner</translation>
+    </message>
+    <message>
+        <source>Win a Jackpot game.</source>
+        <translation>Gewinne ein Jackpot-Spiel.</translation>
+    </message>
+    <message>
+        <source>Lucky Spin</source>
+        <translation>Glücksdreh</translation>
+    </message>
+    <message>
+        <source>Spin a jackpot of ×25 or more.</source>
+        <translation>Dreh einen Jackpot von ×25 oder mehr.</translation>
+    </message>
+    <message>
+        <source>Jade</source>
+        <translation>Jade</translation>
+    </message>
+    <message>
+        <source>Midnight</source>
+        <translation>Mitternacht</translation>
+    </message>
+    <message>
+        <source>Burgundy</source>
+        <translation>Burgund</translation>
+    </message>
+    <message>
+        <source>Charcoal</source>
+        <translation>Anthrazit</translation>
+    </message>
+    <message>
+        <source>Amethyst</source>
+        <translation>Amethyst</translation>
+    </message>
+    <message>
+        <source>Ember</source>
+        <translation>Glut</translation>
+    </message>
+    <message>
+        <source>Lacquer</source>
+        <translation>Lack</translation>
+    </message>
+    <message>
+        <source>Ink</source>
+        <translation>Tinte</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Schlicht</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronze</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>Rubin</translation>
+    </message>
+    <message>
+        <source>%1 frame</source>
+        <translation>%1-Rahmen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rounds</source>
+        <comment>1 round</comment>
+        <translation>
+            <numerusform>%n Runde</numerusform>
+            <numerusform>%n Runden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deals</source>
+        <comment>1 deal</comment>
+        <translation>
+            <numerusform>%n Spiel</numerusform>
+            <numerusform>%n Spiele</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <comment>1 minute ago</comment>
+        <translation>
+            <numerusform>vor %n Minute</numerusform>
+            <numerusform>vor %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hands · %2 won</source>
+        <comment>%1 hand · %2 won</comment>
+        <translation>
+            <numerusform>%1 Hand · %2 gewonnen</numerusform>
+            <numerusform>%1 Hände · %2 gewonnen</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>About Zanvik Cards</source>
         <translation>Über Zanvik Cards</translation>
     </message>
@@ -144,10 +932,6 @@
         <translation>gerade eben</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>vor %1 Minuten</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>vor 1 Stunde</translation>
     </message>
@@ -274,10 +1058,6 @@
     <message>
         <source>Shengji</source>
         <translation>Shengji</translation>
-    </message>
-    <message>
-        <source>Blackjack</source>
-        <translation>Blackjack</translation>
     </message>
     <message>
         <source>Thirteen</source>
@@ -786,10 +1566,6 @@
     <message>
         <source>Turn over the stock for more cards. In Draw 1, one card is turned at a time; in Draw 3, three are turned and only the top one can be played. When the stock runs out, the waste is turned back over, which costs points.</source>
         <translation>Decke den Talon auf, um mehr Karten zu bekommen. Bei 1 ziehen wird eine Karte aufgedeckt, bei 3 ziehen drei, und nur die oberste kann gespielt werden. Ist der Talon leer, wird der Abwurf wieder umgedreht, was Punkte kostet.</translation>
-    </message>
-    <message>
-        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back as many moves as you like.</source>
-        <translation>Tippe eine Karte an, und sie geht, wohin sie kann: auf eine Ablage, wenn sie passt, sonst auf den besten Stapel. Oder ziehe sie, wohin du willst. Rückgängig nimmt so viele Züge zurück, wie du möchtest.</translation>
     </message>
     <message>
         <source>5 points for a card played from the waste to a pile and for turning a card over; 10 for a card to a foundation; minus 15 for taking one back down from a foundation; minus 100 (Draw 1) or minus 20 (Draw 3) each time the waste is turned back over.</source>
@@ -1324,10 +2100,6 @@
         <translation>Texas Hold&apos;em und Twenty-One: Turniere, Cash-Tische und der Tisch des Gebers, gegen den Computer oder mit Freunden in der Nähe.</translation>
     </message>
     <message>
-        <source>%1 hands · %2 won</source>
-        <translation>%1 Hände · %2 gewonnen</translation>
-    </message>
-    <message>
         <source>Pick a door. Every room plays differently.</source>
         <translation>Wähle eine Tür. Jeder Raum spielt sich anders.</translation>
     </message>
@@ -1486,22 +2258,6 @@
     <message>
         <source>Unfinished</source>
         <translation>Unvollendet</translation>
-    </message>
-    <message>
-        <source>1 round</source>
-        <translation>1 Runde</translation>
-    </message>
-    <message>
-        <source>%1 rounds</source>
-        <translation>%1 Runden</translation>
-    </message>
-    <message>
-        <source>1 deal</source>
-        <translation>1 Spiel</translation>
-    </message>
-    <message>
-        <source>%1 deals</source>
-        <translation>%1 Spiele</translation>
     </message>
     <message>
         <source>levels %1 – %2</source>
@@ -1676,10 +2432,6 @@
         <translation>Sit-&amp;-Go-Turniere und Cash-Tische</translation>
     </message>
     <message>
-        <source>Blackjack against the dealer. Computer players fill the other seats.</source>
-        <translation>Blackjack gegen den Geber. Computerspieler besetzen die anderen Plätze.</translation>
-    </message>
-    <message>
         <source>Play the computer</source>
         <translation>Gegen den Computer</translation>
     </message>
@@ -1786,6 +2538,8 @@
     <message>
         <source>Push</source>
         <translation>Unentschieden</translation>
+    </message>
+    <message>
         <source>Felt</source>
         <translation>Filz</translation>
     </message>
@@ -2196,6 +2950,8 @@
     <message>
         <source>Showdowns won</source>
         <translation>Gewonnene Showdowns</translation>
+    </message>
+    <message>
         <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
         <translation>Verbindung zum Tisch nicht möglich. Prüfe, ob dieser Computer im selben lokalen Netzwerk wie der Gastgeber ist und der Avahi-Dienst läuft, und versuche es noch einmal.</translation>
     </message>
@@ -2214,6 +2970,8 @@
     <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>Suche nach Tischen nicht möglich. Prüfe, ob der Avahi-Dienst läuft und dieser Computer im selben lokalen Netzwerk wie die anderen Spieler ist.</translation>
+    </message>
+    <message>
         <source>Nobody bid. New deal.</source>
         <translation>Niemand hat geboten. Neue Runde wird gegeben.</translation>
     </message>
@@ -2248,6 +3006,8 @@
     <message>
         <source>Too weak.</source>
         <translation>Zu schwach.</translation>
+    </message>
+    <message>
         <source>BUBBLE</source>
         <translation>BUBBLE</translation>
     </message>
@@ -2346,6 +3106,8 @@
     <message>
         <source>friend</source>
         <translation>Freund</translation>
+    </message>
+    <message>
         <source>Score %1</source>
         <translation>Punkte %1</translation>
     </message>
@@ -2512,6 +3274,8 @@
     <message>
         <source>POT</source>
         <translation>POT</translation>
+    </message>
+    <message>
         <source>The connection to the online account failed.</source>
         <translation>Die Verbindung zum Online-Konto ist fehlgeschlagen.</translation>
     </message>
@@ -2558,6 +3322,8 @@
     <message>
         <source>Tip the dealer between hands</source>
         <translation>Trinkgeld für den Dealer zwischen den Händen</translation>
+    </message>
+    <message>
         <source>This replay is damaged: its player's seat is not one of the three seats.</source>
         <translation>Diese Aufzeichnung ist beschädigt: Der Platz des Spielers ist keiner der drei Plätze.</translation>
     </message>
@@ -2768,6 +3534,8 @@
     <message>
         <source>LOSE %1</source>
         <translation>VERLOREN %1</translation>
+    </message>
+    <message>
         <source>You are %1 in chips.</source>
         <translation>Du bist %1 nach Chips.</translation>
     </message>
@@ -3282,6 +4050,8 @@
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
         <translation>%1 Chips · %2 Karten im Schlitten</translation>
+    </message>
+    <message>
         <source>Enter the password of your online account in Settings to play online.</source>
         <translation>Gib in den Einstellungen das Passwort deines Online-Kontos ein, um online zu spielen.</translation>
     </message>
@@ -3440,6 +4210,8 @@
     <message>
         <source>Forget Account</source>
         <translation>Konto vergessen</translation>
+    </message>
+    <message>
         <source>½ Pot</source>
         <translation>½ Pot</translation>
     </message>
@@ -3566,6 +4338,8 @@
     <message>
         <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
         <translation>Straßen kommen leicht und Paare sind schwächer: Mit vier Karten je Rang ist ein Drilling häufig.</translation>
+    </message>
+    <message>
         <source>Out</source>
         <translation>Raus</translation>
     </message>
@@ -3628,6 +4402,8 @@
     <message>
         <source>%1 goes all-in to %2</source>
         <translation>%1 geht all-in auf %2</translation>
+    </message>
+    <message>
         <source>%1 Sit &amp; Go</source>
         <translation>%1 Sit &amp; Go</translation>
     </message>
@@ -3874,6 +4650,8 @@
     <message>
         <source>Remove Bot</source>
         <translation>Bot entfernen</translation>
+    </message>
+    <message>
         <source>Friends</source>
         <translation>Freunde</translation>
     </message>
@@ -3980,6 +4758,8 @@
     <message>
         <source>%1 declined your invitation.</source>
         <translation>%1 hat deine Einladung abgelehnt.</translation>
+    </message>
+    <message>
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>Dieses gespeicherte Spiel konnte nicht gelesen werden. Es wurde gesondert aufbewahrt.</translation>
     </message>

@@ -4,6 +4,794 @@
 <context>
     <name>ZanvikCards</name>
     <message>
+        <source>%1 days in a row</source>
+        <translation>%1 días seguidos</translation>
+    </message>
+    <message>
+        <source>Single %1</source>
+        <translation>Carta suelta %1</translation>
+    </message>
+    <message>
+        <source>Pair of %1s</source>
+        <translation>Pareja de %1</translation>
+    </message>
+    <message>
+        <source>Three %1s</source>
+        <translation>Trío de %1</translation>
+    </message>
+    <message>
+        <source>Three %1s with one</source>
+        <translation>Trío de %1 con una</translation>
+    </message>
+    <message>
+        <source>Three %1s with a pair</source>
+        <translation>Trío de %1 con pareja</translation>
+    </message>
+    <message>
+        <source>Straight of %1</source>
+        <translation>Escalera de %1</translation>
+    </message>
+    <message>
+        <source>Pair straight of %1</source>
+        <translation>Escalera de %1 parejas</translation>
+    </message>
+    <message>
+        <source>Plane of %1</source>
+        <translation>Avión de %1</translation>
+    </message>
+    <message>
+        <source>Plane of %1 with wings</source>
+        <translation>Avión de %1 con alas</translation>
+    </message>
+    <message>
+        <source>Four %1s with two</source>
+        <translation>Cuatro %1 con dos</translation>
+    </message>
+    <message>
+        <source>Four %1s with two pairs</source>
+        <translation>Cuatro %1 con dos parejas</translation>
+    </message>
+    <message>
+        <source>Bomb of %1s</source>
+        <translation>Bomba de %1</translation>
+    </message>
+    <message>
+        <source>Single %1%2</source>
+        <translation>Carta suelta %1%2</translation>
+    </message>
+    <message>
+        <source>Three with one</source>
+        <translation>Trío con una</translation>
+    </message>
+    <message>
+        <source>Three with a pair</source>
+        <translation>Trío con pareja</translation>
+    </message>
+    <message>
+        <source>Plane with singles</source>
+        <translation>Avión con cartas sueltas</translation>
+    </message>
+    <message>
+        <source>Plane with pairs</source>
+        <translation>Avión con parejas</translation>
+    </message>
+    <message>
+        <source>Four with two pairs</source>
+        <translation>Cuatro con dos parejas</translation>
+    </message>
+    <message>
+        <source>small joker</source>
+        <translation>comodín pequeño</translation>
+    </message>
+    <message>
+        <source>big joker</source>
+        <translation>comodín grande</translation>
+    </message>
+    <message>
+        <source>Those cards do not make a play.</source>
+        <translation>Esas cartas no forman una jugada.</translation>
+    </message>
+    <message>
+        <source>%1 Heads-Up</source>
+        <translation>%1 mano a mano</translation>
+    </message>
+    <message>
+        <source>Heads-Up</source>
+        <translation>Mano a mano</translation>
+    </message>
+    <message>
+        <source>Heads-Up · %1</source>
+        <translation>Mano a mano · %1</translation>
+    </message>
+    <message>
+        <source>%1 Cash · %2 seats</source>
+        <translation>%1 efectivo · %2 asientos</translation>
+    </message>
+    <message>
+        <source>Cash table.</source>
+        <translation>Mesa de efectivo.</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go.</source>
+        <translation>Sit &amp; Go.</translation>
+    </message>
+    <message>
+        <source>Steady blinds. Rebuy when you run out. Play as long as you like.</source>
+        <translation>Ciegas fijas. Recompra cuando te quedes sin fichas. Juega cuanto quieras.</translation>
+    </message>
+    <message>
+        <source>One opponent. Blinds climb until one of you is out.</source>
+        <translation>Un rival. Las ciegas suben hasta que uno de los dos quede fuera.</translation>
+    </message>
+    <message>
+        <source>Everyone starts equal. Blinds rise. Last one standing wins.</source>
+        <translation>Todos empiezan igual. Las ciegas suben. Gana el último que quede.</translation>
+    </message>
+    <message>
+        <source>Two cards each, five shared. No limit.</source>
+        <translation>Dos cartas cada uno, cinco comunes. Sin límite.</translation>
+    </message>
+    <message>
+        <source>Four cards each, use exactly two. Pot limit.</source>
+        <translation>Cuatro cartas cada uno; se usan exactamente dos. Límite del bote.</translation>
+    </message>
+    <message>
+        <source>36 cards, sixes and up. Flush beats a full house. Antes.</source>
+        <translation>36 cartas, del seis en adelante. El color gana al full. Antes.</translation>
+    </message>
+    <message>
+        <source>3 players, 500 chips, blinds rise every 3 hands. A prize multiplier is spun before the first hand: ×2 to ×1000.</source>
+        <translation>3 jugadores, 500 fichas, las ciegas suben cada 3 manos. Antes de la primera mano se sortea un multiplicador del premio: de ×2 a ×1000.</translation>
+    </message>
+    <message>
+        <source>Draw 1</source>
+        <translation>Robar 1</translation>
+    </message>
+    <message>
+        <source>Draw 3</source>
+        <translation>Robar 3</translation>
+    </message>
+    <message>
+        <source>Turn the waste back over.</source>
+        <translation>Vuelve a girar el descarte.</translation>
+    </message>
+    <message>
+        <source>Turn over the stock.</source>
+        <translation>Da la vuelta al mazo.</translation>
+    </message>
+    <message>
+        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back your last 400 moves, one at a time; a game you come back to later keeps its last 60.</source>
+        <translation>Toca una carta y irá donde pueda: a una fundación si encaja, si no a la mejor pila. O arrástrala adonde quieras. Deshacer revierte tus últimos 400 movimientos, de uno en uno; una partida a la que vuelves más tarde conserva los últimos 60.</translation>
+    </message>
+    <message>
+        <source>1 suit</source>
+        <translation>1 palo</translation>
+    </message>
+    <message>
+        <source>2 suits</source>
+        <translation>2 palos</translation>
+    </message>
+    <message>
+        <source>4 suits</source>
+        <translation>4 palos</translation>
+    </message>
+    <message>
+        <source>Fill every empty column before you deal.</source>
+        <translation>Llena todas las columnas vacías antes de repartir.</translation>
+    </message>
+    <message>
+        <source>Deal a new row.</source>
+        <translation>Reparte una fila nueva.</translation>
+    </message>
+    <message>
+        <source>The computer found no way to win these deals. Take a seat to play this one, or start a new game.</source>
+        <translation>El ordenador no encontró cómo ganar estas partidas. Siéntate para jugar esta o empieza una partida nueva.</translation>
+    </message>
+    <message>
+        <source>Mission complete +%1 XP</source>
+        <translation>Misión cumplida +%1 XP</translation>
+    </message>
+    <message>
+        <source>%1 belt · unlocked %2</source>
+        <translation>Cinturón %1 · desbloqueado: %2</translation>
+    </message>
+    <message>
+        <source>Level %1: %2!</source>
+        <translation>¡Nivel %1: %2!</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 belt!</source>
+        <translation>¡Nivel %1: cinturón %2!</translation>
+    </message>
+    <message>
+        <source>Achievement +%1 XP</source>
+        <translation>Logro +%1 XP</translation>
+    </message>
+    <message>
+        <source>Achievement</source>
+        <translation>Logro</translation>
+    </message>
+    <message>
+        <source>Come back tomorrow for more</source>
+        <translation>Vuelve mañana para más</translation>
+    </message>
+    <message>
+        <source>Daily bonus +%1 XP</source>
+        <translation>Bono diario +%1 XP</translation>
+    </message>
+    <message>
+        <source>Out of %1 players</source>
+        <translation>De %1 jugadores</translation>
+    </message>
+    <message>
+        <source>You won! +%1 XP</source>
+        <translation>¡Has ganado! +%1 XP</translation>
+    </message>
+    <message>
+        <source>Finished 2nd +%1 XP</source>
+        <translation>2.º puesto +%1 XP</translation>
+    </message>
+    <message>
+        <source>Finished 3rd +%1 XP</source>
+        <translation>3.er puesto +%1 XP</translation>
+    </message>
+    <message>
+        <source>Finished %1th +%2 XP</source>
+        <translation>%1.º puesto +%2 XP</translation>
+    </message>
+    <message>
+        <source>Beat the dealer to 21. Computer players fill the other seats.</source>
+        <translation>Gana al crupier hasta 21. Jugadores del ordenador ocupan los demás asientos.</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>%1 log</source>
+        <translation>Registro de %1</translation>
+    </message>
+    <message>
+        <source>4 players. Set 13 cards into three rows in secret. Shoot, home runs and special hands.</source>
+        <translation>4 jugadores. Coloca 13 cartas en tres filas en secreto. Disparos, home runs y manos especiales.</translation>
+    </message>
+    <message>
+        <source>3 players. Build three rows face up, a few cards at a time. Royalties and Fantasyland.</source>
+        <translation>3 jugadores. Forma tres filas boca arriba, unas cartas cada vez. Royalties y Fantasyland.</translation>
+    </message>
+    <message>
+        <source>Klondike. Draw one or three, undo, hints, and deals that can always be won.</source>
+        <translation>Klondike. Roba una o tres, deshacer, pistas y partidas que siempre se pueden ganar.</translation>
+    </message>
+    <message>
+        <source>Eight columns and four free cells. Nearly every deal can be won with careful play.</source>
+        <translation>Ocho columnas y cuatro celdas libres. Casi todas las partidas se ganan jugando con cuidado.</translation>
+    </message>
+    <message>
+        <source>Build whole suits from king to ace. One, two or four suits.</source>
+        <translation>Forma palos completos del rey al as. Uno, dos o cuatro palos.</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ocho</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nueve</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Diez</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Jota</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Reina</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Rey</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Doses</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Treses</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Cuatros</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Cincos</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Seises</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>Sietes</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>Ochos</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>Nueves</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>Dieces</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>Jotas</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Reinas</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>Reyes</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>Ases</translation>
+    </message>
+    <message>
+        <source>%1-high</source>
+        <translation>Carta alta: %1</translation>
+    </message>
+    <message>
+        <source>Pair of %1</source>
+        <translation>Pareja de %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Three %1</source>
+        <translation>Trío de %1</translation>
+    </message>
+    <message>
+        <source>%1-high Straight</source>
+        <translation>Escalera al %1</translation>
+    </message>
+    <message>
+        <source>%1-high Flush</source>
+        <translation>Color al %1</translation>
+    </message>
+    <message>
+        <source>%1 full of %2</source>
+        <translation>Full de %1 con %2</translation>
+    </message>
+    <message>
+        <source>Four %1</source>
+        <translation>Póquer de %1</translation>
+    </message>
+    <message>
+        <source>Royal Flush</source>
+        <translation>Escalera real</translation>
+    </message>
+    <message>
+        <source>%1-high Straight Flush</source>
+        <translation>Escalera de color al %1</translation>
+    </message>
+    <message>
+        <source>High Card</source>
+        <translation>Carta alta</translation>
+    </message>
+    <message>
+        <source>One Pair</source>
+        <translation>Pareja</translation>
+    </message>
+    <message>
+        <source>Two Pair</source>
+        <translation>Doble pareja</translation>
+    </message>
+    <message>
+        <source>Three of a Kind</source>
+        <translation>Trío</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>Póquer</translation>
+    </message>
+    <message>
+        <source>Straight Flush</source>
+        <translation>Escalera de color</translation>
+    </message>
+    <message>
+        <source>Preflop</source>
+        <translation>Preflop</translation>
+    </message>
+    <message>
+        <source>Showdown</source>
+        <translation>Showdown</translation>
+    </message>
+    <message>
+        <source>Strong spot. Calling is clearly profitable, raising is reasonable.</source>
+        <translation>Buena situación. Igualar es claramente rentable y subir es razonable.</translation>
+    </message>
+    <message>
+        <source>The price is right. Calling is profitable in the long run.</source>
+        <translation>El precio es bueno. Igualar es rentable a la larga.</translation>
+    </message>
+    <message>
+        <source>The price is too high for your chances. Folding is the safe play.</source>
+        <translation>El precio es demasiado alto para tus opciones. Retirarse es lo seguro.</translation>
+    </message>
+    <message>
+        <source>You are well ahead. A bet builds the pot.</source>
+        <translation>Vas muy por delante. Una apuesta hace crecer el bote.</translation>
+    </message>
+    <message>
+        <source>Slightly ahead. A small bet or a check are both fine.</source>
+        <translation>Ligeramente por delante. Una apuesta pequeña o pasar, ambas valen.</translation>
+    </message>
+    <message>
+        <source>Behind or unsure. Checking is cheap.</source>
+        <translation>Por detrás o con dudas. Pasar sale barato.</translation>
+    </message>
+    <message>
+        <source>Pocket %1</source>
+        <translation>Pareja de %1 en mano</translation>
+    </message>
+    <message>
+        <source>%1-%2 suited</source>
+        <translation>%1-%2 del mismo palo</translation>
+    </message>
+    <message>
+        <source>%1-%2 offsuit</source>
+        <translation>%1-%2 de distinto palo</translation>
+    </message>
+    <message>
+        <source>%1 three of a suit</source>
+        <translation>%1, tres del mismo palo</translation>
+    </message>
+    <message>
+        <source>%1 single-suited</source>
+        <translation>%1, un palo doble</translation>
+    </message>
+    <message>
+        <source>%1 double-suited</source>
+        <translation>%1, dos palos dobles</translation>
+    </message>
+    <message>
+        <source>%1 rainbow</source>
+        <translation>%1, cuatro palos</translation>
+    </message>
+    <message>
+        <source>Play 10 hands</source>
+        <translation>Juega 10 manos</translation>
+    </message>
+    <message>
+        <source>Play 25 hands</source>
+        <translation>Juega 25 manos</translation>
+    </message>
+    <message>
+        <source>Win 3 hands</source>
+        <translation>Gana 3 manos</translation>
+    </message>
+    <message>
+        <source>Win 6 hands</source>
+        <translation>Gana 6 manos</translation>
+    </message>
+    <message>
+        <source>Win 2 hands at showdown</source>
+        <translation>Gana 2 manos en el showdown</translation>
+    </message>
+    <message>
+        <source>Win a pot of 20 big blinds or more</source>
+        <translation>Gana un bote de 20 ciegas grandes o más</translation>
+    </message>
+    <message>
+        <source>Win with two pair or better, twice</source>
+        <translation>Gana dos veces con doble pareja o más</translation>
+    </message>
+    <message>
+        <source>Finish a Sit &amp; Go</source>
+        <translation>Termina un Sit &amp; Go</translation>
+    </message>
+    <message>
+        <source>Finish in the top three of a Sit &amp; Go</source>
+        <translation>Termina entre los tres primeros de un Sit &amp; Go</translation>
+    </message>
+    <message>
+        <source>First Steps</source>
+        <translation>Primeros pasos</translation>
+    </message>
+    <message>
+        <source>Play your first hand.</source>
+        <translation>Juega tu primera mano.</translation>
+    </message>
+    <message>
+        <source>First Blood</source>
+        <translation>Primera sangre</translation>
+    </message>
+    <message>
+        <source>Win a hand.</source>
+        <translation>Gana una mano.</translation>
+    </message>
+    <message>
+        <source>Regular player</source>
+        <translation>Jugador habitual</translation>
+    </message>
+    <message>
+        <source>Play 100 hands.</source>
+        <translation>Juega 100 manos.</translation>
+    </message>
+    <message>
+        <source>Pot Collector</source>
+        <translation>Coleccionista de botes</translation>
+    </message>
+    <message>
+        <source>Win 50 hands.</source>
+        <translation>Gana 50 manos.</translation>
+    </message>
+    <message>
+        <source>Show and Tell</source>
+        <translation>Cartas sobre la mesa</translation>
+    </message>
+    <message>
+        <source>Win a hand at showdown.</source>
+        <translation>Gana una mano en el showdown.</translation>
+    </message>
+    <message>
+        <source>Flush with Success</source>
+        <translation>Color de victoria</translation>
+    </message>
+    <message>
+        <source>Win with a flush or better.</source>
+        <translation>Gana con color o mejor.</translation>
+    </message>
+    <message>
+        <source>Full House Party</source>
+        <translation>Casa llena</translation>
+    </message>
+    <message>
+        <source>Win with a full house or better.</source>
+        <translation>Gana con full o mejor.</translation>
+    </message>
+    <message>
+        <source>Quad Squad</source>
+        <translation>Escuadrón de póquer</translation>
+    </message>
+    <message>
+        <source>Win with four of a kind or better.</source>
+        <translation>Gana con póquer o mejor.</translation>
+    </message>
+    <message>
+        <source>Big Fish</source>
+        <translation>Pez gordo</translation>
+    </message>
+    <message>
+        <source>Win a pot of 30 big blinds or more.</source>
+        <translation>Gana un bote de 30 ciegas grandes o más.</translation>
+    </message>
+    <message>
+        <source>Nerves of Steel</source>
+        <translation>Nervios de acero</translation>
+    </message>
+    <message>
+        <source>Win a hand while all-in.</source>
+        <translation>Gana una mano yendo all-in.</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>Campeón</translation>
+    </message>
+    <message>
+        <source>Win a Sit &amp; Go.</source>
+        <translation>Gana un Sit &amp; Go.</translation>
+    </message>
+    <message>
+        <source>On the Podium</source>
+        <translation>En el podio</translation>
+    </message>
+    <message>
+        <source>Finish in the money in a Sit &amp; Go.</source>
+        <translation>Termina en premios en un Sit &amp; Go.</translation>
+    </message>
+    <message>
+        <source>Duelist</source>
+        <translation>Duelista</translation>
+    </message>
+    <message>
+        <source>Win a heads-up match.</source>
+        <translation>Gana un mano a mano.</translation>
+    </message>
+    <message>
+        <source>Regular Visitor</source>
+        <translation>Visitante habitual</translation>
+    </message>
+    <message>
+        <source>Claim the daily bonus 3 days in a row.</source>
+        <translation>Reclama el bono diario 3 días seguidos.</translation>
+    </message>
+    <message>
+        <source>Dedicated</source>
+        <translation>Constante</translation>
+    </message>
+    <message>
+        <source>Claim the daily bonus 7 days in a row.</source>
+        <translation>Reclama el bono diario 7 días seguidos.</translation>
+    </message>
+    <message>
+        <source>Orange Belt</source>
+        <translation>Cinturón naranja</translation>
+    </message>
+    <message>
+        <source>Reach level 10.</source>
+        <translation>Llega al nivel 10.</translation>
+    </message>
+    <message>
+        <source>Generous</source>
+        <translation>Generoso</translation>
+    </message>
+    <message>
+        <source>Tip the dealer 5 times.</source>
+        <translation>Da propina al crupier 5 veces.</translation>
+    </message>
+    <message>
+        <source>Jackpot Winner</source>
+        <translation>Ganador del bote</translation>
+    </message>
+    <message>
+        <source>Win a Jackpot game.</source>
+        <translation>Gana una partida de Bote.</translation>
+    </message>
+    <message>
+        <source>Lucky Spin</source>
+        <translation>Giro afortunado</translation>
+    </message>
+    <message>
+        <source>Spin a jackpot of ×25 or more.</source>
+        <translation>Saca un bote de ×25 o más.</translation>
+    </message>
+    <message>
+        <source>Jade</source>
+        <translation>Jade</translation>
+    </message>
+    <message>
+        <source>Midnight</source>
+        <translation>Medianoche</translation>
+    </message>
+    <message>
+        <source>Burgundy</source>
+        <translation>Burdeos</translation>
+    </message>
+    <message>
+        <source>Charcoal</source>
+        <translation>Carbón</translation>
+    </message>
+    <message>
+        <source>Amethyst</source>
+        <translation>Amatista</translation>
+    </message>
+    <message>
+        <source>Ember</source>
+        <translation>Brasa</translation>
+    </message>
+    <message>
+        <source>Lacquer</source>
+        <translation>Laca</translation>
+    </message>
+    <message>
+        <source>Ink</source>
+        <translation>Tinta</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Sencillo</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronce</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plata</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>Rubí</translation>
+    </message>
+    <message>
+        <source>%1 frame</source>
+        <translation>Marco %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rounds</source>
+        <comment>1 round</comment>
+        <translation>
+            <numerusform>%n ronda</numerusform>
+            <numerusform>%n rondas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deals</source>
+        <comment>1 deal</comment>
+        <translation>
+            <numerusform>%n reparto</numerusform>
+            <numerusform>%n repartos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <comment>1 minute ago</comment>
+        <translation>
+            <numerusform>hace %n minuto</numerusform>
+            <numerusform>hace %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hands · %2 won</source>
+        <comment>%1 hand · %2 won</comment>
+        <translation>
+            <numerusform>%1 mano · %2 ganadas</numerusform>
+            <numerusform>%1 manos · %2 ganadas</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>About Zanvik Cards</source>
         <translation>Acerca de Zanvik Cards</translation>
     </message>
@@ -144,10 +932,6 @@
         <translation>ahora mismo</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>hace %1 minutos</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>hace 1 hora</translation>
     </message>
@@ -274,10 +1058,6 @@
     <message>
         <source>Shengji</source>
         <translation>Shengji</translation>
-    </message>
-    <message>
-        <source>Blackjack</source>
-        <translation>Blackjack</translation>
     </message>
     <message>
         <source>Thirteen</source>
@@ -786,10 +1566,6 @@
     <message>
         <source>Turn over the stock for more cards. In Draw 1, one card is turned at a time; in Draw 3, three are turned and only the top one can be played. When the stock runs out, the waste is turned back over, which costs points.</source>
         <translation>Da la vuelta al mazo para tener más cartas. En Robar 1 se gira una carta cada vez; en Robar 3 se giran tres y solo la de arriba se puede jugar. Cuando el mazo se acaba, el descarte se vuelve a girar, lo que cuesta puntos.</translation>
-    </message>
-    <message>
-        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back as many moves as you like.</source>
-        <translation>Toca una carta y irá donde pueda: a una fundación si encaja, si no a la mejor pila. O arrástrala adonde quieras. Deshacer revierte tantos movimientos como quieras.</translation>
     </message>
     <message>
         <source>5 points for a card played from the waste to a pile and for turning a card over; 10 for a card to a foundation; minus 15 for taking one back down from a foundation; minus 100 (Draw 1) or minus 20 (Draw 3) each time the waste is turned back over.</source>
@@ -1324,10 +2100,6 @@
         <translation>Texas Hold&apos;em y Veintiuno: torneos, mesas de efectivo y la mesa del crupier, contra el ordenador o con amigos cercanos.</translation>
     </message>
     <message>
-        <source>%1 hands · %2 won</source>
-        <translation>%1 manos · %2 ganadas</translation>
-    </message>
-    <message>
         <source>Pick a door. Every room plays differently.</source>
         <translation>Elige una puerta. Cada sala se juega de otra manera.</translation>
     </message>
@@ -1486,22 +2258,6 @@
     <message>
         <source>Unfinished</source>
         <translation>Sin terminar</translation>
-    </message>
-    <message>
-        <source>1 round</source>
-        <translation>1 ronda</translation>
-    </message>
-    <message>
-        <source>%1 rounds</source>
-        <translation>%1 rondas</translation>
-    </message>
-    <message>
-        <source>1 deal</source>
-        <translation>1 reparto</translation>
-    </message>
-    <message>
-        <source>%1 deals</source>
-        <translation>%1 repartos</translation>
     </message>
     <message>
         <source>levels %1 – %2</source>
@@ -1676,10 +2432,6 @@
         <translation>Torneos Sit &amp; Go y mesas de efectivo</translation>
     </message>
     <message>
-        <source>Blackjack against the dealer. Computer players fill the other seats.</source>
-        <translation>Blackjack contra el crupier. Jugadores de la computadora ocupan los demás asientos.</translation>
-    </message>
-    <message>
         <source>Play the computer</source>
         <translation>Juega contra la computadora</translation>
     </message>
@@ -1786,6 +2538,8 @@
     <message>
         <source>Push</source>
         <translation>Empate</translation>
+    </message>
+    <message>
         <source>Felt</source>
         <translation>Tapete</translation>
     </message>
@@ -2196,6 +2950,8 @@
     <message>
         <source>Showdowns won</source>
         <translation>Enfrentamientos ganados</translation>
+    </message>
+    <message>
         <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
         <translation>No se pudo conectar con la mesa. Comprueba que este ordenador está en la misma red local que el anfitrión y que el servicio Avahi está en marcha, y vuelve a intentarlo.</translation>
     </message>
@@ -2214,6 +2970,8 @@
     <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>No se pudieron buscar mesas. Comprueba que el servicio Avahi está en marcha y que este ordenador está en la misma red local que los demás jugadores.</translation>
+    </message>
+    <message>
         <source>Nobody bid. New deal.</source>
         <translation>Nadie ha pujado. Se reparte de nuevo.</translation>
     </message>
@@ -2248,6 +3006,8 @@
     <message>
         <source>Too weak.</source>
         <translation>Demasiado baja.</translation>
+    </message>
+    <message>
         <source>BUBBLE</source>
         <translation>BURBUJA</translation>
     </message>
@@ -2346,6 +3106,8 @@
     <message>
         <source>friend</source>
         <translation>amigo</translation>
+    </message>
+    <message>
         <source>Score %1</source>
         <translation>Puntos %1</translation>
     </message>
@@ -2512,6 +3274,8 @@
     <message>
         <source>POT</source>
         <translation>BOTE</translation>
+    </message>
+    <message>
         <source>The connection to the online account failed.</source>
         <translation>La conexión con la cuenta en línea ha fallado.</translation>
     </message>
@@ -2558,6 +3322,8 @@
     <message>
         <source>Tip the dealer between hands</source>
         <translation>Propina al crupier entre manos</translation>
+    </message>
+    <message>
         <source>This replay is damaged: its player's seat is not one of the three seats.</source>
         <translation>Esta repetición está dañada: el asiento del jugador no es ninguno de los tres asientos.</translation>
     </message>
@@ -2736,6 +3502,8 @@
     <message>
         <source>Deal</source>
         <translation>Repartir</translation>
+    </message>
+    <message>
         <source>You are %1 in chips.</source>
         <translation>Eres %1 en fichas.</translation>
     </message>
@@ -2978,6 +3746,8 @@
     <message>
         <source>LOSE %1</source>
         <translation>PIERDES %1</translation>
+    </message>
+    <message>
         <source>Your turn</source>
         <translation>Tu turno</translation>
     </message>
@@ -3280,6 +4050,8 @@
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
         <translation>%1 fichas · %2 cartas en el sabot</translation>
+    </message>
+    <message>
         <source>Enter the password of your online account in Settings to play online.</source>
         <translation>Introduce la contraseña de tu cuenta en línea en Ajustes para jugar en línea.</translation>
     </message>
@@ -3438,6 +4210,8 @@
     <message>
         <source>Forget Account</source>
         <translation>Olvidar cuenta</translation>
+    </message>
+    <message>
         <source>½ Pot</source>
         <translation>½ bote</translation>
     </message>
@@ -3564,6 +4338,8 @@
     <message>
         <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
         <translation>Las escaleras salen fácilmente y las parejas valen menos: con cuatro cartas de cada valor, el trío es habitual.</translation>
+    </message>
+    <message>
         <source>Out</source>
         <translation>Fuera</translation>
     </message>
@@ -3626,6 +4402,8 @@
     <message>
         <source>%1 goes all-in to %2</source>
         <translation>%1 va all-in a %2</translation>
+    </message>
+    <message>
         <source>%1 Sit &amp; Go</source>
         <translation>%1 Sit &amp; Go</translation>
     </message>
@@ -3872,6 +4650,8 @@
     <message>
         <source>Remove Bot</source>
         <translation>Quitar bot</translation>
+    </message>
+    <message>
         <source>Friends</source>
         <translation>Amigos</translation>
     </message>
@@ -3978,6 +4758,8 @@
     <message>
         <source>%1 declined your invitation.</source>
         <translation>%1 rechazó tu invitación.</translation>
+    </message>
+    <message>
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>No se pudo leer esta partida guardada. Se ha guardado aparte.</translation>
     </message>

@@ -4,6 +4,794 @@
 <context>
     <name>ZanvikCards</name>
     <message>
+        <source>%1 days in a row</source>
+        <translation>%1 jours d’affilée</translation>
+    </message>
+    <message>
+        <source>Single %1</source>
+        <translation>Carte seule %1</translation>
+    </message>
+    <message>
+        <source>Pair of %1s</source>
+        <translation>Paire de %1</translation>
+    </message>
+    <message>
+        <source>Three %1s</source>
+        <translation>Brelan de %1</translation>
+    </message>
+    <message>
+        <source>Three %1s with one</source>
+        <translation>Brelan de %1 avec une</translation>
+    </message>
+    <message>
+        <source>Three %1s with a pair</source>
+        <translation>Brelan de %1 avec une paire</translation>
+    </message>
+    <message>
+        <source>Straight of %1</source>
+        <translation>Suite de %1</translation>
+    </message>
+    <message>
+        <source>Pair straight of %1</source>
+        <translation>Suite de %1 paires</translation>
+    </message>
+    <message>
+        <source>Plane of %1</source>
+        <translation>Avion de %1</translation>
+    </message>
+    <message>
+        <source>Plane of %1 with wings</source>
+        <translation>Avion de %1 avec ailes</translation>
+    </message>
+    <message>
+        <source>Four %1s with two</source>
+        <translation>Quatre %1 avec deux</translation>
+    </message>
+    <message>
+        <source>Four %1s with two pairs</source>
+        <translation>Quatre %1 avec deux paires</translation>
+    </message>
+    <message>
+        <source>Bomb of %1s</source>
+        <translation>Bombe de %1</translation>
+    </message>
+    <message>
+        <source>Single %1%2</source>
+        <translation>Carte seule %1%2</translation>
+    </message>
+    <message>
+        <source>Three with one</source>
+        <translation>Brelan avec une</translation>
+    </message>
+    <message>
+        <source>Three with a pair</source>
+        <translation>Brelan avec une paire</translation>
+    </message>
+    <message>
+        <source>Plane with singles</source>
+        <translation>Avion avec cartes seules</translation>
+    </message>
+    <message>
+        <source>Plane with pairs</source>
+        <translation>Avion avec paires</translation>
+    </message>
+    <message>
+        <source>Four with two pairs</source>
+        <translation>Quatre avec deux paires</translation>
+    </message>
+    <message>
+        <source>small joker</source>
+        <translation>petit joker</translation>
+    </message>
+    <message>
+        <source>big joker</source>
+        <translation>grand joker</translation>
+    </message>
+    <message>
+        <source>Those cards do not make a play.</source>
+        <translation>Ces cartes ne forment pas un coup.</translation>
+    </message>
+    <message>
+        <source>%1 Heads-Up</source>
+        <translation>%1 en tête-à-tête</translation>
+    </message>
+    <message>
+        <source>Heads-Up</source>
+        <translation>Tête-à-tête</translation>
+    </message>
+    <message>
+        <source>Heads-Up · %1</source>
+        <translation>Tête-à-tête · %1</translation>
+    </message>
+    <message>
+        <source>%1 Cash · %2 seats</source>
+        <translation>%1 cash · %2 places</translation>
+    </message>
+    <message>
+        <source>Cash table.</source>
+        <translation>Table cash.</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go.</source>
+        <translation>Sit &amp; Go.</translation>
+    </message>
+    <message>
+        <source>Steady blinds. Rebuy when you run out. Play as long as you like.</source>
+        <translation>Blinds fixes. Recavez quand vous n’avez plus rien. Jouez aussi longtemps que vous voulez.</translation>
+    </message>
+    <message>
+        <source>One opponent. Blinds climb until one of you is out.</source>
+        <translation>Un adversaire. Les blinds montent jusqu’à ce que l’un de vous soit éliminé.</translation>
+    </message>
+    <message>
+        <source>Everyone starts equal. Blinds rise. Last one standing wins.</source>
+        <translation>Tout le monde part à égalité. Les blinds montent. Le dernier en jeu gagne.</translation>
+    </message>
+    <message>
+        <source>Two cards each, five shared. No limit.</source>
+        <translation>Deux cartes chacun, cinq communes. No limit.</translation>
+    </message>
+    <message>
+        <source>Four cards each, use exactly two. Pot limit.</source>
+        <translation>Quatre cartes chacun, on en utilise exactement deux. Pot limit.</translation>
+    </message>
+    <message>
+        <source>36 cards, sixes and up. Flush beats a full house. Antes.</source>
+        <translation>36 cartes, à partir du six. La couleur bat le full. Antes.</translation>
+    </message>
+    <message>
+        <source>3 players, 500 chips, blinds rise every 3 hands. A prize multiplier is spun before the first hand: ×2 to ×1000.</source>
+        <translation>3 joueurs, 500 jetons, les blinds montent toutes les 3 mains. Un multiplicateur de gain est tiré avant la première main : de ×2 à ×1000.</translation>
+    </message>
+    <message>
+        <source>Draw 1</source>
+        <translation>Tirage 1</translation>
+    </message>
+    <message>
+        <source>Draw 3</source>
+        <translation>Tirage 3</translation>
+    </message>
+    <message>
+        <source>Turn the waste back over.</source>
+        <translation>Retournez la défausse.</translation>
+    </message>
+    <message>
+        <source>Turn over the stock.</source>
+        <translation>Retournez la pioche.</translation>
+    </message>
+    <message>
+        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back your last 400 moves, one at a time; a game you come back to later keeps its last 60.</source>
+        <translation>Touchez une carte et elle va où elle peut : sur une fondation si elle y va, sinon sur la meilleure pile. Ou faites-la glisser où vous voulez. Annuler reprend vos 400 derniers coups, un par un ; une partie que vous reprenez plus tard garde les 60 derniers.</translation>
+    </message>
+    <message>
+        <source>1 suit</source>
+        <translation>1 couleur</translation>
+    </message>
+    <message>
+        <source>2 suits</source>
+        <translation>2 couleurs</translation>
+    </message>
+    <message>
+        <source>4 suits</source>
+        <translation>4 couleurs</translation>
+    </message>
+    <message>
+        <source>Fill every empty column before you deal.</source>
+        <translation>Remplissez chaque colonne vide avant de distribuer.</translation>
+    </message>
+    <message>
+        <source>Deal a new row.</source>
+        <translation>Distribuez une nouvelle rangée.</translation>
+    </message>
+    <message>
+        <source>The computer found no way to win these deals. Take a seat to play this one, or start a new game.</source>
+        <translation>L’ordinateur n’a trouvé aucun moyen de gagner ces donnes. Prenez place pour jouer celle-ci, ou commencez une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Mission complete +%1 XP</source>
+        <translation>Mission accomplie +%1 XP</translation>
+    </message>
+    <message>
+        <source>%1 belt · unlocked %2</source>
+        <translation>Ceinture %1 · débloqué : %2</translation>
+    </message>
+    <message>
+        <source>Level %1: %2!</source>
+        <translation>Niveau %1 : %2 !</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 belt!</source>
+        <translation>Niveau %1 : ceinture %2 !</translation>
+    </message>
+    <message>
+        <source>Achievement +%1 XP</source>
+        <translation>Succès +%1 XP</translation>
+    </message>
+    <message>
+        <source>Achievement</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>Come back tomorrow for more</source>
+        <translation>Revenez demain pour en avoir plus</translation>
+    </message>
+    <message>
+        <source>Daily bonus +%1 XP</source>
+        <translation>Bonus du jour +%1 XP</translation>
+    </message>
+    <message>
+        <source>Out of %1 players</source>
+        <translation>Sur %1 joueurs</translation>
+    </message>
+    <message>
+        <source>You won! +%1 XP</source>
+        <translation>Vous avez gagné ! +%1 XP</translation>
+    </message>
+    <message>
+        <source>Finished 2nd +%1 XP</source>
+        <translation>2e place +%1 XP</translation>
+    </message>
+    <message>
+        <source>Finished 3rd +%1 XP</source>
+        <translation>3e place +%1 XP</translation>
+    </message>
+    <message>
+        <source>Finished %1th +%2 XP</source>
+        <translation>%1e place +%2 XP</translation>
+    </message>
+    <message>
+        <source>Beat the dealer to 21. Computer players fill the other seats.</source>
+        <translation>Battez le croupier jusqu’à 21. Des joueurs de l’ordinateur occupent les autres places.</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>%1 log</source>
+        <translation>Journal %1</translation>
+    </message>
+    <message>
+        <source>4 players. Set 13 cards into three rows in secret. Shoot, home runs and special hands.</source>
+        <translation>4 joueurs. Rangez 13 cartes en trois rangées en secret. Tirs, home runs et mains spéciales.</translation>
+    </message>
+    <message>
+        <source>3 players. Build three rows face up, a few cards at a time. Royalties and Fantasyland.</source>
+        <translation>3 joueurs. Construisez trois rangées face visible, quelques cartes à la fois. Royalties et Fantasyland.</translation>
+    </message>
+    <message>
+        <source>Klondike. Draw one or three, undo, hints, and deals that can always be won.</source>
+        <translation>Klondike. Tirage par une ou par trois, annulation, conseils et donnes toujours gagnables.</translation>
+    </message>
+    <message>
+        <source>Eight columns and four free cells. Nearly every deal can be won with careful play.</source>
+        <translation>Huit colonnes et quatre cellules libres. Presque chaque donne se gagne en jouant avec soin.</translation>
+    </message>
+    <message>
+        <source>Build whole suits from king to ace. One, two or four suits.</source>
+        <translation>Formez des couleurs entières du roi à l’as. Une, deux ou quatre couleurs.</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Huit</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Dix</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Valet</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Roi</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>Huit</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>Dix</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>Valets</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Dames</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>Rois</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>%1-high</source>
+        <translation>Hauteur %1</translation>
+    </message>
+    <message>
+        <source>Pair of %1</source>
+        <translation>Paire de %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Three %1</source>
+        <translation>Brelan de %1</translation>
+    </message>
+    <message>
+        <source>%1-high Straight</source>
+        <translation>Suite hauteur %1</translation>
+    </message>
+    <message>
+        <source>%1-high Flush</source>
+        <translation>Couleur hauteur %1</translation>
+    </message>
+    <message>
+        <source>%1 full of %2</source>
+        <translation>Full aux %1 par les %2</translation>
+    </message>
+    <message>
+        <source>Four %1</source>
+        <translation>Carré de %1</translation>
+    </message>
+    <message>
+        <source>Royal Flush</source>
+        <translation>Quinte flush royale</translation>
+    </message>
+    <message>
+        <source>%1-high Straight Flush</source>
+        <translation>Quinte flush hauteur %1</translation>
+    </message>
+    <message>
+        <source>High Card</source>
+        <translation>Carte haute</translation>
+    </message>
+    <message>
+        <source>One Pair</source>
+        <translation>Paire</translation>
+    </message>
+    <message>
+        <source>Two Pair</source>
+        <translation>Double paire</translation>
+    </message>
+    <message>
+        <source>Three of a Kind</source>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Straight Flush</source>
+        <translation>Quinte flush</translation>
+    </message>
+    <message>
+        <source>Preflop</source>
+        <translation>Préflop</translation>
+    </message>
+    <message>
+        <source>Showdown</source>
+        <translation>Abattage</translation>
+    </message>
+    <message>
+        <source>Strong spot. Calling is clearly profitable, raising is reasonable.</source>
+        <translation>Belle position. Suivre est clairement rentable, relancer est raisonnable.</translation>
+    </message>
+    <message>
+        <source>The price is right. Calling is profitable in the long run.</source>
+        <translation>Le prix est bon. Suivre est rentable à long terme.</translation>
+    </message>
+    <message>
+        <source>The price is too high for your chances. Folding is the safe play.</source>
+        <translation>Le prix est trop élevé pour vos chances. Se coucher est le plus sûr.</translation>
+    </message>
+    <message>
+        <source>You are well ahead. A bet builds the pot.</source>
+        <translation>Vous êtes nettement devant. Une mise fait grossir le pot.</translation>
+    </message>
+    <message>
+        <source>Slightly ahead. A small bet or a check are both fine.</source>
+        <translation>Légèrement devant. Une petite mise ou parole, les deux conviennent.</translation>
+    </message>
+    <message>
+        <source>Behind or unsure. Checking is cheap.</source>
+        <translation>Derrière ou incertain. Parole ne coûte rien.</translation>
+    </message>
+    <message>
+        <source>Pocket %1</source>
+        <translation>Paire de %1 servie</translation>
+    </message>
+    <message>
+        <source>%1-%2 suited</source>
+        <translation>%1-%2 assortis</translation>
+    </message>
+    <message>
+        <source>%1-%2 offsuit</source>
+        <translation>%1-%2 dépareillés</translation>
+    </message>
+    <message>
+        <source>%1 three of a suit</source>
+        <translation>%1, trois de la même couleur</translation>
+    </message>
+    <message>
+        <source>%1 single-suited</source>
+        <translation>%1, une paire assortie</translation>
+    </message>
+    <message>
+        <source>%1 double-suited</source>
+        <translation>%1, deux paires assorties</translation>
+    </message>
+    <message>
+        <source>%1 rainbow</source>
+        <translation>%1, quatre couleurs</translation>
+    </message>
+    <message>
+        <source>Play 10 hands</source>
+        <translation>Jouez 10 mains</translation>
+    </message>
+    <message>
+        <source>Play 25 hands</source>
+        <translation>Jouez 25 mains</translation>
+    </message>
+    <message>
+        <source>Win 3 hands</source>
+        <translation>Gagnez 3 mains</translation>
+    </message>
+    <message>
+        <source>Win 6 hands</source>
+        <translation>Gagnez 6 mains</translation>
+    </message>
+    <message>
+        <source>Win 2 hands at showdown</source>
+        <translation>Gagnez 2 mains à l’abattage</translation>
+    </message>
+    <message>
+        <source>Win a pot of 20 big blinds or more</source>
+        <translation>Remportez un pot d’au moins 20 grosses blinds</translation>
+    </message>
+    <message>
+        <source>Win with two pair or better, twice</source>
+        <translation>Gagnez deux fois avec une double paire ou mieux</translation>
+    </message>
+    <message>
+        <source>Finish a Sit &amp; Go</source>
+        <translation>Terminez un Sit &amp; Go</translation>
+    </message>
+    <message>
+        <source>Finish in the top three of a Sit &amp; Go</source>
+        <translation>Finissez dans les trois premiers d’un Sit &amp; Go</translation>
+    </message>
+    <message>
+        <source>First Steps</source>
+        <translation>Premiers pas</translation>
+    </message>
+    <message>
+        <source>Play your first hand.</source>
+        <translation>Jouez votre première main.</translation>
+    </message>
+    <message>
+        <source>First Blood</source>
+        <translation>Premier sang</translation>
+    </message>
+    <message>
+        <source>Win a hand.</source>
+        <translation>Gagnez une main.</translation>
+    </message>
+    <message>
+        <source>Regular player</source>
+        <translation>Habitué</translation>
+    </message>
+    <message>
+        <source>Play 100 hands.</source>
+        <translation>Jouez 100 mains.</translation>
+    </message>
+    <message>
+        <source>Pot Collector</source>
+        <translation>Collectionneur de pots</translation>
+    </message>
+    <message>
+        <source>Win 50 hands.</source>
+        <translation>Gagnez 50 mains.</translation>
+    </message>
+    <message>
+        <source>Show and Tell</source>
+        <translation>Cartes sur table</translation>
+    </message>
+    <message>
+        <source>Win a hand at showdown.</source>
+        <translation>Gagnez une main à l’abattage.</translation>
+    </message>
+    <message>
+        <source>Flush with Success</source>
+        <translation>Haut en couleur</translation>
+    </message>
+    <message>
+        <source>Win with a flush or better.</source>
+        <translation>Gagnez avec une couleur ou mieux.</translation>
+    </message>
+    <message>
+        <source>Full House Party</source>
+        <translation>Salle comble</translation>
+    </message>
+    <message>
+        <source>Win with a full house or better.</source>
+        <translation>Gagnez avec un full ou mieux.</translation>
+    </message>
+    <message>
+        <source>Quad Squad</source>
+        <translation>Carré magique</translation>
+    </message>
+    <message>
+        <source>Win with four of a kind or better.</source>
+        <translation>Gagnez avec un carré ou mieux.</translation>
+    </message>
+    <message>
+        <source>Big Fish</source>
+        <translation>Gros poisson</translation>
+    </message>
+    <message>
+        <source>Win a pot of 30 big blinds or more.</source>
+        <translation>Remportez un pot d’au moins 30 grosses blinds.</translation>
+    </message>
+    <message>
+        <source>Nerves of Steel</source>
+        <translation>Nerfs d’acier</translation>
+    </message>
+    <message>
+        <source>Win a hand while all-in.</source>
+        <translation>Gagnez une main à tapis.</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>Champion</translation>
+    </message>
+    <message>
+        <source>Win a Sit &amp; Go.</source>
+        <translation>Gagnez un Sit &amp; Go.</translation>
+    </message>
+    <message>
+        <source>On the Podium</source>
+        <translation>Sur le podium</translation>
+    </message>
+    <message>
+        <source>Finish in the money in a Sit &amp; Go.</source>
+        <translation>Finissez dans les places payées d’un Sit &amp; Go.</translation>
+    </message>
+    <message>
+        <source>Duelist</source>
+        <translation>Duelliste</translation>
+    </message>
+    <message>
+        <source>Win a heads-up match.</source>
+        <translation>Gagnez un tête-à-tête.</translation>
+    </message>
+    <message>
+        <source>Regular Visitor</source>
+        <translation>Visiteur assidu</translation>
+    </message>
+    <message>
+        <source>Claim the daily bonus 3 days in a row.</source>
+        <translation>Récupérez le bonus du jour 3 jours d’affilée.</translation>
+    </message>
+    <message>
+        <source>Dedicated</source>
+        <translation>Fidèle</translation>
+    </message>
+    <message>
+        <source>Claim the daily bonus 7 days in a row.</source>
+        <translation>Récupérez le bonus du jour 7 jours d’affilée.</translation>
+    </message>
+    <message>
+        <source>Orange Belt</source>
+        <translation>Ceinture orange</translation>
+    </message>
+    <message>
+        <source>Reach level 10.</source>
+        <translation>Atteignez le niveau 10.</translation>
+    </message>
+    <message>
+        <source>Generous</source>
+        <translation>Généreux</translation>
+    </message>
+    <message>
+        <source>Tip the dealer 5 times.</source>
+        <translation>Donnez un pourboire au croupier 5 fois.</translation>
+    </message>
+    <message>
+        <source>Jackpot Winner</source>
+        <translation>Gagnant du jackpot</translation>
+    </message>
+    <message>
+        <source>Win a Jackpot game.</source>
+        <translation>Gagnez une partie Jackpot.</translation>
+    </message>
+    <message>
+        <source>Lucky Spin</source>
+        <translation>Tirage chanceux</translation>
+    </message>
+    <message>
+        <source>Spin a jackpot of ×25 or more.</source>
+        <translation>Tirez un jackpot de ×25 ou plus.</translation>
+    </message>
+    <message>
+        <source>Jade</source>
+        <translation>Jade</translation>
+    </message>
+    <message>
+        <source>Midnight</source>
+        <translation>Minuit</translation>
+    </message>
+    <message>
+        <source>Burgundy</source>
+        <translation>Bordeaux</translation>
+    </message>
+    <message>
+        <source>Charcoal</source>
+        <translation>Anthracite</translation>
+    </message>
+    <message>
+        <source>Amethyst</source>
+        <translation>Améthyste</translation>
+    </message>
+    <message>
+        <source>Ember</source>
+        <translation>Braise</translation>
+    </message>
+    <message>
+        <source>Lacquer</source>
+        <translation>Laque</translation>
+    </message>
+    <message>
+        <source>Ink</source>
+        <translation>Encre</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronze</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>Rubis</translation>
+    </message>
+    <message>
+        <source>%1 frame</source>
+        <translation>Cadre %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rounds</source>
+        <comment>1 round</comment>
+        <translation>
+            <numerusform>%n manche</numerusform>
+            <numerusform>%n manches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deals</source>
+        <comment>1 deal</comment>
+        <translation>
+            <numerusform>%n donne</numerusform>
+            <numerusform>%n donnes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <comment>1 minute ago</comment>
+        <translation>
+            <numerusform>il y a %n minute</numerusform>
+            <numerusform>il y a %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hands · %2 won</source>
+        <comment>%1 hand · %2 won</comment>
+        <translation>
+            <numerusform>%1 main · %2 gagnées</numerusform>
+            <numerusform>%1 mains · %2 gagnées</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>About Zanvik Cards</source>
         <translation>À propos de Zanvik Cards</translation>
     </message>
@@ -144,10 +932,6 @@
         <translation>à l’instant</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>il y a %1 minutes</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>il y a 1 heure</translation>
     </message>
@@ -274,10 +1058,6 @@
     <message>
         <source>Shengji</source>
         <translation>Shengji</translation>
-    </message>
-    <message>
-        <source>Blackjack</source>
-        <translation>Blackjack</translation>
     </message>
     <message>
         <source>Thirteen</source>
@@ -786,10 +1566,6 @@
     <message>
         <source>Turn over the stock for more cards. In Draw 1, one card is turned at a time; in Draw 3, three are turned and only the top one can be played. When the stock runs out, the waste is turned back over, which costs points.</source>
         <translation>Retournez la pioche pour obtenir plus de cartes. En Tirage 1, une carte est retournée à la fois ; en Tirage 3, trois le sont et seule celle du dessus peut être jouée. Quand la pioche est vide, la défausse est retournée, ce qui coûte des points.</translation>
-    </message>
-    <message>
-        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back as many moves as you like.</source>
-        <translation>Touchez une carte et elle va où elle peut : sur une fondation si elle y va, sinon sur la meilleure pile. Ou faites-la glisser où vous voulez. Annuler reprend autant de coups que vous le souhaitez.</translation>
     </message>
     <message>
         <source>5 points for a card played from the waste to a pile and for turning a card over; 10 for a card to a foundation; minus 15 for taking one back down from a foundation; minus 100 (Draw 1) or minus 20 (Draw 3) each time the waste is turned back over.</source>
@@ -1324,10 +2100,6 @@
         <translation>Texas Hold&apos;em et Vingt-et-un : tournois, tables de cash game et la table du croupier, contre l’ordinateur ou avec des amis à proximité.</translation>
     </message>
     <message>
-        <source>%1 hands · %2 won</source>
-        <translation>%1 mains · %2 gagnées</translation>
-    </message>
-    <message>
         <source>Pick a door. Every room plays differently.</source>
         <translation>Choisissez une porte. Chaque salle se joue autrement.</translation>
     </message>
@@ -1486,22 +2258,6 @@
     <message>
         <source>Unfinished</source>
         <translation>Inachevée</translation>
-    </message>
-    <message>
-        <source>1 round</source>
-        <translation>1 manche</translation>
-    </message>
-    <message>
-        <source>%1 rounds</source>
-        <translation>%1 manches</translation>
-    </message>
-    <message>
-        <source>1 deal</source>
-        <translation>1 donne</translation>
-    </message>
-    <message>
-        <source>%1 deals</source>
-        <translation>%1 donnes</translation>
     </message>
     <message>
         <source>levels %1 – %2</source>
@@ -1676,10 +2432,6 @@
         <translation>Tournois Sit &amp; Go et tables cash</translation>
     </message>
     <message>
-        <source>Blackjack against the dealer. Computer players fill the other seats.</source>
-        <translation>Blackjack contre le croupier. Des joueurs de l’ordinateur occupent les autres places.</translation>
-    </message>
-    <message>
         <source>Play the computer</source>
         <translation>Jouer contre l’ordinateur</translation>
     </message>
@@ -1786,6 +2538,8 @@
     <message>
         <source>Push</source>
         <translation>Égalité</translation>
+    </message>
+    <message>
         <source>Felt</source>
         <translation>Tapis</translation>
     </message>
@@ -2196,6 +2950,8 @@
     <message>
         <source>Showdowns won</source>
         <translation>Abattages gagnés</translation>
+    </message>
+    <message>
         <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
         <translation>Impossible de se connecter à la table. Vérifie que cet ordinateur est sur le même réseau local que l’hôte et que le service Avahi fonctionne, puis réessaie.</translation>
     </message>
@@ -2214,6 +2970,8 @@
     <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>Impossible de chercher des tables. Vérifie que le service Avahi fonctionne et que cet ordinateur est sur le même réseau local que les autres joueurs.</translation>
+    </message>
+    <message>
         <source>Nobody bid. New deal.</source>
         <translation>Personne n’a enchéri. Nouvelle donne.</translation>
     </message>
@@ -2248,6 +3006,8 @@
     <message>
         <source>Too weak.</source>
         <translation>Trop faible.</translation>
+    </message>
+    <message>
         <source>BUBBLE</source>
         <translation>BULLE</translation>
     </message>
@@ -2346,6 +3106,8 @@
     <message>
         <source>friend</source>
         <translation>l&apos;ami</translation>
+    </message>
+    <message>
         <source>Score %1</source>
         <translation>Score %1</translation>
     </message>
@@ -2512,6 +3274,8 @@
     <message>
         <source>POT</source>
         <translation>POT</translation>
+    </message>
+    <message>
         <source>The connection to the online account failed.</source>
         <translation>La connexion au compte en ligne a échoué.</translation>
     </message>
@@ -2558,6 +3322,8 @@
     <message>
         <source>Tip the dealer between hands</source>
         <translation>Pourboire au croupier entre les mains</translation>
+    </message>
+    <message>
         <source>This replay is damaged: its player's seat is not one of the three seats.</source>
         <translation>Ce replay est endommagé : la place du joueur n’est pas l’une des trois places.</translation>
     </message>
@@ -2980,6 +3746,8 @@
     <message>
         <source>LOSE %1</source>
         <translation>PERDU %1</translation>
+    </message>
+    <message>
         <source>Your turn</source>
         <translation>À vous</translation>
     </message>
@@ -3282,6 +4050,8 @@
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
         <translation>%1 jetons · %2 cartes dans le sabot</translation>
+    </message>
+    <message>
         <source>Enter the password of your online account in Settings to play online.</source>
         <translation>Saisissez le mot de passe de votre compte en ligne dans les Réglages pour jouer en ligne.</translation>
     </message>
@@ -3440,6 +4210,8 @@
     <message>
         <source>Forget Account</source>
         <translation>Oublier le compte</translation>
+    </message>
+    <message>
         <source>½ Pot</source>
         <translation>½ pot</translation>
     </message>
@@ -3566,6 +4338,8 @@
     <message>
         <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
         <translation>Les quintes viennent facilement et les paires sont plus faibles : avec quatre cartes par rang, le brelan est courant.</translation>
+    </message>
+    <message>
         <source>Out</source>
         <translation>Éliminé</translation>
     </message>
@@ -3628,6 +4402,8 @@
     <message>
         <source>%1 goes all-in to %2</source>
         <translation>%1 fait tapis à %2</translation>
+    </message>
+    <message>
         <source>%1 Sit &amp; Go</source>
         <translation>%1 Sit &amp; Go</translation>
     </message>
@@ -3874,6 +4650,8 @@
     <message>
         <source>Remove Bot</source>
         <translation>Retirer un bot</translation>
+    </message>
+    <message>
         <source>Friends</source>
         <translation>Amis</translation>
     </message>
@@ -3980,6 +4758,8 @@
     <message>
         <source>%1 declined your invitation.</source>
         <translation>%1 a décliné votre invitation.</translation>
+    </message>
+    <message>
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>Cette partie enregistrée n’a pas pu être lue. Elle a été mise de côté.</translation>
     </message>

@@ -4,6 +4,790 @@
 <context>
     <name>ZanvikCards</name>
     <message>
+        <source>%1 days in a row</source>
+        <translation>%1日連続</translation>
+    </message>
+    <message>
+        <source>Single %1</source>
+        <translation>シングル %1</translation>
+    </message>
+    <message>
+        <source>Pair of %1s</source>
+        <translation>%1 のペア</translation>
+    </message>
+    <message>
+        <source>Three %1s</source>
+        <translation>%1 のスリーカード</translation>
+    </message>
+    <message>
+        <source>Three %1s with one</source>
+        <translation>%1 のスリーカード＋1枚</translation>
+    </message>
+    <message>
+        <source>Three %1s with a pair</source>
+        <translation>%1 のスリーカード＋ペア</translation>
+    </message>
+    <message>
+        <source>Straight of %1</source>
+        <translation>%1 枚のストレート</translation>
+    </message>
+    <message>
+        <source>Pair straight of %1</source>
+        <translation>%1 組の連続ペア</translation>
+    </message>
+    <message>
+        <source>Plane of %1</source>
+        <translation>%1 組の飛行機</translation>
+    </message>
+    <message>
+        <source>Plane of %1 with wings</source>
+        <translation>%1 組の飛行機（翼付き）</translation>
+    </message>
+    <message>
+        <source>Four %1s with two</source>
+        <translation>%1 のフォー・ウィズ・ツー</translation>
+    </message>
+    <message>
+        <source>Four %1s with two pairs</source>
+        <translation>%1 のフォー＋2ペア</translation>
+    </message>
+    <message>
+        <source>Bomb of %1s</source>
+        <translation>%1 の爆弾</translation>
+    </message>
+    <message>
+        <source>Single %1%2</source>
+        <translation>シングル %1%2</translation>
+    </message>
+    <message>
+        <source>Three with one</source>
+        <translation>スリー・ウィズ・ワン</translation>
+    </message>
+    <message>
+        <source>Three with a pair</source>
+        <translation>スリー・ウィズ・ペア</translation>
+    </message>
+    <message>
+        <source>Plane with singles</source>
+        <translation>飛行機＋シングル</translation>
+    </message>
+    <message>
+        <source>Plane with pairs</source>
+        <translation>飛行機＋ペア</translation>
+    </message>
+    <message>
+        <source>Four with two pairs</source>
+        <translation>フォー＋2ペア</translation>
+    </message>
+    <message>
+        <source>small joker</source>
+        <translation>小ジョーカー</translation>
+    </message>
+    <message>
+        <source>big joker</source>
+        <translation>大ジョーカー</translation>
+    </message>
+    <message>
+        <source>Those cards do not make a play.</source>
+        <translation>そのカードでは出せる役になりません。</translation>
+    </message>
+    <message>
+        <source>%1 Heads-Up</source>
+        <translation>%1 ヘッズアップ</translation>
+    </message>
+    <message>
+        <source>Heads-Up</source>
+        <translation>ヘッズアップ</translation>
+    </message>
+    <message>
+        <source>Heads-Up · %1</source>
+        <translation>ヘッズアップ · %1</translation>
+    </message>
+    <message>
+        <source>%1 Cash · %2 seats</source>
+        <translation>%1 キャッシュ · %2席</translation>
+    </message>
+    <message>
+        <source>Cash table.</source>
+        <translation>キャッシュテーブル。</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go.</source>
+        <translation>シット＆ゴー。</translation>
+    </message>
+    <message>
+        <source>Steady blinds. Rebuy when you run out. Play as long as you like.</source>
+        <translation>ブラインドは一定。チップが尽きたらリバイ。好きなだけ遊べます。</translation>
+    </message>
+    <message>
+        <source>One opponent. Blinds climb until one of you is out.</source>
+        <translation>相手は1人。どちらかが飛ぶまでブラインドが上がります。</translation>
+    </message>
+    <message>
+        <source>Everyone starts equal. Blinds rise. Last one standing wins.</source>
+        <translation>全員同じチップでスタート。ブラインドは上がり、最後まで残った人の勝ち。</translation>
+    </message>
+    <message>
+        <source>Two cards each, five shared. No limit.</source>
+        <translation>各自2枚、共通カード5枚。ノーリミット。</translation>
+    </message>
+    <message>
+        <source>Four cards each, use exactly two. Pot limit.</source>
+        <translation>各自4枚、使うのはちょうど2枚。ポットリミット。</translation>
+    </message>
+    <message>
+        <source>36 cards, sixes and up. Flush beats a full house. Antes.</source>
+        <translation>6 以上の36枚。フラッシュはフルハウスより強い。アンティあり。</translation>
+    </message>
+    <message>
+        <source>3 players, 500 chips, blinds rise every 3 hands. A prize multiplier is spun before the first hand: ×2 to ×1000.</source>
+        <translation>3人、チップ 500、ブラインドは 3 ハンドごとに上昇。最初のハンドの前に賞金倍率（×2〜×1000）を回します。</translation>
+    </message>
+    <message>
+        <source>Draw 1</source>
+        <translation>1枚めくり</translation>
+    </message>
+    <message>
+        <source>Draw 3</source>
+        <translation>3枚めくり</translation>
+    </message>
+    <message>
+        <source>Turn the waste back over.</source>
+        <translation>捨て札を裏返して山札に戻します。</translation>
+    </message>
+    <message>
+        <source>Turn over the stock.</source>
+        <translation>山札をめくります。</translation>
+    </message>
+    <message>
+        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back your last 400 moves, one at a time; a game you come back to later keeps its last 60.</source>
+        <translation>カードをタップすると、行ける場所に移ります。組札に置ければ組札へ、そうでなければ最適な列へ。好きな場所へドラッグすることもできます。取り消しでは直前の400手まで1手ずつ戻せます。後で再開したゲームでは直前の60手までです。</translation>
+    </message>
+    <message>
+        <source>1 suit</source>
+        <translation>1スート</translation>
+    </message>
+    <message>
+        <source>2 suits</source>
+        <translation>2スート</translation>
+    </message>
+    <message>
+        <source>4 suits</source>
+        <translation>4スート</translation>
+    </message>
+    <message>
+        <source>Fill every empty column before you deal.</source>
+        <translation>配る前に空いた列をすべて埋めてください。</translation>
+    </message>
+    <message>
+        <source>Deal a new row.</source>
+        <translation>新しい段を配ります。</translation>
+    </message>
+    <message>
+        <source>The computer found no way to win these deals. Take a seat to play this one, or start a new game.</source>
+        <translation>コンピューターはこれらの配り札で勝ち筋を見つけられませんでした。席に着いてこのゲームを続けるか、新しいゲームを始めてください。</translation>
+    </message>
+    <message>
+        <source>Mission complete +%1 XP</source>
+        <translation>ミッション達成 +%1 XP</translation>
+    </message>
+    <message>
+        <source>%1 belt · unlocked %2</source>
+        <translation>%1帯 · 解放: %2</translation>
+    </message>
+    <message>
+        <source>Level %1: %2!</source>
+        <translation>レベル %1: %2！</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 belt!</source>
+        <translation>レベル %1: %2帯！</translation>
+    </message>
+    <message>
+        <source>Achievement +%1 XP</source>
+        <translation>実績 +%1 XP</translation>
+    </message>
+    <message>
+        <source>Achievement</source>
+        <translation>実績</translation>
+    </message>
+    <message>
+        <source>Come back tomorrow for more</source>
+        <translation>また明日来てください</translation>
+    </message>
+    <message>
+        <source>Daily bonus +%1 XP</source>
+        <translation>デイリーボーナス +%1 XP</translation>
+    </message>
+    <message>
+        <source>Out of %1 players</source>
+        <translation>%1人中</translation>
+    </message>
+    <message>
+        <source>You won! +%1 XP</source>
+        <translation>優勝！ +%1 XP</translation>
+    </message>
+    <message>
+        <source>Finished 2nd +%1 XP</source>
+        <translation>2位 +%1 XP</translation>
+    </message>
+    <message>
+        <source>Finished 3rd +%1 XP</source>
+        <translation>3位 +%1 XP</translation>
+    </message>
+    <message>
+        <source>Finished %1th +%2 XP</source>
+        <translation>%1位 +%2 XP</translation>
+    </message>
+    <message>
+        <source>Beat the dealer to 21. Computer players fill the other seats.</source>
+        <translation>21 を目指してディーラーに勝ちます。ほかの席にはコンピューターが座ります。</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>ゆっくり</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>ふつう</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>速い</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>概要</translation>
+    </message>
+    <message>
+        <source>%1 log</source>
+        <translation>%1 のログ</translation>
+    </message>
+    <message>
+        <source>4 players. Set 13 cards into three rows in secret. Shoot, home runs and special hands.</source>
+        <translation>4人。13枚をひそかに3段に並べます。シュート、ホームラン、特殊役。</translation>
+    </message>
+    <message>
+        <source>3 players. Build three rows face up, a few cards at a time. Royalties and Fantasyland.</source>
+        <translation>3人。数枚ずつ、表向きに3段を組みます。ロイヤリティとファンタジーランド。</translation>
+    </message>
+    <message>
+        <source>Klondike. Draw one or three, undo, hints, and deals that can always be won.</source>
+        <translation>クロンダイク。1枚か3枚めくり、取り消し、ヒント、必ずクリアできる配り札。</translation>
+    </message>
+    <message>
+        <source>Eight columns and four free cells. Nearly every deal can be won with careful play.</source>
+        <translation>8列と4つのフリーセル。慎重に進めれば、ほぼすべての配り札をクリアできます。</translation>
+    </message>
+    <message>
+        <source>Build whole suits from king to ace. One, two or four suits.</source>
+        <translation>キングからエースまで同じスートで揃えます。1、2、4スート。</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>ジャック</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>クイーン</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>キング</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>エース</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>ジャック</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>クイーン</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>キング</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>エース</translation>
+    </message>
+    <message>
+        <source>%1-high</source>
+        <translation>%1ハイ</translation>
+    </message>
+    <message>
+        <source>Pair of %1</source>
+        <translation>%1のワンペア</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1と%2のツーペア</translation>
+    </message>
+    <message>
+        <source>Three %1</source>
+        <translation>%1のスリーカード</translation>
+    </message>
+    <message>
+        <source>%1-high Straight</source>
+        <translation>%1ハイのストレート</translation>
+    </message>
+    <message>
+        <source>%1-high Flush</source>
+        <translation>%1ハイのフラッシュ</translation>
+    </message>
+    <message>
+        <source>%1 full of %2</source>
+        <translation>%1と%2のフルハウス</translation>
+    </message>
+    <message>
+        <source>Four %1</source>
+        <translation>%1のフォーカード</translation>
+    </message>
+    <message>
+        <source>Royal Flush</source>
+        <translation>ロイヤルフラッシュ</translation>
+    </message>
+    <message>
+        <source>%1-high Straight Flush</source>
+        <translation>%1ハイのストレートフラッシュ</translation>
+    </message>
+    <message>
+        <source>High Card</source>
+        <translation>ハイカード</translation>
+    </message>
+    <message>
+        <source>One Pair</source>
+        <translation>ワンペア</translation>
+    </message>
+    <message>
+        <source>Two Pair</source>
+        <translation>ツーペア</translation>
+    </message>
+    <message>
+        <source>Three of a Kind</source>
+        <translation>スリーカード</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>フルハウス</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>フォーカード</translation>
+    </message>
+    <message>
+        <source>Straight Flush</source>
+        <translation>ストレートフラッシュ</translation>
+    </message>
+    <message>
+        <source>Preflop</source>
+        <translation>プリフロップ</translation>
+    </message>
+    <message>
+        <source>Showdown</source>
+        <translation>ショーダウン</translation>
+    </message>
+    <message>
+        <source>Strong spot. Calling is clearly profitable, raising is reasonable.</source>
+        <translation>有利な局面です。コールは明らかに得で、レイズも妥当です。</translation>
+    </message>
+    <message>
+        <source>The price is right. Calling is profitable in the long run.</source>
+        <translation>値段は見合っています。長い目で見ればコールは得です。</translation>
+    </message>
+    <message>
+        <source>The price is too high for your chances. Folding is the safe play.</source>
+        <translation>勝つ見込みに対して値段が高すぎます。フォールドが安全です。</translation>
+    </message>
+    <message>
+        <source>You are well ahead. A bet builds the pot.</source>
+        <translation>大きくリードしています。ベットでポットを育てましょう。</translation>
+    </message>
+    <message>
+        <source>Slightly ahead. A small bet or a check are both fine.</source>
+        <translation>わずかにリード。小さめのベットでもチェックでも構いません。</translation>
+    </message>
+    <message>
+        <source>Behind or unsure. Checking is cheap.</source>
+        <translation>劣勢か、はっきりしません。チェックなら安く済みます。</translation>
+    </message>
+    <message>
+        <source>Pocket %1</source>
+        <translation>ポケット%1</translation>
+    </message>
+    <message>
+        <source>%1-%2 suited</source>
+        <translation>%1-%2 スーテッド</translation>
+    </message>
+    <message>
+        <source>%1-%2 offsuit</source>
+        <translation>%1-%2 オフスート</translation>
+    </message>
+    <message>
+        <source>%1 three of a suit</source>
+        <translation>%1 同スート3枚</translation>
+    </message>
+    <message>
+        <source>%1 single-suited</source>
+        <translation>%1 シングルスーテッド</translation>
+    </message>
+    <message>
+        <source>%1 double-suited</source>
+        <translation>%1 ダブルスーテッド</translation>
+    </message>
+    <message>
+        <source>%1 rainbow</source>
+        <translation>%1 レインボー</translation>
+    </message>
+    <message>
+        <source>Play 10 hands</source>
+        <translation>10ハンドをプレイ</translation>
+    </message>
+    <message>
+        <source>Play 25 hands</source>
+        <translation>25ハンドをプレイ</translation>
+    </message>
+    <message>
+        <source>Win 3 hands</source>
+        <translation>3ハンドに勝つ</translation>
+    </message>
+    <message>
+        <source>Win 6 hands</source>
+        <translation>6ハンドに勝つ</translation>
+    </message>
+    <message>
+        <source>Win 2 hands at showdown</source>
+        <translation>ショーダウンで2回勝つ</translation>
+    </message>
+    <message>
+        <source>Win a pot of 20 big blinds or more</source>
+        <translation>20BB以上のポットを獲得</translation>
+    </message>
+    <message>
+        <source>Win with two pair or better, twice</source>
+        <translation>ツーペア以上で2回勝つ</translation>
+    </message>
+    <message>
+        <source>Finish a Sit &amp; Go</source>
+        <translation>シット＆ゴーを最後までプレイ</translation>
+    </message>
+    <message>
+        <source>Finish in the top three of a Sit &amp; Go</source>
+        <translation>シット＆ゴーで3位以内</translation>
+    </message>
+    <message>
+        <source>First Steps</source>
+        <translation>はじめの一歩</translation>
+    </message>
+    <message>
+        <source>Play your first hand.</source>
+        <translation>最初のハンドをプレイする。</translation>
+    </message>
+    <message>
+        <source>First Blood</source>
+        <translation>初勝利</translation>
+    </message>
+    <message>
+        <source>Win a hand.</source>
+        <translation>ハンドに1回勝つ。</translation>
+    </message>
+    <message>
+        <source>Regular player</source>
+        <translation>常連プレイヤー</translation>
+    </message>
+    <message>
+        <source>Play 100 hands.</source>
+        <translation>100ハンドをプレイする。</translation>
+    </message>
+    <message>
+        <source>Pot Collector</source>
+        <translation>ポットコレクター</translation>
+    </message>
+    <message>
+        <source>Win 50 hands.</source>
+        <translation>50ハンドに勝つ。</translation>
+    </message>
+    <message>
+        <source>Show and Tell</source>
+        <translation>見せて勝つ</translation>
+    </message>
+    <message>
+        <source>Win a hand at showdown.</source>
+        <translation>ショーダウンでハンドに勝つ。</translation>
+    </message>
+    <message>
+        <source>Flush with Success</source>
+        <translation>フラッシュで成功</translation>
+    </message>
+    <message>
+        <source>Win with a flush or better.</source>
+        <translation>フラッシュ以上で勝つ。</translation>
+    </message>
+    <message>
+        <source>Full House Party</source>
+        <translation>フルハウス・パーティー</translation>
+    </message>
+    <message>
+        <source>Win with a full house or better.</source>
+        <translation>フルハウス以上で勝つ。</translation>
+    </message>
+    <message>
+        <source>Quad Squad</source>
+        <translation>フォーカード部隊</translation>
+    </message>
+    <message>
+        <source>Win with four of a kind or better.</source>
+        <translation>フォーカード以上で勝つ。</translation>
+    </message>
+    <message>
+        <source>Big Fish</source>
+        <translation>大物</translation>
+    </message>
+    <message>
+        <source>Win a pot of 30 big blinds or more.</source>
+        <translation>30BB以上のポットを獲得する。</translation>
+    </message>
+    <message>
+        <source>Nerves of Steel</source>
+        <translation>鋼の心臓</translation>
+    </message>
+    <message>
+        <source>Win a hand while all-in.</source>
+        <translation>オールインでハンドに勝つ。</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>チャンピオン</translation>
+    </message>
+    <message>
+        <source>Win a Sit &amp; Go.</source>
+        <translation>シット＆ゴーで優勝する。</translation>
+    </message>
+    <message>
+        <source>On the Podium</source>
+        <translation>表彰台</translation>
+    </message>
+    <message>
+        <source>Finish in the money in a Sit &amp; Go.</source>
+        <translation>シット＆ゴーで入賞する。</translation>
+    </message>
+    <message>
+        <source>Duelist</source>
+        <translation>決闘者</translation>
+    </message>
+    <message>
+        <source>Win a heads-up match.</source>
+        <translation>ヘッズアップで勝つ。</translation>
+    </message>
+    <message>
+        <source>Regular Visitor</source>
+        <translation>常連客</translation>
+    </message>
+    <message>
+        <source>Claim the daily bonus 3 days in a row.</source>
+        <translation>デイリーボーナスを3日連続で受け取る。</translation>
+    </message>
+    <message>
+        <source>Dedicated</source>
+        <translation>皆勤賞</translation>
+    </message>
+    <message>
+        <source>Claim the daily bonus 7 days in a row.</source>
+        <translation>デイリーボーナスを7日連続で受け取る。</translation>
+    </message>
+    <message>
+        <source>Orange Belt</source>
+        <translation>橙帯</translation>
+    </message>
+    <message>
+        <source>Reach level 10.</source>
+        <translation>レベル10に到達する。</translation>
+    </message>
+    <message>
+        <source>Generous</source>
+        <translation>太っ腹</translation>
+    </message>
+    <message>
+        <source>Tip the dealer 5 times.</source>
+        <translation>ディーラーに5回チップを渡す。</translation>
+    </message>
+    <message>
+        <source>Jackpot Winner</source>
+        <translation>ジャックポット制覇</translation>
+    </message>
+    <message>
+        <source>Win a Jackpot game.</source>
+        <translation>ジャックポットで優勝する。</translation>
+    </message>
+    <message>
+        <source>Lucky Spin</source>
+        <translation>ラッキースピン</translation>
+    </message>
+    <message>
+        <source>Spin a jackpot of ×25 or more.</source>
+        <translation>×25以上のジャックポットを引く。</translation>
+    </message>
+    <message>
+        <source>Jade</source>
+        <translation>翡翠</translation>
+    </message>
+    <message>
+        <source>Midnight</source>
+        <translation>真夜中</translation>
+    </message>
+    <message>
+        <source>Burgundy</source>
+        <translation>バーガンディ</translation>
+    </message>
+    <message>
+        <source>Charcoal</source>
+        <translation>チャコール</translation>
+    </message>
+    <message>
+        <source>Amethyst</source>
+        <translation>アメジスト</translation>
+    </message>
+    <message>
+        <source>Ember</source>
+        <translation>残り火</translation>
+    </message>
+    <message>
+        <source>Lacquer</source>
+        <translation>漆</translation>
+    </message>
+    <message>
+        <source>Ink</source>
+        <translation>墨</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>シンプル</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>ブロンズ</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>シルバー</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>ゴールド</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>ルビー</translation>
+    </message>
+    <message>
+        <source>%1 frame</source>
+        <translation>%1のフレーム</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rounds</source>
+        <comment>1 round</comment>
+        <translation>
+            <numerusform>%nラウンド</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deals</source>
+        <comment>1 deal</comment>
+        <translation>
+            <numerusform>%nディール</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <comment>1 minute ago</comment>
+        <translation>
+            <numerusform>%n分前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hands · %2 won</source>
+        <comment>%1 hand · %2 won</comment>
+        <translation>
+            <numerusform>%1ハンド · 勝率%2</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>About Zanvik Cards</source>
         <translation>Zanvik Cards について</translation>
     </message>
@@ -144,10 +928,6 @@
         <translation>たった今</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>%1分前</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>1時間前</translation>
     </message>
@@ -274,10 +1054,6 @@
     <message>
         <source>Shengji</source>
         <translation>昇級</translation>
-    </message>
-    <message>
-        <source>Blackjack</source>
-        <translation>ブラックジャック</translation>
     </message>
     <message>
         <source>Thirteen</source>
@@ -786,10 +1562,6 @@
     <message>
         <source>Turn over the stock for more cards. In Draw 1, one card is turned at a time; in Draw 3, three are turned and only the top one can be played. When the stock runs out, the waste is turned back over, which costs points.</source>
         <translation>山札をめくるとカードが増えます。1枚めくりでは1枚ずつ、3枚めくりでは3枚ずつめくり、一番上のカードだけが使えます。山札がなくなると捨て札を裏返して戻しますが、点数が減ります。</translation>
-    </message>
-    <message>
-        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back as many moves as you like.</source>
-        <translation>カードをタップすると、行ける場所に移ります。組札に置ければ組札へ、そうでなければ最適な列へ。好きな場所へドラッグすることもできます。取り消しで何手でも戻せます。</translation>
     </message>
     <message>
         <source>5 points for a card played from the waste to a pile and for turning a card over; 10 for a card to a foundation; minus 15 for taking one back down from a foundation; minus 100 (Draw 1) or minus 20 (Draw 3) each time the waste is turned back over.</source>
@@ -1324,10 +2096,6 @@
         <translation>テキサスホールデムと21：トーナメント、キャッシュテーブル、ディーラーのテーブル。コンピューターとも、近くの友だちとも。</translation>
     </message>
     <message>
-        <source>%1 hands · %2 won</source>
-        <translation>%1ハンド · 勝率%2</translation>
-    </message>
-    <message>
         <source>Pick a door. Every room plays differently.</source>
         <translation>扉を選んでください。部屋ごとに遊び方が違います。</translation>
     </message>
@@ -1486,22 +2254,6 @@
     <message>
         <source>Unfinished</source>
         <translation>未完了</translation>
-    </message>
-    <message>
-        <source>1 round</source>
-        <translation>1ラウンド</translation>
-    </message>
-    <message>
-        <source>%1 rounds</source>
-        <translation>%1ラウンド</translation>
-    </message>
-    <message>
-        <source>1 deal</source>
-        <translation>1ディール</translation>
-    </message>
-    <message>
-        <source>%1 deals</source>
-        <translation>%1ディール</translation>
     </message>
     <message>
         <source>levels %1 – %2</source>
@@ -1676,10 +2428,6 @@
         <translation>シット＆ゴーのトーナメントとキャッシュテーブル</translation>
     </message>
     <message>
-        <source>Blackjack against the dealer. Computer players fill the other seats.</source>
-        <translation>ディーラーとのブラックジャック。ほかの席はコンピューターが埋めます。</translation>
-    </message>
-    <message>
         <source>Play the computer</source>
         <translation>コンピューターと対戦</translation>
     </message>
@@ -1786,6 +2534,8 @@
     <message>
         <source>Push</source>
         <translation>引き分け</translation>
+    </message>
+    <message>
         <source>Felt</source>
         <translation>ラシャ</translation>
     </message>
@@ -2196,6 +2946,8 @@
     <message>
         <source>Showdowns won</source>
         <translation>ショーダウン勝率</translation>
+    </message>
+    <message>
         <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
         <translation>テーブルに接続できませんでした。このコンピュータがホストと同じローカルネットワークにあり、Avahiサービスが動作していることを確認して、もう一度お試しください。</translation>
     </message>
@@ -2214,6 +2966,8 @@
     <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>テーブルを検索できませんでした。Avahiサービスが動作していて、このコンピュータが他のプレイヤーと同じローカルネットワークにあることを確認してください。</translation>
+    </message>
+    <message>
         <source>Nobody bid. New deal.</source>
         <translation>誰も入札しませんでした。配り直します。</translation>
     </message>
@@ -2248,6 +3002,8 @@
     <message>
         <source>Too weak.</source>
         <translation>弱すぎます。</translation>
+    </message>
+    <message>
         <source>BUBBLE</source>
         <translation>バブル</translation>
     </message>
@@ -2346,6 +3102,8 @@
     <message>
         <source>friend</source>
         <translation>友よ</translation>
+    </message>
+    <message>
         <source>Score %1</source>
         <translation>スコア %1</translation>
     </message>
@@ -2512,6 +3270,8 @@
     <message>
         <source>POT</source>
         <translation>ポット</translation>
+    </message>
+    <message>
         <source>The connection to the online account failed.</source>
         <translation>オンラインアカウントへの接続に失敗しました。</translation>
     </message>
@@ -2558,6 +3318,8 @@
     <message>
         <source>Tip the dealer between hands</source>
         <translation>チップはハンドの合間に</translation>
+    </message>
+    <message>
         <source>This replay is damaged: its player's seat is not one of the three seats.</source>
         <translation>このリプレイは破損しています：プレイヤーの席が3つの席のどれでもありません。</translation>
     </message>
@@ -2736,6 +3498,8 @@
     <message>
         <source>Deal</source>
         <translation>配る</translation>
+    </message>
+    <message>
         <source>You are %1 in chips.</source>
         <translation>チップ数で%1です。</translation>
     </message>
@@ -2978,6 +3742,8 @@
     <message>
         <source>LOSE %1</source>
         <translation>負け %1</translation>
+    </message>
+    <message>
         <source>Your turn</source>
         <translation>あなたの番</translation>
     </message>
@@ -3280,6 +4046,8 @@
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
         <translation>%1チップ・シューに残り%2枚</translation>
+    </message>
+    <message>
         <source>Enter the password of your online account in Settings to play online.</source>
         <translation>オンラインで遊ぶには、設定でオンラインアカウントのパスワードを入力してください。</translation>
     </message>
@@ -3438,6 +4206,8 @@
     <message>
         <source>Forget Account</source>
         <translation>アカウントを削除</translation>
+    </message>
+    <message>
         <source>½ Pot</source>
         <translation>½ポット</translation>
     </message>
@@ -3564,6 +4334,8 @@
     <message>
         <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
         <translation>ストレートはできやすく、ペアは弱くなります。各ランク4枚なのでスリーカードもよく出ます。</translation>
+    </message>
+    <message>
         <source>Out</source>
         <translation>脱落</translation>
     </message>
@@ -3626,6 +4398,8 @@
     <message>
         <source>%1 goes all-in to %2</source>
         <translation>%1が%2でオールイン</translation>
+    </message>
+    <message>
         <source>%1 Sit &amp; Go</source>
         <translation>%1 シット＆ゴー</translation>
     </message>
@@ -3872,6 +4646,8 @@
     <message>
         <source>Remove Bot</source>
         <translation>ボットを外す</translation>
+    </message>
+    <message>
         <source>Friends</source>
         <translation>フレンド</translation>
     </message>
@@ -3978,6 +4754,8 @@
     <message>
         <source>%1 declined your invitation.</source>
         <translation>%1 さんが招待を断りました。</translation>
+    </message>
+    <message>
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>この保存した対局は読み込めませんでした。別に保管してあります。</translation>
     </message>

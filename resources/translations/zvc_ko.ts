@@ -4,6 +4,790 @@
 <context>
     <name>ZanvikCards</name>
     <message>
+        <source>%1 days in a row</source>
+        <translation>%1일 연속</translation>
+    </message>
+    <message>
+        <source>Single %1</source>
+        <translation>싱글 %1</translation>
+    </message>
+    <message>
+        <source>Pair of %1s</source>
+        <translation>%1 페어</translation>
+    </message>
+    <message>
+        <source>Three %1s</source>
+        <translation>%1 트리플</translation>
+    </message>
+    <message>
+        <source>Three %1s with one</source>
+        <translation>%1 트리플 + 1장</translation>
+    </message>
+    <message>
+        <source>Three %1s with a pair</source>
+        <translation>%1 트리플 + 페어</translation>
+    </message>
+    <message>
+        <source>Straight of %1</source>
+        <translation>%1장 스트레이트</translation>
+    </message>
+    <message>
+        <source>Pair straight of %1</source>
+        <translation>%1쌍 연속 페어</translation>
+    </message>
+    <message>
+        <source>Plane of %1</source>
+        <translation>%1조 비행기</translation>
+    </message>
+    <message>
+        <source>Plane of %1 with wings</source>
+        <translation>%1조 비행기 + 날개</translation>
+    </message>
+    <message>
+        <source>Four %1s with two</source>
+        <translation>%1 포 위드 투</translation>
+    </message>
+    <message>
+        <source>Four %1s with two pairs</source>
+        <translation>%1 포 + 투 페어</translation>
+    </message>
+    <message>
+        <source>Bomb of %1s</source>
+        <translation>%1 폭탄</translation>
+    </message>
+    <message>
+        <source>Single %1%2</source>
+        <translation>싱글 %1%2</translation>
+    </message>
+    <message>
+        <source>Three with one</source>
+        <translation>트리플 + 1장</translation>
+    </message>
+    <message>
+        <source>Three with a pair</source>
+        <translation>트리플 + 페어</translation>
+    </message>
+    <message>
+        <source>Plane with singles</source>
+        <translation>비행기 + 싱글</translation>
+    </message>
+    <message>
+        <source>Plane with pairs</source>
+        <translation>비행기 + 페어</translation>
+    </message>
+    <message>
+        <source>Four with two pairs</source>
+        <translation>포 + 투 페어</translation>
+    </message>
+    <message>
+        <source>small joker</source>
+        <translation>작은 조커</translation>
+    </message>
+    <message>
+        <source>big joker</source>
+        <translation>큰 조커</translation>
+    </message>
+    <message>
+        <source>Those cards do not make a play.</source>
+        <translation>그 카드로는 낼 수 있는 조합이 안 됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 Heads-Up</source>
+        <translation>%1 헤즈업</translation>
+    </message>
+    <message>
+        <source>Heads-Up</source>
+        <translation>헤즈업</translation>
+    </message>
+    <message>
+        <source>Heads-Up · %1</source>
+        <translation>헤즈업 · %1</translation>
+    </message>
+    <message>
+        <source>%1 Cash · %2 seats</source>
+        <translation>%1 캐시 · %2석</translation>
+    </message>
+    <message>
+        <source>Cash table.</source>
+        <translation>캐시 테이블.</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go.</source>
+        <translation>싯앤고.</translation>
+    </message>
+    <message>
+        <source>Steady blinds. Rebuy when you run out. Play as long as you like.</source>
+        <translation>블라인드는 고정. 칩이 떨어지면 리바이. 원하는 만큼 플레이하세요.</translation>
+    </message>
+    <message>
+        <source>One opponent. Blinds climb until one of you is out.</source>
+        <translation>상대는 한 명. 한쪽이 탈락할 때까지 블라인드가 오릅니다.</translation>
+    </message>
+    <message>
+        <source>Everyone starts equal. Blinds rise. Last one standing wins.</source>
+        <translation>모두 같은 칩으로 시작합니다. 블라인드가 오르고, 마지막까지 남은 사람이 이깁니다.</translation>
+    </message>
+    <message>
+        <source>Two cards each, five shared. No limit.</source>
+        <translation>각자 2장, 공유 카드 5장. 노리밋.</translation>
+    </message>
+    <message>
+        <source>Four cards each, use exactly two. Pot limit.</source>
+        <translation>각자 4장, 정확히 2장을 씁니다. 팟리밋.</translation>
+    </message>
+    <message>
+        <source>36 cards, sixes and up. Flush beats a full house. Antes.</source>
+        <translation>6 이상 36장. 플러시가 풀하우스를 이깁니다. 앤티 있음.</translation>
+    </message>
+    <message>
+        <source>3 players, 500 chips, blinds rise every 3 hands. A prize multiplier is spun before the first hand: ×2 to ×1000.</source>
+        <translation>3인, 칩 500개, 블라인드는 3핸드마다 오릅니다. 첫 핸드 전에 상금 배수(×2~×1000)를 돌립니다.</translation>
+    </message>
+    <message>
+        <source>Draw 1</source>
+        <translation>1장 뽑기</translation>
+    </message>
+    <message>
+        <source>Draw 3</source>
+        <translation>3장 뽑기</translation>
+    </message>
+    <message>
+        <source>Turn the waste back over.</source>
+        <translation>버린 카드 더미를 다시 뒤집으세요.</translation>
+    </message>
+    <message>
+        <source>Turn over the stock.</source>
+        <translation>스톡을 넘기세요.</translation>
+    </message>
+    <message>
+        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back your last 400 moves, one at a time; a game you come back to later keeps its last 60.</source>
+        <translation>카드를 탭하면 갈 수 있는 곳으로 갑니다. 파운데이션에 맞으면 파운데이션으로, 아니면 가장 좋은 더미로 갑니다. 원하는 곳으로 드래그해도 됩니다. 실행 취소로 최근 400수까지 한 수씩 되돌릴 수 있고, 나중에 다시 이어 하는 게임은 최근 60수까지입니다.</translation>
+    </message>
+    <message>
+        <source>1 suit</source>
+        <translation>1무늬</translation>
+    </message>
+    <message>
+        <source>2 suits</source>
+        <translation>2무늬</translation>
+    </message>
+    <message>
+        <source>4 suits</source>
+        <translation>4무늬</translation>
+    </message>
+    <message>
+        <source>Fill every empty column before you deal.</source>
+        <translation>돌리기 전에 빈 열을 모두 채우세요.</translation>
+    </message>
+    <message>
+        <source>Deal a new row.</source>
+        <translation>새 줄을 돌리세요.</translation>
+    </message>
+    <message>
+        <source>The computer found no way to win these deals. Take a seat to play this one, or start a new game.</source>
+        <translation>컴퓨터가 이 판들에서 이길 방법을 찾지 못했습니다. 자리에 앉아 이 판을 직접 하거나 새 게임을 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Mission complete +%1 XP</source>
+        <translation>미션 완료 +%1 XP</translation>
+    </message>
+    <message>
+        <source>%1 belt · unlocked %2</source>
+        <translation>%1 띠 · 해금: %2</translation>
+    </message>
+    <message>
+        <source>Level %1: %2!</source>
+        <translation>레벨 %1: %2!</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 belt!</source>
+        <translation>레벨 %1: %2 띠!</translation>
+    </message>
+    <message>
+        <source>Achievement +%1 XP</source>
+        <translation>업적 +%1 XP</translation>
+    </message>
+    <message>
+        <source>Achievement</source>
+        <translation>업적</translation>
+    </message>
+    <message>
+        <source>Come back tomorrow for more</source>
+        <translation>내일 다시 오세요</translation>
+    </message>
+    <message>
+        <source>Daily bonus +%1 XP</source>
+        <translation>일일 보너스 +%1 XP</translation>
+    </message>
+    <message>
+        <source>Out of %1 players</source>
+        <translation>%1명 중</translation>
+    </message>
+    <message>
+        <source>You won! +%1 XP</source>
+        <translation>우승! +%1 XP</translation>
+    </message>
+    <message>
+        <source>Finished 2nd +%1 XP</source>
+        <translation>2위 +%1 XP</translation>
+    </message>
+    <message>
+        <source>Finished 3rd +%1 XP</source>
+        <translation>3위 +%1 XP</translation>
+    </message>
+    <message>
+        <source>Finished %1th +%2 XP</source>
+        <translation>%1위 +%2 XP</translation>
+    </message>
+    <message>
+        <source>Beat the dealer to 21. Computer players fill the other seats.</source>
+        <translation>21을 향해 딜러를 이기세요. 나머지 자리는 컴퓨터 플레이어가 채웁니다.</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>느리게</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>개요</translation>
+    </message>
+    <message>
+        <source>%1 log</source>
+        <translation>%1 기록</translation>
+    </message>
+    <message>
+        <source>4 players. Set 13 cards into three rows in secret. Shoot, home runs and special hands.</source>
+        <translation>4인. 13장을 몰래 세 줄로 나눕니다. 슛, 홈런, 특수 패.</translation>
+    </message>
+    <message>
+        <source>3 players. Build three rows face up, a few cards at a time. Royalties and Fantasyland.</source>
+        <translation>3인. 몇 장씩 앞면으로 세 줄을 쌓습니다. 로열티와 판타지랜드.</translation>
+    </message>
+    <message>
+        <source>Klondike. Draw one or three, undo, hints, and deals that can always be won.</source>
+        <translation>클론다이크. 1장 또는 3장 뽑기, 되돌리기, 힌트, 항상 이길 수 있는 판.</translation>
+    </message>
+    <message>
+        <source>Eight columns and four free cells. Nearly every deal can be won with careful play.</source>
+        <translation>8열과 프리셀 4칸. 신중하게 하면 거의 모든 판을 이길 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Build whole suits from king to ace. One, two or four suits.</source>
+        <translation>킹부터 에이스까지 한 무늬를 완성하세요. 1, 2, 4무늬.</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>잭</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>퀸</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>킹</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>에이스</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>잭</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>퀸</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>킹</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>에이스</translation>
+    </message>
+    <message>
+        <source>%1-high</source>
+        <translation>%1 하이</translation>
+    </message>
+    <message>
+        <source>Pair of %1</source>
+        <translation>%1 원페어</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1·%2 투페어</translation>
+    </message>
+    <message>
+        <source>Three %1</source>
+        <translation>%1 트리플</translation>
+    </message>
+    <message>
+        <source>%1-high Straight</source>
+        <translation>%1 하이 스트레이트</translation>
+    </message>
+    <message>
+        <source>%1-high Flush</source>
+        <translation>%1 하이 플러시</translation>
+    </message>
+    <message>
+        <source>%1 full of %2</source>
+        <translation>%1·%2 풀하우스</translation>
+    </message>
+    <message>
+        <source>Four %1</source>
+        <translation>%1 포카드</translation>
+    </message>
+    <message>
+        <source>Royal Flush</source>
+        <translation>로열 플러시</translation>
+    </message>
+    <message>
+        <source>%1-high Straight Flush</source>
+        <translation>%1 하이 스트레이트 플러시</translation>
+    </message>
+    <message>
+        <source>High Card</source>
+        <translation>하이카드</translation>
+    </message>
+    <message>
+        <source>One Pair</source>
+        <translation>원페어</translation>
+    </message>
+    <message>
+        <source>Two Pair</source>
+        <translation>투페어</translation>
+    </message>
+    <message>
+        <source>Three of a Kind</source>
+        <translation>트리플</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>풀하우스</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>포카드</translation>
+    </message>
+    <message>
+        <source>Straight Flush</source>
+        <translation>스트레이트 플러시</translation>
+    </message>
+    <message>
+        <source>Preflop</source>
+        <translation>프리플롭</translation>
+    </message>
+    <message>
+        <source>Showdown</source>
+        <translation>쇼다운</translation>
+    </message>
+    <message>
+        <source>Strong spot. Calling is clearly profitable, raising is reasonable.</source>
+        <translation>좋은 상황입니다. 콜은 확실히 이득이고, 레이즈도 괜찮습니다.</translation>
+    </message>
+    <message>
+        <source>The price is right. Calling is profitable in the long run.</source>
+        <translation>가격이 적당합니다. 길게 보면 콜이 이득입니다.</translation>
+    </message>
+    <message>
+        <source>The price is too high for your chances. Folding is the safe play.</source>
+        <translation>승산에 비해 가격이 너무 높습니다. 폴드가 안전합니다.</translation>
+    </message>
+    <message>
+        <source>You are well ahead. A bet builds the pot.</source>
+        <translation>크게 앞서 있습니다. 베팅으로 팟을 키우세요.</translation>
+    </message>
+    <message>
+        <source>Slightly ahead. A small bet or a check are both fine.</source>
+        <translation>약간 앞서 있습니다. 작은 베팅이나 체크 모두 괜찮습니다.</translation>
+    </message>
+    <message>
+        <source>Behind or unsure. Checking is cheap.</source>
+        <translation>뒤처졌거나 확실하지 않습니다. 체크는 비용이 적습니다.</translation>
+    </message>
+    <message>
+        <source>Pocket %1</source>
+        <translation>포켓 %1</translation>
+    </message>
+    <message>
+        <source>%1-%2 suited</source>
+        <translation>%1-%2 수티드</translation>
+    </message>
+    <message>
+        <source>%1-%2 offsuit</source>
+        <translation>%1-%2 오프수트</translation>
+    </message>
+    <message>
+        <source>%1 three of a suit</source>
+        <translation>%1 같은 무늬 3장</translation>
+    </message>
+    <message>
+        <source>%1 single-suited</source>
+        <translation>%1 싱글 수티드</translation>
+    </message>
+    <message>
+        <source>%1 double-suited</source>
+        <translation>%1 더블 수티드</translation>
+    </message>
+    <message>
+        <source>%1 rainbow</source>
+        <translation>%1 레인보우</translation>
+    </message>
+    <message>
+        <source>Play 10 hands</source>
+        <translation>10핸드 플레이</translation>
+    </message>
+    <message>
+        <source>Play 25 hands</source>
+        <translation>25핸드 플레이</translation>
+    </message>
+    <message>
+        <source>Win 3 hands</source>
+        <translation>3핸드 승리</translation>
+    </message>
+    <message>
+        <source>Win 6 hands</source>
+        <translation>6핸드 승리</translation>
+    </message>
+    <message>
+        <source>Win 2 hands at showdown</source>
+        <translation>쇼다운에서 2번 승리</translation>
+    </message>
+    <message>
+        <source>Win a pot of 20 big blinds or more</source>
+        <translation>20빅블라인드 이상 팟 획득</translation>
+    </message>
+    <message>
+        <source>Win with two pair or better, twice</source>
+        <translation>투페어 이상으로 2번 승리</translation>
+    </message>
+    <message>
+        <source>Finish a Sit &amp; Go</source>
+        <translation>싯앤고 완주</translation>
+    </message>
+    <message>
+        <source>Finish in the top three of a Sit &amp; Go</source>
+        <translation>싯앤고 3위 이내</translation>
+    </message>
+    <message>
+        <source>First Steps</source>
+        <translation>첫걸음</translation>
+    </message>
+    <message>
+        <source>Play your first hand.</source>
+        <translation>첫 핸드를 플레이하세요.</translation>
+    </message>
+    <message>
+        <source>First Blood</source>
+        <translation>첫 승리</translation>
+    </message>
+    <message>
+        <source>Win a hand.</source>
+        <translation>핸드에서 한 번 이기세요.</translation>
+    </message>
+    <message>
+        <source>Regular player</source>
+        <translation>단골 플레이어</translation>
+    </message>
+    <message>
+        <source>Play 100 hands.</source>
+        <translation>100핸드를 플레이하세요.</translation>
+    </message>
+    <message>
+        <source>Pot Collector</source>
+        <translation>팟 수집가</translation>
+    </message>
+    <message>
+        <source>Win 50 hands.</source>
+        <translation>50핸드를 이기세요.</translation>
+    </message>
+    <message>
+        <source>Show and Tell</source>
+        <translation>보여 주고 이기기</translation>
+    </message>
+    <message>
+        <source>Win a hand at showdown.</source>
+        <translation>쇼다운에서 핸드를 이기세요.</translation>
+    </message>
+    <message>
+        <source>Flush with Success</source>
+        <translation>플러시의 성공</translation>
+    </message>
+    <message>
+        <source>Win with a flush or better.</source>
+        <translation>플러시 이상으로 이기세요.</translation>
+    </message>
+    <message>
+        <source>Full House Party</source>
+        <translation>풀하우스 파티</translation>
+    </message>
+    <message>
+        <source>Win with a full house or better.</source>
+        <translation>풀하우스 이상으로 이기세요.</translation>
+    </message>
+    <message>
+        <source>Quad Squad</source>
+        <translation>포카드 분대</translation>
+    </message>
+    <message>
+        <source>Win with four of a kind or better.</source>
+        <translation>포카드 이상으로 이기세요.</translation>
+    </message>
+    <message>
+        <source>Big Fish</source>
+        <translation>대어</translation>
+    </message>
+    <message>
+        <source>Win a pot of 30 big blinds or more.</source>
+        <translation>30빅블라인드 이상의 팟을 따세요.</translation>
+    </message>
+    <message>
+        <source>Nerves of Steel</source>
+        <translation>강철 멘탈</translation>
+    </message>
+    <message>
+        <source>Win a hand while all-in.</source>
+        <translation>올인 상태로 핸드를 이기세요.</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>챔피언</translation>
+    </message>
+    <message>
+        <source>Win a Sit &amp; Go.</source>
+        <translation>싯앤고에서 우승하세요.</translation>
+    </message>
+    <message>
+        <source>On the Podium</source>
+        <translation>시상대</translation>
+    </message>
+    <message>
+        <source>Finish in the money in a Sit &amp; Go.</source>
+        <translation>싯앤고에서 입상하세요.</translation>
+    </message>
+    <message>
+        <source>Duelist</source>
+        <translation>결투가</translation>
+    </message>
+    <message>
+        <source>Win a heads-up match.</source>
+        <translation>헤즈업 매치에서 이기세요.</translation>
+    </message>
+    <message>
+        <source>Regular Visitor</source>
+        <translation>단골손님</translation>
+    </message>
+    <message>
+        <source>Claim the daily bonus 3 days in a row.</source>
+        <translation>일일 보너스를 3일 연속 받으세요.</translation>
+    </message>
+    <message>
+        <source>Dedicated</source>
+        <translation>개근상</translation>
+    </message>
+    <message>
+        <source>Claim the daily bonus 7 days in a row.</source>
+        <translation>일일 보너스를 7일 연속 받으세요.</translation>
+    </message>
+    <message>
+        <source>Orange Belt</source>
+        <translation>주황 띠</translation>
+    </message>
+    <message>
+        <source>Reach level 10.</source>
+        <translation>레벨 10에 도달하세요.</translation>
+    </message>
+    <message>
+        <source>Generous</source>
+        <translation>후한 손님</translation>
+    </message>
+    <message>
+        <source>Tip the dealer 5 times.</source>
+        <translation>딜러에게 팁을 5번 주세요.</translation>
+    </message>
+    <message>
+        <source>Jackpot Winner</source>
+        <translation>잭팟 우승</translation>
+    </message>
+    <message>
+        <source>Win a Jackpot game.</source>
+        <translation>잭팟 게임에서 우승하세요.</translation>
+    </message>
+    <message>
+        <source>Lucky Spin</source>
+        <translation>행운의 스핀</translation>
+    </message>
+    <message>
+        <source>Spin a jackpot of ×25 or more.</source>
+        <translation>×25 이상의 잭팟을 돌리세요.</translation>
+    </message>
+    <message>
+        <source>Jade</source>
+        <translation>비취</translation>
+    </message>
+    <message>
+        <source>Midnight</source>
+        <translation>한밤</translation>
+    </message>
+    <message>
+        <source>Burgundy</source>
+        <translation>버건디</translation>
+    </message>
+    <message>
+        <source>Charcoal</source>
+        <translation>차콜</translation>
+    </message>
+    <message>
+        <source>Amethyst</source>
+        <translation>자수정</translation>
+    </message>
+    <message>
+        <source>Ember</source>
+        <translation>불씨</translation>
+    </message>
+    <message>
+        <source>Lacquer</source>
+        <translation>옻칠</translation>
+    </message>
+    <message>
+        <source>Ink</source>
+        <translation>먹</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>브론즈</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>실버</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>골드</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>루비</translation>
+    </message>
+    <message>
+        <source>%1 frame</source>
+        <translation>%1 테두리</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rounds</source>
+        <comment>1 round</comment>
+        <translation>
+            <numerusform>%n라운드</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deals</source>
+        <comment>1 deal</comment>
+        <translation>
+            <numerusform>%n판</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <comment>1 minute ago</comment>
+        <translation>
+            <numerusform>%n분 전</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hands · %2 won</source>
+        <comment>%1 hand · %2 won</comment>
+        <translation>
+            <numerusform>%1핸드 · 승률 %2</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>About Zanvik Cards</source>
         <translation>Zanvik Cards 정보</translation>
     </message>
@@ -144,10 +928,6 @@
         <translation>방금</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>%1분 전</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>1시간 전</translation>
     </message>
@@ -274,10 +1054,6 @@
     <message>
         <source>Shengji</source>
         <translation>승급</translation>
-    </message>
-    <message>
-        <source>Blackjack</source>
-        <translation>블랙잭</translation>
     </message>
     <message>
         <source>Thirteen</source>
@@ -786,10 +1562,6 @@
     <message>
         <source>Turn over the stock for more cards. In Draw 1, one card is turned at a time; in Draw 3, three are turned and only the top one can be played. When the stock runs out, the waste is turned back over, which costs points.</source>
         <translation>스톡을 넘기면 카드를 더 얻습니다. 1장 뽑기에서는 한 장씩, 3장 뽑기에서는 세 장씩 넘기며 맨 위 카드만 쓸 수 있습니다. 스톡이 바닥나면 버린 카드 더미를 다시 뒤집는데, 점수가 깎입니다.</translation>
-    </message>
-    <message>
-        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back as many moves as you like.</source>
-        <translation>카드를 탭하면 갈 수 있는 곳으로 갑니다. 파운데이션에 맞으면 파운데이션으로, 아니면 가장 좋은 더미로 갑니다. 원하는 곳으로 드래그해도 됩니다. 실행 취소로 원하는 만큼 되돌릴 수 있습니다.</translation>
     </message>
     <message>
         <source>5 points for a card played from the waste to a pile and for turning a card over; 10 for a card to a foundation; minus 15 for taking one back down from a foundation; minus 100 (Draw 1) or minus 20 (Draw 3) each time the waste is turned back over.</source>
@@ -1324,10 +2096,6 @@
         <translation>텍사스 홀덤과 21: 토너먼트, 캐시 테이블, 딜러 테이블. 컴퓨터와 또는 근처의 친구와 함께.</translation>
     </message>
     <message>
-        <source>%1 hands · %2 won</source>
-        <translation>%1핸드 · 승률 %2</translation>
-    </message>
-    <message>
         <source>Pick a door. Every room plays differently.</source>
         <translation>문을 고르세요. 방마다 즐기는 방식이 다릅니다.</translation>
     </message>
@@ -1486,22 +2254,6 @@
     <message>
         <source>Unfinished</source>
         <translation>미완료</translation>
-    </message>
-    <message>
-        <source>1 round</source>
-        <translation>1라운드</translation>
-    </message>
-    <message>
-        <source>%1 rounds</source>
-        <translation>%1라운드</translation>
-    </message>
-    <message>
-        <source>1 deal</source>
-        <translation>1판</translation>
-    </message>
-    <message>
-        <source>%1 deals</source>
-        <translation>%1판</translation>
     </message>
     <message>
         <source>levels %1 – %2</source>
@@ -1676,10 +2428,6 @@
         <translation>싯앤고 토너먼트와 캐시 테이블</translation>
     </message>
     <message>
-        <source>Blackjack against the dealer. Computer players fill the other seats.</source>
-        <translation>딜러와 겨루는 블랙잭. 다른 자리는 컴퓨터 플레이어가 채웁니다.</translation>
-    </message>
-    <message>
         <source>Play the computer</source>
         <translation>컴퓨터와 대결</translation>
     </message>
@@ -1786,6 +2534,8 @@
     <message>
         <source>Push</source>
         <translation>무승부</translation>
+    </message>
+    <message>
         <source>Felt</source>
         <translation>펠트</translation>
     </message>
@@ -2196,6 +2946,8 @@
     <message>
         <source>Showdowns won</source>
         <translation>쇼다운 승리</translation>
+    </message>
+    <message>
         <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
         <translation>테이블에 연결할 수 없습니다. 이 컴퓨터가 호스트와 같은 로컬 네트워크에 있고 Avahi 서비스가 실행 중인지 확인한 후 다시 시도하세요.</translation>
     </message>
@@ -2214,6 +2966,8 @@
     <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>테이블을 검색할 수 없습니다. Avahi 서비스가 실행 중이고 이 컴퓨터가 다른 플레이어와 같은 로컬 네트워크에 있는지 확인하세요.</translation>
+    </message>
+    <message>
         <source>Nobody bid. New deal.</source>
         <translation>아무도 입찰하지 않았습니다. 다시 나눕니다.</translation>
     </message>
@@ -2248,6 +3002,8 @@
     <message>
         <source>Too weak.</source>
         <translation>너무 약합니다.</translation>
+    </message>
+    <message>
         <source>BUBBLE</source>
         <translation>버블</translation>
     </message>
@@ -2346,6 +3102,8 @@
     <message>
         <source>friend</source>
         <translation>친구</translation>
+    </message>
+    <message>
         <source>Score %1</source>
         <translation>점수 %1</translation>
     </message>
@@ -2512,6 +3270,8 @@
     <message>
         <source>POT</source>
         <translation>팟</translation>
+    </message>
+    <message>
         <source>The connection to the online account failed.</source>
         <translation>온라인 계정 연결에 실패했습니다.</translation>
     </message>
@@ -2558,6 +3318,8 @@
     <message>
         <source>Tip the dealer between hands</source>
         <translation>팁은 핸드 사이에</translation>
+    </message>
+    <message>
         <source>This replay is damaged: its player's seat is not one of the three seats.</source>
         <translation>이 리플레이는 손상되었습니다: 플레이어의 자리가 세 자리 중 하나가 아닙니다.</translation>
     </message>
@@ -2768,6 +3530,8 @@
     <message>
         <source>LOSE %1</source>
         <translation>패배 %1</translation>
+    </message>
+    <message>
         <source>You are %1 in chips.</source>
         <translation>칩 순위 %1입니다.</translation>
     </message>
@@ -3282,6 +4046,8 @@
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
         <translation>칩 %1 · 슈에 %2장</translation>
+    </message>
+    <message>
         <source>Enter the password of your online account in Settings to play online.</source>
         <translation>온라인으로 플레이하려면 설정에서 온라인 계정의 암호를 입력하세요.</translation>
     </message>
@@ -3440,6 +4206,8 @@
     <message>
         <source>Forget Account</source>
         <translation>계정 삭제</translation>
+    </message>
+    <message>
         <source>½ Pot</source>
         <translation>½ 팟</translation>
     </message>
@@ -3566,6 +4334,8 @@
     <message>
         <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
         <translation>스트레이트가 쉽게 나오고 페어는 약해집니다. 숫자마다 4장씩이라 트리플도 흔합니다.</translation>
+    </message>
+    <message>
         <source>Out</source>
         <translation>탈락</translation>
     </message>
@@ -3628,6 +4398,8 @@
     <message>
         <source>%1 goes all-in to %2</source>
         <translation>%1 %2 올인</translation>
+    </message>
+    <message>
         <source>%1 Sit &amp; Go</source>
         <translation>%1 싯앤고</translation>
     </message>
@@ -3874,6 +4646,8 @@
     <message>
         <source>Remove Bot</source>
         <translation>봇 제거</translation>
+    </message>
+    <message>
         <source>Friends</source>
         <translation>친구</translation>
     </message>
@@ -3980,6 +4754,8 @@
     <message>
         <source>%1 declined your invitation.</source>
         <translation>%1 님이 초대를 거절했습니다.</translation>
+    </message>
+    <message>
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>이 저장된 게임을 읽을 수 없습니다. 따로 보관해 두었습니다.</translation>
     </message>

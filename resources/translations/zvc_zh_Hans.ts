@@ -4,6 +4,790 @@
 <context>
     <name>ZanvikCards</name>
     <message>
+        <source>%1 days in a row</source>
+        <translation>连续 %1 天</translation>
+    </message>
+    <message>
+        <source>Single %1</source>
+        <translation>单张 %1</translation>
+    </message>
+    <message>
+        <source>Pair of %1s</source>
+        <translation>一对 %1</translation>
+    </message>
+    <message>
+        <source>Three %1s</source>
+        <translation>三张 %1</translation>
+    </message>
+    <message>
+        <source>Three %1s with one</source>
+        <translation>三带一（%1）</translation>
+    </message>
+    <message>
+        <source>Three %1s with a pair</source>
+        <translation>三带二（%1）</translation>
+    </message>
+    <message>
+        <source>Straight of %1</source>
+        <translation>%1 张顺子</translation>
+    </message>
+    <message>
+        <source>Pair straight of %1</source>
+        <translation>%1 连对</translation>
+    </message>
+    <message>
+        <source>Plane of %1</source>
+        <translation>%1 连飞机</translation>
+    </message>
+    <message>
+        <source>Plane of %1 with wings</source>
+        <translation>%1 连飞机带翅膀</translation>
+    </message>
+    <message>
+        <source>Four %1s with two</source>
+        <translation>四带二（%1）</translation>
+    </message>
+    <message>
+        <source>Four %1s with two pairs</source>
+        <translation>四带两对（%1）</translation>
+    </message>
+    <message>
+        <source>Bomb of %1s</source>
+        <translation>%1 炸弹</translation>
+    </message>
+    <message>
+        <source>Single %1%2</source>
+        <translation>单张 %1%2</translation>
+    </message>
+    <message>
+        <source>Three with one</source>
+        <translation>三带一</translation>
+    </message>
+    <message>
+        <source>Three with a pair</source>
+        <translation>三带二</translation>
+    </message>
+    <message>
+        <source>Plane with singles</source>
+        <translation>飞机带单张</translation>
+    </message>
+    <message>
+        <source>Plane with pairs</source>
+        <translation>飞机带对子</translation>
+    </message>
+    <message>
+        <source>Four with two pairs</source>
+        <translation>四带两对</translation>
+    </message>
+    <message>
+        <source>small joker</source>
+        <translation>小王</translation>
+    </message>
+    <message>
+        <source>big joker</source>
+        <translation>大王</translation>
+    </message>
+    <message>
+        <source>Those cards do not make a play.</source>
+        <translation>这些牌不成牌型。</translation>
+    </message>
+    <message>
+        <source>%1 Heads-Up</source>
+        <translation>%1 单挑</translation>
+    </message>
+    <message>
+        <source>Heads-Up</source>
+        <translation>单挑</translation>
+    </message>
+    <message>
+        <source>Heads-Up · %1</source>
+        <translation>单挑 · %1</translation>
+    </message>
+    <message>
+        <source>%1 Cash · %2 seats</source>
+        <translation>%1 现金桌 · %2 座</translation>
+    </message>
+    <message>
+        <source>Cash table.</source>
+        <translation>现金桌。</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go.</source>
+        <translation>坐满即玩。</translation>
+    </message>
+    <message>
+        <source>Steady blinds. Rebuy when you run out. Play as long as you like.</source>
+        <translation>盲注固定。输光了就重新买入。想玩多久就玩多久。</translation>
+    </message>
+    <message>
+        <source>One opponent. Blinds climb until one of you is out.</source>
+        <translation>一个对手。盲注不断上涨，直到一方出局。</translation>
+    </message>
+    <message>
+        <source>Everyone starts equal. Blinds rise. Last one standing wins.</source>
+        <translation>所有人起点相同。盲注上涨，最后留下的人获胜。</translation>
+    </message>
+    <message>
+        <source>Two cards each, five shared. No limit.</source>
+        <translation>每人两张，五张公共牌。无限注。</translation>
+    </message>
+    <message>
+        <source>Four cards each, use exactly two. Pot limit.</source>
+        <translation>每人四张，必须恰好用两张。底池限注。</translation>
+    </message>
+    <message>
+        <source>36 cards, sixes and up. Flush beats a full house. Antes.</source>
+        <translation>36 张牌，6 及以上。同花大于葫芦。有前注。</translation>
+    </message>
+    <message>
+        <source>3 players, 500 chips, blinds rise every 3 hands. A prize multiplier is spun before the first hand: ×2 to ×1000.</source>
+        <translation>3 人，500 筹码，每 3 手提升一次盲注。第一手前转出奖金倍数：×2 到 ×1000。</translation>
+    </message>
+    <message>
+        <source>Draw 1</source>
+        <translation>抽 1 张</translation>
+    </message>
+    <message>
+        <source>Draw 3</source>
+        <translation>抽 3 张</translation>
+    </message>
+    <message>
+        <source>Turn the waste back over.</source>
+        <translation>把废牌堆翻回去。</translation>
+    </message>
+    <message>
+        <source>Turn over the stock.</source>
+        <translation>翻开牌堆。</translation>
+    </message>
+    <message>
+        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back your last 400 moves, one at a time; a game you come back to later keeps its last 60.</source>
+        <translation>点按一张牌，它会去能去的地方：能放到基础牌堆就放过去，否则放到最合适的牌列。也可以把它拖到你想放的地方。撤销可以一步一步撤回最近 400 步；之后再继续的牌局保留最近 60 步。</translation>
+    </message>
+    <message>
+        <source>1 suit</source>
+        <translation>1 种花色</translation>
+    </message>
+    <message>
+        <source>2 suits</source>
+        <translation>2 种花色</translation>
+    </message>
+    <message>
+        <source>4 suits</source>
+        <translation>4 种花色</translation>
+    </message>
+    <message>
+        <source>Fill every empty column before you deal.</source>
+        <translation>发牌前先填满所有空列。</translation>
+    </message>
+    <message>
+        <source>Deal a new row.</source>
+        <translation>发一行新牌。</translation>
+    </message>
+    <message>
+        <source>The computer found no way to win these deals. Take a seat to play this one, or start a new game.</source>
+        <translation>电脑没能为这几局找到取胜的走法。入座亲自玩这一局，或开始新游戏。</translation>
+    </message>
+    <message>
+        <source>Mission complete +%1 XP</source>
+        <translation>任务完成 +%1 经验</translation>
+    </message>
+    <message>
+        <source>%1 belt · unlocked %2</source>
+        <translation>%1腰带 · 已解锁：%2</translation>
+    </message>
+    <message>
+        <source>Level %1: %2!</source>
+        <translation>%1 级：%2！</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 belt!</source>
+        <translation>%1 级：%2腰带！</translation>
+    </message>
+    <message>
+        <source>Achievement +%1 XP</source>
+        <translation>成就 +%1 经验</translation>
+    </message>
+    <message>
+        <source>Achievement</source>
+        <translation>成就</translation>
+    </message>
+    <message>
+        <source>Come back tomorrow for more</source>
+        <translation>明天再来领取</translation>
+    </message>
+    <message>
+        <source>Daily bonus +%1 XP</source>
+        <translation>每日奖励 +%1 经验</translation>
+    </message>
+    <message>
+        <source>Out of %1 players</source>
+        <translation>共 %1 人</translation>
+    </message>
+    <message>
+        <source>You won! +%1 XP</source>
+        <translation>你赢了！+%1 经验</translation>
+    </message>
+    <message>
+        <source>Finished 2nd +%1 XP</source>
+        <translation>第 2 名 +%1 经验</translation>
+    </message>
+    <message>
+        <source>Finished 3rd +%1 XP</source>
+        <translation>第 3 名 +%1 经验</translation>
+    </message>
+    <message>
+        <source>Finished %1th +%2 XP</source>
+        <translation>第 %1 名 +%2 经验</translation>
+    </message>
+    <message>
+        <source>Beat the dealer to 21. Computer players fill the other seats.</source>
+        <translation>以 21 点击败庄家。其他座位由电脑玩家补上。</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>总览</translation>
+    </message>
+    <message>
+        <source>%1 log</source>
+        <translation>%1 记录</translation>
+    </message>
+    <message>
+        <source>4 players. Set 13 cards into three rows in secret. Shoot, home runs and special hands.</source>
+        <translation>4 人。秘密地把 13 张牌摆成三道。打枪、全垒打和特殊牌型。</translation>
+    </message>
+    <message>
+        <source>3 players. Build three rows face up, a few cards at a time. Royalties and Fantasyland.</source>
+        <translation>3 人。每次几张，明牌摆成三道。奖分与范特西。</translation>
+    </message>
+    <message>
+        <source>Klondike. Draw one or three, undo, hints, and deals that can always be won.</source>
+        <translation>克朗代克。抽 1 张或 3 张、撤销、提示，以及一定能赢的牌局。</translation>
+    </message>
+    <message>
+        <source>Eight columns and four free cells. Nearly every deal can be won with careful play.</source>
+        <translation>八列牌和四个空当。只要小心，几乎每局都能赢。</translation>
+    </message>
+    <message>
+        <source>Build whole suits from king to ace. One, two or four suits.</source>
+        <translation>从 K 到 A 凑齐整套花色。1、2 或 4 种花色。</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>%1-high</source>
+        <translation>%1 高牌</translation>
+    </message>
+    <message>
+        <source>Pair of %1</source>
+        <translation>一对 %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 和 %2 两对</translation>
+    </message>
+    <message>
+        <source>Three %1</source>
+        <translation>三条 %1</translation>
+    </message>
+    <message>
+        <source>%1-high Straight</source>
+        <translation>%1 高顺子</translation>
+    </message>
+    <message>
+        <source>%1-high Flush</source>
+        <translation>%1 高同花</translation>
+    </message>
+    <message>
+        <source>%1 full of %2</source>
+        <translation>葫芦（%1 带 %2）</translation>
+    </message>
+    <message>
+        <source>Four %1</source>
+        <translation>四条 %1</translation>
+    </message>
+    <message>
+        <source>Royal Flush</source>
+        <translation>皇家同花顺</translation>
+    </message>
+    <message>
+        <source>%1-high Straight Flush</source>
+        <translation>%1 高同花顺</translation>
+    </message>
+    <message>
+        <source>High Card</source>
+        <translation>高牌</translation>
+    </message>
+    <message>
+        <source>One Pair</source>
+        <translation>一对</translation>
+    </message>
+    <message>
+        <source>Two Pair</source>
+        <translation>两对</translation>
+    </message>
+    <message>
+        <source>Three of a Kind</source>
+        <translation>三条</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>葫芦</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>四条</translation>
+    </message>
+    <message>
+        <source>Straight Flush</source>
+        <translation>同花顺</translation>
+    </message>
+    <message>
+        <source>Preflop</source>
+        <translation>翻牌前</translation>
+    </message>
+    <message>
+        <source>Showdown</source>
+        <translation>摊牌</translation>
+    </message>
+    <message>
+        <source>Strong spot. Calling is clearly profitable, raising is reasonable.</source>
+        <translation>形势很好。跟注明显有利，加注也合理。</translation>
+    </message>
+    <message>
+        <source>The price is right. Calling is profitable in the long run.</source>
+        <translation>价格合适。长期来看跟注有利。</translation>
+    </message>
+    <message>
+        <source>The price is too high for your chances. Folding is the safe play.</source>
+        <translation>以你的胜算，这个价格太高。弃牌最稳妥。</translation>
+    </message>
+    <message>
+        <source>You are well ahead. A bet builds the pot.</source>
+        <translation>你明显领先。下注把底池做大。</translation>
+    </message>
+    <message>
+        <source>Slightly ahead. A small bet or a check are both fine.</source>
+        <translation>略微领先。小额下注或过牌都可以。</translation>
+    </message>
+    <message>
+        <source>Behind or unsure. Checking is cheap.</source>
+        <translation>落后或没把握。过牌代价小。</translation>
+    </message>
+    <message>
+        <source>Pocket %1</source>
+        <translation>口袋对 %1</translation>
+    </message>
+    <message>
+        <source>%1-%2 suited</source>
+        <translation>%1-%2 同花</translation>
+    </message>
+    <message>
+        <source>%1-%2 offsuit</source>
+        <translation>%1-%2 杂色</translation>
+    </message>
+    <message>
+        <source>%1 three of a suit</source>
+        <translation>%1 三张同花色</translation>
+    </message>
+    <message>
+        <source>%1 single-suited</source>
+        <translation>%1 单同花</translation>
+    </message>
+    <message>
+        <source>%1 double-suited</source>
+        <translation>%1 双同花</translation>
+    </message>
+    <message>
+        <source>%1 rainbow</source>
+        <translation>%1 彩虹</translation>
+    </message>
+    <message>
+        <source>Play 10 hands</source>
+        <translation>玩 10 手牌</translation>
+    </message>
+    <message>
+        <source>Play 25 hands</source>
+        <translation>玩 25 手牌</translation>
+    </message>
+    <message>
+        <source>Win 3 hands</source>
+        <translation>赢 3 手牌</translation>
+    </message>
+    <message>
+        <source>Win 6 hands</source>
+        <translation>赢 6 手牌</translation>
+    </message>
+    <message>
+        <source>Win 2 hands at showdown</source>
+        <translation>摊牌时赢 2 手</translation>
+    </message>
+    <message>
+        <source>Win a pot of 20 big blinds or more</source>
+        <translation>赢下至少 20 个大盲注的底池</translation>
+    </message>
+    <message>
+        <source>Win with two pair or better, twice</source>
+        <translation>以两对或更好的牌赢两次</translation>
+    </message>
+    <message>
+        <source>Finish a Sit &amp; Go</source>
+        <translation>打完一场坐满即玩</translation>
+    </message>
+    <message>
+        <source>Finish in the top three of a Sit &amp; Go</source>
+        <translation>在坐满即玩中进入前三</translation>
+    </message>
+    <message>
+        <source>First Steps</source>
+        <translation>初来乍到</translation>
+    </message>
+    <message>
+        <source>Play your first hand.</source>
+        <translation>玩你的第一手牌。</translation>
+    </message>
+    <message>
+        <source>First Blood</source>
+        <translation>首胜</translation>
+    </message>
+    <message>
+        <source>Win a hand.</source>
+        <translation>赢下一手牌。</translation>
+    </message>
+    <message>
+        <source>Regular player</source>
+        <translation>常客</translation>
+    </message>
+    <message>
+        <source>Play 100 hands.</source>
+        <translation>玩 100 手牌。</translation>
+    </message>
+    <message>
+        <source>Pot Collector</source>
+        <translation>底池收藏家</translation>
+    </message>
+    <message>
+        <source>Win 50 hands.</source>
+        <translation>赢下 50 手牌。</translation>
+    </message>
+    <message>
+        <source>Show and Tell</source>
+        <translation>亮牌取胜</translation>
+    </message>
+    <message>
+        <source>Win a hand at showdown.</source>
+        <translation>在摊牌时赢下一手牌。</translation>
+    </message>
+    <message>
+        <source>Flush with Success</source>
+        <translation>同花顺利</translation>
+    </message>
+    <message>
+        <source>Win with a flush or better.</source>
+        <translation>以同花或更好的牌获胜。</translation>
+    </message>
+    <message>
+        <source>Full House Party</source>
+        <translation>葫芦派对</translation>
+    </message>
+    <message>
+        <source>Win with a full house or better.</source>
+        <translation>以葫芦或更好的牌获胜。</translation>
+    </message>
+    <message>
+        <source>Quad Squad</source>
+        <translation>四条小队</translation>
+    </message>
+    <message>
+        <source>Win with four of a kind or better.</source>
+        <translation>以四条或更好的牌获胜。</translation>
+    </message>
+    <message>
+        <source>Big Fish</source>
+        <translation>大鱼</translation>
+    </message>
+    <message>
+        <source>Win a pot of 30 big blinds or more.</source>
+        <translation>赢下至少 30 个大盲注的底池。</translation>
+    </message>
+    <message>
+        <source>Nerves of Steel</source>
+        <translation>钢铁神经</translation>
+    </message>
+    <message>
+        <source>Win a hand while all-in.</source>
+        <translation>全下时赢下一手牌。</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>冠军</translation>
+    </message>
+    <message>
+        <source>Win a Sit &amp; Go.</source>
+        <translation>赢得一场坐满即玩。</translation>
+    </message>
+    <message>
+        <source>On the Podium</source>
+        <translation>登上领奖台</translation>
+    </message>
+    <message>
+        <source>Finish in the money in a Sit &amp; Go.</source>
+        <translation>在坐满即玩中进入奖励圈。</translation>
+    </message>
+    <message>
+        <source>Duelist</source>
+        <translation>决斗者</translation>
+    </message>
+    <message>
+        <source>Win a heads-up match.</source>
+        <translation>赢得一场单挑。</translation>
+    </message>
+    <message>
+        <source>Regular Visitor</source>
+        <translation>熟客</translation>
+    </message>
+    <message>
+        <source>Claim the daily bonus 3 days in a row.</source>
+        <translation>连续 3 天领取每日奖励。</translation>
+    </message>
+    <message>
+        <source>Dedicated</source>
+        <translation>全勤</translation>
+    </message>
+    <message>
+        <source>Claim the daily bonus 7 days in a row.</source>
+        <translation>连续 7 天领取每日奖励。</translation>
+    </message>
+    <message>
+        <source>Orange Belt</source>
+        <translation>橙色腰带</translation>
+    </message>
+    <message>
+        <source>Reach level 10.</source>
+        <translation>达到 10 级。</translation>
+    </message>
+    <message>
+        <source>Generous</source>
+        <translation>出手大方</translation>
+    </message>
+    <message>
+        <source>Tip the dealer 5 times.</source>
+        <translation>给荷官小费 5 次。</translation>
+    </message>
+    <message>
+        <source>Jackpot Winner</source>
+        <translation>奖池赢家</translation>
+    </message>
+    <message>
+        <source>Win a Jackpot game.</source>
+        <translation>赢得一场奖池赛。</translation>
+    </message>
+    <message>
+        <source>Lucky Spin</source>
+        <translation>幸运一转</translation>
+    </message>
+    <message>
+        <source>Spin a jackpot of ×25 or more.</source>
+        <translation>转出 ×25 或更高的奖池倍数。</translation>
+    </message>
+    <message>
+        <source>Jade</source>
+        <translation>翡翠</translation>
+    </message>
+    <message>
+        <source>Midnight</source>
+        <translation>午夜</translation>
+    </message>
+    <message>
+        <source>Burgundy</source>
+        <translation>酒红</translation>
+    </message>
+    <message>
+        <source>Charcoal</source>
+        <translation>炭灰</translation>
+    </message>
+    <message>
+        <source>Amethyst</source>
+        <translation>紫晶</translation>
+    </message>
+    <message>
+        <source>Ember</source>
+        <translation>余烬</translation>
+    </message>
+    <message>
+        <source>Lacquer</source>
+        <translation>漆器</translation>
+    </message>
+    <message>
+        <source>Ink</source>
+        <translation>水墨</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>素面</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>青铜</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>白银</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>黄金</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>红宝石</translation>
+    </message>
+    <message>
+        <source>%1 frame</source>
+        <translation>%1头像框</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rounds</source>
+        <comment>1 round</comment>
+        <translation>
+            <numerusform>%n 局</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deals</source>
+        <comment>1 deal</comment>
+        <translation>
+            <numerusform>%n 副</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <comment>1 minute ago</comment>
+        <translation>
+            <numerusform>%n分钟前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hands · %2 won</source>
+        <comment>%1 hand · %2 won</comment>
+        <translation>
+            <numerusform>%1 手 · 胜率 %2</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>About Zanvik Cards</source>
         <translation>关于 Zanvik Cards</translation>
     </message>
@@ -144,10 +928,6 @@
         <translation>刚刚</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>%1分钟前</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>1小时前</translation>
     </message>
@@ -274,10 +1054,6 @@
     <message>
         <source>Shengji</source>
         <translation>升级</translation>
-    </message>
-    <message>
-        <source>Blackjack</source>
-        <translation>二十一点</translation>
     </message>
     <message>
         <source>Thirteen</source>
@@ -786,10 +1562,6 @@
     <message>
         <source>Turn over the stock for more cards. In Draw 1, one card is turned at a time; in Draw 3, three are turned and only the top one can be played. When the stock runs out, the waste is turned back over, which costs points.</source>
         <translation>翻开牌堆获得更多的牌。抽 1 张模式每次翻一张；抽 3 张模式每次翻三张，只能打出最上面那张。牌堆用完时，废牌堆会翻回去，这会扣分。</translation>
-    </message>
-    <message>
-        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back as many moves as you like.</source>
-        <translation>点按一张牌，它会去能去的地方：能放到基础牌堆就放过去，否则放到最合适的牌列。也可以把它拖到你想放的地方。撤销可以撤回任意多步。</translation>
     </message>
     <message>
         <source>5 points for a card played from the waste to a pile and for turning a card over; 10 for a card to a foundation; minus 15 for taking one back down from a foundation; minus 100 (Draw 1) or minus 20 (Draw 3) each time the waste is turned back over.</source>
@@ -1324,10 +2096,6 @@
         <translation>德州扑克和二十一点：锦标赛、现金桌和庄家桌，与电脑或附近的朋友同玩。</translation>
     </message>
     <message>
-        <source>%1 hands · %2 won</source>
-        <translation>%1 手 · 胜率 %2</translation>
-    </message>
-    <message>
         <source>Pick a door. Every room plays differently.</source>
         <translation>选一扇门。每个房间玩法各不相同。</translation>
     </message>
@@ -1486,22 +2254,6 @@
     <message>
         <source>Unfinished</source>
         <translation>未完成</translation>
-    </message>
-    <message>
-        <source>1 round</source>
-        <translation>1 局</translation>
-    </message>
-    <message>
-        <source>%1 rounds</source>
-        <translation>%1 局</translation>
-    </message>
-    <message>
-        <source>1 deal</source>
-        <translation>1 副</translation>
-    </message>
-    <message>
-        <source>%1 deals</source>
-        <translation>%1 副</translation>
     </message>
     <message>
         <source>levels %1 – %2</source>
@@ -1676,10 +2428,6 @@
         <translation>坐满即玩锦标赛与现金桌</translation>
     </message>
     <message>
-        <source>Blackjack against the dealer. Computer players fill the other seats.</source>
-        <translation>与庄家对战二十一点，其余座位由电脑玩家补上。</translation>
-    </message>
-    <message>
         <source>Play the computer</source>
         <translation>与电脑对战</translation>
     </message>
@@ -1786,6 +2534,8 @@
     <message>
         <source>Push</source>
         <translation>平局</translation>
+    </message>
+    <message>
         <source>Felt</source>
         <translation>台呢</translation>
     </message>
@@ -2196,6 +2946,8 @@
     <message>
         <source>Showdowns won</source>
         <translation>摊牌获胜</translation>
+    </message>
+    <message>
         <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
         <translation>无法连接到牌桌。请确认这台电脑与主持人在同一个局域网中，并且 Avahi 服务正在运行，然后再试一次。</translation>
     </message>
@@ -2214,6 +2966,8 @@
     <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>无法搜索牌桌。请确认 Avahi 服务正在运行，并且这台电脑与其他玩家在同一个局域网中。</translation>
+    </message>
+    <message>
         <source>Nobody bid. New deal.</source>
         <translation>无人叫分，重新发牌。</translation>
     </message>
@@ -2248,6 +3002,8 @@
     <message>
         <source>Too weak.</source>
         <translation>牌太小。</translation>
+    </message>
+    <message>
         <source>BUBBLE</source>
         <translation>泡沫圈</translation>
     </message>
@@ -2346,6 +3102,8 @@
     <message>
         <source>friend</source>
         <translation>朋友</translation>
+    </message>
+    <message>
         <source>Score %1</source>
         <translation>得分 %1</translation>
     </message>
@@ -2512,6 +3270,8 @@
     <message>
         <source>POT</source>
         <translation>底池</translation>
+    </message>
+    <message>
         <source>The connection to the online account failed.</source>
         <translation>与在线帐户的连接失败。</translation>
     </message>
@@ -2558,6 +3318,8 @@
     <message>
         <source>Tip the dealer between hands</source>
         <translation>在两手牌之间给荷官小费</translation>
+    </message>
+    <message>
         <source>This replay is damaged: its player's seat is not one of the three seats.</source>
         <translation>此回放已损坏：玩家的座位不是三个座位之一。</translation>
     </message>
@@ -2736,6 +3498,8 @@
     <message>
         <source>Deal</source>
         <translation>发牌</translation>
+    </message>
+    <message>
         <source>You are %1 in chips.</source>
         <translation>你的筹码排名第%1。</translation>
     </message>
@@ -2978,6 +3742,8 @@
     <message>
         <source>LOSE %1</source>
         <translation>输 %1</translation>
+    </message>
+    <message>
         <source>Your turn</source>
         <translation>轮到你了</translation>
     </message>
@@ -3280,6 +4046,8 @@
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
         <translation>%1 筹码 · 牌靴里还有 %2 张</translation>
+    </message>
+    <message>
         <source>Enter the password of your online account in Settings to play online.</source>
         <translation>请在设置中输入在线账户的密码以进行在线游戏。</translation>
     </message>
@@ -3438,6 +4206,8 @@
     <message>
         <source>Forget Account</source>
         <translation>移除账户</translation>
+    </message>
+    <message>
         <source>½ Pot</source>
         <translation>½ 底池</translation>
     </message>
@@ -3564,6 +4334,8 @@
     <message>
         <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
         <translation>顺子很容易成，对子更弱：每个点数都有四张，三条很常见。</translation>
+    </message>
+    <message>
         <source>Out</source>
         <translation>出局</translation>
     </message>
@@ -3626,6 +4398,8 @@
     <message>
         <source>%1 goes all-in to %2</source>
         <translation>%1全下到 %2</translation>
+    </message>
+    <message>
         <source>%1 Sit &amp; Go</source>
         <translation>%1 坐满即玩</translation>
     </message>
@@ -3872,6 +4646,8 @@
     <message>
         <source>Remove Bot</source>
         <translation>移除机器人</translation>
+    </message>
+    <message>
         <source>Friends</source>
         <translation>好友</translation>
     </message>
@@ -3978,6 +4754,8 @@
     <message>
         <source>%1 declined your invitation.</source>
         <translation>%1 拒绝了你的邀请。</translation>
+    </message>
+    <message>
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>无法读取这局已保存的对局，已将它另外保留。</translation>
     </message>

@@ -4,6 +4,790 @@
 <context>
     <name>ZanvikCards</name>
     <message>
+        <source>%1 days in a row</source>
+        <translation>連續 %1 天</translation>
+    </message>
+    <message>
+        <source>Single %1</source>
+        <translation>單張 %1</translation>
+    </message>
+    <message>
+        <source>Pair of %1s</source>
+        <translation>一對 %1</translation>
+    </message>
+    <message>
+        <source>Three %1s</source>
+        <translation>三張 %1</translation>
+    </message>
+    <message>
+        <source>Three %1s with one</source>
+        <translation>三帶一（%1）</translation>
+    </message>
+    <message>
+        <source>Three %1s with a pair</source>
+        <translation>三帶二（%1）</translation>
+    </message>
+    <message>
+        <source>Straight of %1</source>
+        <translation>%1 張順子</translation>
+    </message>
+    <message>
+        <source>Pair straight of %1</source>
+        <translation>%1 連對</translation>
+    </message>
+    <message>
+        <source>Plane of %1</source>
+        <translation>%1 連飛機</translation>
+    </message>
+    <message>
+        <source>Plane of %1 with wings</source>
+        <translation>%1 連飛機帶翅膀</translation>
+    </message>
+    <message>
+        <source>Four %1s with two</source>
+        <translation>四帶二（%1）</translation>
+    </message>
+    <message>
+        <source>Four %1s with two pairs</source>
+        <translation>四帶兩對（%1）</translation>
+    </message>
+    <message>
+        <source>Bomb of %1s</source>
+        <translation>%1 炸彈</translation>
+    </message>
+    <message>
+        <source>Single %1%2</source>
+        <translation>單張 %1%2</translation>
+    </message>
+    <message>
+        <source>Three with one</source>
+        <translation>三帶一</translation>
+    </message>
+    <message>
+        <source>Three with a pair</source>
+        <translation>三帶二</translation>
+    </message>
+    <message>
+        <source>Plane with singles</source>
+        <translation>飛機帶單張</translation>
+    </message>
+    <message>
+        <source>Plane with pairs</source>
+        <translation>飛機帶對子</translation>
+    </message>
+    <message>
+        <source>Four with two pairs</source>
+        <translation>四帶兩對</translation>
+    </message>
+    <message>
+        <source>small joker</source>
+        <translation>小王</translation>
+    </message>
+    <message>
+        <source>big joker</source>
+        <translation>大王</translation>
+    </message>
+    <message>
+        <source>Those cards do not make a play.</source>
+        <translation>這些牌不成牌型。</translation>
+    </message>
+    <message>
+        <source>%1 Heads-Up</source>
+        <translation>%1 單挑</translation>
+    </message>
+    <message>
+        <source>Heads-Up</source>
+        <translation>單挑</translation>
+    </message>
+    <message>
+        <source>Heads-Up · %1</source>
+        <translation>單挑 · %1</translation>
+    </message>
+    <message>
+        <source>%1 Cash · %2 seats</source>
+        <translation>%1 現金桌 · %2 座</translation>
+    </message>
+    <message>
+        <source>Cash table.</source>
+        <translation>現金桌。</translation>
+    </message>
+    <message>
+        <source>Sit &amp; Go.</source>
+        <translation>坐滿即玩。</translation>
+    </message>
+    <message>
+        <source>Steady blinds. Rebuy when you run out. Play as long as you like.</source>
+        <translation>盲注固定。輸光了就重新買入。想玩多久就玩多久。</translation>
+    </message>
+    <message>
+        <source>One opponent. Blinds climb until one of you is out.</source>
+        <translation>一個對手。盲注不斷上漲，直到一方出局。</translation>
+    </message>
+    <message>
+        <source>Everyone starts equal. Blinds rise. Last one standing wins.</source>
+        <translation>所有人起點相同。盲注上漲，最後留下的人獲勝。</translation>
+    </message>
+    <message>
+        <source>Two cards each, five shared. No limit.</source>
+        <translation>每人兩張，五張公共牌。無限注。</translation>
+    </message>
+    <message>
+        <source>Four cards each, use exactly two. Pot limit.</source>
+        <translation>每人四張，必須恰好用兩張。底池限注。</translation>
+    </message>
+    <message>
+        <source>36 cards, sixes and up. Flush beats a full house. Antes.</source>
+        <translation>36 張牌，6 及以上。同花大於葫蘆。有前注。</translation>
+    </message>
+    <message>
+        <source>3 players, 500 chips, blinds rise every 3 hands. A prize multiplier is spun before the first hand: ×2 to ×1000.</source>
+        <translation>3 人，500 籌碼，每 3 手提升一次盲注。第一手前轉出獎金倍數：×2 到 ×1000。</translation>
+    </message>
+    <message>
+        <source>Draw 1</source>
+        <translation>抽 1 張</translation>
+    </message>
+    <message>
+        <source>Draw 3</source>
+        <translation>抽 3 張</translation>
+    </message>
+    <message>
+        <source>Turn the waste back over.</source>
+        <translation>把廢牌堆翻回去。</translation>
+    </message>
+    <message>
+        <source>Turn over the stock.</source>
+        <translation>翻開牌堆。</translation>
+    </message>
+    <message>
+        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back your last 400 moves, one at a time; a game you come back to later keeps its last 60.</source>
+        <translation>點按一張牌，它會去能去的地方：能放到基礎牌堆就放過去，否則放到最合適的牌列。也可以把它拖到你想放的地方。復原可以一步一步撤回最近 400 步；之後再繼續的牌局保留最近 60 步。</translation>
+    </message>
+    <message>
+        <source>1 suit</source>
+        <translation>1 種花色</translation>
+    </message>
+    <message>
+        <source>2 suits</source>
+        <translation>2 種花色</translation>
+    </message>
+    <message>
+        <source>4 suits</source>
+        <translation>4 種花色</translation>
+    </message>
+    <message>
+        <source>Fill every empty column before you deal.</source>
+        <translation>發牌前先填滿所有空列。</translation>
+    </message>
+    <message>
+        <source>Deal a new row.</source>
+        <translation>發一行新牌。</translation>
+    </message>
+    <message>
+        <source>The computer found no way to win these deals. Take a seat to play this one, or start a new game.</source>
+        <translation>電腦沒能為這幾局找到取勝的走法。入座親自玩這一局，或開始新遊戲。</translation>
+    </message>
+    <message>
+        <source>Mission complete +%1 XP</source>
+        <translation>任務完成 +%1 經驗</translation>
+    </message>
+    <message>
+        <source>%1 belt · unlocked %2</source>
+        <translation>%1腰帶 · 已解鎖：%2</translation>
+    </message>
+    <message>
+        <source>Level %1: %2!</source>
+        <translation>%1 級：%2！</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 belt!</source>
+        <translation>%1 級：%2腰帶！</translation>
+    </message>
+    <message>
+        <source>Achievement +%1 XP</source>
+        <translation>成就 +%1 經驗</translation>
+    </message>
+    <message>
+        <source>Achievement</source>
+        <translation>成就</translation>
+    </message>
+    <message>
+        <source>Come back tomorrow for more</source>
+        <translation>明天再來領取</translation>
+    </message>
+    <message>
+        <source>Daily bonus +%1 XP</source>
+        <translation>每日獎勵 +%1 經驗</translation>
+    </message>
+    <message>
+        <source>Out of %1 players</source>
+        <translation>共 %1 人</translation>
+    </message>
+    <message>
+        <source>You won! +%1 XP</source>
+        <translation>你贏了！+%1 經驗</translation>
+    </message>
+    <message>
+        <source>Finished 2nd +%1 XP</source>
+        <translation>第 2 名 +%1 經驗</translation>
+    </message>
+    <message>
+        <source>Finished 3rd +%1 XP</source>
+        <translation>第 3 名 +%1 經驗</translation>
+    </message>
+    <message>
+        <source>Finished %1th +%2 XP</source>
+        <translation>第 %1 名 +%2 經驗</translation>
+    </message>
+    <message>
+        <source>Beat the dealer to 21. Computer players fill the other seats.</source>
+        <translation>以 21 點擊敗莊家。其他座位由電腦玩家補上。</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>總覽</translation>
+    </message>
+    <message>
+        <source>%1 log</source>
+        <translation>%1 記錄</translation>
+    </message>
+    <message>
+        <source>4 players. Set 13 cards into three rows in secret. Shoot, home runs and special hands.</source>
+        <translation>4 人。秘密地把 13 張牌擺成三道。打槍、全壘打和特殊牌型。</translation>
+    </message>
+    <message>
+        <source>3 players. Build three rows face up, a few cards at a time. Royalties and Fantasyland.</source>
+        <translation>3 人。每次幾張，明牌擺成三道。獎分與范特西。</translation>
+    </message>
+    <message>
+        <source>Klondike. Draw one or three, undo, hints, and deals that can always be won.</source>
+        <translation>克朗代克。抽 1 張或 3 張、復原、提示，以及一定能贏的牌局。</translation>
+    </message>
+    <message>
+        <source>Eight columns and four free cells. Nearly every deal can be won with careful play.</source>
+        <translation>八列牌和四個空當。只要小心，幾乎每局都能贏。</translation>
+    </message>
+    <message>
+        <source>Build whole suits from king to ace. One, two or four suits.</source>
+        <translation>從 K 到 A 湊齊整套花色。1、2 或 4 種花色。</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>%1-high</source>
+        <translation>%1 高牌</translation>
+    </message>
+    <message>
+        <source>Pair of %1</source>
+        <translation>一對 %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 和 %2 兩對</translation>
+    </message>
+    <message>
+        <source>Three %1</source>
+        <translation>三條 %1</translation>
+    </message>
+    <message>
+        <source>%1-high Straight</source>
+        <translation>%1 高順子</translation>
+    </message>
+    <message>
+        <source>%1-high Flush</source>
+        <translation>%1 高同花</translation>
+    </message>
+    <message>
+        <source>%1 full of %2</source>
+        <translation>葫蘆（%1 帶 %2）</translation>
+    </message>
+    <message>
+        <source>Four %1</source>
+        <translation>四條 %1</translation>
+    </message>
+    <message>
+        <source>Royal Flush</source>
+        <translation>皇家同花順</translation>
+    </message>
+    <message>
+        <source>%1-high Straight Flush</source>
+        <translation>%1 高同花順</translation>
+    </message>
+    <message>
+        <source>High Card</source>
+        <translation>高牌</translation>
+    </message>
+    <message>
+        <source>One Pair</source>
+        <translation>一對</translation>
+    </message>
+    <message>
+        <source>Two Pair</source>
+        <translation>兩對</translation>
+    </message>
+    <message>
+        <source>Three of a Kind</source>
+        <translation>三條</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>葫蘆</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>四條</translation>
+    </message>
+    <message>
+        <source>Straight Flush</source>
+        <translation>同花順</translation>
+    </message>
+    <message>
+        <source>Preflop</source>
+        <translation>翻牌前</translation>
+    </message>
+    <message>
+        <source>Showdown</source>
+        <translation>攤牌</translation>
+    </message>
+    <message>
+        <source>Strong spot. Calling is clearly profitable, raising is reasonable.</source>
+        <translation>形勢很好。跟注明顯有利，加注也合理。</translation>
+    </message>
+    <message>
+        <source>The price is right. Calling is profitable in the long run.</source>
+        <translation>價格合適。長期來看跟注有利。</translation>
+    </message>
+    <message>
+        <source>The price is too high for your chances. Folding is the safe play.</source>
+        <translation>以你的勝算，這個價格太高。蓋牌最穩妥。</translation>
+    </message>
+    <message>
+        <source>You are well ahead. A bet builds the pot.</source>
+        <translation>你明顯領先。下注把底池做大。</translation>
+    </message>
+    <message>
+        <source>Slightly ahead. A small bet or a check are both fine.</source>
+        <translation>略微領先。小額下注或過牌都可以。</translation>
+    </message>
+    <message>
+        <source>Behind or unsure. Checking is cheap.</source>
+        <translation>落後或沒把握。過牌代價小。</translation>
+    </message>
+    <message>
+        <source>Pocket %1</source>
+        <translation>口袋對 %1</translation>
+    </message>
+    <message>
+        <source>%1-%2 suited</source>
+        <translation>%1-%2 同花</translation>
+    </message>
+    <message>
+        <source>%1-%2 offsuit</source>
+        <translation>%1-%2 雜色</translation>
+    </message>
+    <message>
+        <source>%1 three of a suit</source>
+        <translation>%1 三張同花色</translation>
+    </message>
+    <message>
+        <source>%1 single-suited</source>
+        <translation>%1 單同花</translation>
+    </message>
+    <message>
+        <source>%1 double-suited</source>
+        <translation>%1 雙同花</translation>
+    </message>
+    <message>
+        <source>%1 rainbow</source>
+        <translation>%1 彩虹</translation>
+    </message>
+    <message>
+        <source>Play 10 hands</source>
+        <translation>玩 10 手牌</translation>
+    </message>
+    <message>
+        <source>Play 25 hands</source>
+        <translation>玩 25 手牌</translation>
+    </message>
+    <message>
+        <source>Win 3 hands</source>
+        <translation>贏 3 手牌</translation>
+    </message>
+    <message>
+        <source>Win 6 hands</source>
+        <translation>贏 6 手牌</translation>
+    </message>
+    <message>
+        <source>Win 2 hands at showdown</source>
+        <translation>攤牌時贏 2 手</translation>
+    </message>
+    <message>
+        <source>Win a pot of 20 big blinds or more</source>
+        <translation>贏下至少 20 個大盲注的底池</translation>
+    </message>
+    <message>
+        <source>Win with two pair or better, twice</source>
+        <translation>以兩對或更好的牌贏兩次</translation>
+    </message>
+    <message>
+        <source>Finish a Sit &amp; Go</source>
+        <translation>打完一場坐滿即玩</translation>
+    </message>
+    <message>
+        <source>Finish in the top three of a Sit &amp; Go</source>
+        <translation>在坐滿即玩中進入前三</translation>
+    </message>
+    <message>
+        <source>First Steps</source>
+        <translation>初來乍到</translation>
+    </message>
+    <message>
+        <source>Play your first hand.</source>
+        <translation>玩你的第一手牌。</translation>
+    </message>
+    <message>
+        <source>First Blood</source>
+        <translation>首勝</translation>
+    </message>
+    <message>
+        <source>Win a hand.</source>
+        <translation>贏下一手牌。</translation>
+    </message>
+    <message>
+        <source>Regular player</source>
+        <translation>常客</translation>
+    </message>
+    <message>
+        <source>Play 100 hands.</source>
+        <translation>玩 100 手牌。</translation>
+    </message>
+    <message>
+        <source>Pot Collector</source>
+        <translation>底池收藏家</translation>
+    </message>
+    <message>
+        <source>Win 50 hands.</source>
+        <translation>贏下 50 手牌。</translation>
+    </message>
+    <message>
+        <source>Show and Tell</source>
+        <translation>亮牌取勝</translation>
+    </message>
+    <message>
+        <source>Win a hand at showdown.</source>
+        <translation>在攤牌時贏下一手牌。</translation>
+    </message>
+    <message>
+        <source>Flush with Success</source>
+        <translation>同花順利</translation>
+    </message>
+    <message>
+        <source>Win with a flush or better.</source>
+        <translation>以同花或更好的牌獲勝。</translation>
+    </message>
+    <message>
+        <source>Full House Party</source>
+        <translation>葫蘆派對</translation>
+    </message>
+    <message>
+        <source>Win with a full house or better.</source>
+        <translation>以葫蘆或更好的牌獲勝。</translation>
+    </message>
+    <message>
+        <source>Quad Squad</source>
+        <translation>四條小隊</translation>
+    </message>
+    <message>
+        <source>Win with four of a kind or better.</source>
+        <translation>以四條或更好的牌獲勝。</translation>
+    </message>
+    <message>
+        <source>Big Fish</source>
+        <translation>大魚</translation>
+    </message>
+    <message>
+        <source>Win a pot of 30 big blinds or more.</source>
+        <translation>贏下至少 30 個大盲注的底池。</translation>
+    </message>
+    <message>
+        <source>Nerves of Steel</source>
+        <translation>鋼鐵神經</translation>
+    </message>
+    <message>
+        <source>Win a hand while all-in.</source>
+        <translation>全下時贏下一手牌。</translation>
+    </message>
+    <message>
+        <source>Champion</source>
+        <translation>冠軍</translation>
+    </message>
+    <message>
+        <source>Win a Sit &amp; Go.</source>
+        <translation>贏得一場坐滿即玩。</translation>
+    </message>
+    <message>
+        <source>On the Podium</source>
+        <translation>登上領獎台</translation>
+    </message>
+    <message>
+        <source>Finish in the money in a Sit &amp; Go.</source>
+        <translation>在坐滿即玩中進入獎勵圈。</translation>
+    </message>
+    <message>
+        <source>Duelist</source>
+        <translation>決鬥者</translation>
+    </message>
+    <message>
+        <source>Win a heads-up match.</source>
+        <translation>贏得一場單挑。</translation>
+    </message>
+    <message>
+        <source>Regular Visitor</source>
+        <translation>熟客</translation>
+    </message>
+    <message>
+        <source>Claim the daily bonus 3 days in a row.</source>
+        <translation>連續 3 天領取每日獎勵。</translation>
+    </message>
+    <message>
+        <source>Dedicated</source>
+        <translation>全勤</translation>
+    </message>
+    <message>
+        <source>Claim the daily bonus 7 days in a row.</source>
+        <translation>連續 7 天領取每日獎勵。</translation>
+    </message>
+    <message>
+        <source>Orange Belt</source>
+        <translation>橙色腰帶</translation>
+    </message>
+    <message>
+        <source>Reach level 10.</source>
+        <translation>達到 10 級。</translation>
+    </message>
+    <message>
+        <source>Generous</source>
+        <translation>出手大方</translation>
+    </message>
+    <message>
+        <source>Tip the dealer 5 times.</source>
+        <translation>給荷官小費 5 次。</translation>
+    </message>
+    <message>
+        <source>Jackpot Winner</source>
+        <translation>獎池贏家</translation>
+    </message>
+    <message>
+        <source>Win a Jackpot game.</source>
+        <translation>贏得一場獎池賽。</translation>
+    </message>
+    <message>
+        <source>Lucky Spin</source>
+        <translation>幸運一轉</translation>
+    </message>
+    <message>
+        <source>Spin a jackpot of ×25 or more.</source>
+        <translation>轉出 ×25 或更高的獎池倍數。</translation>
+    </message>
+    <message>
+        <source>Jade</source>
+        <translation>翡翠</translation>
+    </message>
+    <message>
+        <source>Midnight</source>
+        <translation>午夜</translation>
+    </message>
+    <message>
+        <source>Burgundy</source>
+        <translation>酒紅</translation>
+    </message>
+    <message>
+        <source>Charcoal</source>
+        <translation>炭灰</translation>
+    </message>
+    <message>
+        <source>Amethyst</source>
+        <translation>紫晶</translation>
+    </message>
+    <message>
+        <source>Ember</source>
+        <translation>餘燼</translation>
+    </message>
+    <message>
+        <source>Lacquer</source>
+        <translation>漆器</translation>
+    </message>
+    <message>
+        <source>Ink</source>
+        <translation>水墨</translation>
+    </message>
+    <message>
+        <source>Plain</source>
+        <translation>素面</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>青銅</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>白銀</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>黃金</translation>
+    </message>
+    <message>
+        <source>Ruby</source>
+        <translation>紅寶石</translation>
+    </message>
+    <message>
+        <source>%1 frame</source>
+        <translation>%1頭像框</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rounds</source>
+        <comment>1 round</comment>
+        <translation>
+            <numerusform>%n 局</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deals</source>
+        <comment>1 deal</comment>
+        <translation>
+            <numerusform>%n 副</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes ago</source>
+        <comment>1 minute ago</comment>
+        <translation>
+            <numerusform>%n分鐘前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 hands · %2 won</source>
+        <comment>%1 hand · %2 won</comment>
+        <translation>
+            <numerusform>%1 手 · 勝率 %2</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>About Zanvik Cards</source>
         <translation>關於 Zanvik Cards</translation>
     </message>
@@ -144,10 +928,6 @@
         <translation>剛剛</translation>
     </message>
     <message>
-        <source>%1 minutes ago</source>
-        <translation>%1分鐘前</translation>
-    </message>
-    <message>
         <source>1 hour ago</source>
         <translation>1小時前</translation>
     </message>
@@ -274,10 +1054,6 @@
     <message>
         <source>Shengji</source>
         <translation>升級</translation>
-    </message>
-    <message>
-        <source>Blackjack</source>
-        <translation>二十一點</translation>
     </message>
     <message>
         <source>Thirteen</source>
@@ -786,10 +1562,6 @@
     <message>
         <source>Turn over the stock for more cards. In Draw 1, one card is turned at a time; in Draw 3, three are turned and only the top one can be played. When the stock runs out, the waste is turned back over, which costs points.</source>
         <translation>翻開牌堆獲得更多的牌。抽 1 張模式每次翻一張；抽 3 張模式每次翻三張，只能打出最上面那張。牌堆用完時，廢牌堆會翻回去，這會扣分。</translation>
-    </message>
-    <message>
-        <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back as many moves as you like.</source>
-        <translation>點按一張牌，它會去能去的地方：能放到基礎牌堆就放過去，否則放到最合適的牌列。也可以把它拖到你想放的地方。復原可以撤回任意多步。</translation>
     </message>
     <message>
         <source>5 points for a card played from the waste to a pile and for turning a card over; 10 for a card to a foundation; minus 15 for taking one back down from a foundation; minus 100 (Draw 1) or minus 20 (Draw 3) each time the waste is turned back over.</source>
@@ -1324,10 +2096,6 @@
         <translation>德州撲克和二十一點：錦標賽、現金桌和莊家桌，與電腦或附近的朋友同玩。</translation>
     </message>
     <message>
-        <source>%1 hands · %2 won</source>
-        <translation>%1 手 · 勝率 %2</translation>
-    </message>
-    <message>
         <source>Pick a door. Every room plays differently.</source>
         <translation>選一扇門。每個房間玩法各不相同。</translation>
     </message>
@@ -1486,22 +2254,6 @@
     <message>
         <source>Unfinished</source>
         <translation>未完成</translation>
-    </message>
-    <message>
-        <source>1 round</source>
-        <translation>1 局</translation>
-    </message>
-    <message>
-        <source>%1 rounds</source>
-        <translation>%1 局</translation>
-    </message>
-    <message>
-        <source>1 deal</source>
-        <translation>1 副</translation>
-    </message>
-    <message>
-        <source>%1 deals</source>
-        <translation>%1 副</translation>
     </message>
     <message>
         <source>levels %1 – %2</source>
@@ -1676,10 +2428,6 @@
         <translation>坐滿即玩錦標賽與現金桌</translation>
     </message>
     <message>
-        <source>Blackjack against the dealer. Computer players fill the other seats.</source>
-        <translation>與莊家對戰二十一點，其餘座位由電腦玩家補上。</translation>
-    </message>
-    <message>
         <source>Play the computer</source>
         <translation>與電腦對戰</translation>
     </message>
@@ -1786,6 +2534,8 @@
     <message>
         <source>Push</source>
         <translation>平手</translation>
+    </message>
+    <message>
         <source>Felt</source>
         <translation>檯呢</translation>
     </message>
@@ -2196,6 +2946,8 @@
     <message>
         <source>Showdowns won</source>
         <translation>攤牌獲勝</translation>
+    </message>
+    <message>
         <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
         <translation>無法連線到牌桌。請確認這台電腦與主持人在同一個區域網路中，並且 Avahi 服務正在執行，然後再試一次。</translation>
     </message>
@@ -2214,6 +2966,8 @@
     <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>無法搜尋牌桌。請確認 Avahi 服務正在執行，並且這台電腦與其他玩家在同一個區域網路中。</translation>
+    </message>
+    <message>
         <source>Nobody bid. New deal.</source>
         <translation>無人叫分，重新發牌。</translation>
     </message>
@@ -2248,6 +3002,8 @@
     <message>
         <source>Too weak.</source>
         <translation>牌太小。</translation>
+    </message>
+    <message>
         <source>BUBBLE</source>
         <translation>泡沫圈</translation>
     </message>
@@ -2346,6 +3102,8 @@
     <message>
         <source>friend</source>
         <translation>朋友</translation>
+    </message>
+    <message>
         <source>Score %1</source>
         <translation>得分 %1</translation>
     </message>
@@ -2512,6 +3270,8 @@
     <message>
         <source>POT</source>
         <translation>底池</translation>
+    </message>
+    <message>
         <source>The connection to the online account failed.</source>
         <translation>與線上帳號的連線失敗。</translation>
     </message>
@@ -2558,6 +3318,8 @@
     <message>
         <source>Tip the dealer between hands</source>
         <translation>在兩手牌之間給荷官小費</translation>
+    </message>
+    <message>
         <source>This replay is damaged: its player's seat is not one of the three seats.</source>
         <translation>此回放已損壞：玩家的座位不是三個座位之一。</translation>
     </message>
@@ -2736,6 +3498,8 @@
     <message>
         <source>Deal</source>
         <translation>發牌</translation>
+    </message>
+    <message>
         <source>You are %1 in chips.</source>
         <translation>你的籌碼排名第%1。</translation>
     </message>
@@ -2978,6 +3742,8 @@
     <message>
         <source>LOSE %1</source>
         <translation>輸 %1</translation>
+    </message>
+    <message>
         <source>Your turn</source>
         <translation>輪到你了</translation>
     </message>
@@ -3280,6 +4046,8 @@
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
         <translation>%1 籌碼 · 牌靴裡還有 %2 張</translation>
+    </message>
+    <message>
         <source>Enter the password of your online account in Settings to play online.</source>
         <translation>請在設定中輸入線上帳號的密碼以進行線上遊戲。</translation>
     </message>
@@ -3438,6 +4206,8 @@
     <message>
         <source>Forget Account</source>
         <translation>移除帳號</translation>
+    </message>
+    <message>
         <source>½ Pot</source>
         <translation>½ 底池</translation>
     </message>
@@ -3564,6 +4334,8 @@
     <message>
         <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
         <translation>順子很容易成，對子更弱：每個點數都有四張，三條很常見。</translation>
+    </message>
+    <message>
         <source>Out</source>
         <translation>出局</translation>
     </message>
@@ -3626,6 +4398,8 @@
     <message>
         <source>%1 goes all-in to %2</source>
         <translation>%1全下到 %2</translation>
+    </message>
+    <message>
         <source>%1 Sit &amp; Go</source>
         <translation>%1 坐滿即玩</translation>
     </message>
@@ -3872,6 +4646,8 @@
     <message>
         <source>Remove Bot</source>
         <translation>移除機器人</translation>
+    </message>
+    <message>
         <source>Friends</source>
         <translation>好友</translation>
     </message>
@@ -3978,6 +4754,8 @@
     <message>
         <source>%1 declined your invitation.</source>
         <translation>%1 拒絕了你的邀請。</translation>
+    </message>
+    <message>
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>無法讀取這局已儲存的對局，已將它另外保留。</translation>
     </message>

@@ -17,18 +17,18 @@ struct FeltRow {
 };
 
 constexpr FeltRow kFelts[] = {
-    {FeltStyle::jade, "jade", "Jade", 1, Rgba::rgb(0.10, 0.50, 0.34), Rgba::rgb(0.06, 0.34, 0.24),
-     Rgba::rgb(0.03, 0.17, 0.13)},
-    {FeltStyle::midnight, "midnight", "Midnight", 1, Rgba::rgb(0.14, 0.34, 0.64), Rgba::rgb(0.08, 0.21, 0.45),
-     Rgba::rgb(0.04, 0.10, 0.25)},
-    {FeltStyle::burgundy, "burgundy", "Burgundy", 3, Rgba::rgb(0.62, 0.14, 0.20), Rgba::rgb(0.42, 0.08, 0.14),
-     Rgba::rgb(0.22, 0.04, 0.08)},
-    {FeltStyle::charcoal, "charcoal", "Charcoal", 6, Rgba::rgb(0.36, 0.38, 0.40), Rgba::rgb(0.21, 0.22, 0.24),
-     Rgba::rgb(0.09, 0.10, 0.11)},
-    {FeltStyle::amethyst, "amethyst", "Amethyst", 10, Rgba::rgb(0.46, 0.24, 0.66), Rgba::rgb(0.30, 0.14, 0.48),
-     Rgba::rgb(0.15, 0.07, 0.26)},
-    {FeltStyle::ember, "ember", "Ember", 15, Rgba::rgb(0.78, 0.40, 0.14), Rgba::rgb(0.55, 0.26, 0.08),
-     Rgba::rgb(0.28, 0.12, 0.04)},
+    {FeltStyle::jade, "jade", englishText("Jade"), 1,
+     Rgba::rgb(0.10, 0.50, 0.34), Rgba::rgb(0.06, 0.34, 0.24), Rgba::rgb(0.03, 0.17, 0.13)},
+    {FeltStyle::midnight, "midnight", englishText("Midnight"), 1,
+     Rgba::rgb(0.14, 0.34, 0.64), Rgba::rgb(0.08, 0.21, 0.45), Rgba::rgb(0.04, 0.10, 0.25)},
+    {FeltStyle::burgundy, "burgundy", englishText("Burgundy"), 3,
+     Rgba::rgb(0.62, 0.14, 0.20), Rgba::rgb(0.42, 0.08, 0.14), Rgba::rgb(0.22, 0.04, 0.08)},
+    {FeltStyle::charcoal, "charcoal", englishText("Charcoal"), 6,
+     Rgba::rgb(0.36, 0.38, 0.40), Rgba::rgb(0.21, 0.22, 0.24), Rgba::rgb(0.09, 0.10, 0.11)},
+    {FeltStyle::amethyst, "amethyst", englishText("Amethyst"), 10,
+     Rgba::rgb(0.46, 0.24, 0.66), Rgba::rgb(0.30, 0.14, 0.48), Rgba::rgb(0.15, 0.07, 0.26)},
+    {FeltStyle::ember, "ember", englishText("Ember"), 15,
+     Rgba::rgb(0.78, 0.40, 0.14), Rgba::rgb(0.55, 0.26, 0.08), Rgba::rgb(0.28, 0.12, 0.04)},
 };
 
 struct CardBackRow {
@@ -44,15 +44,20 @@ struct CardBackRow {
 constexpr Rgba kWhite = Rgba::grey(1.0);
 
 constexpr CardBackRow kCardBacks[] = {
-    {CardBackStyle::lacquer, "lacquer", "Lacquer", 1, Rgba::rgb(0.62, 0.12, 0.16), Rgba::rgb(0.30, 0.04, 0.08),
+    {CardBackStyle::lacquer, "lacquer", englishText("Lacquer"), 1,
+     Rgba::rgb(0.62, 0.12, 0.16), Rgba::rgb(0.30, 0.04, 0.08),
      Palette::goldGradient, Palette::maroon},
-    {CardBackStyle::jade, "jade", "Jade", 1, Rgba::rgb(0.10, 0.52, 0.38), Rgba::rgb(0.03, 0.24, 0.18),
+    {CardBackStyle::jade, "jade", englishText("Jade"), 1,
+     Rgba::rgb(0.10, 0.52, 0.38), Rgba::rgb(0.03, 0.24, 0.18),
      Palette::goldGradient, Rgba::rgb(0.03, 0.20, 0.14)},
-    {CardBackStyle::midnight, "midnight", "Midnight", 4, Rgba::rgb(0.16, 0.30, 0.62), Rgba::rgb(0.05, 0.10, 0.28),
+    {CardBackStyle::midnight, "midnight", englishText("Midnight"), 4,
+     Rgba::rgb(0.16, 0.30, 0.62), Rgba::rgb(0.05, 0.10, 0.28),
      LinearGradient::of(kWhite, Rgba::rgb(0.62, 0.76, 0.98)), Rgba::rgb(0.05, 0.10, 0.30)},
-    {CardBackStyle::ink, "ink", "Ink", 8, Rgba::rgb(0.18, 0.18, 0.20), Rgba::rgb(0.03, 0.03, 0.04),
+    {CardBackStyle::ink, "ink", englishText("Ink"), 8,
+     Rgba::rgb(0.18, 0.18, 0.20), Rgba::rgb(0.03, 0.03, 0.04),
      Palette::goldGradient, Rgba::grey(0.06)},
-    {CardBackStyle::amethyst, "amethyst", "Amethyst", 12, Rgba::rgb(0.46, 0.22, 0.64), Rgba::rgb(0.16, 0.06, 0.28),
+    {CardBackStyle::amethyst, "amethyst", englishText("Amethyst"), 12,
+     Rgba::rgb(0.46, 0.22, 0.64), Rgba::rgb(0.16, 0.06, 0.28),
      LinearGradient::of(kWhite, Rgba::rgb(0.84, 0.66, 0.98)), Rgba::rgb(0.18, 0.06, 0.30)},
 };
 
@@ -66,12 +71,15 @@ struct FrameRow {
 };
 
 constexpr FrameRow kFrames[] = {
-    {AvatarFrame::none, "none", "Plain", 1, false, Rgba{}, Rgba{}},
-    {AvatarFrame::bronze, "bronze", "Bronze", 2, true, Rgba::rgb(0.86, 0.58, 0.34), Rgba::rgb(0.48, 0.28, 0.14)},
-    {AvatarFrame::silver, "silver", "Silver", 5, true, Rgba::grey(0.96), Rgba::grey(0.55)},
-    {AvatarFrame::gold, "gold", "Gold", 10, true, Palette::goldLight, Palette::goldDeep},
-    {AvatarFrame::jade, "jade", "Jade", 15, true, Rgba::rgb(0.55, 1.00, 0.80), Rgba::rgb(0.08, 0.50, 0.38)},
-    {AvatarFrame::ruby, "ruby", "Ruby", 20, true, Rgba::rgb(1.00, 0.55, 0.55), Rgba::rgb(0.62, 0.06, 0.14)},
+    {AvatarFrame::none, "none", englishText("Plain"), 1, false, Rgba{}, Rgba{}},
+    {AvatarFrame::bronze, "bronze", englishText("Bronze"), 2,
+     true, Rgba::rgb(0.86, 0.58, 0.34), Rgba::rgb(0.48, 0.28, 0.14)},
+    {AvatarFrame::silver, "silver", englishText("Silver"), 5, true, Rgba::grey(0.96), Rgba::grey(0.55)},
+    {AvatarFrame::gold, "gold", englishText("Gold"), 10, true, Palette::goldLight, Palette::goldDeep},
+    {AvatarFrame::jade, "jade", englishText("Jade"), 15,
+     true, Rgba::rgb(0.55, 1.00, 0.80), Rgba::rgb(0.08, 0.50, 0.38)},
+    {AvatarFrame::ruby, "ruby", englishText("Ruby"), 20,
+     true, Rgba::rgb(1.00, 0.55, 0.55), Rgba::rgb(0.62, 0.06, 0.14)},
 };
 
 // The row of a case; a value outside the enumeration (a cast from outside
@@ -156,11 +164,11 @@ std::vector<std::string> unlockedCosmetics(int fromLevel, int toLevel) {
         labels.push_back(fillIn(tr(pattern), {itemTitle}));
     };
     for (FeltStyle felt : kAllFeltStyles)
-        if (opens(unlockLevel(felt))) add("%1 felt", title(felt));
+        if (opens(unlockLevel(felt))) add(englishText("%1 felt"), title(felt));
     for (CardBackStyle back : kAllCardBackStyles)
-        if (opens(unlockLevel(back))) add("%1 cards", title(back));
+        if (opens(unlockLevel(back))) add(englishText("%1 cards"), title(back));
     for (AvatarFrame frame : kAllAvatarFrames)
-        if (opens(unlockLevel(frame))) add("%1 frame", title(frame));
+        if (opens(unlockLevel(frame))) add(englishText("%1 frame"), title(frame));
     return labels;
 }
 

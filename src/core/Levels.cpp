@@ -18,8 +18,9 @@ std::uint64_t nextStart(std::uint64_t level) noexcept { return 25 * level * leve
 
 constexpr std::array<int, 8> kBeltFirstLevels{1, 5, 10, 15, 20, 25, 30, 40};
 constexpr std::array<int, kLevelTitleCount> kTitleFirstLevels{1, 10, 20, 30, 40};
-constexpr std::array<std::string_view, kLevelTitleCount> kTitleNames{"Novice", "Disciple", "Warrior", "Master",
-                                                                     "Grandmaster"};
+constexpr std::array<std::string_view, kLevelTitleCount> kTitleNames{
+    englishText("Novice"), englishText("Disciple"), englishText("Warrior"), englishText("Master"),
+    englishText("Grandmaster")};
 
 int clampTitle(int index) noexcept { return std::clamp(index, 0, kLevelTitleCount - 1); }
 
@@ -68,16 +69,16 @@ int beltFirstLevel(Belt belt) noexcept { return kBeltFirstLevels[static_cast<std
 
 std::string_view beltEnglishName(Belt belt) noexcept {
     switch (belt) {
-        case Belt::white: return "White";
-        case Belt::yellow: return "Yellow";
-        case Belt::orange: return "Orange";
-        case Belt::green: return "Green";
-        case Belt::blue: return "Blue";
-        case Belt::brown: return "Brown";
-        case Belt::red: return "Red";
-        case Belt::black: return "Black";
+        case Belt::white: return englishText("White");
+        case Belt::yellow: return englishText("Yellow");
+        case Belt::orange: return englishText("Orange");
+        case Belt::green: return englishText("Green");
+        case Belt::blue: return englishText("Blue");
+        case Belt::brown: return englishText("Brown");
+        case Belt::red: return englishText("Red");
+        case Belt::black: return englishText("Black");
     }
-    return "White";
+    return englishText("White");
 }
 
 std::string beltName(Belt belt) { return tr(beltEnglishName(belt)); }

@@ -18,15 +18,16 @@ struct MissionRow {
 
 const std::vector<MissionRow>& rows() {
     static const std::vector<MissionRow> table{
-        {{"play10", MissionKind::playHands, 10, 30, "suit.spade.fill"}, "Play 10 hands"},
-        {{"play25", MissionKind::playHands, 25, 60, "suit.spade.fill"}, "Play 25 hands"},
-        {{"win3", MissionKind::winHands, 3, 40, "trophy.fill"}, "Win 3 hands"},
-        {{"win6", MissionKind::winHands, 6, 70, "trophy.fill"}, "Win 6 hands"},
-        {{"show2", MissionKind::winShowdown, 2, 50, "eye.fill"}, "Win 2 hands at showdown"},
-        {{"bigpot", MissionKind::bigPot, 1, 60, "dollarsign.circle.fill"}, "Win a pot of 20 big blinds or more"},
-        {{"strong2", MissionKind::strongHand, 2, 50, "star.fill"}, "Win with two pair or better, twice"},
-        {{"sng1", MissionKind::playTournament, 1, 40, "flag.checkered"}, "Finish a Sit & Go"},
-        {{"top3", MissionKind::topThree, 1, 80, "medal.fill"}, "Finish in the top three of a Sit & Go"},
+        {{"play10", MissionKind::playHands, 10, 30, "suit.spade.fill"}, englishText("Play 10 hands")},
+        {{"play25", MissionKind::playHands, 25, 60, "suit.spade.fill"}, englishText("Play 25 hands")},
+        {{"win3", MissionKind::winHands, 3, 40, "trophy.fill"}, englishText("Win 3 hands")},
+        {{"win6", MissionKind::winHands, 6, 70, "trophy.fill"}, englishText("Win 6 hands")},
+        {{"show2", MissionKind::winShowdown, 2, 50, "eye.fill"}, englishText("Win 2 hands at showdown")},
+        {{"bigpot", MissionKind::bigPot, 1, 60, "dollarsign.circle.fill"},
+         englishText("Win a pot of 20 big blinds or more")},
+        {{"strong2", MissionKind::strongHand, 2, 50, "star.fill"}, englishText("Win with two pair or better, twice")},
+        {{"sng1", MissionKind::playTournament, 1, 40, "flag.checkered"}, englishText("Finish a Sit & Go")},
+        {{"top3", MissionKind::topThree, 1, 80, "medal.fill"}, englishText("Finish in the top three of a Sit & Go")},
     };
     return table;
 }

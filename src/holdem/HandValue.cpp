@@ -294,11 +294,14 @@ namespace {
 
 // ---- Descriptions -----------------------------------------------------------
 
-constexpr std::array<std::string_view, 13> kRankNames{"Two",  "Three", "Four", "Five",  "Six",  "Seven", "Eight",
-                                                      "Nine", "Ten",   "Jack", "Queen", "King", "Ace"};
-constexpr std::array<std::string_view, 13> kRankPlurals{"Twos",  "Threes", "Fours", "Fives", "Sixes",
-                                                        "Sevens", "Eights", "Nines", "Tens",  "Jacks",
-                                                        "Queens", "Kings",  "Aces"};
+constexpr std::array<std::string_view, 13> kRankNames{
+    englishText("Two"),  englishText("Three"), englishText("Four"), englishText("Five"),  englishText("Six"),
+    englishText("Seven"), englishText("Eight"), englishText("Nine"), englishText("Ten"),   englishText("Jack"),
+    englishText("Queen"), englishText("King"),  englishText("Ace")};
+constexpr std::array<std::string_view, 13> kRankPlurals{
+    englishText("Twos"),   englishText("Threes"), englishText("Fours"), englishText("Fives"), englishText("Sixes"),
+    englishText("Sevens"), englishText("Eights"), englishText("Nines"), englishText("Tens"),  englishText("Jacks"),
+    englishText("Queens"), englishText("Kings"),  englishText("Aces")};
 
 std::size_t rankIndex(std::int64_t rank) noexcept {
     return rank >= kMinRank && rank <= kMaxRank ? static_cast<std::size_t>(rank - kMinRank) : 0;
@@ -315,17 +318,17 @@ std::string describe(std::uint32_t score, DescriptionForm form) {
     const int r1 = ranks[0];
     const int r2 = ranks[1];
     switch (HandValue::category(score)) {
-        case HandCategory::highCard: return fillIn(pattern("%1-high"), {singular(r1)});
-        case HandCategory::onePair: return fillIn(pattern("Pair of %1"), {plural(r1)});
-        case HandCategory::twoPair: return fillIn(pattern("%1 and %2"), {plural(r1), plural(r2)});
-        case HandCategory::threeOfAKind: return fillIn(pattern("Three %1"), {plural(r1)});
-        case HandCategory::straight: return fillIn(pattern("%1-high Straight"), {singular(r1)});
-        case HandCategory::flush: return fillIn(pattern("%1-high Flush"), {singular(r1)});
-        case HandCategory::fullHouse: return fillIn(pattern("%1 full of %2"), {plural(r1), plural(r2)});
-        case HandCategory::fourOfAKind: return fillIn(pattern("Four %1"), {plural(r1)});
+        case HandCategory::highCard: return fillIn(pattern(englishText("%1-high")), {singular(r1)});
+        case HandCategory::onePair: return fillIn(pattern(englishText("Pair of %1")), {plural(r1)});
+        case HandCategory::twoPair: return fillIn(pattern(englishText("%1 and %2")), {plural(r1), plural(r2)});
+        case HandCategory::threeOfAKind: return fillIn(pattern(englishText("Three %1")), {plural(r1)});
+        case HandCategory::straight: return fillIn(pattern(englishText("%1-high Straight")), {singular(r1)});
+        case HandCategory::flush: return fillIn(pattern(englishText("%1-high Flush")), {singular(r1)});
+        case HandCategory::fullHouse: return fillIn(pattern(englishText("%1 full of %2")), {plural(r1), plural(r2)});
+        case HandCategory::fourOfAKind: return fillIn(pattern(englishText("Four %1")), {plural(r1)});
         case HandCategory::straightFlush:
-            if (r1 == kAce) return pattern("Royal Flush");
-            return fillIn(pattern("%1-high Straight Flush"), {singular(r1)});
+            if (r1 == kAce) return pattern(englishText("Royal Flush"));
+            return fillIn(pattern(englishText("%1-high Straight Flush")), {singular(r1)});
     }
     return std::string();
 }
@@ -371,17 +374,17 @@ std::optional<HandCategory> handCategoryFromRaw(std::int64_t raw) noexcept {
 
 std::string_view handCategoryEnglishName(HandCategory category) noexcept {
     switch (category) {
-        case HandCategory::highCard: return "High Card";
-        case HandCategory::onePair: return "One Pair";
-        case HandCategory::twoPair: return "Two Pair";
-        case HandCategory::threeOfAKind: return "Three of a Kind";
-        case HandCategory::straight: return "Straight";
-        case HandCategory::flush: return "Flush";
-        case HandCategory::fullHouse: return "Full House";
-        case HandCategory::fourOfAKind: return "Four of a Kind";
-        case HandCategory::straightFlush: return "Straight Flush";
+        case HandCategory::highCard: return englishText("High Card");
+        case HandCategory::onePair: return englishText("One Pair");
+        case HandCategory::twoPair: return englishText("Two Pair");
+        case HandCategory::threeOfAKind: return englishText("Three of a Kind");
+        case HandCategory::straight: return englishText("Straight");
+        case HandCategory::flush: return englishText("Flush");
+        case HandCategory::fullHouse: return englishText("Full House");
+        case HandCategory::fourOfAKind: return englishText("Four of a Kind");
+        case HandCategory::straightFlush: return englishText("Straight Flush");
     }
-    return "High Card";
+    return englishText("High Card");
 }
 
 std::string handCategoryName(HandCategory category) { return tr(handCategoryEnglishName(category)); }

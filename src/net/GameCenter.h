@@ -20,6 +20,7 @@
 
 #include "platform/OnlineMatch.h"
 #include "platform/Xmpp.h"
+#include "platform/base/Text.h"
 
 #include <QImage>
 #include <QObject>
@@ -184,13 +185,14 @@ private:
 
 // The texts of the online service, in English (the keys of their translations).
 inline constexpr std::string_view kOnlineNoPasswordText =
-    "Enter the password of your online account in Settings to play online.";
+    englishText("Enter the password of your online account in Settings to play online.");
 inline constexpr std::string_view kOnlineNoKeychainText =
-    "No keychain is available on this desktop, so your password is kept only until you quit.";
+    englishText("No keychain is available on this desktop, so your password is kept only until you quit.");
 inline constexpr std::string_view kOnlineKeychainReadText =
-    "The password could not be read from the desktop's keychain. Enter it again in Settings.";
+    englishText("The password could not be read from the desktop's keychain. Enter it again in Settings.");
 inline constexpr std::string_view kOnlineBadAddressText =
-    "That is not an online address. It looks like name@example.org.";
-inline constexpr std::string_view kOnlineSavedInKeychainText = "Your password is kept in the desktop's keychain.";
+    englishText("That is not an online address. It looks like name@example.org.");
+inline constexpr std::string_view kOnlineSavedInKeychainText =
+    englishText("Your password is kept in the desktop's keychain.");
 
 }  // namespace zv

@@ -14,6 +14,7 @@
 #include "net/Links.h"
 #include "platform/OnlineMatch.h"
 #include "platform/Scheduler.h"
+#include "platform/base/Text.h"
 
 #include <QObject>
 
@@ -57,6 +58,7 @@ private:
 };
 
 // The problem text of a failed match, in English (the key of its translation).
-inline constexpr std::string_view kOnlineConnectionFailedText = "The connection to the online account failed.";
+inline constexpr std::string_view kOnlineConnectionFailedText =
+    englishText("The connection to the online account failed.");
 
 }  // namespace zv

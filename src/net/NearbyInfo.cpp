@@ -110,32 +110,32 @@ std::optional<std::int64_t> discoveryInteger(std::string_view text) {
 }
 
 FoundTable foundTable(const std::string& displayName, const DiscoveryInfo& info) {
-    const auto text = [&info](const char* key) -> std::optional<std::string> {
+    const auto field = [&info](const char* key) -> std::optional<std::string> {
         const auto found = info.find(key);
         if (found == info.end()) return std::nullopt;
         return found->second;
     };
-    const auto integer = [&text](const char* key) -> std::int64_t {
-        const auto value = text(key);
+    const auto integer = [&field](const char* key) -> std::int64_t {
+        const auto value = field(key);
         return value ? discoveryInteger(*value).value_or(0) : 0;
     };
     FoundTable table;
     table.id = displayName;
-    table.tableName = text("table").value_or(displayName);
-    table.hostName = text("host").value_or(displayName);
-    const auto mode = text("mode");
+    table.tableName = field("table").value_or(displayName);
+    table.hostName = field("host").value_or(displayName);
+    const auto mode = field("mode");
     table.tournament = !mode || *mode == "sng";
     table.seats = integer("seats");
     table.joined = integer("joined");
-    table.inProgress = text("live") == "1";
-    table.hasVacancy = text("vacant") == "1";
+    table.inProgress = field("live") == "1";
+    table.hasVacancy = field("vacant") == "1";
     table.botSeats = integer("bots");
-    if (const auto structure = text("struct"))
+    if (const auto structure = field("struct"))
         table.structure = tournamentStructureFromRaw(*structure).value_or(TournamentStructure::standard);
-    if (const auto variant = text("variant"))
+    if (const auto variant = field("variant"))
         table.variant = pokerVariantFromRaw(*variant).value_or(PokerVariant::holdem);
-    if (const auto game = text("game")) table.game = cardGameKindFromRaw(*game);
-    table.goal = text("goal").value_or("");
+    if (const auto game = field("game")) table.game = cardGameKindFromRaw(*game);
+    table.goal = field("goal").value_or("");
     table.version = integer("ver");
     return table;
 }

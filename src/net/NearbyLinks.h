@@ -36,6 +36,7 @@
 #include "net/NearbyInfo.h"
 #include "platform/Dnssd.h"
 #include "platform/Scheduler.h"
+#include "platform/base/Text.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -293,15 +294,15 @@ std::shared_ptr<MultipeerHostLink> makeNearbyHostLink(Preferences& preferences);
 std::unique_ptr<MultipeerBrowser> makeNearbyBrowser(Preferences& preferences, QObject* parent = nullptr);
 
 // The problem texts, in English (the key of their translations).
-inline constexpr std::string_view kNearbyServiceMissingHostText =
-    "Others cannot see this table: nearby tables need the Avahi service (avahi-daemon) running on this computer.";
-inline constexpr std::string_view kNearbyAdvertisingFailedText =
+inline constexpr std::string_view kNearbyServiceMissingHostText = englishText(
+    "Others cannot see this table: nearby tables need the Avahi service (avahi-daemon) running on this computer.");
+inline constexpr std::string_view kNearbyAdvertisingFailedText = englishText(
     "Others cannot see this table. Check that the Avahi service is running and that this computer is on the same "
-    "local network as the other players.";
+    "local network as the other players.");
 inline constexpr std::string_view kNearbyServiceMissingBrowseText =
-    "Nearby tables need the Avahi service (avahi-daemon), which is not running on this computer.";
-inline constexpr std::string_view kNearbySearchFailedText =
+    englishText("Nearby tables need the Avahi service (avahi-daemon), which is not running on this computer.");
+inline constexpr std::string_view kNearbySearchFailedText = englishText(
     "Could not search for tables. Check that the Avahi service is running and that this computer is on the same "
-    "local network as the other players.";
+    "local network as the other players.");
 
 }  // namespace zv

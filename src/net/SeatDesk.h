@@ -8,6 +8,7 @@
 
 #include "net/wire/NetMessage.h"
 #include "platform/Scheduler.h"
+#include "platform/base/Text.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,10 +42,10 @@ inline constexpr std::string_view kLocalRequester = "local";
 
 inline constexpr double kSeatAnswerSeconds = 25;
 
-inline constexpr std::string_view kSeatNotAvailable = "That seat is not available.";
-inline constexpr std::string_view kSeatHolderBusy = "That player has another request to answer.";
-inline constexpr std::string_view kSeatNoAnswer = "No answer. The seat stays as it is.";
-inline constexpr std::string_view kSeatKept = "The player wants to keep the seat.";
+inline constexpr std::string_view kSeatNotAvailable = englishText("That seat is not available.");
+inline constexpr std::string_view kSeatHolderBusy = englishText("That player has another request to answer.");
+inline constexpr std::string_view kSeatNoAnswer = englishText("No answer. The seat stays as it is.");
+inline constexpr std::string_view kSeatKept = englishText("The player wants to keep the seat.");
 
 class SeatDesk {
 public:

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTranslator>
 
+#include <limits>
+
 namespace zv {
 
 namespace {
@@ -109,9 +111,24 @@ Localization::Localization() {
         const std::string key(english);
         return QCoreApplication::translate(kTranslationContext, key.c_str()).toStdString();
     });
+    setPluralLookup([](std::string_view other, std::string_view one, std::int64_t count) -> std::string {
+        if (count < std::numeric_limits<int>::min() || count > std::numeric_limits<int>::max()) return {};
+        const int n = static_cast<int>(count);
+        const std::string key(other);
+        const std::string comment(one);
+        const QString out = QCoreApplication::translate(kTranslationContext, key.c_str(), comment.c_str(), n);
+        // Without a translation Qt hands back the key with the count filled
+        // in; English then picks its own form for one.
+        QString untranslated = QString::fromStdString(key);
+        untranslated.replace(QStringLiteral("%n"), QString::number(n));
+        return out == untranslated ? std::string() : out.toStdString();
+    });
 }
 
-Localization::~Localization() { setTextLookup({}); }
+Localization::~Localization() {
+    setTextLookup({});
+    setPluralLookup({});
+}
 
 Localization& Localization::shared() {
     static Localization* localization = new Localization();
@@ -167,5 +184,9 @@ QString Localization::text(const char* english) const {
 }
 
 QString localized(const char* english) { return QCoreApplication::translate(kTranslationContext, english); }
+
+QString localizedPlural(const char* other, const char* one, std::int64_t count) {
+    return QString::fromStdString(trPlural(other, one, count));
+}
 
 }  // namespace zv

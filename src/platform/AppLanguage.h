@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -83,5 +84,8 @@ private:
 
 // Shorthand for C++ code: the current language's text for an English text.
 QString localized(const char* english);
+// The current language's text with a count in it (see trPlural in
+// platform/base/Text.h): "%n" stands for the count.
+QString localizedPlural(const char* other, const char* one, std::int64_t count);
 
 }  // namespace zv

@@ -23,6 +23,7 @@
 // destroyed room, a kick or a lost stream fails the match.
 
 #include "platform/OnlineMatch.h"
+#include "platform/base/Text.h"
 
 #include <cstddef>
 #include <functional>
@@ -84,18 +85,20 @@ private:
 
 // The texts of the account's failures, in English (the keys of their translations).
 inline constexpr std::string_view kOnlineWrongPasswordText =
-    "The online account refused the address or password. Check them in Settings.";
+    englishText("The online account refused the address or password. Check them in Settings.");
 inline constexpr std::string_view kOnlineUntrustedCertificateText =
-    "The server's certificate could not be trusted, so the connection was not made.";
-inline constexpr std::string_view kOnlineUnreachableText = "Could not reach the server of the online account.";
-inline constexpr std::string_view kOnlineLostText = "The connection to the online account was lost.";
-inline constexpr std::string_view kOnlineTooLargeText = "The message is too large to send.";
-inline constexpr std::string_view kOnlineRoomFailedText = "Could not set up the online table.";
+    englishText("The server's certificate could not be trusted, so the connection was not made.");
+inline constexpr std::string_view kOnlineUnreachableText =
+    englishText("Could not reach the server of the online account.");
+inline constexpr std::string_view kOnlineLostText = englishText("The connection to the online account was lost.");
+inline constexpr std::string_view kOnlineTooLargeText = englishText("The message is too large to send.");
+inline constexpr std::string_view kOnlineRoomFailedText = englishText("Could not set up the online table.");
 inline constexpr std::string_view kOnlineNoRoomServiceText =
-    "Your server offers no room service, so tables can be joined but not hosted from this account.";
+    englishText("Your server offers no room service, so tables can be joined but not hosted from this account.");
 // Why an invitation did not reach a friend; %1 is the friend's address.
 inline constexpr std::string_view kOnlineInviteUnreachableText =
-    "The invitation to %1 could not be delivered: their server could not be reached.";
-inline constexpr std::string_view kOnlineInviteRefusedText = "The invitation to %1 could not be delivered.";
+    englishText("The invitation to %1 could not be delivered: their server could not be reached.");
+inline constexpr std::string_view kOnlineInviteRefusedText =
+    englishText("The invitation to %1 could not be delivered.");
 
 }  // namespace zv

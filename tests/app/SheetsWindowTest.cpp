@@ -141,6 +141,19 @@ TEST_F(SheetsWindowTest, SettingsChangedInTheSheetAreStoredAtOnceAndReadBackAfte
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
+TEST_F(SheetsWindowTest, TheDefaultNameShowsAsThePlaceholderInTheInterfaceLanguage) {
+    zv::SettingsStore::shared().setPlayerName(QStringLiteral("You"));
+    zv::SettingsStore::shared().setAppLanguage(QStringLiteral("de"));
+    rootView.openSheet(zv::RootView::MenuSheet::settings);
+    QQuickItem* name = inSheet("settingsSheet", "nameField");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("text").toString(), QString());
+    EXPECT_EQ(name->property("placeholderText").toString(), QStringLiteral("Du"));
+    zv::SettingsStore::shared().setAppLanguage(QStringLiteral("en"));
+    EXPECT_EQ(name->property("placeholderText").toString(), QStringLiteral("You"));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
 TEST_F(SheetsWindowTest, AClockValueFromADamagedFileShowsTheDefaultChoice) {
     zv::SettingsStore::shared().setSoloClock(45);
     rootView.openSheet(zv::RootView::MenuSheet::settings);
@@ -226,6 +239,12 @@ TEST_F(SheetsWindowTest, TheStatisticsTabsShowEachGamesOwnSections) {
     click(inSheet("statsSheet", "tab_blackjack"));
     EXPECT_NE(inSheet("statsSheet", "game_blackjack"), nullptr);
     EXPECT_EQ(inSheet("statsSheet", "game_spider"), nullptr);
+    // FreeCell and Spider have rows of their own in the overview, which open the solitaire tab.
+    click(inSheet("statsSheet", "tab_overview"));
+    click(inSheet("statsSheet", "byGame_spider"));
+    EXPECT_EQ(stats->property("tab").toString(), QStringLiteral("solitaire"));
+    click(inSheet("statsSheet", "tab_overview"));
+    ASSERT_NE(inSheet("statsSheet", "byGame_freecell"), nullptr);
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 

@@ -30,7 +30,7 @@ const CatalogueRow kRows[] = {
     {CardGameKind::bigTwo, "bigTwo", "Big Two", "大老二", "大老二", true},
     {CardGameKind::douDizhu, "douDizhu", "Dou Dizhu", "斗地主", "鬥地主", true},
     {CardGameKind::shengji, "shengji", "Shengji", "升级 · 拖拉机", "升級 · 拖拉機", true},
-    {CardGameKind::blackjack, "blackjack", "Blackjack", "二十一点", "二十一點", true},
+    {CardGameKind::blackjack, "blackjack", "Twenty-One", "二十一点", "二十一點", true},
     {CardGameKind::thirteen, "thirteen", "Thirteen", "十三水", "十三水", false},
     {CardGameKind::pineapple, "pineapple", "Pineapple", "大菠萝", "大菠蘿", false},
     {CardGameKind::solitaire, "solitaire", "Solitaire", "纸牌接龙", "紙牌接龍", false},

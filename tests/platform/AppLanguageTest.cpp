@@ -59,6 +59,17 @@ TEST_F(LocalizationTest, ChoosingALanguageSwitchesEveryLookup) {
     EXPECT_EQ(changed.count(), 3);
 }
 
+// Texts that sat next to one another where two branches added theirs.
+TEST_F(LocalizationTest, NeighbouringTextsOfATableAreEachTranslated) {
+    l.apply(AppLanguage::ja);
+    EXPECT_EQ(l.text("Deal"), QStringLiteral("配る"));
+    EXPECT_EQ(l.text("You are %1 in chips."), QStringLiteral("チップ数で%1です。"));
+    l.apply(AppLanguage::de);
+    EXPECT_EQ(l.text("%1 chips · %2 cards in the shoe"), QStringLiteral("%1 Chips · %2 Karten im Schlitten"));
+    EXPECT_EQ(l.text("Push"), QStringLiteral("Unentschieden"));
+    EXPECT_EQ(l.text("Felt"), QStringLiteral("Filz"));
+}
+
 TEST_F(LocalizationTest, NumbersAreWrittenTheWayTheChosenLanguageWritesThem) {
     const struct {
         AppLanguage language;

@@ -305,7 +305,7 @@ Item {
                 width: parent.width
                 visible: screen.western
                 title: qsTr("Twenty-One")
-                subtitle: qsTr("Blackjack against the dealer. Computer players fill the other seats.")
+                subtitle: qsTr("Beat the dealer to 21. Computer players fill the other seats.")
             }
 
             // Card Room: the games against the computer.

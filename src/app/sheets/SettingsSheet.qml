@@ -90,8 +90,13 @@ ZVSheet {
                             objectName: "nameField"
                             Layout.fillWidth: true
                             label: nameLabel.text
-                            text: sheet.store ? sheet.store.playerName : ""
                             placeholderText: qsTr("You")
+                            // The default name, stored as "You", shows as the placeholder in the
+                            // interface language. Set once, so typing never rewrites the field.
+                            Component.onCompleted: {
+                                const stored = sheet.store ? sheet.store.playerName : ""
+                                text = stored.trim() === "You" ? "" : stored
+                            }
                             maximumLength: 40
                             onTextEdited: if (sheet.store) sheet.store.playerName = text
                         }

@@ -47,6 +47,15 @@ std::int64_t whole(double value) {
     return static_cast<std::int64_t>(std::llround(std::clamp(value, -9.2e18, 9.2e18)));
 }
 
+// "—" before the first game, else "12 of 30 · 40%".
+QString playedLine(std::int64_t played, std::int64_t won) {
+    if (played <= 0) return QStringLiteral("—");
+    const QLocale locale;
+    return filled("%1 of %2 · %3", {locale.toString(static_cast<qlonglong>(won)).toStdString(),
+                                     locale.toString(static_cast<qlonglong>(played)).toStdString(),
+                                     zv::winRateText(played, won).toStdString()});
+}
+
 QVariantMap option(const QVariant& value, const QString& label) {
     return {{QStringLiteral("value"), value}, {QStringLiteral("label"), label}};
 }
@@ -59,15 +68,17 @@ struct StatTab {
 
 const std::vector<StatTab>& statTabList() {
     static const std::vector<StatTab> tabs = {
-        {"overview", "Overview", {}},
-        {"holdem", "Texas Hold'em", {}},
+        {"overview", englishText("Overview"), {}},
+        {"holdem", englishText("Texas Hold'em"), {}},
         {"blackjack", nullptr, {CardGameKind::blackjack}},
         {"shengji", nullptr, {CardGameKind::shengji}},
         {"douDizhu", nullptr, {CardGameKind::douDizhu}},
         {"bigTwo", nullptr, {CardGameKind::bigTwo}},
         {"thirteen", nullptr, {CardGameKind::thirteen}},
         {"pineapple", nullptr, {CardGameKind::pineapple}},
-        {"solitaire", "Solitaire", {CardGameKind::solitaire, CardGameKind::freecell, CardGameKind::spider}},
+        {"solitaire",
+         englishText("Solitaire"),
+         {CardGameKind::solitaire, CardGameKind::freecell, CardGameKind::spider}},
     };
     return tabs;
 }
@@ -279,13 +290,34 @@ QVariantMap SheetsObject::totals() const {
 
 QString SheetsObject::tabLine(const QString& tab) const {
     const QVariantMap figures = playedAndWon(tab);
-    const std::int64_t played = whole(figures.value(QStringLiteral("played")).toDouble());
-    const std::int64_t won = whole(figures.value(QStringLiteral("won")).toDouble());
-    if (played <= 0) return QStringLiteral("—");
-    const QLocale locale;
-    return filled("%1 of %2 · %3", {locale.toString(static_cast<qlonglong>(won)).toStdString(),
-                                     locale.toString(static_cast<qlonglong>(played)).toStdString(),
-                                     zv::winRateText(played, won).toStdString()});
+    return playedLine(whole(figures.value(QStringLiteral("played")).toDouble()),
+                      whole(figures.value(QStringLiteral("won")).toDouble()));
+}
+
+QVariantList SheetsObject::byGameRows() const {
+    QVariantList out;
+    for (const StatTab& tab : statTabList()) {
+        const QString key = QString::fromLatin1(tab.key);
+        if (key == QLatin1String("overview")) continue;
+        if (tab.kinds.size() <= 1) {
+            out << QVariantMap{{QStringLiteral("key"), key},
+                               {QStringLiteral("tab"), key},
+                               {QStringLiteral("title"), tabTitle(tab)},
+                               {QStringLiteral("chinese"), tabChinese(tab)},
+                               {QStringLiteral("line"), tabLine(key)}};
+            continue;
+        }
+        const std::string language = Localization::shared().currentLanguageCode().toStdString();
+        for (CardGameKind kind : tab.kinds) {
+            const CardGameRecord record = cardGames().record(kind);
+            out << QVariantMap{{QStringLiteral("key"), qs(rawValue(kind))},
+                               {QStringLiteral("tab"), key},
+                               {QStringLiteral("title"), QString::fromStdString(title(kind))},
+                               {QStringLiteral("chinese"), qs(chineseTitle(kind, language))},
+                               {QStringLiteral("line"), playedLine(record.played, record.won)}};
+        }
+    }
+    return out;
 }
 
 QString SheetsObject::kindTitle(const QString& kind) const {
@@ -334,13 +366,14 @@ QVariantMap SheetsObject::playStyle() const {
     };
     if (figures.hands >= 10) {
         const QLocale locale;
-        row("Hands analysed", locale.toString(static_cast<qlonglong>(figures.hands)));
-        row("Hands you play", ratePercentText(figures.vpipRate));
-        row("Raise before the flop", ratePercentText(figures.pfrRate));
-        row("See the flop", ratePercentText(figures.sawFlopRate));
-        row("Raises per call after the flop", figures.raisesPerCall ? ratioText(*figures.raisesPerCall) : QStringLiteral("—"));
+        row(englishText("Hands analysed"), locale.toString(static_cast<qlonglong>(figures.hands)));
+        row(englishText("Hands you play"), ratePercentText(figures.vpipRate));
+        row(englishText("Raise before the flop"), ratePercentText(figures.pfrRate));
+        row(englishText("See the flop"), ratePercentText(figures.sawFlopRate));
+        row(englishText("Raises per call after the flop"),
+            figures.raisesPerCall ? ratioText(*figures.raisesPerCall) : QStringLiteral("—"));
         const int showdownPercent = static_cast<int>(std::llround(figures.showdownWinRate * 100.0));
-        row("Showdowns won", figures.showdowns == 0
+        row(englishText("Showdowns won"), figures.showdowns == 0
                                  ? QStringLiteral("—")
                                  : filled("%1 of %2", {percentText(showdownPercent, locale).toStdString(),
                                                        std::to_string(figures.showdowns)}));

@@ -91,6 +91,10 @@ public:
     Q_INVOKABLE QVariantMap totals() const;
     // "—", or "12 of 30 · 40%".
     Q_INVOKABLE QString tabLine(const QString& tab) const;
+    // The overview's rows by game, in tab order: [{key, tab, title, chinese,
+    // line}]. A tab of several games (the solitaire games) gives a row for
+    // each, keyed by its raw value; every row opens its tab.
+    Q_INVOKABLE QVariantList byGameRows() const;
     // A card game's title and Chinese name, by raw value.
     Q_INVOKABLE QString kindTitle(const QString& kind) const;
     Q_INVOKABLE QString kindChinese(const QString& kind) const;

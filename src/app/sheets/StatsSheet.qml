@@ -111,8 +111,9 @@ ZVSheet {
                     title: qsTr("By game")
                     footnote: qsTr("Tap a game for its own numbers. Hold'em counts hands; the other games count rounds or finished games.")
 
+                    // One row a game; the solitaire games each have their own row.
                     Repeater {
-                        model: sheet.tabs.filter(t => t.key !== "overview")
+                        model: sheet.revision >= 0 ? Sheets.byGameRows() : []
                         AbstractButton {
                             id: gameRow
                             required property var modelData
@@ -120,7 +121,7 @@ ZVSheet {
                             width: parent.width
                             implicitHeight: Math.max(36, names.implicitHeight + 4)
                             hoverEnabled: true
-                            onClicked: sheet.selectTab(modelData.key)
+                            onClicked: sheet.selectTab(modelData.tab)
                             Accessible.name: modelData.title
                             contentItem: RowLayout {
                                 spacing: 10
@@ -148,7 +149,7 @@ ZVSheet {
                                 }
                                 Text {
                                     objectName: "byGameLine"
-                                    text: sheet.revision >= 0 ? Sheets.tabLine(gameRow.modelData.key) : ""
+                                    text: gameRow.modelData.line
                                     textFormat: Text.PlainText
                                     font.pixelSize: 13
                                     color: Qt.rgba(1, 1, 1, 0.6)

@@ -81,7 +81,8 @@ QString handsBadgeText(std::int64_t played, std::int64_t won, const QLocale& loc
     if (!rate) return {};
     const std::string hands = locale.toString(static_cast<qlonglong>(played)).toStdString();
     const std::string share = percentText(*rate, locale).toStdString();
-    return QString::fromStdString(fillIn(tr("%1 hands · %2 won"), {hands, share}));
+    const std::string pattern = trPlural("%1 hands · %2 won", "%1 hand · %2 won", played);
+    return QString::fromStdString(fillIn(pattern, {hands, share}));
 }
 
 VenueRooms::VenueRooms(QObject* parent) : QObject(parent) {

@@ -44,7 +44,7 @@ std::optional<std::uint8_t> Klondike::codeOf(const Card& card) noexcept {
 // ---------------------------------------------------------------------------
 // The game type
 
-std::string Klondike::variantLabel(Draw draw) { return tr(draw == Draw::one ? "Draw 1" : "Draw 3"); }
+std::string Klondike::variantLabel(Draw draw) { return draw == Draw::one ? tr("Draw 1") : tr("Draw 3"); }
 
 std::string Klondike::variantKey(Draw draw) { return draw == Draw::one ? "1" : "3"; }
 
@@ -367,7 +367,7 @@ std::optional<Klondike::Move> Klondike::stockMove() const noexcept {
 
 std::optional<std::string> Klondike::hintText(const Move& move) const {
     if (move.kind != Move::Kind::draw) return std::nullopt;
-    return tr(piles_.empty(kStock) ? "Turn the waste back over." : "Turn over the stock.");
+    return piles_.empty(kStock) ? tr("Turn the waste back over.") : tr("Turn over the stock.");
 }
 
 std::vector<std::int64_t> Klondike::cardIDs(const Move& move) const {

@@ -23,6 +23,7 @@
 #include "net/GameCenterLink.h"
 #include "platform/OnlineMatch.h"
 #include "platform/Scheduler.h"
+#include "platform/base/Text.h"
 
 #include <QObject>
 #include <QString>
@@ -168,17 +169,18 @@ private:
 };
 
 // The texts of online play, in English (the keys of their translations).
-inline constexpr std::string_view kOnlineConnectingText = "Connecting to your online account…";
-inline constexpr std::string_view kOnlineSignInText = "Sign in to your online account in Settings to play online.";
-inline constexpr std::string_view kOnlineInvalidInvitationText = "That invitation is no longer valid.";
-inline constexpr std::string_view kOnlineJoiningText = "Joining the table…";
-inline constexpr std::string_view kOnlineCouldNotStartText = "Online play could not start.";
-inline constexpr std::string_view kOnlineInviteText = "Invite your friends, then press Play.";
-inline constexpr std::string_view kOnlineInvitationMessage = "Join my Zanvik Cards poker table!";
-inline constexpr std::string_view kOnlineCancelledText = "The invitation was cancelled.";
+inline constexpr std::string_view kOnlineConnectingText = englishText("Connecting to your online account…");
+inline constexpr std::string_view kOnlineSignInText =
+    englishText("Sign in to your online account in Settings to play online.");
+inline constexpr std::string_view kOnlineInvalidInvitationText = englishText("That invitation is no longer valid.");
+inline constexpr std::string_view kOnlineJoiningText = englishText("Joining the table…");
+inline constexpr std::string_view kOnlineCouldNotStartText = englishText("Online play could not start.");
+inline constexpr std::string_view kOnlineInviteText = englishText("Invite your friends, then press Play.");
+inline constexpr std::string_view kOnlineInvitationMessage = englishText("Join my Zanvik Cards poker table!");
+inline constexpr std::string_view kOnlineCancelledText = englishText("The invitation was cancelled.");
 // What became of an invitation; %1 is the friend's address.
 inline constexpr std::string_view kOnlineInviteTimedOutText =
-    "%1 did not answer your invitation in time, so it was withdrawn.";
-inline constexpr std::string_view kOnlineInviteDeclinedText = "%1 declined your invitation.";
+    englishText("%1 did not answer your invitation in time, so it was withdrawn.");
+inline constexpr std::string_view kOnlineInviteDeclinedText = englishText("%1 declined your invitation.");
 
 }  // namespace zv

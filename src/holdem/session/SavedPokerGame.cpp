@@ -193,7 +193,7 @@ std::string relativeTimeText(double date, double now) {
         s = static_cast<std::int64_t>(difference);
     }
     if (s < 90) return tr("just now");
-    if (s < 3600) return fillIn(tr("%1 minutes ago"), {std::to_string(s / 60)});
+    if (s < 3600) return trPlural("%n minutes ago", "1 minute ago", s / 60);
     if (s < 7200) return tr("1 hour ago");
     if (s < 86400) return fillIn(tr("%1 hours ago"), {std::to_string(s / 3600)});
     if (s < 172800) return tr("yesterday");

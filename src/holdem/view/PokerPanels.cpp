@@ -4,6 +4,7 @@
 #include "holdem/PokerVariant.h"
 #include "platform/AppLanguage.h"
 #include "platform/base/Saturating.h"
+#include "platform/base/Text.h"
 
 #include <QLocale>
 
@@ -201,9 +202,9 @@ std::vector<Preset> presets(const TableState& state, const OptionsInfo& options)
         const std::int64_t value = potFractionRaiseTo(state, options, f);
         out.push_back({QString::fromLatin1(key), localized(label), value, value});
     };
-    fraction("half", "½ Pot", 0.5);
-    fraction("threeQuarters", "¾ Pot", 0.75);
-    fraction("pot", "Pot", 1.0);
+    fraction("half", englishText("½ Pot"), 0.5);
+    fraction("threeQuarters", englishText("¾ Pot"), 0.75);
+    fraction("pot", englishText("Pot"), 1.0);
     if (state.mode.variant() != PokerVariant::omaha)
         out.push_back({QStringLiteral("allIn"), localized("All-in"), options.maxRaiseTo, options.maxRaiseTo});
     return out;

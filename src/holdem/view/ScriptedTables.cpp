@@ -2,8 +2,10 @@
 
 #include "holdem/session/SavedPokerGame.h"
 #include "holdem/session/TableSession.h"
+#include "platform/AppLanguage.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"
+#include "platform/base/Text.h"
 #include "stores/ProgressStore.h"
 #include "stores/SettingsStore.h"
 #include "stores/StatsStore.h"
@@ -32,7 +34,8 @@ constexpr const char* kOttoPeer = "otto";
 // The seat as saved: `place` once out (its stack is then 0).
 SavedPokerSeat seat(int index, std::int64_t stack, std::optional<std::int64_t> place = std::nullopt) {
     SavedPokerSeat s;
-    s.name = kNames[index];
+    // The player's seat has the default name, shown in the interface language.
+    s.name = index == you ? tr("You") : kNames[index];
     s.role = index == you ? Role::local : Role::bot;
     s.stack = stack;
     s.place = place;
@@ -129,8 +132,16 @@ private:
         return done();
     }
 
+    // Scratch preferences that keep the interface language: a settings store
+    // puts its language in force as it loads.
+    static std::unique_ptr<Preferences> scratchPreferences() {
+        std::unique_ptr<Preferences> prefs = Preferences::temporary();
+        prefs->setString(QStringLiteral("zvc.language"), Localization::shared().currentLanguageCode());
+        return prefs;
+    }
+
     ManualScheduler clock_;
-    std::unique_ptr<Preferences> prefs_ = Preferences::temporary();
+    std::unique_ptr<Preferences> prefs_ = scratchPreferences();
     SettingsStore settings_{*prefs_};
     StatsStore stats_{*prefs_};
     ProgressStore progress_{*prefs_, clock_, QTimeZone::utc()};

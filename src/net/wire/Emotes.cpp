@@ -21,7 +21,9 @@ constexpr std::string_view kPictures[] = {
     "\u23F0",      // alarm clock
 };
 
-constexpr std::string_view kPhrases[] = {"Nice hand!", "Good luck", "Well played", "Oops", "Hurry up!", "Thanks!"};
+constexpr std::string_view kPhrases[] = {englishText("Nice hand!"), englishText("Good luck"),
+                                         englishText("Well played"), englishText("Oops"),
+                                         englishText("Hurry up!"),   englishText("Thanks!")};
 
 }  // namespace
 

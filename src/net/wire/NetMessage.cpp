@@ -290,17 +290,17 @@ std::string noEmptySeatReason(std::string_view name) {
 
 std::string localizedNetReason(std::string_view english) {
     static constexpr std::array<std::string_view, 11> kKnown = {
-        "The host removed you from the table.",
-        "The versions of Zanvik Cards differ. Update the app on every device to play together.",
-        "The table is full.",
-        "The host closed the table.",
-        "The game has already started.",
-        "The game has not started yet. Join as a player instead.",
-        "That seat is not available.",
-        "That player has another request to answer.",
-        "The player wants to keep the seat.",
-        "No answer. The seat stays as it is.",
-        "There is no computer player to take the seat from.",
+        englishText("The host removed you from the table."),
+        englishText("The versions of Zanvik Cards differ. Update the app on every device to play together."),
+        englishText("The table is full."),
+        englishText("The host closed the table."),
+        englishText("The game has already started."),
+        englishText("The game has not started yet. Join as a player instead."),
+        englishText("That seat is not available."),
+        englishText("That player has another request to answer."),
+        englishText("The player wants to keep the seat."),
+        englishText("No answer. The seat stays as it is."),
+        englishText("There is no computer player to take the seat from."),
     };
     for (const std::string_view known : kKnown)
         if (english == known) return tr(known);

@@ -13,6 +13,7 @@
 #include "net/wire/CardLobby.h"
 #include "net/wire/LobbyInfo.h"
 #include "net/wire/TableState.h"
+#include "platform/base/Text.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -30,22 +31,24 @@ inline constexpr int kProtocolVersion = 2;
 
 // The refusal sent to a peer whose announced version is missing or not 2.
 inline constexpr std::string_view kVersionsDifferReason =
-    "The versions of Zanvik Cards differ. Update the app on every device to play together.";
+    englishText("The versions of Zanvik Cards differ. Update the app on every device to play together.");
 // The other sentences hosts send (refusals, closing, removal), in English;
 // the receiving guest shows them in its own language (localizedNetReason).
-inline constexpr std::string_view kTableFullReason = "The table is full.";
-inline constexpr std::string_view kNotStartedReason = "The game has not started yet. Join as a player instead.";
-inline constexpr std::string_view kHostClosedReason = "The host closed the table.";
-inline constexpr std::string_view kHostRemovedReason = "The host removed you from the table.";
-inline constexpr std::string_view kNoComputerSeatReason = "There is no computer player to take the seat from.";
+inline constexpr std::string_view kTableFullReason = englishText("The table is full.");
+inline constexpr std::string_view kNotStartedReason =
+    englishText("The game has not started yet. Join as a player instead.");
+inline constexpr std::string_view kHostClosedReason = englishText("The host closed the table.");
+inline constexpr std::string_view kHostRemovedReason = englishText("The host removed you from the table.");
+inline constexpr std::string_view kNoComputerSeatReason =
+    englishText("There is no computer player to take the seat from.");
 // What a guest's own device says when a join ends without a word from the
 // host. Nearby tables meet over the local network, found through the Avahi
 // service.
-inline constexpr std::string_view kCouldNotConnectReason =
+inline constexpr std::string_view kCouldNotConnectReason = englishText(
     "Could not connect to the table. Check that this computer is on the same local network as the host and that "
-    "the Avahi service is running, and try again.";
-inline constexpr std::string_view kConnectionLostReason = "The connection to the host was lost.";
-inline constexpr std::string_view kNoAnswerReason = "The host did not answer. Try joining again.";
+    "the Avahi service is running, and try again.");
+inline constexpr std::string_view kConnectionLostReason = englishText("The connection to the host was lost.");
+inline constexpr std::string_view kNoAnswerReason = englishText("The host did not answer. Try joining again.");
 // "The game has already started, and there is no empty seat for "<name>"."
 std::string noEmptySeatReason(std::string_view name);
 

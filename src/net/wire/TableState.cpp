@@ -439,14 +439,17 @@ std::optional<std::int64_t> parseAmountAfter(std::string_view text, std::string_
 std::string localizedActionText(std::string_view text) {
     if (text == "Fold") return tr("Fold");
     if (text == "Check") return tr("Check");
-    if (const auto amount = parseAmountAfter(text, "All-in ")) return localizedAmount("All-in %1", *amount);
-    if (const auto amount = parseAmountAfter(text, "Call ")) return localizedAmount("Call %1", *amount);
-    if (const auto amount = parseAmountAfter(text, "Raise to ")) return localizedAmount("Raise to %1", *amount);
+    if (const auto amount = parseAmountAfter(text, "All-in "))
+        return localizedAmount(englishText("All-in %1"), *amount);
+    if (const auto amount = parseAmountAfter(text, "Call ")) return localizedAmount(englishText("Call %1"), *amount);
+    if (const auto amount = parseAmountAfter(text, "Raise to "))
+        return localizedAmount(englishText("Raise to %1"), *amount);
     return std::string(text);
 }
 
 std::string shortActionText(std::string_view text) {
-    if (const auto amount = parseAmountAfter(text, "Raise to ")) return localizedAmount("Raise %1", *amount);
+    if (const auto amount = parseAmountAfter(text, "Raise to "))
+        return localizedAmount(englishText("Raise %1"), *amount);
     return localizedActionText(text);
 }
 
@@ -455,7 +458,7 @@ std::string ordinalPlace(std::int64_t place) {
         case 1: return tr("1st");
         case 2: return tr("2nd");
         case 3: return tr("3rd");
-        default: return localizedAmount("%1th", place);
+        default: return localizedAmount(englishText("%1th"), place);
     }
 }
 

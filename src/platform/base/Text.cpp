@@ -17,6 +17,26 @@ TextLookup& installedLookup() {
     return lookup;
 }
 
+PluralLookup& installedPluralLookup() {
+    static PluralLookup lookup;
+    return lookup;
+}
+
+std::string replaceCount(std::string_view pattern, std::int64_t count) {
+    const std::string number = std::to_string(count);
+    std::string out;
+    out.reserve(pattern.size() + number.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 'n') {
+            out += number;
+            ++i;
+            continue;
+        }
+        out.push_back(pattern[i]);
+    }
+    return out;
+}
+
 }  // namespace
 
 void setTextLookup(TextLookup lookup) {
@@ -38,6 +58,24 @@ std::string tr(std::string_view english) {
     if (!lookup) return std::string(english);
     std::string out = lookup(english);
     return out.empty() ? std::string(english) : out;
+}
+
+void setPluralLookup(PluralLookup lookup) {
+    std::lock_guard lock(lookupMutex());
+    installedPluralLookup() = std::move(lookup);
+}
+
+PluralLookup pluralLookup() {
+    std::lock_guard lock(lookupMutex());
+    return installedPluralLookup();
+}
+
+std::string trPlural(std::string_view other, std::string_view one, std::int64_t count) {
+    if (const PluralLookup lookup = pluralLookup()) {
+        std::string out = lookup(other, one, count);
+        if (!out.empty()) return out;
+    }
+    return replaceCount(count == 1 ? one : other, count);
 }
 
 std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> args) {

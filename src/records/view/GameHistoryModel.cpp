@@ -3,6 +3,7 @@
 #include "platform/AppLanguage.h"
 #include "platform/Scheduler.h"
 #include "platform/base/Dates.h"
+#include "platform/base/Text.h"
 #include "records/view/ReplayGames.h"
 
 #include <QClipboard>
@@ -220,9 +221,11 @@ QVariant GameHistoryModel::data(const QModelIndex& index, int role) const {
             const auto reader = readers_.find(entry.kind);
             return reader != readers_.end() && reader->second.watchable;
         }
-        case shareSubjectRole: return qt(title(entry.kind)) + QStringLiteral(" log");
+        case gameTitleRole: return qt(title(entry.kind));
+        case shareSubjectRole: return qt(fillIn(zv::tr("%1 log"), {title(entry.kind)}));
         case fileNameRole: {
-            QString name = qt(title(entry.kind)) + QStringLiteral(" log ") + qt(row.id) + QStringLiteral(".json");
+            QString name = qt(fillIn(zv::tr("%1 log"), {title(entry.kind)})) + QLatin1Char(' ') + qt(row.id) +
+                           QStringLiteral(".json");
             return name.replace(QLatin1Char('/'), QLatin1Char('-'));
         }
         default: return {};
@@ -235,6 +238,7 @@ QHash<int, QByteArray> GameHistoryModel::roleNames() const {
         {startedRole, "started"},       {resultRole, "result"},       {resultToneRole, "resultTone"},
         {summaryRole, "summary"},       {playersRole, "players"},     {logTextRole, "logText"},
         {canWatchRole, "canWatch"},     {shareSubjectRole, "shareSubject"}, {fileNameRole, "fileName"},
+        {gameTitleRole, "gameTitle"},
     };
 }
 

@@ -67,6 +67,7 @@ public:
         canWatchRole,
         shareSubjectRole,
         fileNameRole,
+        gameTitleRole,
     };
 
     using RowReader = history::RowReader;

@@ -183,6 +183,7 @@ Item {
                 required property string started
                 required property string result
                 required property string resultTone
+                required property string gameTitle
                 required property string chineseTitle
                 required property string summary
                 required property string players
@@ -203,6 +204,7 @@ Item {
                     started: entry.started
                     result: entry.result
                     resultTone: entry.resultTone
+                    gameTitle: entry.gameTitle
                     chineseTitle: entry.chineseTitle
                     summary: entry.summary
                     players: entry.players

@@ -5,7 +5,8 @@ import ZanvikCards.Kit
 import ZanvikCards.Table
 
 // One stored replay in the game history: when it started and the result,
-// the game's Chinese name with a summary, the players, and the actions
+// the game's name (and its Chinese name, where that differs) with a summary,
+// the players, and the actions
 // Watch (only for games with a replay screen), Export log and Delete.
 // Every text but the date, the result and the labels comes from the stored
 // log and is drawn as plain text.
@@ -17,6 +18,8 @@ WoodPanel {
     property string result: ""
     // "good", "bad", "even", "unfinished" or "team".
     property string resultTone: "unfinished"
+    // The game's name in the interface language, and its Chinese name.
+    property string gameTitle: ""
     property string chineseTitle: ""
     property string summary: ""
     property string players: ""
@@ -85,7 +88,17 @@ WoodPanel {
             Layout.fillWidth: true
             spacing: 6
             Text {
+                objectName: "gameTitle"
+                text: row.gameTitle
+                textFormat: Text.PlainText
+                color: ZVPalette.goldLight
+                font.family: "Noto Serif"
+                font.weight: Font.Black
+                font.pixelSize: 12
+            }
+            Text {
                 objectName: "chineseTitle"
+                visible: row.chineseTitle !== "" && row.chineseTitle !== row.gameTitle
                 text: row.chineseTitle
                 textFormat: Text.PlainText
                 color: ZVPalette.goldLight

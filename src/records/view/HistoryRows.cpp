@@ -52,10 +52,10 @@ bool isUtf8(std::string_view text) noexcept {
     return true;
 }
 
-std::string countText(std::int64_t count, std::string_view one, std::string_view many) {
-    if (count == 1) return tr(one);
-    return fillIn(tr(many), {std::to_string(count)});
-}
+// The default name is recorded as "You" (the English of the language the
+// game was played in); it shows in the interface language, as the settings'
+// shown name does.
+std::string shownName(const std::string& name) { return name == "You" ? tr("You") : name; }
 
 }  // namespace
 
@@ -85,9 +85,9 @@ ResultText netResult(std::int64_t net, ResultTone zeroTone) {
 
 ResultText unfinishedResult() { return {tr("Unfinished"), ResultTone::unfinished}; }
 
-std::string roundsText(std::int64_t count) { return countText(count, "1 round", "%1 rounds"); }
+std::string roundsText(std::int64_t count) { return trPlural("%n rounds", "1 round", count); }
 
-std::string dealsText(std::int64_t count) { return countText(count, "1 deal", "%1 deals"); }
+std::string dealsText(std::int64_t count) { return trPlural("%n deals", "1 deal", count); }
 
 std::string levelRankText(std::int64_t level) {
     switch (level) {
@@ -103,20 +103,20 @@ std::string joinedNames(const std::vector<std::string>& names) {
     std::string out;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0) out += " · ";
-        out += names[i];
+        out += shownName(names[i]);
     }
     return out;
 }
 
 std::string teamNames(const std::vector<std::string>& names) {
-    const auto name = [&](std::size_t seat) { return seat < names.size() ? names[seat] : std::string(); };
+    const auto name = [&](std::size_t seat) { return seat < names.size() ? shownName(names[seat]) : std::string(); };
     return name(0) + " & " + name(2) + "  vs  " + name(1) + " & " + name(3);
 }
 
 ResultText shengjiResult(bool finished, std::optional<std::int64_t> matchWinner, bool hasHumanSeat) {
     if (!finished || !matchWinner) return unfinishedResult();
     if (!hasHumanSeat)
-        return {tr(*matchWinner == 0 ? "First team won" : "Second team won"), ResultTone::team};
+        return {*matchWinner == 0 ? tr("First team won") : tr("Second team won"), ResultTone::team};
     if (*matchWinner == 0) return {tr("Won"), ResultTone::good};
     return {tr("Lost"), ResultTone::bad};
 }

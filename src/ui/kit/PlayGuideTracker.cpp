@@ -1,5 +1,6 @@
 #include "ui/kit/PlayGuideTracker.h"
 
+#include "platform/base/Text.h"
 #include "ui/kit/HandItem.h"
 
 #include <QCoreApplication>
@@ -70,13 +71,13 @@ std::set<std::string> trackedSelection(const PlayGuide& guide, std::span<const C
 std::optional<QString> forcedPlayNotice(const PlayGuide& guide) {
     const char* key = nullptr;
     if (guide.mustPass)
-        key = "No play beats that. Passing for you\u2026";
+        key = englishText("No play beats that. Passing for you\u2026");
     else if (guide.onlyPlay)
-        key = "Only one play is allowed. It is selected for you.";
+        key = englishText("Only one play is allowed. It is selected for you.");
     else if (!guide.forced.empty())
-        key = "These cards must be played. They are selected for you.";
+        key = englishText("These cards must be played. They are selected for you.");
     else if (guide.eligible)
-        key = "Only the bright cards can be played.";
+        key = englishText("Only the bright cards can be played.");
     if (!key) return std::nullopt;
     return QCoreApplication::translate("ZanvikCards", key);
 }

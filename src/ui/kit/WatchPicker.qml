@@ -37,7 +37,7 @@ ZVSheet {
             { title: qsTr("Western games"), rows: offered([
                 gameRow("sitAndGo", "trophy.fill", pokerLine, qsTr("%1 · %2 players").arg(qsTr("Sit & Go")).arg(6)),
                 gameRow("cash", "trophy.fill", pokerLine, qsTr("Cash Table · %1 seats").arg(6)),
-                gameRow("blackjack", "21.circle.fill", simplified ? "二十一点" : "二十一點", qsTr("Blackjack"))]) },
+                gameRow("blackjack", "21.circle.fill", simplified ? "二十一点" : "二十一點", qsTr("Twenty-One"))]) },
             { title: qsTr("Solitaire"), rows: offered([
                 gameRow("solitaire", "rectangle.portrait.on.rectangle.portrait.fill", simplified ? "纸牌接龙" : "紙牌接龍", qsTr("Solitaire")),
                 gameRow("freecell", "square.grid.4x3.fill", simplified ? "空当接龙" : "空當接龍", qsTr("FreeCell")),

@@ -60,6 +60,40 @@ TEST_F(SheetsObjectTest, GameTabsSumTheirKindsAndTheOverviewSumsEveryTab) {
     EXPECT_EQ(sheets.handsWonText(), QStringLiteral("0  (0%)"));
 }
 
+TEST_F(SheetsObjectTest, ByGameListsEverySolitaireGameOnItsOwnRow) {
+    cardGames.recordGame(zv::CardGameKind::freecell, true, 0);
+    cardGames.recordGame(zv::CardGameKind::spider, false, 0);
+    cardGames.recordGame(zv::CardGameKind::spider, true, 0);
+    QStringList keys;
+    QVariantMap byKey;
+    for (const QVariant& row : sheets.byGameRows()) {
+        const QVariantMap map = row.toMap();
+        keys << map.value(QStringLiteral("key")).toString();
+        byKey.insert(keys.back(), map);
+    }
+    EXPECT_EQ(keys, (QStringList{"holdem", "blackjack", "shengji", "douDizhu", "bigTwo", "thirteen", "pineapple",
+                                 "solitaire", "freecell", "spider"}));
+    const struct {
+        const char* key;
+        const char* tab;
+        const char* title;
+        const char* line;
+    } rows[] = {
+        {"blackjack", "blackjack", "Twenty-One", "—"},
+        {"solitaire", "solitaire", "Solitaire", "—"},
+        {"freecell", "solitaire", "FreeCell", "1 of 1 · 100%"},
+        {"spider", "solitaire", "Spider", "1 of 2 · 50%"},
+    };
+    for (const auto& row : rows) {
+        const QVariantMap map = byKey.value(QString::fromLatin1(row.key)).toMap();
+        EXPECT_EQ(map.value(QStringLiteral("tab")).toString(), QString::fromLatin1(row.tab)) << row.key;
+        EXPECT_EQ(map.value(QStringLiteral("title")).toString(), QString::fromLatin1(row.title)) << row.key;
+        EXPECT_EQ(map.value(QStringLiteral("line")).toString(), QString::fromUtf8(row.line)) << row.key;
+    }
+    EXPECT_EQ(byKey.value(QStringLiteral("spider")).toMap().value(QStringLiteral("chinese")).toString(),
+              QString::fromUtf8("蜘蛛紙牌"));
+}
+
 TEST_F(SheetsObjectTest, ClearingTheHistoryRemovesStarredHandsToo) {
     zv::HandRecord starred;
     starred.id = "5B0C2E7A-1D4F-4C1A-9E7B-2A8D3F6C9B10";

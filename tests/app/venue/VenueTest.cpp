@@ -90,6 +90,7 @@ TEST(HandsBadge, FiguresFollowTheLocale) {
     const QLocale french(QLocale::French, QLocale::France);
     const std::vector<Case> cases = {
         {8, 1, english, QStringLiteral("8 hands · 13% won")},
+        {1, 1, english, QStringLiteral("1 hand · 100% won")},
         {3, 2, english, QStringLiteral("3 hands · 67% won")},
         {1234, 617, english, QStringLiteral("1,234 hands · 50% won")},
         {1234, 617, german, QStringLiteral("1.234 hands · 50\u00A0% won")},

@@ -4,6 +4,7 @@
 
 #include "holdem/session/TableEffects.h"
 #include "holdem/view/ScriptedTables.h"
+#include "platform/AppLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,16 @@ TEST(ScriptedTables, TheSameScenePlaysTheSameWay) {
     }
     EXPECT_FALSE(playScriptedTable("river"));
     EXPECT_FALSE(playScriptedTable(""));
+}
+
+// The pages are drawn in the interface language: the table's own scratch
+// settings do not put another language in force.
+TEST(ScriptedTables, PlayingASceneKeepsTheInterfaceLanguage) {
+    Localization& localization = Localization::shared();
+    localization.apply(AppLanguage::de);
+    ASSERT_TRUE(playScriptedTable("preflop"));
+    EXPECT_EQ(localization.currentLanguageCode(), QStringLiteral("de"));
+    localization.apply(AppLanguage::en);
 }
 
 // The pages show what their names promise.

@@ -117,6 +117,7 @@ TEST_F(GameHistoryModelTest, RowsSayWhatTheLogHolds) {
     EXPECT_EQ(role(model, 0, "summary"), QStringLiteral("0 rounds"));
     EXPECT_EQ(role(model, 0, "players"), QString::fromStdString(history::joinedNames(bigTwoLog(3).names)));
     EXPECT_EQ(role(model, 0, "chineseTitle"), QStringLiteral("大老二"));
+    EXPECT_EQ(role(model, 0, "gameTitle"), QStringLiteral("Big Two"));
     EXPECT_EQ(role(model, 0, "canWatch"), QStringLiteral("true"));
     EXPECT_EQ(role(model, 0, "shareSubject"), QStringLiteral("Big Two log"));
     EXPECT_EQ(role(model, 0, "fileName"), QStringLiteral("Big Two log ") + qid(3) + QStringLiteral(".json"));

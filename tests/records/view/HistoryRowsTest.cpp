@@ -2,6 +2,7 @@
 
 #include "HistoryFixture.h"
 #include "games/bigtwo/view/BigTwoReplayGame.h"
+#include "platform/base/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -89,6 +90,15 @@ TEST(HistoryRows, PlayerLines) {
     EXPECT_EQ(joinedNames({}), "");
     EXPECT_EQ(teamNames({"You", "Mei", "Hao", "Lin"}), "You & Hao  vs  Mei & Lin");
     EXPECT_EQ(teamNames({"You", "Mei"}), "You &   vs  Mei & ");
+}
+
+TEST(HistoryRows, TheDefaultNameShowsInTheInterfaceLanguage) {
+    const TextLookup saved = textLookup();
+    setTextLookup([](std::string_view english) { return english == "You" ? std::string("Du") : std::string(); });
+    EXPECT_EQ(joinedNames({"Mei", "You", "Hao"}), "Mei · Du · Hao");
+    EXPECT_EQ(joinedNames({"Youssef", "you"}), "Youssef · you");  // only the default name itself
+    EXPECT_EQ(teamNames({"You", "Mei", "Hao", "Lin"}), "Du & Hao  vs  Mei & Lin");
+    setTextLookup(saved);
 }
 
 TEST(HistoryRows, BigTwoWithoutASettledRoundIsUnfinished) {

@@ -56,7 +56,7 @@ const std::vector<PageCase>& pageCases() {
         {"shengji", "shengjiPage", "Shengji",
          {"The goal", "A deal", "What is trump", "Leading and following", "Points and levels"},
          {{"Tractor", 4, true}}},
-        {"blackjack", "twentyOnePage", "Blackjack",
+        {"blackjack", "twentyOnePage", "Twenty-One",
          {"The goal", "A round", "Insurance and the peek", "Splitting", "Hint", "Chips"},
          {}},
         {"thirteen", "thirteenPage", "Thirteen", {"The goal", "Scoring", "Special hands", "Playing"}, {}},

@@ -348,10 +348,10 @@ TEST_F(KitViews, WatchPickerWritesTheChineseLinesForTheLanguage) {
         ASSERT_EQ(sections.size(), 2) << row.language;
         const QVariantList western = sections.at(1).toMap().value(QStringLiteral("rows")).toList();
         ASSERT_EQ(western.size(), 3) << row.language;
-        // Poker rows keep the mode's own title below; Blackjack comes last.
+        // Poker rows keep the mode's own title below; Twenty-One comes last.
         const char* games[] = {"sitAndGo", "cash", "blackjack"};
         const char* firsts[] = {row.poker, row.poker, row.blackjack};
-        const char* seconds[] = {"Sit & Go · 6 players", "Cash Table · 6 seats", "Blackjack"};
+        const char* seconds[] = {"Sit & Go · 6 players", "Cash Table · 6 seats", "Twenty-One"};
         for (int i = 0; i < 3; ++i) {
             const QVariantMap line = western.at(i).toMap();
             EXPECT_EQ(line.value(QStringLiteral("game")).toString(), QLatin1String(games[i]));

@@ -595,7 +595,9 @@ private:
                 if (!watch_) return;
                 if (!plan) {
                     if (++solveFailures_ > kSolveRetries) {
-                        notice_ = tr("No moves left. Try undo, or start a new game.");
+                        // The watcher has no Undo: it can take the seat or deal again.
+                        notice_ = tr("The computer found no way to win these deals. Take a seat to play this one, "
+                                     "or start a new game.");
                         announce();
                         return;
                     }

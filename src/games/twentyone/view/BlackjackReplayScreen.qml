@@ -63,7 +63,7 @@ Item {
         maxWidth: 1100
         hall: true
         glow: true
-        title: qsTr("Blackjack")
+        title: qsTr("Twenty-One")
         chinese: ZVLanguage.code.startsWith("zh-Hans") ? "二十一点" : "二十一點"
         store: root.store
         helpParagraphs: [

@@ -84,7 +84,7 @@ Item {
                 id: topBar
                 objectName: "topBar"
                 width: column.width
-                title: qsTr("Blackjack")
+                title: qsTr("Twenty-One")
                 chinese: ZVLanguage.code.startsWith("zh-Hans") ? "二十一点" : "二十一點"
                 subtitle: tableModel.subtitle
                 store: root.store

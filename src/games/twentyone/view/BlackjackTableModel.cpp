@@ -38,11 +38,11 @@ std::int64_t upCardValue(const Card& card) { return twentyone::cardPoints(card);
 
 std::string_view hintText(BJAction action) {
     switch (action) {
-        case BJAction::hit: return "Basic strategy says: hit.";
-        case BJAction::stand: return "Basic strategy says: stand.";
-        case BJAction::doubleDown: return "Basic strategy says: double down.";
-        case BJAction::split: return "Basic strategy says: split.";
-        case BJAction::surrender: return "Basic strategy says: surrender.";
+        case BJAction::hit: return englishText("Basic strategy says: hit.");
+        case BJAction::stand: return englishText("Basic strategy says: stand.");
+        case BJAction::doubleDown: return englishText("Basic strategy says: double down.");
+        case BJAction::split: return englishText("Basic strategy says: split.");
+        case BJAction::surrender: return englishText("Basic strategy says: surrender.");
     }
     return "";
 }

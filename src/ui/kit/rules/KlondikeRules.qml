@@ -21,7 +21,7 @@ Column {
     }
     RulesSection {
         heading: qsTr("Tap or drag")
-        RulesParagraph { source: qsTr("Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back as many moves as you like.") }
+        RulesParagraph { source: qsTr("Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back your last 400 moves, one at a time; a game you come back to later keeps its last 60.") }
     }
     RulesSection {
         heading: qsTr("Scoring")

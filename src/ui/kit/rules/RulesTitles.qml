@@ -8,7 +8,7 @@ QtObject {
         case "bigTwo": return qsTr("Big Two")
         case "douDizhu": return qsTr("Dou Dizhu")
         case "shengji": return qsTr("Shengji")
-        case "blackjack": return qsTr("Blackjack")
+        case "blackjack": return qsTr("Twenty-One")
         case "thirteen": return qsTr("Thirteen")
         case "pineapple": return qsTr("Pineapple")
         case "solitaire": return qsTr("Solitaire")

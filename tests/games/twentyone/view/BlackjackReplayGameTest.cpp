@@ -126,7 +126,8 @@ TEST_F(BlackjackHistoryTest, SavedLogsAreListedWithTheirRowTexts) {
         EXPECT_EQ(text(model, row, GameHistoryModel::summaryRole), QString::fromUtf8(cases[i].summary));
         EXPECT_EQ(text(model, row, GameHistoryModel::playersRole), QStringLiteral("Mei · You · Hao"));
         EXPECT_EQ(text(model, row, GameHistoryModel::logTextRole).toStdString(), *logs[i].exportJson(true));
-        EXPECT_EQ(text(model, row, GameHistoryModel::shareSubjectRole), QStringLiteral("Blackjack log"));
+        EXPECT_EQ(text(model, row, GameHistoryModel::shareSubjectRole), QStringLiteral("Twenty-One log"));
+        EXPECT_EQ(text(model, row, GameHistoryModel::gameTitleRole), QStringLiteral("Twenty-One"));
     }
     // Newest first.
     EXPECT_EQ(text(model, 0, GameHistoryModel::replayIdRole), QString::fromStdString(logs.back().id));
