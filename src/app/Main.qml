@@ -418,7 +418,8 @@ ApplicationWindow {
                     rootView.sheet = ""
             })
             picker.chosen.connect(game => rootView.watchPickedGame(game))
-            picker.closed.connect(() => Qt.callLater(() => { if (!watchSheet.wanted) watchSheet.active = false }))
+            // Later, when the window may have gone with its loaders.
+            picker.closed.connect(() => Qt.callLater(() => { if (watchSheet && !watchSheet.wanted) watchSheet.active = false }))
             if (wanted)
                 picker.open()
         }
@@ -519,7 +520,7 @@ ApplicationWindow {
             item.sheet.kind = kind
             item.sheet.open()
         }
-        onLoaded: if (item.sheet) item.sheet.closed.connect(() => Qt.callLater(() => rulesSheet.active = false))
+        onLoaded: if (item.sheet) item.sheet.closed.connect(() => Qt.callLater(() => { if (rulesSheet) rulesSheet.active = false }))
         sourceComponent: FileHolder {
             source: "qrc:/ZanvikCards/Kit/rules/RulesSheet.qml"
             overlaid: true
@@ -537,7 +538,7 @@ ApplicationWindow {
                 return
             item.sheet.open()
         }
-        onLoaded: if (item.sheet) item.sheet.closed.connect(() => Qt.callLater(() => about.active = false))
+        onLoaded: if (item.sheet) item.sheet.closed.connect(() => Qt.callLater(() => { if (about) about.active = false }))
         sourceComponent: FileHolder {
             source: "qrc:/ZanvikCards/AboutDialog.qml"
             initial: ({ versionText: appInfo.versionText })
