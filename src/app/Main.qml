@@ -85,8 +85,21 @@ ApplicationWindow {
         "poker-help": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml"
     })
     readonly property bool showsReferencePage: referencePages[initialScreen] !== undefined
+    // Every name ZVC_SCREEN takes, in one list (the screen tour opens each,
+    // the README names each): the venue, the dialogs and menus, the tables
+    // and replays opened at start below, the sheets, the rooms and the
+    // reference pages.
+    readonly property var openedScreens: [
+        "venue", "about", "menu", "helpmenu", "poker", "poker-cash", "poker-watch",
+        "bigtwo", "bigtwo-watch", "bigtwo-replay", "doudizhu", "doudizhu-watch", "doudizhu-replay",
+        "blackjack", "blackjack-watch", "blackjack-replay", "klondike", "klondike-watch",
+        "freecell", "freecell-watch", "spider", "spider-watch"]
+    readonly property var screenNames: openedScreens.concat(rootView.sheets, VenueRooms.all.map(room => "room-" + room),
+                                                           Object.keys(referencePages))
 
     Component.onCompleted: {
+        if (initialScreen !== "" && screenNames.indexOf(initialScreen) < 0)
+            console.warn("ZVC_SCREEN names no screen:", initialScreen)
         if (initialScreen === "about")
             about.open()
         else if (initialScreen === "menu")
