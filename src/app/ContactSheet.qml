@@ -44,7 +44,7 @@ Flickable {
                 model: icons.names()
                 delegate: Rectangle {
                     width: 92
-                    height: 66
+                    height: 74
                     radius: 8
                     color: "#1f3a2d"
                     border.color: "#2f5443"
@@ -70,7 +70,9 @@ Flickable {
                         text: modelData
                         color: "#b9c8bf"
                         font.pixelSize: 9
-                        elide: Text.ElideMiddle
+                        // Long names on two lines, whole.
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                        lineHeight: 0.9
                     }
                 }
             }

@@ -88,8 +88,21 @@ ApplicationWindow {
         "poker-river": "qrc:/ZanvikCards/Poker/PokerStreetGallery.qml"
     })
     readonly property bool showsReferencePage: referencePages[initialScreen] !== undefined
+    // Every name ZVC_SCREEN takes, in one list (the screen tour opens each,
+    // the README names each): the venue, the dialogs and menus, the tables
+    // and replays opened at start below, the sheets, the rooms and the
+    // reference pages.
+    readonly property var openedScreens: [
+        "venue", "about", "menu", "helpmenu", "poker", "poker-cash", "poker-watch",
+        "bigtwo", "bigtwo-watch", "bigtwo-replay", "doudizhu", "doudizhu-watch", "doudizhu-replay",
+        "blackjack", "blackjack-watch", "blackjack-replay", "klondike", "klondike-watch",
+        "freecell", "freecell-watch", "spider", "spider-watch"]
+    readonly property var screenNames: openedScreens.concat(rootView.sheets, VenueRooms.all.map(room => "room-" + room),
+                                                           Object.keys(referencePages))
 
     Component.onCompleted: {
+        if (initialScreen !== "" && screenNames.indexOf(initialScreen) < 0)
+            console.warn("ZVC_SCREEN names no screen:", initialScreen)
         if (initialScreen === "poker" || initialScreen === "poker-cash")
             rootView.setUpTableFrom({ type: "poker", variant: "holdem", tournament: initialScreen === "poker",
                                       structure: "standard", seats: 6 }, false)
@@ -423,7 +436,8 @@ ApplicationWindow {
                     rootView.sheet = ""
             })
             picker.chosen.connect(game => rootView.watchPickedGame(game))
-            picker.closed.connect(() => Qt.callLater(() => { if (!watchSheet.wanted) watchSheet.active = false }))
+            // Later, when the window may have gone with its loaders.
+            picker.closed.connect(() => Qt.callLater(() => { if (watchSheet && !watchSheet.wanted) watchSheet.active = false }))
             if (wanted)
                 picker.open()
         }
@@ -524,7 +538,7 @@ ApplicationWindow {
             item.sheet.kind = kind
             item.sheet.open()
         }
-        onLoaded: if (item.sheet) item.sheet.closed.connect(() => Qt.callLater(() => rulesSheet.active = false))
+        onLoaded: if (item.sheet) item.sheet.closed.connect(() => Qt.callLater(() => { if (rulesSheet) rulesSheet.active = false }))
         sourceComponent: FileHolder {
             source: "qrc:/ZanvikCards/Kit/rules/RulesSheet.qml"
             overlaid: true
@@ -542,7 +556,7 @@ ApplicationWindow {
                 return
             item.sheet.open()
         }
-        onLoaded: if (item.sheet) item.sheet.closed.connect(() => Qt.callLater(() => about.active = false))
+        onLoaded: if (item.sheet) item.sheet.closed.connect(() => Qt.callLater(() => { if (about) about.active = false }))
         sourceComponent: FileHolder {
             source: "qrc:/ZanvikCards/AboutDialog.qml"
             initial: ({ versionText: appInfo.versionText })

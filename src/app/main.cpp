@@ -5,6 +5,7 @@
 #include "app/FontSet.h"
 #include "app/Games.h"
 #include "app/RootView.h"
+#include "app/ScreenTour.h"
 #include "platform/AppEvents.h"
 #include "platform/Scheduler.h"
 #include "platform/Updater.h"
@@ -130,6 +131,16 @@ void renderOnMainThread() {
     if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
 }
 
+// The window size ZVC_WINDOW_SIZE asks for ("1400x900"), at least the
+// window's least size; nothing when it is unset or cannot be read.
+QSize askedWindowSize() {
+    const QStringList parts = qEnvironmentVariable("ZVC_WINDOW_SIZE").split(QLatin1Char('x'));
+    const int w = parts.value(0).toInt();
+    const int h = parts.value(1).toInt();
+    if (parts.size() == 2 && w >= 560 && h >= 720 && w <= 4000 && h <= 4000) return {w, h};
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -158,6 +169,16 @@ int main(int argc, char* argv[]) {
     // game's logs with that game's own reader.
     zv::registerGames();
 
+    // ZVC_SCREEN_TOUR ("all", or screen names with commas between them):
+    // every screen in turn, each checked once it has settled
+    // (tests/app/screen-tour.sh).
+    if (qEnvironmentVariableIsSet("ZVC_SCREEN_TOUR")) {
+        const QString which = qEnvironmentVariable("ZVC_SCREEN_TOUR");
+        const QSize size = askedWindowSize();
+        return zv::runScreenTour(appInfo, size.isValid() ? size : QSize(1100, 780),
+                                 which == QLatin1String("all") ? QStringList() : which.split(QLatin1Char(','), Qt::SkipEmptyParts));
+    }
+
     zv::RootView rootView;
     QQmlApplicationEngine engine;
     // tools/screenshot can open a reference page or dialog (ZVC_SCREEN).
@@ -169,13 +190,8 @@ int main(int argc, char* argv[]) {
     if (engine.rootObjects().isEmpty()) return 1;
 
     // tools/screenshot asks for an exact window size.
-    const QString size = qEnvironmentVariable("ZVC_WINDOW_SIZE");
-    if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first()); window && !size.isEmpty()) {
-        const QStringList parts = size.split(QLatin1Char('x'));
-        const int w = parts.value(0).toInt();
-        const int h = parts.value(1).toInt();
-        if (w >= 560 && h >= 720 && w <= 4000 && h <= 4000) window->resize(w, h);
-    }
+    if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first()); window && askedWindowSize().isValid())
+        window->resize(askedWindowSize());
     scheduleScreenshot(engine);
 
     // Each return to the active state is announced to whoever listens.

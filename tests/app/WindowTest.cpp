@@ -130,6 +130,33 @@ TEST_F(WindowTest, HelpMenuOpensTheRulesOfEveryGame) {
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
+// The window goes away while a dialog or sheet is open (the program quits):
+// what their closing leaves for later finds them gone and does nothing.
+struct OpenAtClose : WindowTest, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OpenAtClose, TheWindowClosesWithoutErrors) {
+    const QString what = QString::fromLatin1(GetParam());
+    load(what == QLatin1String("rules") ? QString() : what);
+    if (what == QLatin1String("rules")) {
+        QObject* help = nullptr;
+        for (QObject* child : window->findChildren<QObject*>())
+            if (child->property("title").toString() == QStringLiteral("Help")) help = child;
+        ASSERT_NE(help, nullptr);
+        QQuickItem* first = nullptr;
+        QMetaObject::invokeMethod(help, "itemAt", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
+        ASSERT_NE(first, nullptr);
+        QMetaObject::invokeMethod(first, "triggered");
+    }
+    QCoreApplication::processEvents();
+    delete window;
+    window = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+INSTANTIATE_TEST_SUITE_P(DialogsAndSheets, OpenAtClose, ::testing::Values("about", "watch", "rules"));
+
 TEST_F(WindowTest, MenuFollowsTheInterfaceLanguage) {
     zv::SettingsStore::shared().setAppLanguage(QStringLiteral("de"));
     load();

@@ -58,6 +58,8 @@ Item {
             clip: true
 
             Text {
+                // A band of the label above, which the screen tour checks.
+                readonly property bool checkedElsewhere: true
                 y: -root.band * parent.index
                 width: label.width
                 height: label.height

@@ -53,17 +53,29 @@ Rectangle {
         }
     }
 
+    // In a window smaller than the page's own size, the page scrolls.
+    Flickable {
+        id: view
+        anchors.fill: parent
+        contentWidth: Math.max(width, page.implicitWidth)
+        contentHeight: Math.max(height, page.implicitHeight)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+    }
+
     // ---- The table --------------------------------------------------------
     FeltPanel {
         id: felt
+        parent: view.contentItem
         x: 20
         y: 20
         width: 880
-        height: page.height - 40
+        height: view.contentHeight - 40
         radius: 30
     }
 
     Item {
+        parent: view.contentItem
         anchors.fill: felt
         anchors.margins: 14
 
@@ -162,9 +174,10 @@ Rectangle {
 
     // ---- The side column --------------------------------------------------
     ColumnLayout {
+        parent: view.contentItem
         x: felt.x + felt.width + 22
         y: 22
-        width: page.width - x - 20
+        width: view.contentWidth - x - 20
         spacing: 14
 
         Text {
@@ -241,8 +254,9 @@ Rectangle {
 
     // An open dock at the window's foot, under the side column.
     WatchDock {
+        parent: view.contentItem
         x: felt.x + felt.width + 22
-        width: page.width - x - 20
+        width: view.contentWidth - x - 20
         anchors.bottom: parent.bottom
         hasOptions: true
         open: true

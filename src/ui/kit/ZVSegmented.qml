@@ -63,6 +63,8 @@ Item {
 
                 Text {
                     id: label
+                    // Too long for its segment, it shrinks, then is cut short.
+                    readonly property bool elisionAllowed: true
                     anchors.fill: parent
                     anchors.leftMargin: 8
                     anchors.rightMargin: 8

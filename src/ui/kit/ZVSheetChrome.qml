@@ -59,6 +59,8 @@ Item {
 
         ZVGoldText {
             id: titleText
+            // A title longer than the bar leaves it shrinks, then is cut short.
+            readonly property bool elisionAllowed: true
             anchors.left: parent.left
             anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter

@@ -76,6 +76,8 @@ Item {
                 Text {
                     id: nameText
                     objectName: "playerName"
+                    // A long name is cut short on its one line.
+                    readonly property bool elisionAllowed: true
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, Math.max(0, parent.width - pill.width - 6))
                     text: root.playerName

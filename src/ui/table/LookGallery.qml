@@ -52,9 +52,22 @@ Item {
 
     Backdrop { anchors.fill: parent; menu: true }
 
-    ColumnLayout {
+    // In a window smaller than the page's own size, the page scrolls.
+    Flickable {
+        id: view
         anchors.fill: parent
-        anchors.margins: 24
+        contentWidth: Math.max(width, 1200)
+        contentHeight: Math.max(height, 860)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+    }
+
+    ColumnLayout {
+        parent: view.contentItem
+        x: 24
+        y: 24
+        width: view.contentWidth - 48
+        height: view.contentHeight - 48
         spacing: 16
 
         GoldText {
@@ -162,6 +175,8 @@ Item {
                                     size: 50
                                 }
                                 Caption {
+                                    // Long player names are cut short under their avatars.
+                                    readonly property bool elisionAllowed: true
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     width: 62
                                     elide: Text.ElideRight

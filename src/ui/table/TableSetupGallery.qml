@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import ZanvikCards.Table
 
 // Reference page of the table set-up sheet: the sheet as the Card Room opens
-// it and as the Western hall opens it, side by side (best at 1200 × 860).
+// it and as the Western hall opens it, side by side (best at 1200 × 860; a
+// window narrower than 1000 shows the Card Room's alone).
 // `waiting` shows the "Wait for Players" button as well.
 Item {
     id: gallery
@@ -41,10 +42,10 @@ Item {
             anchors.topMargin: 32
             anchors.bottomMargin: 12
 
-            // Opened once the page stands in a window.
-            readonly property bool inWindow: Window.window !== null
-            onInWindowChanged: if (inWindow) sheet.open()
-            Component.onCompleted: if (inWindow) sheet.open()
+            // Open while the page stands in a window and the slot is shown.
+            readonly property bool shown: Window.window !== null && slot.visible
+            onShownChanged: shown ? sheet.open() : sheet.close()
+            Component.onCompleted: if (shown) sheet.open()
 
             TableSetupSheet {
                 id: sheet
@@ -67,6 +68,7 @@ Item {
         spacing: 12
 
         Slot { caption: "family: cards"; family: "cards" }
-        Slot { caption: "family: western"; family: "western" }
+        // Beside the first where both fit; a narrower window shows the first alone.
+        Slot { caption: "family: western"; family: "western"; visible: gallery.width >= 1000 }
     }
 }

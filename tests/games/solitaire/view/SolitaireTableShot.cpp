@@ -20,6 +20,7 @@
 #include "stores/ProgressStore.h"
 #include "stores/SettingsStore.h"
 #include "ui/kit/KitInfo.h"
+#include "ui/kit/PictureProvider.h"
 #include "ui/table/TableViews.h"
 
 #include <nlohmann/json.hpp>
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
     zv::IconRegistry icons(QStringLiteral(ZVC_SOURCE_DIR "/resources/icons"));
     engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
     engine.rootContext()->setContextProperty(QStringLiteral("images"), &images);
+    // The icons tinted and the pictures drawn as in the program.
+    zv::ui::installPictures(engine, images, icons);
     engine.rootContext()->setContextProperty(QStringLiteral("icons"), &icons);
     engine.rootContext()->setContextProperty(QStringLiteral("settings"), &settings);
 

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Opens every screen of the program in turn, at one window size and in one
+# language, on an X server of its own (Xvfb), and checks each once it has
+# settled (ZVC_SCREEN_TOUR, src/app/ScreenTour.h): a warning or error in the
+# log, a window that shows nothing, or a text cut short fails the screen.
+#   screen-tour.sh <zanvik-cards> <width> <height> <language> <source folder>
+# ZVC_SCREEN_TOUR=name,name… opens only those screens. Findings listed in
+# tests/app/screen-tour-known.txt (extended regular expressions matched
+# against the FAIL lines, one a line, # for comments) are reported as known
+# and do not fail the run. Every screen name must appear in README.md.
+set -uo pipefail
+app="$1"
+width="$2"
+height="$3"
+language="$4"
+source="$5"
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "screen-tour: Xvfb not found, skipped"
+  exit 77
+fi
+scratch="$(mktemp -d)"
+xvfb=""
+cleanup() {
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+  fi
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Fresh, empty preference and data folders, as tools/screenshot uses.
+mkdir -p "$scratch/config/ZanvikCards" "$scratch/data/ZanvikCards" "$scratch/cache" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
+printf '{ "zvc.language": "%s" }\n' "$language" >"$scratch/config/ZanvikCards/preferences.json"
+
+# A display of its own: Xvfb picks a free number and writes it to fd 3, so
+# that tours run side by side do not race for one.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 "$((width + 100))x$((height + 100))x24" \
+  3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb=$!
+for _ in $(seq 200); do
+  [ -s "$scratch/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.05
+done
+if [ ! -s "$scratch/display" ]; then
+  echo "screen-tour: Xvfb did not start"
+  cat "$scratch/xvfb.log"
+  exit 1
+fi
+
+# The sanitizers' settings of tools/test when run on its own. The X keyboard
+# library copies strings with a length that runs to the end of their buffer
+# (no terminating zero), which strict string checks take for an overflow.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$source/tools/lsan.supp:print_suppressions=0}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+# Mesa's software OpenGL draws on the program's own thread (LP_NUM_THREADS=0):
+# less work in all than handing each frame to threads of its own.
+env XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache" \
+  XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$(head -n1 "$scratch/display")" \
+  QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND="" LP_NUM_THREADS="${LP_NUM_THREADS:-0}" \
+  ZVC_WINDOW_SIZE="${width}x${height}" \
+  ZVC_SCREEN_TOUR="${ZVC_SCREEN_TOUR:-all}" \
+  "$app" >"$scratch/report" 2>&1
+status=$?
+cat "$scratch/report"
+
+fail=0
+if ! grep -q '^screen tour ' "$scratch/report"; then
+  echo "screen-tour: the program stopped before the end of the tour (exit status $status)"
+  fail=1
+elif [ "$status" -ne 0 ] && ! grep -q '^FAIL ' "$scratch/report"; then
+  echo "screen-tour: the program failed (exit status $status)"
+  fail=1
+fi
+
+known="$source/tests/app/screen-tour-known.txt"
+grep '^FAIL ' "$scratch/report" >"$scratch/faults" || true
+if [ -s "$known" ] && grep -qv '^\s*\(#\|$\)' "$known"; then
+  grep -v '^\s*\(#\|$\)' "$known" >"$scratch/known"
+  grep -E -f "$scratch/known" "$scratch/faults" >"$scratch/faults-known" || true
+  grep -v -E -f "$scratch/known" "$scratch/faults" >"$scratch/faults-new" || true
+else
+  : >"$scratch/faults-known"
+  cp "$scratch/faults" "$scratch/faults-new"
+fi
+if [ -s "$scratch/faults-known" ]; then
+  echo "screen-tour: $(wc -l <"$scratch/faults-known") known faults (tests/app/screen-tour-known.txt)"
+fi
+if [ -s "$scratch/faults-new" ]; then
+  echo "screen-tour: $(wc -l <"$scratch/faults-new") faults:"
+  cat "$scratch/faults-new"
+  fail=1
+fi
+
+# The README names every screen.
+missing=()
+for name in $(sed -n 's/^screens: //p' "$scratch/report"); do
+  grep -qF "\`$name\`" "$source/README.md" || missing+=("$name")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "screen-tour: README.md does not name these screens: ${missing[*]}"
+  fail=1
+fi
+exit "$fail"
