@@ -54,14 +54,23 @@ fi
 # library copies strings with a length that runs to the end of their buffer
 # (no terminating zero), which strict string checks take for an overflow.
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$source/tools/lsan.supp:print_suppressions=0}"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0}:strict_string_checks=0"
+# Mesa's software OpenGL driver is unloaded before the leak check at exit,
+# which leaves what it keeps for the whole run with no library to name it by
+# (and so none to suppress it by): in a sanitizer build it stays loaded.
+preload="${LD_PRELOAD:-}"
+asan_runtime="$(ldd "$app" 2>/dev/null | awk '/libasan/ { print $3; exit }')"
+swrast="$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n1)"
+if [ -n "$asan_runtime" ] && [ -n "$swrast" ]; then
+  preload="$asan_runtime $swrast${preload:+ $preload}"
+fi
 # Mesa's software OpenGL draws on the program's own thread (LP_NUM_THREADS=0):
 # less work in all than handing each frame to threads of its own.
 env XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache" \
   XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$(head -n1 "$scratch/display")" \
   QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND="" LP_NUM_THREADS="${LP_NUM_THREADS:-0}" \
   ZVC_WINDOW_SIZE="${width}x${height}" \
-  ZVC_SCREEN_TOUR="${ZVC_SCREEN_TOUR:-all}" \
+  ZVC_SCREEN_TOUR="${ZVC_SCREEN_TOUR:-all}" LD_PRELOAD="$preload" \
   "$app" >"$scratch/report" 2>&1
 status=$?
 cat "$scratch/report"

@@ -252,7 +252,8 @@ Item {
             item.objectName = "howToPlaySheet"
             item.parent = screen
             item.anchors.centerIn = screen
-            item.closed.connect(() => screen.showHelp = false)
+            // The sheet closes as the window goes too, after the table is gone.
+            item.closed.connect(() => { if (screen) screen.showHelp = false })
             item.open()
         }
     }

@@ -90,7 +90,9 @@ WoodPanel {
                 objectName: "joinButton"
                 visible: root.row.canJoin === true
                 kind: PrimaryButton.Kind.Gold
-                implicitWidth: Math.max(70, implicitContentWidth + 24)
+                implicitWidth: Math.max(70, implicitContentWidth + leftPadding + rightPadding)
+                leftPadding: 12
+                rightPadding: 12
                 implicitHeight: 30
                 topPadding: 4
                 bottomPadding: 4
@@ -103,7 +105,9 @@ WoodPanel {
                 objectName: "watchButton"
                 visible: root.row.canWatch === true
                 kind: PrimaryButton.Kind.Quiet
-                implicitWidth: Math.max(70, implicitContentWidth + 24)
+                implicitWidth: Math.max(70, implicitContentWidth + leftPadding + rightPadding)
+                leftPadding: 12
+                rightPadding: 12
                 implicitHeight: 30
                 topPadding: 4
                 bottomPadding: 4

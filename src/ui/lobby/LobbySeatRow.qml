@@ -19,7 +19,7 @@ WoodPanel {
     // The buttons at the right end of the row.
     default property alias controls: controlRow.data
 
-    implicitHeight: 64
+    implicitHeight: Math.max(64, seatText.implicitHeight + 16)
     cornerRadius: 14
     stroke: open ? Qt.rgba(1, 1, 1, 0.10) : Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.30)
 
@@ -40,6 +40,7 @@ WoodPanel {
             color: row.open ? Qt.rgba(1, 1, 1, 0.4) : ZVPalette.gold
         }
         Column {
+            id: seatText
             Layout.fillWidth: true
             spacing: 2
             Text {
@@ -55,6 +56,9 @@ WoodPanel {
             Text {
                 objectName: "seatName"
                 width: parent.width
+                // A long name or wait line takes a second line in a narrow lobby.
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: row.name
