@@ -332,7 +332,7 @@ std::string pileTitle(const SolitairePile& pile) {
         case SolitairePile::Kind::foundation: return fillIn(tr("Foundation %1"), {number});
         case SolitairePile::Kind::freeCell: return fillIn(tr("Free cell %1"), {number});
         case SolitairePile::Kind::column: return fillIn(tr("Column %1"), {number});
-        case SolitairePile::Kind::runs: return tr("Completed runs");
+        case SolitairePile::Kind::runs: return tr("Finished suits");
     }
     return {};
 }

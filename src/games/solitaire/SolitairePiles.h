@@ -95,10 +95,10 @@ SolitaireCursor cursorMoved(const std::vector<SolitairePile>& piles, SolitaireCu
 
 // The full name of a card: "7 of hearts", "Ace of spades".
 std::string spokenCardName(const Card& card);
-// "Stock", "Waste", "Foundation 2", "Free cell 2", "Column 3", "Completed runs".
+// "Stock", "Waste", "Foundation 2", "Free cell 2", "Column 3", "Finished suits".
 std::string pileTitle(const SolitairePile& pile);
 // "Column 3, 5 cards, 7 of hearts on top", "Free cell 2, empty", "Stock, 12 cards",
-// "Free cell 1, 9 of clubs", "Completed runs, 2 of 8".
+// "Free cell 1, 9 of clubs", "Finished suits, 2 of 8".
 std::string pileDescription(const SolitairePile& pile);
 // What the cursor stands on: the pile's description on its top card or the
 // pile itself, else the card and its pile ("9 of spades, Column 3").

@@ -85,7 +85,7 @@ TEST(KeyboardPiles, FreeCellAndSpiderPilesWithTheirNames) {
     EXPECT_EQ(ids(spider), (std::vector<std::string>{"stock", "runs", "p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7",
                                                      "p8", "p9"}));
     EXPECT_EQ(pileDescription(spider[0]), "Stock, empty");
-    EXPECT_EQ(pileDescription(spider[1]), "Completed runs, 7 of 8");
+    EXPECT_EQ(pileDescription(spider[1]), "Finished suits, 7 of 8");
     EXPECT_EQ(pileDescription(spider[2]), "Column 1, 7 cards, 7 of spades on top");
     EXPECT_EQ(pileDescription(spider[3]), "Column 2, 6 cards, Ace of spades on top");
 }

@@ -549,7 +549,7 @@ public:
                 say(fillIn(tr("Drew %1"), {spokenCardName(p.cards.back())}));
             return;
         }
-        say(tr("Dealt a card onto each column"));
+        say(tr("Dealt a new row"));
     }
 
     QVariantList pileList(double w, double h) const override {

@@ -38,8 +38,8 @@ FocusScope {
     readonly property bool clean: watching && table.watch !== null && table.watch.clean
     readonly property bool hasStock: table !== null && table.kind !== "freecell"
     readonly property string keyHelp: hasStock
-        ? qsTr("Arrow keys: move · Space or Return: pick up, put down, twice to play · Esc: put back · D: draw · U: undo · H: hint · N: new game")
-        : qsTr("Arrow keys: move · Space or Return: pick up, put down, twice to play · Esc: put back · U: undo · H: hint · N: new game")
+        ? qsTr("Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · D: draw · U: undo · H: hint · N: new game")
+        : qsTr("Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · U: undo · H: hint · N: new game")
     // The notice and the win are said as they come.
     readonly property string notice: table ? table.notice : ""
     readonly property bool won: table !== null && table.won
@@ -52,6 +52,19 @@ FocusScope {
     Component.onCompleted: {
         if (session === null) ownSession = SolitaireLauncher.launch(kind, root)
         if (table) table.start()
+        if (table && SolitaireLauncher.previewCursor !== "") showCursorAt(SolitaireLauncher.previewCursor)
+    }
+    // The keyboard cursor shown on a pile ("p3"), a number of cards up from its top ("p3:2").
+    function showCursorAt(where) {
+        const parts = where.split(":")
+        const piles = table.piles
+        for (let i = 0; i < piles.length; ++i) {
+            if (piles[i].id !== parts[0]) continue
+            table.cursorToPile(i)
+            for (let up = parseInt(parts[1] || "0"); up > 0; --up) table.moveCursor("up")
+            board.keyboardActive = true
+            return
+        }
     }
     Component.onDestruction: if (table) table.stop()
 

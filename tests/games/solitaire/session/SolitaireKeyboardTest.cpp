@@ -90,7 +90,7 @@ TEST_F(Keys, PickUpAndPutDownMakeTheMovesATapOrADropMakes) {
          {"Picked up King of diamonds", "Moved King of diamonds to Free cell 2"}, 1, 0},
         {"a run that completes goes to the completed runs", CardGameKind::spider, lastSpiderRun(),
          {"right", "up", "up", "up", "up", "up", "press", "left", "press"},
-         {"Picked up 6 of spades and 5 cards on it", "Moved 6 of spades to Completed runs", "You won!"}, 1,
+         {"Picked up 6 of spades and 5 cards on it", "Moved 6 of spades to Finished suits", "You won!"}, 1,
          1},  // the win's own haptic
     };
     for (const Case& c : cases) {
