@@ -533,13 +533,21 @@ public:
 
     void drawStock() override {
         if (watch_ || autoFinishing_ || won_) return;
+        const auto before = solitairePiles(game_);
+        const bool hasStock = std::any_of(before.begin(), before.end(), [](const SolitairePile& p) {
+            return p.kind == SolitairePile::Kind::stock;
+        });
+        if (!hasStock) return;  // FreeCell
         held_.reset();
-        const auto blocked = game_.stockBlockedReason();
-        if (!tapStock()) {
+        if (!game_.stockMove()) {
+            // The reason a deal is refused is said before it shows as the notice.
+            const auto blocked = game_.stockBlockedReason();
             say(blocked ? *blocked : tr("The stock is empty"));
+            tapStock();
             tellCursor();
             return;
         }
+        if (!tapStock()) return;
         const auto piles = solitairePiles(game_);
         for (const SolitairePile& p : piles) {
             if (p.kind != SolitairePile::Kind::waste) continue;

@@ -43,7 +43,7 @@ FocusScope {
     // The notice and the win are said as they come.
     readonly property string notice: table ? table.notice : ""
     readonly property bool won: table !== null && table.won
-    onNoticeChanged: if (notice !== "") board.announce(notice)
+    onNoticeChanged: if (notice !== "" && notice !== board.spokenText) board.announce(notice)
     onWonChanged: if (won) board.announce(qsTr("You won!"))
 
     implicitWidth: 1100

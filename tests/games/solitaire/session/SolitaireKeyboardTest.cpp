@@ -63,6 +63,11 @@ TEST_F(Keys, PickUpAndPutDownMakeTheMovesATapOrADropMakes) {
         qint64 moves;
         int haptics;
     };
+    // Spider with a row left in the stock: every column holding cards, or only two.
+    const nlohmann::json spiderFull = spiderJson({.columns = {"13", "12", "11", "10", "9", "8", "7", "6", "5", "4"},
+                                                  .stock = "1 1 1 1 1 1 1 1 2 2",
+                                                  .restIn = 0});
+    const nlohmann::json spiderGaps = spiderJson({.columns = {"13", "12"}, .stock = "1 1 1 1 1 1 1 1 2 2", .restIn = 0});
     const Case cases[] = {
         {"a second press plays the card where a tap sends it", CardGameKind::solitaire, queenOnKing(),
          {"right", "right", "press", "press"},
@@ -88,6 +93,10 @@ TEST_F(Keys, PickUpAndPutDownMakeTheMovesATapOrADropMakes) {
         {"a card goes into the free cell chosen", CardGameKind::freecell, freeCellSample(),
          {"press", "up", "up", "right", "press"},
          {"Picked up King of diamonds", "Moved King of diamonds to Free cell 2"}, 1, 0},
+        {"the stock key deals a row", CardGameKind::spider, spiderFull, {"draw"}, {"Dealt a new row"}, 1, 0},
+        {"a refused deal says why", CardGameKind::spider, spiderGaps, {"up", "press"},
+         {"Fill every empty column before you deal."}, 0, 1},
+        {"FreeCell has no stock to draw from", CardGameKind::freecell, freeCellSample(), {"draw"}, {}, 0, 0},
         {"a run that completes goes to the completed runs", CardGameKind::spider, lastSpiderRun(),
          {"right", "up", "up", "up", "up", "up", "press", "left", "press"},
          {"Picked up 6 of spades and 5 cards on it", "Moved 6 of spades to Finished suits", "You won!"}, 1,
