@@ -4763,5 +4763,133 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>Dieses gespeicherte Spiel konnte nicht gelesen werden. Es wurde gesondert aufbewahrt.</translation>
     </message>
+    <message>
+        <source>%1 of clubs</source>
+        <translation>Kreuz %1</translation>
+    </message>
+    <message>
+        <source>%1 of diamonds</source>
+        <translation>Karo %1</translation>
+    </message>
+    <message>
+        <source>%1 of hearts</source>
+        <translation>Herz %1</translation>
+    </message>
+    <message>
+        <source>%1 of spades</source>
+        <translation>Pik %1</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Talon</translation>
+    </message>
+    <message>
+        <source>Waste</source>
+        <translation>Abwurf</translation>
+    </message>
+    <message>
+        <source>Foundation %1</source>
+        <translation>Ablage %1</translation>
+    </message>
+    <message>
+        <source>Free cell %1</source>
+        <translation>Freie Zelle %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Reihe %1</translation>
+    </message>
+    <message>
+        <source>Finished suits</source>
+        <translation>Fertige Farben</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 on top</source>
+        <translation>%1, %2, oben %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved</source>
+        <translation>%1 kann nicht bewegt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot go there</source>
+        <translation>%1 kann dort nicht hin</translation>
+    </message>
+    <message>
+        <source>No move for %1</source>
+        <translation>Kein Zug für %1</translation>
+    </message>
+    <message>
+        <source>Picked up %1</source>
+        <translation>%1 aufgenommen</translation>
+    </message>
+    <message>
+        <source>Put back %1</source>
+        <translation>%1 zurückgelegt</translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2</source>
+        <translation>%1 auf %2 gelegt</translation>
+    </message>
+    <message>
+        <source>Drew %1</source>
+        <translation>%1 gezogen</translation>
+    </message>
+    <message>
+        <source>The stock is empty</source>
+        <translation>Der Talon ist leer</translation>
+    </message>
+    <message>
+        <source>The waste is turned back over</source>
+        <translation>Der Abwurf ist wieder umgedreht</translation>
+    </message>
+    <message>
+        <source>Dealt a new row</source>
+        <translation>Neue Reihe gegeben</translation>
+    </message>
+    <message>
+        <source>Move undone</source>
+        <translation>Zug zurückgenommen</translation>
+    </message>
+    <message>
+        <source>Cards on the table</source>
+        <translation>Karten auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · D: draw · U: undo · H: hint · N: new game</source>
+        <translation>Pfeile: bewegen · Leertaste: aufnehmen oder ablegen (zweimal: spielen) · Esc: zurücklegen · D: ziehen · U: rückgängig · H: Tipp · N: neues Spiel</translation>
+    </message>
+    <message>
+        <source>Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · U: undo · H: hint · N: new game</source>
+        <translation>Pfeile: bewegen · Leertaste: aufnehmen oder ablegen (zweimal: spielen) · Esc: zurücklegen · U: rückgängig · H: Tipp · N: neues Spiel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <comment>1 card</comment>
+        <translation>
+            <numerusform>%n Karte</numerusform>
+            <numerusform>%n Karten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Picked up %1 and %n cards on it</source>
+        <comment>Picked up %1 and 1 card on it</comment>
+        <translation>
+            <numerusform>%1 mit %n Karte darauf aufgenommen</numerusform>
+            <numerusform>%1 mit %n Karten darauf aufgenommen</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

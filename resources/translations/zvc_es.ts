@@ -4763,5 +4763,133 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>No se pudo leer esta partida guardada. Se ha guardado aparte.</translation>
     </message>
+    <message>
+        <source>%1 of clubs</source>
+        <translation>%1 de tréboles</translation>
+    </message>
+    <message>
+        <source>%1 of diamonds</source>
+        <translation>%1 de diamantes</translation>
+    </message>
+    <message>
+        <source>%1 of hearts</source>
+        <translation>%1 de corazones</translation>
+    </message>
+    <message>
+        <source>%1 of spades</source>
+        <translation>%1 de picas</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Mazo</translation>
+    </message>
+    <message>
+        <source>Waste</source>
+        <translation>Descarte</translation>
+    </message>
+    <message>
+        <source>Foundation %1</source>
+        <translation>Fundación %1</translation>
+    </message>
+    <message>
+        <source>Free cell %1</source>
+        <translation>Celda libre %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Finished suits</source>
+        <translation>Palos terminados</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, sin cartas</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 on top</source>
+        <translation>%1, %2, arriba %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved</source>
+        <translation>%1 no se puede mover</translation>
+    </message>
+    <message>
+        <source>%1 cannot go there</source>
+        <translation>%1 no puede ir ahí</translation>
+    </message>
+    <message>
+        <source>No move for %1</source>
+        <translation>No hay jugada para %1</translation>
+    </message>
+    <message>
+        <source>Picked up %1</source>
+        <translation>En la mano: %1</translation>
+    </message>
+    <message>
+        <source>Put back %1</source>
+        <translation>Devuelta a su sitio: %1</translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2</source>
+        <translation>Movimiento: %1 a %2</translation>
+    </message>
+    <message>
+        <source>Drew %1</source>
+        <translation>Nueva carta: %1</translation>
+    </message>
+    <message>
+        <source>The stock is empty</source>
+        <translation>El mazo está vacío</translation>
+    </message>
+    <message>
+        <source>The waste is turned back over</source>
+        <translation>El descarte se ha vuelto a girar</translation>
+    </message>
+    <message>
+        <source>Dealt a new row</source>
+        <translation>Fila nueva repartida</translation>
+    </message>
+    <message>
+        <source>Move undone</source>
+        <translation>Movimiento deshecho</translation>
+    </message>
+    <message>
+        <source>Cards on the table</source>
+        <translation>Cartas en la mesa</translation>
+    </message>
+    <message>
+        <source>Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · D: draw · U: undo · H: hint · N: new game</source>
+        <translation>Flechas: mover · Espacio: coger o dejar (dos veces: jugar) · Esc: devolver · D: robar · U: deshacer · H: pista · N: nueva partida</translation>
+    </message>
+    <message>
+        <source>Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · U: undo · H: hint · N: new game</source>
+        <translation>Flechas: mover · Espacio: coger o dejar (dos veces: jugar) · Esc: devolver · U: deshacer · H: pista · N: nueva partida</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <comment>1 card</comment>
+        <translation>
+            <numerusform>%n carta</numerusform>
+            <numerusform>%n cartas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Picked up %1 and %n cards on it</source>
+        <comment>Picked up %1 and 1 card on it</comment>
+        <translation>
+            <numerusform>En la mano: %1 y %n carta encima</numerusform>
+            <numerusform>En la mano: %1 y %n cartas encima</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

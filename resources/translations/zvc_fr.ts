@@ -4763,5 +4763,133 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>Cette partie enregistrée n’a pas pu être lue. Elle a été mise de côté.</translation>
     </message>
+    <message>
+        <source>%1 of clubs</source>
+        <translation>%1 de trèfle</translation>
+    </message>
+    <message>
+        <source>%1 of diamonds</source>
+        <translation>%1 de carreau</translation>
+    </message>
+    <message>
+        <source>%1 of hearts</source>
+        <translation>%1 de cœur</translation>
+    </message>
+    <message>
+        <source>%1 of spades</source>
+        <translation>%1 de pique</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Pioche</translation>
+    </message>
+    <message>
+        <source>Waste</source>
+        <translation>Défausse</translation>
+    </message>
+    <message>
+        <source>Foundation %1</source>
+        <translation>Fondation %1</translation>
+    </message>
+    <message>
+        <source>Free cell %1</source>
+        <translation>Cellule libre %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Finished suits</source>
+        <translation>Couleurs terminées</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, vide</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 on top</source>
+        <translation>%1, %2, dessus : %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved</source>
+        <translation>Impossible de déplacer %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot go there</source>
+        <translation>%1 ne peut pas aller là</translation>
+    </message>
+    <message>
+        <source>No move for %1</source>
+        <translation>Aucun coup pour %1</translation>
+    </message>
+    <message>
+        <source>Picked up %1</source>
+        <translation>En main : %1</translation>
+    </message>
+    <message>
+        <source>Put back %1</source>
+        <translation>Reposée : %1</translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2</source>
+        <translation>Déplacement : %1 vers %2</translation>
+    </message>
+    <message>
+        <source>Drew %1</source>
+        <translation>Carte tirée : %1</translation>
+    </message>
+    <message>
+        <source>The stock is empty</source>
+        <translation>La pioche est vide</translation>
+    </message>
+    <message>
+        <source>The waste is turned back over</source>
+        <translation>La défausse a été retournée</translation>
+    </message>
+    <message>
+        <source>Dealt a new row</source>
+        <translation>Nouvelle rangée distribuée</translation>
+    </message>
+    <message>
+        <source>Move undone</source>
+        <translation>Coup annulé</translation>
+    </message>
+    <message>
+        <source>Cards on the table</source>
+        <translation>Cartes sur la table</translation>
+    </message>
+    <message>
+        <source>Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · D: draw · U: undo · H: hint · N: new game</source>
+        <translation>Flèches : déplacer · Espace : prendre ou poser (deux fois : jouer) · Échap : reposer · D : piocher · U : annuler · H : conseil · N : nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · U: undo · H: hint · N: new game</source>
+        <translation>Flèches : déplacer · Espace : prendre ou poser (deux fois : jouer) · Échap : reposer · U : annuler · H : conseil · N : nouvelle partie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <comment>1 card</comment>
+        <translation>
+            <numerusform>%n carte</numerusform>
+            <numerusform>%n cartes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Picked up %1 and %n cards on it</source>
+        <comment>Picked up %1 and 1 card on it</comment>
+        <translation>
+            <numerusform>En main : %1 et %n carte dessus</numerusform>
+            <numerusform>En main : %1 et %n cartes dessus</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

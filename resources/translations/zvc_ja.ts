@@ -4759,5 +4759,131 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>この保存した対局は読み込めませんでした。別に保管してあります。</translation>
     </message>
+    <message>
+        <source>%1 of clubs</source>
+        <translation>クラブの%1</translation>
+    </message>
+    <message>
+        <source>%1 of diamonds</source>
+        <translation>ダイヤの%1</translation>
+    </message>
+    <message>
+        <source>%1 of hearts</source>
+        <translation>ハートの%1</translation>
+    </message>
+    <message>
+        <source>%1 of spades</source>
+        <translation>スペードの%1</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>山札</translation>
+    </message>
+    <message>
+        <source>Waste</source>
+        <translation>捨て札</translation>
+    </message>
+    <message>
+        <source>Foundation %1</source>
+        <translation>組札%1</translation>
+    </message>
+    <message>
+        <source>Free cell %1</source>
+        <translation>フリーセル%1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>%1列目</translation>
+    </message>
+    <message>
+        <source>Finished suits</source>
+        <translation>完成したスート</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1、%3中%2</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1、空</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 on top</source>
+        <translation>%1、%2、一番上は%3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved</source>
+        <translation>%1は動かせません</translation>
+    </message>
+    <message>
+        <source>%1 cannot go there</source>
+        <translation>%1はそこに置けません</translation>
+    </message>
+    <message>
+        <source>No move for %1</source>
+        <translation>%1の移動先がありません</translation>
+    </message>
+    <message>
+        <source>Picked up %1</source>
+        <translation>%1を取りました</translation>
+    </message>
+    <message>
+        <source>Put back %1</source>
+        <translation>%1を戻しました</translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2</source>
+        <translation>%1を%2に移しました</translation>
+    </message>
+    <message>
+        <source>Drew %1</source>
+        <translation>%1をめくりました</translation>
+    </message>
+    <message>
+        <source>The stock is empty</source>
+        <translation>山札はありません</translation>
+    </message>
+    <message>
+        <source>The waste is turned back over</source>
+        <translation>捨て札を裏返して山札に戻しました</translation>
+    </message>
+    <message>
+        <source>Dealt a new row</source>
+        <translation>新しい段を配りました</translation>
+    </message>
+    <message>
+        <source>Move undone</source>
+        <translation>1手戻しました</translation>
+    </message>
+    <message>
+        <source>Cards on the table</source>
+        <translation>テーブルのカード</translation>
+    </message>
+    <message>
+        <source>Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · D: draw · U: undo · H: hint · N: new game</source>
+        <translation>矢印: 移動 · スペース: 取る／置く（2回で自動） · Esc: 戻す · D: めくる · U: 元に戻す · H: ヒント · N: 新しいゲーム</translation>
+    </message>
+    <message>
+        <source>Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · U: undo · H: hint · N: new game</source>
+        <translation>矢印: 移動 · スペース: 取る／置く（2回で自動） · Esc: 戻す · U: 元に戻す · H: ヒント · N: 新しいゲーム</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <comment>1 card</comment>
+        <translation>
+            <numerusform>%n枚</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Picked up %1 and %n cards on it</source>
+        <comment>Picked up %1 and 1 card on it</comment>
+        <translation>
+            <numerusform>%1と上の%n枚を取りました</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

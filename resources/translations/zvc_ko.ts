@@ -4759,5 +4759,131 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>이 저장된 게임을 읽을 수 없습니다. 따로 보관해 두었습니다.</translation>
     </message>
+    <message>
+        <source>%1 of clubs</source>
+        <translation>클로버 %1</translation>
+    </message>
+    <message>
+        <source>%1 of diamonds</source>
+        <translation>다이아몬드 %1</translation>
+    </message>
+    <message>
+        <source>%1 of hearts</source>
+        <translation>하트 %1</translation>
+    </message>
+    <message>
+        <source>%1 of spades</source>
+        <translation>스페이드 %1</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>스톡</translation>
+    </message>
+    <message>
+        <source>Waste</source>
+        <translation>버린 카드 더미</translation>
+    </message>
+    <message>
+        <source>Foundation %1</source>
+        <translation>파운데이션 %1</translation>
+    </message>
+    <message>
+        <source>Free cell %1</source>
+        <translation>빈 칸 %1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>%1열</translation>
+    </message>
+    <message>
+        <source>Finished suits</source>
+        <translation>완성된 무늬</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %3개 중 %2개</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, 비어 있음</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 on top</source>
+        <translation>%1, %2, 맨 위 %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved</source>
+        <translation>%1: 옮길 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 cannot go there</source>
+        <translation>%1: 그곳에 놓을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>No move for %1</source>
+        <translation>%1: 옮길 곳이 없습니다</translation>
+    </message>
+    <message>
+        <source>Picked up %1</source>
+        <translation>집은 카드: %1</translation>
+    </message>
+    <message>
+        <source>Put back %1</source>
+        <translation>되돌려 놓음: %1</translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2</source>
+        <translation>%1, %2(으)로 이동</translation>
+    </message>
+    <message>
+        <source>Drew %1</source>
+        <translation>뽑은 카드: %1</translation>
+    </message>
+    <message>
+        <source>The stock is empty</source>
+        <translation>스톡이 비었습니다</translation>
+    </message>
+    <message>
+        <source>The waste is turned back over</source>
+        <translation>버린 카드 더미를 다시 뒤집었습니다</translation>
+    </message>
+    <message>
+        <source>Dealt a new row</source>
+        <translation>새 줄을 돌렸습니다</translation>
+    </message>
+    <message>
+        <source>Move undone</source>
+        <translation>한 수 되돌렸습니다</translation>
+    </message>
+    <message>
+        <source>Cards on the table</source>
+        <translation>테이블의 카드</translation>
+    </message>
+    <message>
+        <source>Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · D: draw · U: undo · H: hint · N: new game</source>
+        <translation>화살표: 이동 · 스페이스: 집기/놓기 (두 번: 자동) · Esc: 제자리에 두기 · D: 뽑기 · U: 되돌리기 · H: 힌트 · N: 새 게임</translation>
+    </message>
+    <message>
+        <source>Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · U: undo · H: hint · N: new game</source>
+        <translation>화살표: 이동 · 스페이스: 집기/놓기 (두 번: 자동) · Esc: 제자리에 두기 · U: 되돌리기 · H: 힌트 · N: 새 게임</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <comment>1 card</comment>
+        <translation>
+            <numerusform>%n장</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Picked up %1 and %n cards on it</source>
+        <comment>Picked up %1 and 1 card on it</comment>
+        <translation>
+            <numerusform>집은 카드: %1 외 %n장</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

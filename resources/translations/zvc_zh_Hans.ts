@@ -4759,5 +4759,131 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>无法读取这局已保存的对局，已将它另外保留。</translation>
     </message>
+    <message>
+        <source>%1 of clubs</source>
+        <translation>梅花%1</translation>
+    </message>
+    <message>
+        <source>%1 of diamonds</source>
+        <translation>方块%1</translation>
+    </message>
+    <message>
+        <source>%1 of hearts</source>
+        <translation>红桃%1</translation>
+    </message>
+    <message>
+        <source>%1 of spades</source>
+        <translation>黑桃%1</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>牌堆</translation>
+    </message>
+    <message>
+        <source>Waste</source>
+        <translation>废牌堆</translation>
+    </message>
+    <message>
+        <source>Foundation %1</source>
+        <translation>基础堆%1</translation>
+    </message>
+    <message>
+        <source>Free cell %1</source>
+        <translation>空当%1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>第%1列</translation>
+    </message>
+    <message>
+        <source>Finished suits</source>
+        <translation>完成的花色</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1，%2/%3</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1，空</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 on top</source>
+        <translation>%1，%2，最上面是%3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved</source>
+        <translation>%1无法移动</translation>
+    </message>
+    <message>
+        <source>%1 cannot go there</source>
+        <translation>%1不能放在那里</translation>
+    </message>
+    <message>
+        <source>No move for %1</source>
+        <translation>%1无处可放</translation>
+    </message>
+    <message>
+        <source>Picked up %1</source>
+        <translation>拿起了%1</translation>
+    </message>
+    <message>
+        <source>Put back %1</source>
+        <translation>放回了%1</translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2</source>
+        <translation>已将%1移到%2</translation>
+    </message>
+    <message>
+        <source>Drew %1</source>
+        <translation>翻出了%1</translation>
+    </message>
+    <message>
+        <source>The stock is empty</source>
+        <translation>牌堆已空</translation>
+    </message>
+    <message>
+        <source>The waste is turned back over</source>
+        <translation>废牌堆已翻回牌堆</translation>
+    </message>
+    <message>
+        <source>Dealt a new row</source>
+        <translation>发了一行新牌</translation>
+    </message>
+    <message>
+        <source>Move undone</source>
+        <translation>已撤销一步</translation>
+    </message>
+    <message>
+        <source>Cards on the table</source>
+        <translation>桌上的牌</translation>
+    </message>
+    <message>
+        <source>Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · D: draw · U: undo · H: hint · N: new game</source>
+        <translation>方向键：移动 · 空格：拿起或放下（按两次：自动） · Esc：放回 · D：翻牌 · U：撤销 · H：提示 · N：新游戏</translation>
+    </message>
+    <message>
+        <source>Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · U: undo · H: hint · N: new game</source>
+        <translation>方向键：移动 · 空格：拿起或放下（按两次：自动） · Esc：放回 · U：撤销 · H：提示 · N：新游戏</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <comment>1 card</comment>
+        <translation>
+            <numerusform>%n张牌</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Picked up %1 and %n cards on it</source>
+        <comment>Picked up %1 and 1 card on it</comment>
+        <translation>
+            <numerusform>拿起了%1及其上的%n张牌</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -4759,5 +4759,131 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>無法讀取這局已儲存的對局，已將它另外保留。</translation>
     </message>
+    <message>
+        <source>%1 of clubs</source>
+        <translation>梅花%1</translation>
+    </message>
+    <message>
+        <source>%1 of diamonds</source>
+        <translation>方塊%1</translation>
+    </message>
+    <message>
+        <source>%1 of hearts</source>
+        <translation>紅心%1</translation>
+    </message>
+    <message>
+        <source>%1 of spades</source>
+        <translation>黑桃%1</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>牌堆</translation>
+    </message>
+    <message>
+        <source>Waste</source>
+        <translation>廢牌堆</translation>
+    </message>
+    <message>
+        <source>Foundation %1</source>
+        <translation>基礎堆%1</translation>
+    </message>
+    <message>
+        <source>Free cell %1</source>
+        <translation>空當%1</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>第%1列</translation>
+    </message>
+    <message>
+        <source>Finished suits</source>
+        <translation>完成的花色</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1，%2/%3</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1，空</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 on top</source>
+        <translation>%1，%2，最上面是%3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be moved</source>
+        <translation>%1無法移動</translation>
+    </message>
+    <message>
+        <source>%1 cannot go there</source>
+        <translation>%1不能放在那裡</translation>
+    </message>
+    <message>
+        <source>No move for %1</source>
+        <translation>%1無處可放</translation>
+    </message>
+    <message>
+        <source>Picked up %1</source>
+        <translation>拿起了%1</translation>
+    </message>
+    <message>
+        <source>Put back %1</source>
+        <translation>放回了%1</translation>
+    </message>
+    <message>
+        <source>Moved %1 to %2</source>
+        <translation>已將%1移到%2</translation>
+    </message>
+    <message>
+        <source>Drew %1</source>
+        <translation>翻出了%1</translation>
+    </message>
+    <message>
+        <source>The stock is empty</source>
+        <translation>牌堆已空</translation>
+    </message>
+    <message>
+        <source>The waste is turned back over</source>
+        <translation>廢牌堆已翻回牌堆</translation>
+    </message>
+    <message>
+        <source>Dealt a new row</source>
+        <translation>發了一行新牌</translation>
+    </message>
+    <message>
+        <source>Move undone</source>
+        <translation>已復原一步</translation>
+    </message>
+    <message>
+        <source>Cards on the table</source>
+        <translation>桌上的牌</translation>
+    </message>
+    <message>
+        <source>Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · D: draw · U: undo · H: hint · N: new game</source>
+        <translation>方向鍵：移動 · 空白鍵：拿起或放下（按兩次：自動） · Esc：放回 · D：翻牌 · U：復原 · H：提示 · N：新遊戲</translation>
+    </message>
+    <message>
+        <source>Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · U: undo · H: hint · N: new game</source>
+        <translation>方向鍵：移動 · 空白鍵：拿起或放下（按兩次：自動） · Esc：放回 · U：復原 · H：提示 · N：新遊戲</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards</source>
+        <comment>1 card</comment>
+        <translation>
+            <numerusform>%n張牌</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Picked up %1 and %n cards on it</source>
+        <comment>Picked up %1 and 1 card on it</comment>
+        <translation>
+            <numerusform>拿起了%1及其上的%n張牌</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

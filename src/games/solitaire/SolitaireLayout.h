@@ -15,6 +15,7 @@
 //   places(game)                        the place of every card, sorted by card id
 //   outlines(game)                      the outlines of the empty piles, in a fixed order
 //   dropMove(source, x, y)              the move of a drop there, or nothing
+//   slotX(slot), rowY(row)              the centre of a board column and of a row
 
 #include "core/Card.h"
 #include "games/solitaire/FreeCell.h"
@@ -70,6 +71,10 @@ public:
     std::vector<SolitaireSlot> outlines(const Klondike& game) const;
     std::optional<Klondike::Move> dropMove(const Klondike::Source& source, double x, double y) const;
 
+    // The centre of board column `slot`, and of row 0 (the top row) or 1 (the columns).
+    double slotX(std::int64_t slot) const { return col(slot); }
+    double rowY(std::int64_t row) const { return row == 0 ? top + ch / 2 : tableauTop + ch / 2; }
+
 private:
     double col(std::int64_t i) const { return margin + static_cast<double>(i) * (cw + gap) + cw / 2; }
 };
@@ -87,6 +92,10 @@ public:
     std::vector<SolitaireSlot> outlines(const FreeCell& game) const;
     std::optional<FreeCell::Move> dropMove(const FreeCell::Source& source, double x, double y) const;
 
+    // The centre of board column `slot`, and of row 0 (the top row) or 1 (the columns).
+    double slotX(std::int64_t slot) const { return col(slot); }
+    double rowY(std::int64_t row) const { return row == 0 ? top + ch / 2 : tableauTop + ch / 2; }
+
 private:
     double col(std::int64_t i) const { return margin + static_cast<double>(i) * (cw + gap) + cw / 2; }
 };
@@ -103,6 +112,10 @@ public:
     std::vector<Place> places(const Spider& game) const;
     std::vector<SolitaireSlot> outlines(const Spider& game) const;
     std::optional<Spider::Move> dropMove(const Spider::Source& source, double x, double y) const;
+
+    // The centre of board column `slot`, and of row 0 (the top row) or 1 (the columns).
+    double slotX(std::int64_t slot) const { return col(slot); }
+    double rowY(std::int64_t row) const { return row == 0 ? top + ch / 2 : tableauTop + ch / 2; }
 
 private:
     double col(std::int64_t i) const { return margin + static_cast<double>(i) * (cw + gap) + cw / 2; }

@@ -1,6 +1,7 @@
 #include "games/solitaire/session/SolitaireSession.h"
 
 #include "games/solitaire/SolitaireLayout.h"
+#include "games/solitaire/SolitairePiles.h"
 
 #include "core/SeededGenerator.h"
 #include "platform/Scheduler.h"
@@ -92,6 +93,18 @@ public:
     virtual std::pair<double, double> cardSize(double w, double h) const = 0;
     virtual QVariantList cards(double w, double h) const = 0;
     virtual QVariantList slotList(double w, double h) const = 0;
+
+    virtual bool moveCursor(CursorStep step) = 0;
+    virtual void cursorToPile(std::int64_t index) = 0;
+    virtual void pressCursor(double w, double h) = 0;
+    virtual bool putBack() = 0;
+    virtual void drawStock() = 0;
+    virtual QVariantList pileList(double w, double h) const = 0;
+    virtual SolitaireCursor cursor() const = 0;
+    virtual int cursorCard() const = 0;
+    virtual QVariantMap cursorRect(double w, double h) const = 0;
+    virtual QString cursorText() const = 0;
+    virtual QVariantList heldIDs() const = 0;
 };
 
 namespace {
@@ -240,6 +253,7 @@ public:
         trail_.push_back(std::move(game_));
         while (trail_.size() > kTrailLimit) trail_.pop_front();
         game_ = std::move(next);
+        held_.reset();
         hint_.reset();
         notice_.reset();
         if (byComputer) botTouched_ = true;
@@ -258,8 +272,10 @@ public:
         if (!canUndo() || autoFinishing_) return;
         game_ = std::move(trail_.back());
         trail_.pop_back();
+        held_.reset();
         hint_.reset();
         sound(SoundCue::chips);
+        say(tr("Move undone"));
         autosave();
         announce();
     }
@@ -444,8 +460,253 @@ public:
         return out;
     }
 
+    // ---- The keyboard ----------------------------------------------------------------------
+
+    bool moveCursor(CursorStep step) override {
+        const auto piles = solitairePiles(game_);
+        const SolitaireCursor from = settled(piles);
+        const SolitaireCursor to = cursorMoved(piles, from, step);
+        if (to == from) return false;
+        setCursor(piles, to);
+        return true;
+    }
+
+    void cursorToPile(std::int64_t index) override {
+        const auto piles = solitairePiles(game_);
+        if (index < 0 || index >= static_cast<std::int64_t>(piles.size())) return;
+        setCursor(piles, cursorOnPile(piles, index));
+    }
+
+    void pressCursor(double w, double h) override {
+        if (watch_ || autoFinishing_ || won_) return;
+        const auto piles = solitairePiles(game_);
+        const SolitaireCursor at = settled(piles);
+        const SolitairePile& pile = piles[static_cast<std::size_t>(at.pile)];
+        if (pile.kind == SolitairePile::Kind::stock && !held_) {
+            drawStock();
+            return;
+        }
+        const std::optional<std::int64_t> id =
+            at.card >= 0 ? std::optional<std::int64_t>(pile.ids[static_cast<std::size_t>(at.card)]) : std::nullopt;
+        if (held_) {
+            const Held held = *held_;
+            if (id && *id == held.cardID) {
+                // The second press on the card picked up: where a tap sends it.
+                held_.reset();
+                const auto move = game_.tapMove(held.source);
+                if (move && perform(*move, false)) {
+                    sayMoved(held);
+                    return;
+                }
+                haptic();
+                say(fillIn(tr("No move for %1"), {spokenCardName(held.card)}));
+                tellCursor();
+                return;
+            }
+            if (at.pile == held.pile && id) {
+                held_.reset();
+                pick(pile, at, w, h);
+                return;
+            }
+            const auto move = pileMove(game_, held.source, pile);
+            if (move && perform(*move, false)) {
+                const auto after = solitairePiles(game_);
+                setCursor(after, cursorOnPile(after, at.pile));
+                sayMoved(held);
+                return;
+            }
+            haptic();
+            say(fillIn(tr("%1 cannot go there"), {spokenCardName(held.card)}));
+            return;
+        }
+        if (id) pick(pile, at, w, h);
+    }
+
+    bool putBack() override {
+        if (!held_) return false;
+        const Card card = held_->card;
+        held_.reset();
+        say(fillIn(tr("Put back %1"), {spokenCardName(card)}));
+        tellCursor();
+        return true;
+    }
+
+    void drawStock() override {
+        if (watch_ || autoFinishing_ || won_) return;
+        const auto before = solitairePiles(game_);
+        const bool hasStock = std::any_of(before.begin(), before.end(), [](const SolitairePile& p) {
+            return p.kind == SolitairePile::Kind::stock;
+        });
+        if (!hasStock) return;  // FreeCell
+        held_.reset();
+        if (!game_.stockMove()) {
+            // The reason a deal is refused is said before it shows as the notice.
+            const auto blocked = game_.stockBlockedReason();
+            say(blocked ? *blocked : tr("The stock is empty"));
+            tapStock();
+            tellCursor();
+            return;
+        }
+        if (!tapStock()) return;
+        const auto piles = solitairePiles(game_);
+        for (const SolitairePile& p : piles) {
+            if (p.kind != SolitairePile::Kind::waste) continue;
+            if (p.cards.empty())
+                say(tr("The waste is turned back over"));
+            else
+                say(fillIn(tr("Drew %1"), {spokenCardName(p.cards.back())}));
+            return;
+        }
+        say(tr("Dealt a new row"));
+    }
+
+    QVariantList pileList(double w, double h) const override {
+        const L layout(game_, w, h);
+        const auto places = layout.places(game_);
+        QVariantList out;
+        for (const SolitairePile& pile : solitairePiles(game_)) {
+            QVariantMap entry = boxOf(layout, places, pile, -1);
+            entry.insert(QStringLiteral("id"), QString::fromStdString(pile.id()));
+            entry.insert(QStringLiteral("name"), QString::fromStdString(pileDescription(pile)));
+            out.append(entry);
+        }
+        return out;
+    }
+
+    SolitaireCursor cursor() const override { return settled(solitairePiles(game_)); }
+
+    int cursorCard() const override {
+        const auto piles = solitairePiles(game_);
+        const SolitaireCursor at = settled(piles);
+        if (at.card < 0) return -1;
+        return static_cast<int>(piles[static_cast<std::size_t>(at.pile)].ids[static_cast<std::size_t>(at.card)]);
+    }
+
+    QVariantMap cursorRect(double w, double h) const override {
+        const L layout(game_, w, h);
+        const auto piles = solitairePiles(game_);
+        const SolitaireCursor at = settled(piles);
+        return boxOf(layout, layout.places(game_), piles[static_cast<std::size_t>(at.pile)], at.card);
+    }
+
+    QString cursorText() const override {
+        const auto piles = solitairePiles(game_);
+        return QString::fromStdString(cursorDescription(piles, settled(piles)));
+    }
+
+    QVariantList heldIDs() const override {
+        QVariantList out;
+        if (!held_) return out;
+        for (const std::int64_t id : held_->group) out.append(small(id));
+        return out;
+    }
+
 private:
     using Place = typename L::Place;
+
+    // Cards picked up with the keyboard: from which pile, the grabbed card, what it lifts.
+    struct Held {
+        std::int64_t pile = 0;
+        std::int64_t cardID = 0;
+        Card card;
+        Source source;
+        std::vector<std::int64_t> group;
+    };
+
+    // The cursor on the piles of the position: on its card wherever that card
+    // now lies in the cursor's pile, else on the pile's top card.
+    SolitaireCursor settled(const std::vector<SolitairePile>& piles) const {
+        SolitaireCursor at = cursor_;
+        if (cursorID_ >= 0 && at.pile >= 0 && at.pile < static_cast<std::int64_t>(piles.size())) {
+            const auto& ids = piles[static_cast<std::size_t>(at.pile)].ids;
+            const auto found = std::find(ids.begin(), ids.end(), cursorID_);
+            at.card = found != ids.end() ? found - ids.begin() : std::numeric_limits<std::int64_t>::max();
+        }
+        return cursorSettled(piles, at);
+    }
+
+    void setCursor(const std::vector<SolitairePile>& piles, SolitaireCursor at) {
+        at = cursorSettled(piles, at);
+        cursor_ = at;
+        const auto& pile = piles[static_cast<std::size_t>(at.pile)];
+        cursorID_ = at.card >= 0 ? pile.ids[static_cast<std::size_t>(at.card)] : -1;
+        tellCursor();
+    }
+
+    void tellCursor() const {
+        if (owner) emit owner->cursorChanged();
+    }
+
+    void say(const std::string& text) const {
+        if (owner) owner->say(QString::fromStdString(text));
+    }
+    void say(const QString& text) const {
+        if (owner) owner->say(text);
+    }
+
+    void pick(const SolitairePile& pile, SolitaireCursor at, double w, double h) {
+        const std::int64_t id = pile.ids[static_cast<std::size_t>(at.card)];
+        const Card card = pile.cards[static_cast<std::size_t>(at.card)];
+        const auto place = placeOf(id, w, h);
+        if (!place || !place->source) {
+            haptic();
+            say(fillIn(tr("%1 cannot be moved"), {spokenCardName(card)}));
+            return;
+        }
+        held_ = Held{at.pile, id, card, *place->source, place->group};
+        const auto more = static_cast<std::int64_t>(place->group.size()) - 1;
+        if (more > 0)
+            say(fillIn(trPlural("Picked up %1 and %n cards on it", "Picked up %1 and 1 card on it", more),
+                       {spokenCardName(card)}));
+        else
+            say(fillIn(tr("Picked up %1"), {spokenCardName(card)}));
+        tellCursor();
+    }
+
+    // Says where the held cards went.
+    void sayMoved(const Held& held) {
+        for (const SolitairePile& pile : solitairePiles(game_)) {
+            if (std::find(pile.ids.begin(), pile.ids.end(), held.cardID) == pile.ids.end()) continue;
+            say(fillIn(tr("Moved %1 to %2"), {spokenCardName(held.card), pileTitle(pile)}));
+            return;
+        }
+    }
+
+    // The box of a pile's cards from index `from` on; with −1 the whole pile,
+    // its outline included.
+    static QVariantMap boxOf(const L& layout, const std::vector<Place>& places, const SolitairePile& pile,
+                             std::int64_t from) {
+        double left = 0, top = 0, right = 0, bottom = 0;
+        bool any = false;
+        const auto add = [&](double cx, double cy, double halfWidth) {
+            const double l = cx - halfWidth, t = cy - layout.ch / 2, r = cx + halfWidth, b = cy + layout.ch / 2;
+            if (!any) {
+                left = l, top = t, right = r, bottom = b;
+                any = true;
+                return;
+            }
+            left = std::min(left, l), top = std::min(top, t), right = std::max(right, r), bottom = std::max(bottom, b);
+        };
+        if (from < 0) {
+            const double y = layout.rowY(pile.row);
+            add(layout.slotX(pile.slot), y, layout.cw / 2);
+            // The completed runs lie in the eight board columns from the third on.
+            if (pile.kind == SolitairePile::Kind::runs) add(layout.slotX(pile.slot + 7), y, layout.cw / 2);
+        }
+        for (std::size_t i = static_cast<std::size_t>(std::max<std::int64_t>(from, 0)); i < pile.ids.size(); ++i) {
+            const std::int64_t id = pile.ids[i];
+            const auto found = std::lower_bound(places.begin(), places.end(), id,
+                                                [](const Place& p, std::int64_t key) { return p.cardID < key; });
+            if (found == places.end() || found->cardID != id || found->hidden) continue;
+            add(found->x, found->y, layout.cw / 2);
+        }
+        QVariantMap box;
+        box.insert(QStringLiteral("x"), left);
+        box.insert(QStringLiteral("y"), top);
+        box.insert(QStringLiteral("width"), right - left);
+        box.insert(QStringLiteral("height"), bottom - top);
+        return box;
+    }
 
     std::optional<Place> placeIn(const L& layout, std::int64_t id) const {
         for (auto& p : layout.places(game_))
@@ -526,6 +787,9 @@ private:
 
     void resetForDeal() {
         trail_.clear();
+        held_.reset();
+        cursor_ = cursorHome(solitairePiles(game_));
+        cursorID_ = -1;
         elapsed_ = 0;
         won_ = false;
         hint_.reset();
@@ -708,6 +972,9 @@ private:
     std::vector<Move> finishPlan_;
     std::size_t finishNext_ = 0;
     int solveFailures_ = 0;
+    SolitaireCursor cursor_ = cursorHome(solitairePiles(game_));
+    std::int64_t cursorID_ = -1;  // the card under the cursor, −1 on a pile itself
+    std::optional<Held> held_;
 };
 
 template <class L>
@@ -786,6 +1053,7 @@ std::unique_ptr<SolitaireSession> SolitaireSession::launch(CardGameKind kind, So
 void SolitaireSession::announce() {
     emit changed();
     emit boardChanged();
+    emit cursorChanged();
 }
 
 void SolitaireSession::start() { engine_->start(); }
@@ -879,16 +1147,41 @@ void SolitaireSession::setBoardWidth(double width) {
     if (!(width > 0) || width == boardWidth_) return;
     boardWidth_ = width;
     emit boardChanged();
+    emit cursorChanged();
 }
 void SolitaireSession::setBoardHeight(double height) {
     if (!(height > 0) || height == boardHeight_) return;
     boardHeight_ = height;
     emit boardChanged();
+    emit cursorChanged();
 }
 double SolitaireSession::cardWidth() const { return engine_->cardSize(boardWidth_, boardHeight_).first; }
 double SolitaireSession::cardHeight() const { return engine_->cardSize(boardWidth_, boardHeight_).second; }
 QVariantList SolitaireSession::cards() const { return engine_->cards(boardWidth_, boardHeight_); }
 QVariantList SolitaireSession::slotList() const { return engine_->slotList(boardWidth_, boardHeight_); }
+
+bool SolitaireSession::moveCursor(const QString& direction) {
+    if (direction == QLatin1String("left")) return engine_->moveCursor(CursorStep::left);
+    if (direction == QLatin1String("right")) return engine_->moveCursor(CursorStep::right);
+    if (direction == QLatin1String("up")) return engine_->moveCursor(CursorStep::up);
+    if (direction == QLatin1String("down")) return engine_->moveCursor(CursorStep::down);
+    return false;
+}
+void SolitaireSession::cursorToPile(int index) { engine_->cursorToPile(index); }
+void SolitaireSession::pressCursor() { engine_->pressCursor(boardWidth_, boardHeight_); }
+bool SolitaireSession::putBack() { return engine_->putBack(); }
+void SolitaireSession::drawStock() { engine_->drawStock(); }
+QVariantList SolitaireSession::pileList() const { return engine_->pileList(boardWidth_, boardHeight_); }
+int SolitaireSession::cursorPile() const { return static_cast<int>(engine_->cursor().pile); }
+int SolitaireSession::cursorCard() const { return engine_->cursorCard(); }
+QVariantMap SolitaireSession::cursorRect() const { return engine_->cursorRect(boardWidth_, boardHeight_); }
+QString SolitaireSession::cursorText() const { return engine_->cursorText(); }
+QVariantList SolitaireSession::heldIDs() const { return engine_->heldIDs(); }
+void SolitaireSession::say(const QString& text) {
+    spoken_ = text;
+    ++spokenCount_;
+    emit spokenChanged();
+}
 
 QString SolitaireSession::clockText(std::int64_t seconds) {
     if (seconds < 0) seconds = 0;

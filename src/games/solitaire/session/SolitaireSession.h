@@ -16,6 +16,11 @@
 // has changed since is dropped.
 //
 // Every change of the state is announced by `changed`.
+//
+// The keyboard: a cursor moves over the piles and their cards, Space or
+// Return picks cards up and puts them down; what happens is said in words
+// (`spoken`) for a screen reader. The cursor stays on its card while other
+// cards move, and the cards held are let go by any move.
 
 #include "core/CardGames.h"
 #include "core/SoundCues.h"
@@ -27,6 +32,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -97,6 +103,14 @@ class SolitaireSession : public QObject {
     Q_PROPERTY(double cardHeight READ cardHeight NOTIFY boardChanged)
     Q_PROPERTY(QVariantList cards READ cards NOTIFY boardChanged)
     Q_PROPERTY(QVariantList outlines READ slotList NOTIFY boardChanged)
+    Q_PROPERTY(QVariantList piles READ pileList NOTIFY boardChanged)
+    Q_PROPERTY(int cursorPile READ cursorPile NOTIFY cursorChanged)
+    Q_PROPERTY(int cursorCard READ cursorCard NOTIFY cursorChanged)
+    Q_PROPERTY(QVariantMap cursorRect READ cursorRect NOTIFY cursorChanged)
+    Q_PROPERTY(QString cursorText READ cursorText NOTIFY cursorChanged)
+    Q_PROPERTY(QVariantList heldIDs READ heldIDs NOTIFY cursorChanged)
+    Q_PROPERTY(QString spoken READ spoken NOTIFY spokenChanged)
+    Q_PROPERTY(int spokenCount READ spokenCount NOTIFY spokenChanged)
 
 public:
     // Nothing for a kind that is not a solitaire game.
@@ -133,6 +147,23 @@ public:
     bool perform(const nlohmann::json& move);
     Q_INVOKABLE void undo();
     Q_INVOKABLE void requestHint();
+
+    // ---- The keyboard ---------------------------------------------------------------------
+    // The cursor over the piles (see SolitairePiles.h): "left", "right", "up"
+    // or "down"; false for any other word.
+    Q_INVOKABLE bool moveCursor(const QString& direction);
+    // The cursor to the top of the pile at this index of `piles`.
+    Q_INVOKABLE void cursorToPile(int index);
+    // Space or Return on the cursor: with nothing held, picks up the card under
+    // it (what a drag from it would lift), or draws on the stock; with cards
+    // held, puts them on the cursor's pile, or, on the card picked up, plays
+    // it as a tap does; on another card of the same pile, picks that one up
+    // instead. A refused move keeps the cards held.
+    Q_INVOKABLE void pressCursor();
+    // Puts the held cards back where they lie; false when nothing was held.
+    Q_INVOKABLE bool putBack();
+    // The stock key: a tap on the stock, spoken.
+    Q_INVOKABLE void drawStock();
 
     // ---- Deals ----------------------------------------------------------------------------
     // variantIndex −1 keeps the current variant; mode "" keeps the current mode.
@@ -190,6 +221,22 @@ public:
     QVariantList cards() const;
     // Each outline: {id, x, y, symbol, text, red, isStock}.
     QVariantList slotList() const;
+    // Each pile in reading order: {id, name, x, y, width, height} (its outline
+    // and its cards; `name` as a screen reader says it).
+    QVariantList pileList() const;
+    int cursorPile() const;
+    // The id of the card under the cursor, −1 on a pile itself.
+    int cursorCard() const;
+    // {x, y, width, height} around the card under the cursor and the cards on it, or the pile.
+    QVariantMap cursorRect() const;
+    QString cursorText() const;
+    // The ids of the cards picked up with the keyboard, the grabbed one first.
+    QVariantList heldIDs() const;
+    // The last thing said of a keyboard move ("Picked up 7 of hearts"), and
+    // how many times something has been said (the same words may come twice).
+    QString spoken() const { return spoken_; }
+    int spokenCount() const { return spokenCount_; }
+    void say(const QString& text);
 
     // The time text of a number of seconds: "m:ss", minutes uncapped.
     static QString clockText(std::int64_t seconds);
@@ -202,12 +249,16 @@ public:
 signals:
     void changed();
     void boardChanged();
+    void cursorChanged();
+    void spokenChanged();
 
 private:
 
     std::unique_ptr<SolitaireEngine> engine_;
     double boardWidth_ = 700;
     double boardHeight_ = 600;
+    QString spoken_;
+    int spokenCount_ = 0;
 };
 
 }  // namespace zv

@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import ZanvikCards.Kit
 
 // The board of a solitaire table: the outlines of the piles, then every card
@@ -8,7 +9,14 @@ import ZanvikCards.Kit
 // card's centre lies). Cards without a source let taps through to what lies
 // under them, so a tap on the stock reaches the stock outline. Cards glide to
 // their new places and turn over when they come face up.
-Item {
+//
+// The keyboard: each pile is an accessible item named as a screen reader
+// says it; the one under the session's cursor holds the focus. The arrow
+// keys move the cursor, Space or Return picks up and puts down, Escape puts
+// back. The cursor's ring shows while the board has the focus and the
+// keyboard was used last; the cards picked up rise and glow. What a key does
+// is said through a live text (and the focused pile's description).
+FocusScope {
     id: board
 
     property QtObject session: null
@@ -25,6 +33,78 @@ Item {
     readonly property var hinted: session ? session.hintIDs : []
     readonly property real cw: session ? session.cardWidth : 60
     readonly property real ch: session ? session.cardHeight : 84
+
+    // Keys act only while this is true (no dialog or sheet over the board).
+    property bool keysEnabled: true
+    // The keyboard was used last (a key on the board, or the focus coming back to it).
+    property bool keyboardActive: false
+    readonly property bool showCursor: activeFocus && keyboardActive
+    readonly property var pileList: session ? session.piles : []
+    readonly property var held: session ? session.heldIDs : []
+    readonly property real lift: 0.08 * ch
+    // The words said last; set to "" and back so the same words are said again.
+    property string spokenText: ""
+    property bool focusedBefore: false
+    property bool pointerDown: false
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Grouping
+    Accessible.name: qsTr("Cards on the table")
+
+    function announce(text) {
+        spokenText = ""
+        spokenText = text
+    }
+    // A press of the pointer on the board: the ring goes until the next key.
+    function pointerUsed() {
+        keyboardActive = false
+        pointerDown = true
+        forceActiveFocus(Qt.MouseFocusReason)
+        pointerDown = false
+    }
+    function focusCursorPile() {
+        const pile = session ? pileRepeater.itemAt(session.cursorPile) : null
+        if (pile) pile.focus = true
+    }
+
+    onActiveFocusChanged: {
+        if (!activeFocus) return
+        if (focusedBefore && !pointerDown) keyboardActive = true
+        focusedBefore = true
+    }
+    Connections {
+        target: board.session
+        function onCursorChanged() { board.focusCursorPile() }
+        function onSpokenCountChanged() { board.announce(board.session.spoken) }
+    }
+
+    Keys.onPressed: event => {
+        if (!session || !keysEnabled || event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
+            return
+        let handled = true
+        switch (event.key) {
+        case Qt.Key_Left: session.moveCursor("left"); break
+        case Qt.Key_Right: session.moveCursor("right"); break
+        case Qt.Key_Up: session.moveCursor("up"); break
+        case Qt.Key_Down: session.moveCursor("down"); break
+        case Qt.Key_Space:
+        case Qt.Key_Return:
+        case Qt.Key_Enter: session.pressCursor(); break
+        case Qt.Key_Escape: handled = session.putBack(); break
+        default: handled = false
+        }
+        if (handled) {
+            keyboardActive = true
+            event.accepted = true
+        }
+    }
+
+    // Presses on the bare felt.
+    MouseArea {
+        anchors.fill: parent
+        z: -1
+        onPressed: board.pointerUsed()
+    }
 
     onWidthChanged: if (session && width > 0) session.boardWidth = width
     onHeightChanged: if (session && height > 0) session.boardHeight = height
@@ -72,6 +152,7 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 enabled: modelData.isStock
+                onPressed: board.pointerUsed()
                 onClicked: board.session.tapSlot(modelData.id)
             }
         }
@@ -89,12 +170,13 @@ Item {
             readonly property int cardId: place.id !== undefined ? place.id : -1
             readonly property bool dragging: board.lifted(cardId)
             readonly property bool faceUp: !!place.faceUp
+            readonly property bool held: board.held.indexOf(cardId) >= 0
 
             objectName: "card-" + cardId
             width: board.cw
             height: board.ch
             x: (place.x || 0) - board.cw / 2 + (dragging ? board.dragX : 0)
-            y: (place.y || 0) - board.ch / 2 + (dragging ? board.dragY : 0)
+            y: (place.y || 0) - board.ch / 2 + (dragging ? board.dragY : 0) - (held ? board.lift : 0)
             z: (place.z || 0) + (dragging ? 10000 : 0)
             visible: !place.hidden
 
@@ -125,7 +207,7 @@ Item {
                 rank: cardItem.place.rank || 14
                 suit: cardItem.place.suit || 0
                 faceDown: !cardItem.faceUp
-                highlighted: board.hinted.indexOf(cardItem.cardId) >= 0
+                highlighted: cardItem.held || board.hinted.indexOf(cardItem.cardId) >= 0
                 store: board.store
             }
 
@@ -138,6 +220,7 @@ Item {
                 property point start
                 property bool moved: false
                 onPressed: mouse => {
+                    board.pointerUsed()
                     start = mapToItem(board, mouse.x, mouse.y)
                     moved = false
                 }
@@ -175,5 +258,81 @@ Item {
                 }
             }
         }
+    }
+
+    // The piles as the keyboard and a screen reader meet them.
+    Repeater {
+        id: pileRepeater
+        model: board.pileList.length
+        delegate: Item {
+            id: pileItem
+            required property int index
+            readonly property var pile: board.pileList[index] || ({})
+            objectName: "pile-" + (pile.id || "")
+            x: pile.x || 0
+            y: pile.y || 0
+            width: pile.width || 0
+            height: pile.height || 0
+            Component.onCompleted: if (board.session && board.session.cursorPile === index) focus = true
+
+            Accessible.role: Accessible.List
+            Accessible.name: activeFocus && board.session ? board.session.cursorText : (pile.name || "")
+            Accessible.description: activeFocus ? board.spokenText : ""
+            Accessible.focusable: true
+            Accessible.onPressAction: {
+                board.session.cursorToPile(index)
+                board.session.pressCursor()
+            }
+        }
+    }
+
+    // The keyboard cursor: a ring around the card under it and the cards on it.
+    Item {
+        id: ring
+        objectName: "cursorRing"
+        readonly property var box: board.session ? board.session.cursorRect : ({})
+        readonly property real pad: Math.max(3, 0.05 * board.cw)
+        visible: board.showCursor && !!board.session && !board.session.watching
+        x: (box.x || 0) - pad
+        y: (box.y || 0) - pad - (board.held.length > 0 && board.held.indexOf(board.session.cursorCard) >= 0 ? board.lift : 0)
+        width: (box.width || 0) + 2 * pad
+        height: (box.height || 0) + 2 * pad
+        z: 15000
+        Behavior on x { enabled: ring.visible; NumberAnimation { duration: 110; easing.type: Easing.OutCubic } }
+        Behavior on y { enabled: ring.visible; NumberAnimation { duration: 110; easing.type: Easing.OutCubic } }
+        Behavior on height { enabled: ring.visible; NumberAnimation { duration: 110; easing.type: Easing.OutCubic } }
+
+        // A dark edge keeps the gold line clear on a light felt and on white card faces.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -1
+            radius: 0.11 * board.cw + ring.pad + 1
+            color: "transparent"
+            border.width: 4.5
+            border.color: Qt.rgba(0, 0, 0, 0.45)
+        }
+        Rectangle {
+            id: goldRing
+            anchors.fill: parent
+            radius: 0.11 * board.cw + ring.pad
+            color: "transparent"
+            border.width: 2.5
+            border.color: ZVPalette.goldLight
+            layer.enabled: ring.visible
+            layer.effect: Glow { radius: 6; samples: 13; color: ZVPalette.gold; spread: 0.3 }
+        }
+    }
+
+    // What the last key did, for a screen reader: a live text that is never drawn.
+    Text {
+        objectName: "spokenLine"
+        width: 1
+        height: 1
+        clip: true
+        color: "transparent"
+        text: board.spokenText
+        textFormat: Text.PlainText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: board.spokenText
     }
 }

@@ -16,6 +16,8 @@ zv::SolitaireSession* SolitaireLauncher::launch(const QString& kind, QObject* ow
     return session.release();
 }
 
+QString SolitaireLauncher::previewCursor() const { return qEnvironmentVariable("ZVC_SOLITAIRE_CURSOR"); }
+
 void registerSolitaire() {
     static const bool once = [] {
         qml_register_types_ZanvikCards_Solitaire();

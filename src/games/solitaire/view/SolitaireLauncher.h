@@ -15,12 +15,17 @@ class SolitaireLauncher : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // For screenshots: ZVC_SOLITAIRE_CURSOR names a pile ("p3", "stock", …),
+    // optionally with a number of cards up from its top ("p6:2"); a table that
+    // opens shows the keyboard cursor there. Empty when not set.
+    Q_PROPERTY(QString previewCursor READ previewCursor CONSTANT)
 
 public:
     explicit SolitaireLauncher(QObject* parent = nullptr) : QObject(parent) {}
 
     // kind: "solitaire" (Klondike), "freecell" or "spider"; nothing for any other.
     Q_INVOKABLE zv::SolitaireSession* launch(const QString& kind, QObject* owner);
+    QString previewCursor() const;
 };
 
 // Makes the QML module "ZanvikCards.Solitaire" known to the QML engine; call

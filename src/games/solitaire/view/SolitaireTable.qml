@@ -14,7 +14,11 @@ import ZanvikCards.Solitaire
 // else a new deal of the remembered choice. It starts the session when shown
 // and stops it (which saves the deal) when it goes. `exitRequested` asks its
 // creator to remove it.
-Item {
+//
+// Keys: the board's own (arrows, Space, Return, Escape), and D draws from the
+// stock, U or Ctrl+Z undoes, H asks for a hint, N opens the new-game choice.
+// While the keyboard is in use a line under the board lists them.
+FocusScope {
     id: root
 
     property QtObject session: null
@@ -32,6 +36,15 @@ Item {
     readonly property QtObject table: session !== null ? session : ownSession
     readonly property bool watching: table !== null && table.watching
     readonly property bool clean: watching && table.watch !== null && table.watch.clean
+    readonly property bool hasStock: table !== null && table.kind !== "freecell"
+    readonly property string keyHelp: hasStock
+        ? qsTr("Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · D: draw · U: undo · H: hint · N: new game")
+        : qsTr("Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · U: undo · H: hint · N: new game")
+    // The notice and the win are said as they come.
+    readonly property string notice: table ? table.notice : ""
+    readonly property bool won: table !== null && table.won
+    onNoticeChanged: if (notice !== "" && notice !== board.spokenText) board.announce(notice)
+    onWonChanged: if (won) board.announce(qsTr("You won!"))
 
     implicitWidth: 1100
     implicitHeight: 780
@@ -39,6 +52,19 @@ Item {
     Component.onCompleted: {
         if (session === null) ownSession = SolitaireLauncher.launch(kind, root)
         if (table) table.start()
+        if (table && SolitaireLauncher.previewCursor !== "") showCursorAt(SolitaireLauncher.previewCursor)
+    }
+    // The keyboard cursor shown on a pile ("p3"), a number of cards up from its top ("p3:2").
+    function showCursorAt(where) {
+        const parts = where.split(":")
+        const piles = table.piles
+        for (let i = 0; i < piles.length; ++i) {
+            if (piles[i].id !== parts[0]) continue
+            table.cursorToPile(i)
+            for (let up = parseInt(parts[1] || "0"); up > 0; --up) table.moveCursor("up")
+            board.keyboardActive = true
+            return
+        }
     }
     Component.onDestruction: if (table) table.stop()
 
@@ -50,6 +76,24 @@ Item {
     function newDeal(variantIndex, mode) {
         table.rememberChoice(variantIndex, mode)
         table.newGame(variantIndex, mode)
+    }
+
+    Keys.onPressed: event => {
+        if (!table || confirmExit || showNew || showHelp) return
+        const plain = !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
+        if (event.matches(StandardKey.Undo) || (plain && event.key === Qt.Key_U)) {
+            if (!watching) table.undo()
+        } else if (plain && event.key === Qt.Key_D) {
+            table.drawStock()
+        } else if (plain && event.key === Qt.Key_H) {
+            if (!watching && !table.hinting && !table.won) table.requestHint()
+        } else if (plain && event.key === Qt.Key_N) {
+            showNew = true
+        } else {
+            return
+        }
+        board.keyboardActive = true
+        event.accepted = true
     }
 
     SilkBackdrop {
@@ -166,8 +210,11 @@ Item {
                     id: board
                     objectName: "board"
                     anchors.fill: parent
+                    focus: true
                     session: root.table
                     store: root.store
+                    keysEnabled: !root.confirmExit && !root.showNew && !root.showHelp
+                    Accessible.description: root.keyHelp
                 }
                 StatusLine {
                     objectName: "noticeLine"
@@ -182,6 +229,24 @@ Item {
             }
 
             Item { visible: root.clean; Layout.fillHeight: true }
+            Text {
+                objectName: "keyHelp"
+                visible: board.showCursor && !root.clean
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.topMargin: 4
+                text: root.keyHelp
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+                font.family: "Noto Serif"
+                font.pixelSize: 11
+                color: Qt.rgba(ZVPalette.goldLight.r, ZVPalette.goldLight.g, ZVPalette.goldLight.b, 0.85)
+                Accessible.ignored: true
+            }
             RowLayout {
                 id: buttons
                 visible: !root.clean

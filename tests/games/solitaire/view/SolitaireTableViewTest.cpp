@@ -8,6 +8,7 @@
 #include "ui/kit/KitInfo.h"
 #include "ui/table/TableViews.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -87,6 +88,19 @@ struct SolitaireTableView : zv::testing::SolitaireFixture {
     }
 
     QQuickItem* item(const QString& name) const { return findItem(table, name); }
+
+    // What a screen reader reads as the name of the item that has the keyboard.
+    QString focusedName() const {
+        QQuickItem* focused = window->activeFocusItem();
+        if (!focused) return {};
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(focused);
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    }
+    QString spoken() const { return item(QStringLiteral("spokenLine"))->property("text").toString(); }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(window, k, modifiers);
+        settle();
+    }
     QQuickItem* card(const Card& c) const { return item(QStringLiteral("card-%1").arg(c.id())); }
 
     QPoint centreOf(QQuickItem* target) const {
@@ -183,6 +197,67 @@ TEST_F(SolitaireTableView, WonDealShowsTheBannerWithItsRecord) {
     QTRY_VERIFY(banner->isVisible());
     EXPECT_EQ(item(QStringLiteral("winTitle"))->property("text").toString(), QStringLiteral("You won!"));
     EXPECT_EQ(item(QStringLiteral("recordLine"))->property("text").toString(), QStringLiteral("New best time!"));
+}
+
+TEST_F(SolitaireTableView, KeysAlonePlayAKlondikeCardHome) {
+    // Deal 1: the Ace of clubs lies on top of column 5.
+    ASSERT_EQ(Klondike::deal(1, Klondike::Draw::one).tableau(4).back(), (Card{14, Suit::clubs}));
+    SolitaireOptions options;
+    options.kind = CardGameKind::solitaire;
+    options.seed = 1;
+    open(SolitaireSession::make(options, services()));
+    table->forceActiveFocus();
+    QQuickItem* ring = item(QStringLiteral("cursorRing"));
+    ASSERT_TRUE(ring);
+    EXPECT_FALSE(ring->isVisible());  // no ring before the keyboard is used
+
+    for (int i = 0; i < 4; ++i) key(Qt::Key_Right);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_EQ(window->activeFocusItem()->objectName(), QStringLiteral("pile-p4"));
+    EXPECT_EQ(focusedName(), QStringLiteral("Column 5, 5 cards, Ace of clubs on top"));
+    key(Qt::Key_Space);
+    EXPECT_EQ(spoken(), QStringLiteral("Picked up Ace of clubs"));
+    key(Qt::Key_Up);  // to the foundation above, the diamonds
+    EXPECT_EQ(focusedName(), QStringLiteral("Foundation 2, empty"));
+    key(Qt::Key_Left);
+    key(Qt::Key_Return);
+    EXPECT_EQ(session->moves(), 1);
+    EXPECT_EQ(session->score(), 15);  // home, and the card under it turned over
+    EXPECT_EQ(spoken(), QStringLiteral("Moved Ace of clubs to Foundation 1"));
+    EXPECT_EQ(focusedName(), QStringLiteral("Foundation 1, 1 card, Ace of clubs on top"));
+
+    // A press on the felt puts the ring away until the next key.
+    QQuickItem* board = item(QStringLiteral("board"));
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      board->mapToScene(QPointF(board->width() / 2, board->height() - 4)).toPoint());
+    settle();
+    EXPECT_FALSE(ring->isVisible());
+    EXPECT_EQ(session->moves(), 1);
+    key(Qt::Key_Down);
+    EXPECT_TRUE(ring->isVisible());
+}
+
+TEST_F(SolitaireTableView, LetterKeysDrawUndoHintAndOpenTheNewGameChoice) {
+    open(deal(CardGameKind::solitaire));
+    table->forceActiveFocus();
+    key(Qt::Key_D);
+    EXPECT_EQ(session->moves(), 1);
+    EXPECT_TRUE(spoken().startsWith(QStringLiteral("Drew ")));
+    key(Qt::Key_U);
+    EXPECT_EQ(session->moves(), 0);
+    EXPECT_EQ(spoken(), QStringLiteral("Move undone"));
+    key(Qt::Key_D);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(session->moves(), 0);
+    key(Qt::Key_H);
+    EXPECT_TRUE(session->hinting() || !session->hintIDs().isEmpty() || !session->notice().isEmpty());
+    EXPECT_TRUE(item(QStringLiteral("keyHelp"))->isVisible());
+    key(Qt::Key_N);
+    EXPECT_TRUE(table->property("showNew").toBool());
+    // The choice is up: the board's keys wait.
+    const int pile = session->cursorPile();
+    key(Qt::Key_Left);
+    EXPECT_EQ(session->cursorPile(), pile);
 }
 
 }  // namespace
