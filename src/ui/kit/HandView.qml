@@ -68,6 +68,11 @@ FocusScope {
         focusIndex = index
         hand.tapCard(index)
     }
+    // Gives the hand the keyboard, with its ring when a key brought it here.
+    function takeFocus(byKeyboard) {
+        forceActiveFocus(byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        keyboardRing = byKeyboard
+    }
     function moveTo(index) {
         keyboardRing = true
         focusIndex = Math.max(0, Math.min(count - 1, index))
@@ -103,6 +108,8 @@ FocusScope {
             readonly property bool picked: hand.selected.indexOf(hand.ids[index] || "") >= 0
             readonly property var spot: hand.layout[index] || ({ x: 0, y: 0 })
             readonly property bool focused: root.activeFocus && root.focusIndex === index
+            // Whether the ring shows on it (as a control's visualFocus).
+            readonly property bool visualFocus: focused && root.keyboardRing
             // Cannot be picked now; read as unavailable.
             readonly property bool unavailable: root.interactive && !root.faceDown && !!hand.blocked[index]
 
@@ -159,10 +166,21 @@ FocusScope {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 3
             }
-            FocusRing {
-                shown: slot.focused && root.keyboardRing
-                radius: root.cardWidth * 0.11 + gap
-            }
+        }
+    }
+
+    // The keyboard's ring, drawn over the neighbouring cards so the whole
+    // outline of the card under it shows.
+    Item {
+        readonly property Item slot: repeater.count > root.focusIndex ? repeater.itemAt(root.focusIndex) : null
+        z: 999
+        x: slot ? slot.x : 0
+        y: slot ? slot.y : 0
+        width: root.cardWidth
+        height: root.cardWidth * 1.4
+        FocusRing {
+            shown: parent.slot !== null && parent.slot.visualFocus
+            radius: root.cardWidth * 0.11 + gap
         }
     }
 

@@ -79,7 +79,9 @@ public:
         QAccessible::State s = inner_->state();
         if (item_) {
             if (!item_->isEnabled() || item_->property("unavailable").toBool()) s.disabled = true;
-            if (!isShownForAccessibility(item_)) s.invisible = true;
+            // Shown while visible, also while it fades in or out (Qt Quick
+            // alone would call a dialog that is fading in invisible).
+            s.invisible = !isShownForAccessibility(item_);
         }
         return s;
     }
@@ -124,12 +126,7 @@ QAccessibleInterface* shownFactory(const QString& className, QObject* object) {
 
 }  // namespace
 
-bool isShownForAccessibility(const QQuickItem* item) {
-    if (!item || !item->isVisible()) return false;
-    for (const QQuickItem* at = item; at; at = at->parentItem())
-        if (qFuzzyIsNull(at->opacity())) return false;
-    return true;
-}
+bool isShownForAccessibility(const QQuickItem* item) { return item && item->isVisible() && item->window(); }
 
 void installAccessibility() {
     // Tried before Qt Quick's factories, which were installed when its

@@ -8,9 +8,10 @@
 // thin layer in front of Qt Quick's own descriptions of items and windows:
 //   - an item that is not enabled, or whose QML property `unavailable` is
 //     true (a card that cannot be played), reports the disabled state;
-//   - an item that is not shown (itself or a parent not visible, or of
-//     opacity 0) reports the invisible state and is left out of its
-//     parent's children, so hidden buttons and dialogs are not exposed;
+//   - an item that is not shown (itself or a parent not visible, or not in
+//     a window) reports the invisible state and is left out of its parent's
+//     children, so hidden buttons and dialogs are not exposed; one that is
+//     visible counts as shown also while it fades in or out;
 //   - when an item's enabled state changes, the bus hears of it.
 // Everything else (names, roles, actions, values, text) is Qt Quick's.
 
@@ -22,8 +23,7 @@ namespace zv::ui {
 // (registerKit) calls it.
 void installAccessibility();
 
-// Whether the item is shown as a person sees it: it and every parent visible
-// and none of them fully transparent.
+// Whether the item is shown: it and every parent visible, in a window.
 bool isShownForAccessibility(const QQuickItem* item);
 
 }  // namespace zv::ui

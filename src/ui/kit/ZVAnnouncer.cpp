@@ -2,8 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
-#include <QJSEngine>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -62,26 +60,15 @@ QAccessibleInterface* announcementFactory(const QString& className, QObject* obj
 
 ZVAnnouncer::ZVAnnouncer(QObject* parent) : QObject(parent) {}
 
-ZVAnnouncer* ZVAnnouncer::shared() {
-    static ZVAnnouncer instance;
-    return &instance;
-}
-
-ZVAnnouncer* ZVAnnouncer::create(QQmlEngine*, QJSEngine*) {
-    ZVAnnouncer* one = shared();
-    QJSEngine::setObjectOwnership(one, QJSEngine::CppOwnership);
-    return one;
-}
-
 void ZVAnnouncer::announce(QQuickItem* item, const QString& text) {
     const QString spoken = text.simplified();
     if (spoken.isEmpty()) return;
     lastText_ = spoken;
     ++count_;
     emit announced(spoken);
-    if (!item || !QAccessible::isActive()) return;
     announcement_.text = spoken;
     announcement_.source = item;
+    if (!item || !QAccessible::isActive()) return;
     // The bus hears the alert appear (read by screen readers on the desktop
     // bus), then the alert itself (read on other platforms).
     QAccessibleEvent shown(&announcement_, QAccessible::ObjectShow);

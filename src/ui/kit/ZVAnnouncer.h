@@ -14,8 +14,6 @@
 #include <QtQml/qqmlregistration.h>
 
 class QAccessibleInterface;
-class QJSEngine;
-class QQmlEngine;
 class QQuickItem;
 
 namespace zv::ui {
@@ -41,14 +39,12 @@ class ZVAnnouncer : public QObject {
 public:
     explicit ZVAnnouncer(QObject* parent = nullptr);
 
-    // The one announcer of the application (the QML singleton is this one).
-    static ZVAnnouncer* shared();
-    static ZVAnnouncer* create(QQmlEngine*, QJSEngine*);
-
     // Speaks `text` as shown by `item`; an empty text says nothing.
     Q_INVOKABLE void announce(QQuickItem* item, const QString& text);
 
     QString lastText() const { return lastText_; }
+    // The alert a screen reader is pointed at for the last text.
+    QObject* announcement() { return &announcement_; }
     // How many texts were announced so far.
     int count() const { return count_; }
 

@@ -32,7 +32,7 @@ FocusScope {
     property var wiredButtons: []
 
     z: 50
-    visible: opacity > 0
+    visible: presented || opacity > 0
     opacity: presented ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
 
@@ -97,12 +97,8 @@ FocusScope {
             returnFocusTo = before && !holds(before) ? before : null
             openedByKeyboard = before !== null && (before.visualFocus !== undefined ? before.visualFocus
                                                                                       : before.activeFocus)
-            const first = cancelButton() || buttons()[0]
-            const reason = openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason
-            if (first)
-                first.forceActiveFocus(reason)
-            else
-                dialog.forceActiveFocus(reason)
+            // Once the dialog is shown, which its buttons follow.
+            Qt.callLater(takeKeyboard)
         } else {
             const back = returnFocusTo
             returnFocusTo = null
@@ -111,6 +107,17 @@ FocusScope {
             else if (dialog.activeFocus)
                 dialog.focus = false
         }
+    }
+
+    function takeKeyboard() {
+        if (!presented)
+            return
+        const first = cancelButton() || buttons()[0]
+        const reason = openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason
+        if (first)
+            first.forceActiveFocus(reason)
+        else
+            dialog.forceActiveFocus(reason)
     }
 
     Keys.onTabPressed: cycle(1)

@@ -12,8 +12,16 @@ import ZanvikCards.Kit
 Popup {
     id: sheet
 
-    // What a screen reader calls the sheet: its chrome's title unless set.
-    property string sheetName: contentItem && contentItem.title !== undefined ? contentItem.title : ""
+    // What a screen reader calls the sheet: its chrome's title unless set
+    // (the chrome is its content item, or the first of its content).
+    property string sheetName: {
+        if (contentItem && contentItem.title !== undefined)
+            return contentItem.title
+        for (let i = 0; i < contentChildren.length; ++i)
+            if (contentChildren[i].title !== undefined)
+                return contentChildren[i].title
+        return ""
+    }
 
     // Closes the sheet; what the chrome's finishing button calls by default.
     function dismiss() { close() }
@@ -46,11 +54,15 @@ Popup {
     }
     Component.onCompleted: {
         handOverDismiss()
-        // The sheet's own item carries its role and name.
-        const item = background.parent
+        nameSheet()
+    }
+    // The sheet's own item carries its role and name.
+    onSheetNameChanged: nameSheet()
+    function nameSheet() {
+        const item = background ? background.parent : null
         if (item) {
             item.Accessible.role = Accessible.Dialog
-            item.Accessible.name = Qt.binding(() => sheet.sheetName)
+            item.Accessible.name = sheetName
         }
     }
 
