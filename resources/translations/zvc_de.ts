@@ -4763,5 +4763,37 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>Dieses gespeicherte Spiel konnte nicht gelesen werden. Es wurde gesondert aufbewahrt.</translation>
     </message>
+    <message>
+        <source>%1 of clubs</source>
+        <translation>Kreuz %1</translation>
+    </message>
+    <message>
+        <source>%1 of diamonds</source>
+        <translation>Karo %1</translation>
+    </message>
+    <message>
+        <source>%1 of hearts</source>
+        <translation>Herz %1</translation>
+    </message>
+    <message>
+        <source>%1 of spades</source>
+        <translation>Pik %1</translation>
+    </message>
+    <message>
+        <source>Small joker</source>
+        <translation>Kleiner Joker</translation>
+    </message>
+    <message>
+        <source>Big joker</source>
+        <translation>Großer Joker</translation>
+    </message>
+    <message>
+        <source>%1's hand</source>
+        <translation>Hand von %1</translation>
+    </message>
+    <message>
+        <source>Cannot be played</source>
+        <translation>Kann nicht gespielt werden</translation>
+    </message>
 </context>
 </TS>

@@ -4763,5 +4763,37 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>No se pudo leer esta partida guardada. Se ha guardado aparte.</translation>
     </message>
+    <message>
+        <source>%1 of clubs</source>
+        <translation>%1 de tréboles</translation>
+    </message>
+    <message>
+        <source>%1 of diamonds</source>
+        <translation>%1 de diamantes</translation>
+    </message>
+    <message>
+        <source>%1 of hearts</source>
+        <translation>%1 de corazones</translation>
+    </message>
+    <message>
+        <source>%1 of spades</source>
+        <translation>%1 de picas</translation>
+    </message>
+    <message>
+        <source>Small joker</source>
+        <translation>Comodín pequeño</translation>
+    </message>
+    <message>
+        <source>Big joker</source>
+        <translation>Comodín grande</translation>
+    </message>
+    <message>
+        <source>%1's hand</source>
+        <translation>Mano de %1</translation>
+    </message>
+    <message>
+        <source>Cannot be played</source>
+        <translation>No se puede jugar</translation>
+    </message>
 </context>
 </TS>

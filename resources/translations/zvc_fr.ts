@@ -4763,5 +4763,37 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>Cette partie enregistrée n’a pas pu être lue. Elle a été mise de côté.</translation>
     </message>
+    <message>
+        <source>%1 of clubs</source>
+        <translation>%1 de trèfle</translation>
+    </message>
+    <message>
+        <source>%1 of diamonds</source>
+        <translation>%1 de carreau</translation>
+    </message>
+    <message>
+        <source>%1 of hearts</source>
+        <translation>%1 de cœur</translation>
+    </message>
+    <message>
+        <source>%1 of spades</source>
+        <translation>%1 de pique</translation>
+    </message>
+    <message>
+        <source>Small joker</source>
+        <translation>Petit joker</translation>
+    </message>
+    <message>
+        <source>Big joker</source>
+        <translation>Grand joker</translation>
+    </message>
+    <message>
+        <source>%1's hand</source>
+        <translation>Main de %1</translation>
+    </message>
+    <message>
+        <source>Cannot be played</source>
+        <translation>Ne peut pas être jouée</translation>
+    </message>
 </context>
 </TS>

@@ -4759,5 +4759,37 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>この保存した対局は読み込めませんでした。別に保管してあります。</translation>
     </message>
+    <message>
+        <source>%1 of clubs</source>
+        <translation>クラブの%1</translation>
+    </message>
+    <message>
+        <source>%1 of diamonds</source>
+        <translation>ダイヤの%1</translation>
+    </message>
+    <message>
+        <source>%1 of hearts</source>
+        <translation>ハートの%1</translation>
+    </message>
+    <message>
+        <source>%1 of spades</source>
+        <translation>スペードの%1</translation>
+    </message>
+    <message>
+        <source>Small joker</source>
+        <translation>小ジョーカー</translation>
+    </message>
+    <message>
+        <source>Big joker</source>
+        <translation>大ジョーカー</translation>
+    </message>
+    <message>
+        <source>%1's hand</source>
+        <translation>%1の手札</translation>
+    </message>
+    <message>
+        <source>Cannot be played</source>
+        <translation>出せません</translation>
+    </message>
 </context>
 </TS>

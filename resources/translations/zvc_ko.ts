@@ -4759,5 +4759,37 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>이 저장된 게임을 읽을 수 없습니다. 따로 보관해 두었습니다.</translation>
     </message>
+    <message>
+        <source>%1 of clubs</source>
+        <translation>클럽 %1</translation>
+    </message>
+    <message>
+        <source>%1 of diamonds</source>
+        <translation>다이아몬드 %1</translation>
+    </message>
+    <message>
+        <source>%1 of hearts</source>
+        <translation>하트 %1</translation>
+    </message>
+    <message>
+        <source>%1 of spades</source>
+        <translation>스페이드 %1</translation>
+    </message>
+    <message>
+        <source>Small joker</source>
+        <translation>작은 조커</translation>
+    </message>
+    <message>
+        <source>Big joker</source>
+        <translation>큰 조커</translation>
+    </message>
+    <message>
+        <source>%1's hand</source>
+        <translation>%1의 패</translation>
+    </message>
+    <message>
+        <source>Cannot be played</source>
+        <translation>낼 수 없습니다</translation>
+    </message>
 </context>
 </TS>

@@ -4759,5 +4759,37 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>無法讀取這局已儲存的對局，已將它另外保留。</translation>
     </message>
+    <message>
+        <source>%1 of clubs</source>
+        <translation>梅花%1</translation>
+    </message>
+    <message>
+        <source>%1 of diamonds</source>
+        <translation>方塊%1</translation>
+    </message>
+    <message>
+        <source>%1 of hearts</source>
+        <translation>紅心%1</translation>
+    </message>
+    <message>
+        <source>%1 of spades</source>
+        <translation>黑桃%1</translation>
+    </message>
+    <message>
+        <source>Small joker</source>
+        <translation>小王</translation>
+    </message>
+    <message>
+        <source>Big joker</source>
+        <translation>大王</translation>
+    </message>
+    <message>
+        <source>%1's hand</source>
+        <translation>%1的手牌</translation>
+    </message>
+    <message>
+        <source>Cannot be played</source>
+        <translation>不能出</translation>
+    </message>
 </context>
 </TS>

@@ -3,7 +3,6 @@
 #include "ui/kit/ZVAnnouncer.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -19,11 +18,13 @@ QObject* resolving = nullptr;
 // Qt Quick's description of an item or a window, with the disabled and
 // hidden states made right and hidden children left out. Qt Quick's own
 // description stays in the accessibility cache under its own id (that is
-// where it was made) and is removed with this one.
+// where it was made): when the object goes, the cache removes this one and
+// this one removes Qt Quick's; when the cache itself is emptied (the
+// application quits), it removes both.
 class ShownInterface final : public QAccessibleInterface {
 public:
-    ShownInterface(QAccessibleInterface* inner, QQuickItem* item)
-        : inner_(inner), innerId_(QAccessible::uniqueId(inner)), item_(item) {
+    ShownInterface(QAccessibleInterface* inner, QObject* object, QQuickItem* item)
+        : inner_(inner), innerId_(QAccessible::uniqueId(inner)), object_(object), item_(item) {
         if (item) {
             enabledWatch_ = QObject::connect(item, &QQuickItem::enabledChanged, [item] {
                 if (!QAccessible::isActive()) return;
@@ -37,13 +38,11 @@ public:
 
     ~ShownInterface() override {
         QObject::disconnect(enabledWatch_);
-        // When the application is gone, the cache is being emptied as a
-        // whole and takes Qt Quick's description itself.
-        if (QCoreApplication::instance()) QAccessible::deleteAccessibleInterface(innerId_);
+        if (!object_) QAccessible::deleteAccessibleInterface(innerId_);
     }
 
-    bool isValid() const override { return inner_->isValid(); }
-    QObject* object() const override { return inner_->object(); }
+    bool isValid() const override { return object_ && inner_->isValid(); }
+    QObject* object() const override { return object_; }
     QWindow* window() const override { return inner_->window(); }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
         return inner_->relations(match);
@@ -106,6 +105,7 @@ private:
 
     QAccessibleInterface* inner_;
     QAccessible::Id innerId_;
+    QPointer<QObject> object_;
     QPointer<QQuickItem> item_;
     QMetaObject::Connection enabledWatch_;
 };
@@ -121,7 +121,7 @@ QAccessibleInterface* shownFactory(const QString& className, QObject* object) {
     QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(object);
     resolving = outer;
     if (!inner) return nullptr;
-    return new ShownInterface(inner, item);
+    return new ShownInterface(inner, object, item);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/Cosmetics.h"
 #include "core/Palette.h"
+#include "platform/AppLanguage.h"
 
 #include <QColor>
 #include <QImage>
@@ -171,6 +172,28 @@ TEST(CardTexts, SpokenLabelSaysTheFullNameAndHidesAFaceDownCard) {
         EXPECT_EQ(zv::ui::spokenLabel(row.card, false), QString::fromLatin1(row.name)) << row.name;
         EXPECT_EQ(zv::ui::spokenName(row.card), QString::fromLatin1(row.name)) << row.name;
     }
+}
+
+// A card's name is read in the interface language.
+TEST(CardTexts, SpokenNamesFollowTheInterfaceLanguage) {
+    const struct {
+        zv::AppLanguage language;
+        const char* ace;
+        const char* seven;
+        const char* joker;
+    } rows[] = {
+        {zv::AppLanguage::de, "Pik Ass", "Herz 7", "Großer Joker"},
+        {zv::AppLanguage::fr, "As de pique", "7 de cœur", "Grand joker"},
+        {zv::AppLanguage::ja, "スペードのエース", "ハートの7", "大ジョーカー"},
+        {zv::AppLanguage::en, "Ace of spades", "7 of hearts", "Big joker"},
+    };
+    for (const auto& row : rows) {
+        zv::Localization::shared().apply(row.language);
+        EXPECT_EQ(zv::ui::spokenName(Card{14, Suit::spades}), QString::fromUtf8(row.ace));
+        EXPECT_EQ(zv::ui::spokenName(Card{7, Suit::hearts}), QString::fromUtf8(row.seven));
+        EXPECT_EQ(zv::ui::spokenLabel(Card::bigJoker(), false), QString::fromUtf8(row.joker));
+    }
+    zv::Localization::shared().apply(zv::AppLanguage::en);
 }
 
 TEST(CardDrawing, MarksAreDrawnInTheSuitColourOfTheChosenScheme) {
