@@ -4890,6 +4890,20 @@
             <numerusform>%1 mit %n Karte darauf aufgenommen</numerusform>
             <numerusform>%1 mit %n Karten darauf aufgenommen</numerusform>
         </translation>
+        <source>Small joker</source>
+        <translation>Kleiner Joker</translation>
+    </message>
+    <message>
+        <source>Big joker</source>
+        <translation>Großer Joker</translation>
+    </message>
+    <message>
+        <source>%1's hand</source>
+        <translation>Hand von %1</translation>
+    </message>
+    <message>
+        <source>Cannot be played</source>
+        <translation>Kann nicht gespielt werden</translation>
     </message>
 </context>
 </TS>

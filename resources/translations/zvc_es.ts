@@ -4890,6 +4890,20 @@
             <numerusform>En la mano: %1 y %n carta encima</numerusform>
             <numerusform>En la mano: %1 y %n cartas encima</numerusform>
         </translation>
+        <source>Small joker</source>
+        <translation>Comodín pequeño</translation>
+    </message>
+    <message>
+        <source>Big joker</source>
+        <translation>Comodín grande</translation>
+    </message>
+    <message>
+        <source>%1's hand</source>
+        <translation>Mano de %1</translation>
+    </message>
+    <message>
+        <source>Cannot be played</source>
+        <translation>No se puede jugar</translation>
     </message>
 </context>
 </TS>

@@ -4890,6 +4890,20 @@
             <numerusform>En main : %1 et %n carte dessus</numerusform>
             <numerusform>En main : %1 et %n cartes dessus</numerusform>
         </translation>
+        <source>Small joker</source>
+        <translation>Petit joker</translation>
+    </message>
+    <message>
+        <source>Big joker</source>
+        <translation>Grand joker</translation>
+    </message>
+    <message>
+        <source>%1's hand</source>
+        <translation>Main de %1</translation>
+    </message>
+    <message>
+        <source>Cannot be played</source>
+        <translation>Ne peut pas être jouée</translation>
     </message>
 </context>
 </TS>

@@ -4884,6 +4884,20 @@
         <translation>
             <numerusform>%1と上の%n枚を取りました</numerusform>
         </translation>
+        <source>Small joker</source>
+        <translation>小ジョーカー</translation>
+    </message>
+    <message>
+        <source>Big joker</source>
+        <translation>大ジョーカー</translation>
+    </message>
+    <message>
+        <source>%1's hand</source>
+        <translation>%1の手札</translation>
+    </message>
+    <message>
+        <source>Cannot be played</source>
+        <translation>出せません</translation>
     </message>
 </context>
 </TS>

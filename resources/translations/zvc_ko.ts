@@ -4762,6 +4762,7 @@
     <message>
         <source>%1 of clubs</source>
         <translation>클로버 %1</translation>
+        <translation>클럽 %1</translation>
     </message>
     <message>
         <source>%1 of diamonds</source>
@@ -4884,6 +4885,20 @@
         <translation>
             <numerusform>집은 카드: %1 외 %n장</numerusform>
         </translation>
+        <source>Small joker</source>
+        <translation>작은 조커</translation>
+    </message>
+    <message>
+        <source>Big joker</source>
+        <translation>큰 조커</translation>
+    </message>
+    <message>
+        <source>%1's hand</source>
+        <translation>%1의 패</translation>
+    </message>
+    <message>
+        <source>Cannot be played</source>
+        <translation>낼 수 없습니다</translation>
     </message>
 </context>
 </TS>

@@ -4884,6 +4884,20 @@
         <translation>
             <numerusform>拿起了%1及其上的%n张牌</numerusform>
         </translation>
+        <source>Small joker</source>
+        <translation>小王</translation>
+    </message>
+    <message>
+        <source>Big joker</source>
+        <translation>大王</translation>
+    </message>
+    <message>
+        <source>%1's hand</source>
+        <translation>%1的手牌</translation>
+    </message>
+    <message>
+        <source>Cannot be played</source>
+        <translation>不能出</translation>
     </message>
 </context>
 </TS>

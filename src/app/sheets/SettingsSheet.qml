@@ -271,6 +271,7 @@ ZVSheet {
                     ZVSegmented {
                         objectName: "difficultyControl"
                         width: parent.width
+                        label: qsTr("Difficulty")
                         options: Sheets.revision >= 0 ? Sheets.difficultyOptions() : []
                         selection: Sheets.shownDifficulty(sheet.store ? sheet.store.difficulty : 1)
                         onActivated: value => { if (sheet.store) sheet.store.difficulty = value }
@@ -283,6 +284,7 @@ ZVSheet {
                     ZVSegmented {
                         objectName: "paceControl"
                         width: parent.width
+                        label: qsTr("Pace")
                         options: Sheets.revision >= 0 ? Sheets.paceOptions() : []
                         selection: Sheets.shownPace(sheet.store ? sheet.store.speed : 1)
                         onActivated: value => { if (sheet.store) sheet.store.speed = value }
@@ -344,6 +346,7 @@ ZVSheet {
                     ZVSegmented {
                         objectName: "clockControl"
                         width: parent.width
+                        label: qsTr("Clock")
                         options: Sheets.revision >= 0 ? Sheets.clockOptions() : []
                         selection: Sheets.shownClock(sheet.store ? sheet.store.soloClock : 30)
                         onActivated: value => { if (sheet.store) sheet.store.soloClock = value }

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import ZanvikCards.Kit
 
 // A labelled switch of a sheet's form, tinted gold. `toggled(on)` reports a
-// change made by the player; the owner writes it to its store.
+// change made by the player; the owner writes it to its store. Space or
+// Return flips it from the keyboard, which shows the focus ring on it.
 //   SheetToggle { text: qsTr("Music"); checked: settings.musicOn; onToggled: on => settings.musicOn = on }
 RowLayout {
     id: root
@@ -29,7 +30,13 @@ RowLayout {
         id: toggle
         objectName: "toggle"
         checked: root.checked
+        Accessible.role: Accessible.CheckBox
         Accessible.name: root.text
+        Accessible.checkable: true
+        Accessible.checked: checked
+        focusPolicy: Qt.StrongFocus
+        Keys.onReturnPressed: event => { event.accepted = true; if (!event.isAutoRepeat) { toggle(); toggled() } }
+        Keys.onEnterPressed: event => { event.accepted = true; if (!event.isAutoRepeat) { toggle(); toggled() } }
         onToggled: root.toggled(checked)
         padding: 0
         implicitWidth: 44
@@ -57,5 +64,9 @@ RowLayout {
             }
         }
         contentItem: Item {}
+
+        FocusRing {
+            shown: toggle.visualFocus
+        }
     }
 }

@@ -14,7 +14,6 @@ PrimaryButton {
     Layout.preferredWidth: 1
     Layout.minimumHeight: 40
     opacity: dim * (down ? 0.88 : 1)
-    Accessible.name: text
     contentItem: Item {
         implicitHeight: label.implicitHeight
         implicitWidth: label.implicitWidth + (icon.visible ? icon.width + 6 : 0)

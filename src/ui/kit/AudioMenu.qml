@@ -46,13 +46,17 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: root.toggleMenu()
     }
+    FocusRing {
+        shown: root.activeFocus
+    }
 
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: qsTr("Sound and music")
     Accessible.onPressAction: toggleMenu()
     activeFocusOnTab: true
-    Keys.onSpacePressed: toggleMenu()
-    Keys.onReturnPressed: toggleMenu()
+    Keys.onSpacePressed: event => { event.accepted = true; if (!event.isAutoRepeat) toggleMenu() }
+    Keys.onReturnPressed: event => { event.accepted = true; if (!event.isAutoRepeat) toggleMenu() }
+    Keys.onEnterPressed: event => { event.accepted = true; if (!event.isAutoRepeat) toggleMenu() }
     function toggleMenu() { menu.opened ? menu.close() : menu.popup(root, 0, root.height + 6) }
 
     Menu {

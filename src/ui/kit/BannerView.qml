@@ -5,7 +5,8 @@ import ZanvikCards.Kit
 // The banner that announces an event over a table: a symbol and a line on a
 // dark capsule edged and glowing in the banner's tint. The symbol is looked up
 // by name in the icon registry only, never used as a path. It fades and
-// scales in and out with `shown`.
+// scales in and out with `shown`. A screen reader hears its line when it
+// appears or changes while shown (`live: false` keeps it quiet).
 Item {
     id: root
 
@@ -15,6 +16,14 @@ Item {
     property bool shown: true
     // The banner is never wider: its line shrinks, then is cut.
     property real maximumWidth: Infinity
+    property bool live: true
+
+    function speak() {
+        if (live && shown && text !== "")
+            ZVAnnouncer.announce(root, text)
+    }
+    onShownChanged: if (shown) Qt.callLater(speak)
+    onTextChanged: if (shown) Qt.callLater(speak)
 
     implicitWidth: Math.min(row.implicitWidth + 36, maximumWidth)
     implicitHeight: row.implicitHeight + 18

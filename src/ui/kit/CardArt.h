@@ -47,8 +47,11 @@ QColor cardInk(const Card& card, bool fourColor);
 QString suitSymbolText(Suit suit);
 // The corner rank text: "2"…"10", "J", "Q", "K", "A", "JK".
 QString rankText(std::int64_t rank);
-// What a screen reader says: the card's label, or the localised
-// "Face-down card" when the back is shown.
+// A card's full name in the interface language: "Ace of spades", "7 of
+// hearts", "Big joker".
+QString spokenName(const Card& card);
+// What a screen reader says: the card's full name, or the localised
+// "Face-down card" when the back is shown (or the card is none).
 QString spokenLabel(const std::optional<Card>& card, bool faceDown);
 
 // The face of `card` (rank 2–16) drawn into a w × 1.4 w card at the origin.

@@ -6,8 +6,15 @@ import ZanvikCards.Kit
 // `faceDown`, for a hand this device may not see); a tap toggles one card, a
 // drag sweeps a run of neighbours into or out of the selection. The
 // owner keeps the selection (`selected`, hand-item identifiers) and decides
-// which cards are blocked, glow or carry a mark. Keyboard: arrows move the
-// focused card, Space or Return toggles it.
+// which cards are blocked, glow or carry a mark. Keyboard: Tab reaches the
+// hand, the arrow keys (Home, End) move the focus ring from card to card,
+// Space or Return toggles the card under it.
+//
+// A screen reader meets a list named for whose hand it is ("Your hand", or
+// the `owner`'s), whose cards are check boxes named in full ("Ace of
+// spades"), checked while picked; a blocked card says it cannot be played.
+// The keyboard's card holds the focus, so a screen reader follows it, and the
+// press action on a card picks it as a tap does.
 FocusScope {
     id: root
 
@@ -24,6 +31,8 @@ FocusScope {
     property var mark: function (card) { return false }
     // The settings store for the card drawings; the application's when not set.
     property QtObject store: null
+    // Whose hand it is, for a screen reader: empty for the person's own.
+    property string owner: ""
 
     // After a tap that changed the selection and at the end of a drag.
     signal tapped()
@@ -39,7 +48,35 @@ FocusScope {
 
     activeFocusOnTab: true
     Accessible.role: Accessible.List
-    Accessible.name: qsTr("Your hand")
+    Accessible.name: owner === "" ? qsTr("Your hand") : qsTr("%1's hand").arg(owner)
+
+    // The ring shows while the keyboard moves about the hand, not after a tap.
+    property bool keyboardRing: false
+    property bool pointerFocus: false
+    onActiveFocusChanged: {
+        if (activeFocus)
+            keyboardRing = !pointerFocus
+        pointerFocus = false
+    }
+    onCountChanged: focusIndex = Math.max(0, Math.min(focusIndex, count - 1))
+
+    // Toggles the card at `index` as a tap on it does, and puts the
+    // keyboard's ring on it.
+    function pick(index) {
+        if (index < 0 || index >= count)
+            return
+        focusIndex = index
+        hand.tapCard(index)
+    }
+    // Gives the hand the keyboard, with its ring when a key brought it here.
+    function takeFocus(byKeyboard) {
+        forceActiveFocus(byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        keyboardRing = byKeyboard
+    }
+    function moveTo(index) {
+        keyboardRing = true
+        focusIndex = Math.max(0, Math.min(count - 1, index))
+    }
 
     function flags(predicate) {
         const out = []
@@ -71,6 +108,13 @@ FocusScope {
             readonly property bool picked: hand.selected.indexOf(hand.ids[index] || "") >= 0
             readonly property var spot: hand.layout[index] || ({ x: 0, y: 0 })
             readonly property bool focused: root.activeFocus && root.focusIndex === index
+            // Whether the ring shows on it (as a control's visualFocus).
+            readonly property bool visualFocus: focused && root.keyboardRing
+            // Cannot be picked now; read as unavailable.
+            readonly property bool unavailable: root.interactive && !root.faceDown && !!hand.blocked[index]
+
+            // The keyboard's card holds the focus inside the hand.
+            focus: index === root.focusIndex
 
             objectName: "handCard" + index
             x: spot.x
@@ -83,8 +127,11 @@ FocusScope {
 
             Accessible.role: Accessible.CheckBox
             Accessible.name: face.spokenLabel
+            Accessible.description: unavailable ? qsTr("Cannot be played") : ""
             Accessible.checkable: true
             Accessible.checked: picked
+            Accessible.onPressAction: root.pick(index)
+            Accessible.onToggleAction: root.pick(index)
 
             CardView {
                 id: face
@@ -119,16 +166,21 @@ FocusScope {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 3
             }
-            // Keyboard focus ring.
-            Rectangle {
-                visible: slot.focused
-                anchors.fill: parent
-                anchors.margins: -3
-                radius: root.cardWidth * 0.14
-                color: "transparent"
-                border.width: 2
-                border.color: "white"
-            }
+        }
+    }
+
+    // The keyboard's ring, drawn over the neighbouring cards so the whole
+    // outline of the card under it shows.
+    Item {
+        readonly property Item slot: repeater.count > root.focusIndex ? repeater.itemAt(root.focusIndex) : null
+        z: 999
+        x: slot ? slot.x : 0
+        y: slot ? slot.y : 0
+        width: root.cardWidth
+        height: root.cardWidth * 1.4
+        FocusRing {
+            shown: parent.slot !== null && parent.slot.visualFocus
+            radius: root.cardWidth * 0.11 + gap
         }
     }
 
@@ -145,6 +197,8 @@ FocusScope {
         onPressed: mouse => {
             start = Qt.point(mouse.x, mouse.y)
             dragging = false
+            root.keyboardRing = false
+            root.pointerFocus = !root.activeFocus
             root.forceActiveFocus(Qt.MouseFocusReason)
         }
         onPositionChanged: mouse => {
@@ -167,9 +221,13 @@ FocusScope {
         }
     }
 
-    Keys.onLeftPressed: focusIndex = Math.max(0, focusIndex - 1)
-    Keys.onRightPressed: focusIndex = Math.min(hand.count - 1, focusIndex + 1)
-    Keys.onSpacePressed: hand.tapCard(focusIndex)
-    Keys.onReturnPressed: hand.tapCard(focusIndex)
-    Keys.onEnterPressed: hand.tapCard(focusIndex)
+    Keys.onLeftPressed: moveTo(focusIndex - 1)
+    Keys.onRightPressed: moveTo(focusIndex + 1)
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Home) { moveTo(0); event.accepted = true }
+        else if (event.key === Qt.Key_End) { moveTo(count - 1); event.accepted = true }
+    }
+    Keys.onSpacePressed: { keyboardRing = true; hand.tapCard(focusIndex) }
+    Keys.onReturnPressed: { keyboardRing = true; hand.tapCard(focusIndex) }
+    Keys.onEnterPressed: { keyboardRing = true; hand.tapCard(focusIndex) }
 }

@@ -1,10 +1,13 @@
 import QtQuick
 import QtQuick.Templates as T
 import ZanvikCards.Kit
+import "KitKeys.js" as KitKeys
 
 // The application's primary button style: a glossy capsule in one of five
 // kinds, red lacquer with ivory text while `selected`, shrinking and dimming
 // while pressed. The tables' buttons and the sheets' finishing button wear it.
+// The keyboard reaches it with Tab and presses it with Space or Return; it
+// shows the focus ring while the keyboard is on it.
 T.Button {
     id: control
 
@@ -47,6 +50,12 @@ T.Button {
     rightPadding: 14
     topPadding: 8
     bottomPadding: 8
+
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Keys.onReturnPressed: event => KitKeys.press(control, event)
+    Keys.onEnterPressed: event => KitKeys.press(control, event)
 
     scale: down ? 0.97 : 1
     opacity: down ? 0.88 : 1
@@ -111,5 +120,9 @@ T.Button {
             }
         }
 
+    }
+
+    FocusRing {
+        shown: control.visualFocus
     }
 }

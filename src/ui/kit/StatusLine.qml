@@ -3,16 +3,27 @@ import ZanvikCards.Kit
 
 // The table's one-line (at most two-line) message: gold, or red for a
 // warning. The text is drawn as given.
+//
+// A screen reader reads it as text, and hears each new message as it comes
+// (once the line has settled for the turn of the event loop), wherever the
+// keyboard is; `live: false` keeps it quiet (a table that only shows).
 Item {
     id: root
 
     property string text: ""
     property bool warning: false
+    property bool live: true
 
     implicitWidth: Math.min(Math.ceil(full.advanceWidth) + 2, 560) + 24
     implicitHeight: label.implicitHeight + 10
     Accessible.role: Accessible.StaticText
     Accessible.name: text
+
+    function speak() {
+        if (live && visible && text !== "")
+            ZVAnnouncer.announce(root, text)
+    }
+    onTextChanged: Qt.callLater(speak)
 
     Rectangle {
         anchors.fill: parent

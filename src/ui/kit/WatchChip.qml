@@ -20,8 +20,9 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.onPressAction: clicked()
-    Keys.onSpacePressed: clicked()
-    Keys.onReturnPressed: clicked()
+    Keys.onSpacePressed: event => { event.accepted = true; if (!event.isAutoRepeat) clicked() }
+    Keys.onReturnPressed: event => { event.accepted = true; if (!event.isAutoRepeat) clicked() }
+    Keys.onEnterPressed: event => { event.accepted = true; if (!event.isAutoRepeat) clicked() }
 
     Rectangle {
         anchors.fill: parent
@@ -59,5 +60,8 @@ Item {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: root.clicked()
+    }
+    FocusRing {
+        shown: root.activeFocus
     }
 }

@@ -83,8 +83,9 @@ Item {
                 Accessible.role: Accessible.Button
                 Accessible.name: toggleLabel.text
                 Accessible.onPressAction: root.toggle()
-                Keys.onSpacePressed: root.toggle()
-                Keys.onReturnPressed: root.toggle()
+                Keys.onSpacePressed: event => { event.accepted = true; if (!event.isAutoRepeat) root.toggle() }
+                Keys.onReturnPressed: event => { event.accepted = true; if (!event.isAutoRepeat) root.toggle() }
+                Keys.onEnterPressed: event => { event.accepted = true; if (!event.isAutoRepeat) root.toggle() }
                 Rectangle {
                     anchors.fill: parent
                     radius: height / 2
@@ -121,6 +122,9 @@ Item {
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
                     onClicked: root.toggle()
+                }
+                FocusRing {
+                    shown: toggleButton.activeFocus
                 }
             }
         }

@@ -248,7 +248,19 @@ ZVSheet {
             onClicked: sheet.choose(row.modelData.game)
         }
 
+        FocusRing {
+            // Inside the row, which its list's rounded card clips.
+            shown: row.activeFocus
+            gap: -3
+            radius: 8
+        }
+
+        activeFocusOnTab: true
+        Keys.onSpacePressed: event => { event.accepted = true; if (!event.isAutoRepeat) sheet.choose(row.modelData.game) }
+        Keys.onReturnPressed: event => { event.accepted = true; if (!event.isAutoRepeat) sheet.choose(row.modelData.game) }
+        Keys.onEnterPressed: event => { event.accepted = true; if (!event.isAutoRepeat) sheet.choose(row.modelData.game) }
         Accessible.role: Accessible.Button
         Accessible.name: row.modelData.first + " " + row.modelData.second
+        Accessible.onPressAction: sheet.choose(row.modelData.game)
     }
 }

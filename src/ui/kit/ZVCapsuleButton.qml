@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Templates as T
 import ZanvikCards.Kit
+import "KitKeys.js" as KitKeys
 
 // The kit's small button for an action inside a form or a list row: a
 // symbol and a word on a dark wood capsule with a gold edge, like the
 // stepper's buttons. Without text it is a round symbol button and `text`
 // still names it for a screen reader (set `shownText: false`). Dimmed and
-// inert while disabled; sinks a little while held; the edge lights up while
-// the keyboard is on it.
+// inert while disabled; sinks a little while held; the focus ring shows while
+// the keyboard is on it, which presses it with Space or Return.
 //   ZVCapsuleButton { symbol: "plus"; text: qsTr("Add Bot"); onClicked: host.addBot() }
 T.Button {
     id: control
@@ -36,6 +37,8 @@ T.Button {
 
     Accessible.role: Accessible.Button
     Accessible.name: text
+    Keys.onReturnPressed: event => KitKeys.press(control, event)
+    Keys.onEnterPressed: event => KitKeys.press(control, event)
 
     contentItem: Item {
         implicitWidth: control.iconOnly ? 14 : row.implicitWidth
@@ -77,5 +80,9 @@ T.Button {
     HoverHandler {
         enabled: control.enabled
         cursorShape: Qt.PointingHandCursor
+    }
+
+    FocusRing {
+        shown: control.visualFocus
     }
 }

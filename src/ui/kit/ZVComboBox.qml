@@ -26,6 +26,7 @@ T.ComboBox {
     hoverEnabled: true
     font.pixelSize: 15
 
+    Accessible.role: Accessible.ComboBox
     Accessible.name: label
     Accessible.description: displayText
 
@@ -122,6 +123,11 @@ T.ComboBox {
         border.color: control.visualFocus || control.popup.visible
                       ? Qt.rgba(ZVPalette.goldLight.r, ZVPalette.goldLight.g, ZVPalette.goldLight.b, 0.9)
                       : Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, control.hovered ? 0.6 : 0.4)
+    }
+
+    FocusRing {
+        shown: control.visualFocus && !control.popup.visible
+        radius: 10 + gap
     }
 
     popup: T.Popup {

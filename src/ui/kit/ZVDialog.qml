@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import ZanvikCards.Kit
 
 // The application's dialog: laid over a screen (anchors.fill: parent), it
@@ -10,7 +11,14 @@ import ZanvikCards.Kit
 // and clears the flag in onDismissRequested. The dialog asks to close after
 // any button (on the next turn of the event loop, after the button's own
 // action) and on a click on the backdrop (at once).
-Item {
+//
+// For the keyboard and a screen reader it is a modal dialog named by its
+// title and described by its message. When it opens, the keyboard moves onto
+// its cancelling button (the first button when none cancels) and stays among
+// its buttons: Tab and the arrow keys go round them, Escape answers as the
+// cancelling button does (or just closes), and no key reaches the screen
+// behind. When it closes, the keyboard goes back where it was.
+FocusScope {
     id: dialog
 
     property string title: ""
@@ -24,11 +32,102 @@ Item {
     property var wiredButtons: []
 
     z: 50
-    visible: opacity > 0
+    visible: presented || opacity > 0
     opacity: presented ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
 
+    Accessible.role: Accessible.Dialog
+    Accessible.name: title
+    Accessible.description: message
+
     function requestDismiss() { dismissRequested() }
+
+    // The dialog's buttons, top to bottom, that can take the keyboard now.
+    function buttons() {
+        const out = []
+        for (let i = 0; i < actionColumn.children.length; ++i) {
+            const child = actionColumn.children[i]
+            if (child.clicked !== undefined && child.visible && child.enabled)
+                out.push(child)
+        }
+        return out
+    }
+    function cancelButton() {
+        const all = buttons()
+        for (let i = 0; i < all.length; ++i)
+            if (all[i].role === "cancel")
+                return all[i]
+        return null
+    }
+    // Moves the keyboard `by` buttons on from the one it is on, round the end.
+    function cycle(by) {
+        const all = buttons()
+        if (all.length === 0)
+            return
+        let at = -1
+        for (let i = 0; i < all.length; ++i)
+            if (all[i].activeFocus)
+                at = i
+        const next = at < 0 ? (by > 0 ? 0 : all.length - 1) : (at + by + all.length) % all.length
+        all[next].forceActiveFocus(by > 0 ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+    // Escape: the cancelling button's answer, or just closing.
+    function cancel() {
+        const button = cancelButton()
+        if (button)
+            button.clicked()
+        else
+            requestDismiss()
+    }
+
+    function holds(item) {
+        for (let at = item; at; at = at.parent)
+            if (at === dialog)
+                return true
+        return false
+    }
+
+    // Where the keyboard was before the dialog opened, and whether a key
+    // (not the pointer) had put it there.
+    property Item returnFocusTo: null
+    property bool openedByKeyboard: false
+    onPresentedChanged: {
+        if (presented) {
+            const before = Window.activeFocusItem
+            returnFocusTo = before && !holds(before) ? before : null
+            openedByKeyboard = before !== null && (before.visualFocus !== undefined ? before.visualFocus
+                                                                                      : before.activeFocus)
+            // Once the dialog is shown, which its buttons follow.
+            Qt.callLater(takeKeyboard)
+        } else {
+            const back = returnFocusTo
+            returnFocusTo = null
+            if (dialog.activeFocus && back && back.visible && back.enabled)
+                back.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+            else if (dialog.activeFocus)
+                dialog.focus = false
+        }
+    }
+
+    function takeKeyboard() {
+        if (!presented)
+            return
+        const first = cancelButton() || buttons()[0]
+        const reason = openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason
+        if (first)
+            first.forceActiveFocus(reason)
+        else
+            dialog.forceActiveFocus(reason)
+    }
+
+    Keys.onTabPressed: cycle(1)
+    Keys.onBacktabPressed: cycle(-1)
+    Keys.onDownPressed: cycle(1)
+    Keys.onUpPressed: cycle(-1)
+    Keys.onEscapePressed: cancel()
+    // Nothing typed while the dialog is open reaches the screen behind it.
+    Keys.onPressed: event => { event.accepted = presented }
+    Keys.onReleased: event => { event.accepted = presented }
 
     // Backdrop: a click anywhere outside the card closes the dialog.
     Rectangle {
@@ -139,12 +238,15 @@ Item {
         }
     }
 
-    // Every button takes the column's width and closes the dialog after its
-    // own action has run.
+    // Every button takes the column's width, closes the dialog after its own
+    // action has run and passes Tab on to the dialog, which keeps the
+    // keyboard among its buttons.
     function wireButtons() {
         for (let i = 0; i < actionColumn.children.length; ++i) {
             const button = actionColumn.children[i]
             button.width = Qt.binding(function() { return actionColumn.width })
+            if (button.dialog !== undefined)
+                button.dialog = dialog
             if (button.clicked !== undefined && wiredButtons.indexOf(button) < 0) {
                 wiredButtons.push(button)
                 button.clicked.connect(function() { Qt.callLater(dialog.requestDismiss) })

@@ -1,16 +1,21 @@
 import QtQuick
 import QtQuick.Controls
 import ZanvikCards.Kit
+import "KitKeys.js" as KitKeys
 
 // A button of the application dialog. Its role chooses its look: "cancel" a
 // faint capsule with a dim gold edge, "destructive" lacquer red, anything
 // else card-room green. It fills the width it is given, at least 44 high,
-// and sinks to 0.97 of its size while held.
+// and sinks to 0.97 of its size while held. Space or Return presses it; the
+// focus ring shows while the keyboard is on it.
 Button {
     id: control
 
     // "cancel", "destructive" or "" (none).
     property string role: ""
+    // The dialog it stands in (ZVDialog sets it): Tab and Shift+Tab go round
+    // that dialog's buttons and never leave it.
+    property Item dialog: null
     readonly property bool isCancel: role === "cancel"
     readonly property bool isDestructive: role === "destructive"
 
@@ -20,6 +25,23 @@ Button {
     verticalPadding: 8
     hoverEnabled: true
     scale: down ? 0.97 : 1.0
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Keys.onReturnPressed: event => KitKeys.press(control, event)
+    Keys.onEnterPressed: event => KitKeys.press(control, event)
+    Keys.onTabPressed: event => {
+        if (dialog)
+            dialog.cycle(event.modifiers & Qt.ShiftModifier ? -1 : 1)
+        else
+            event.accepted = false
+    }
+    Keys.onBacktabPressed: event => {
+        if (dialog)
+            dialog.cycle(-1)
+        else
+            event.accepted = false
+    }
 
     contentItem: Text {
         text: control.text
@@ -49,6 +71,10 @@ Button {
             radius: height / 2
             color: Qt.rgba(1, 1, 1, control.hovered ? 0.12 : 0.08)
         }
+    }
+
+    FocusRing {
+        shown: control.visualFocus
     }
 
     Gradient {

@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import ZanvikCards.Kit
+import "KitKeys.js" as KitKeys
 
 // The kit's small gold capsule button (the watch bar's controls): a gold
 // gradient with a light rim, dark wood lettering, pressed it sinks a little.
+// Space or Return presses it; the focus ring shows while the keyboard is on it.
 Button {
     id: control
 
@@ -13,6 +15,11 @@ Button {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     hoverEnabled: true
     scale: down ? 0.97 : 1.0
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Keys.onReturnPressed: event => KitKeys.press(control, event)
+    Keys.onEnterPressed: event => KitKeys.press(control, event)
 
     contentItem: Text {
         text: control.text
@@ -42,5 +49,9 @@ Button {
             radius: height / 2
             color: Qt.rgba(1, 1, 1, 0.22)
         }
+    }
+
+    FocusRing {
+        shown: control.visualFocus
     }
 }

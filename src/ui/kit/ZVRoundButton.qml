@@ -3,6 +3,8 @@ import ZanvikCards.Kit
 
 // A round 36-point table button with one symbol: a faint white disc with a
 // fine rim. `glyph` stands in when the symbol registry has no such icon.
+// Tab reaches it, Space or Return presses it, and the focus ring shows while
+// the keyboard is on it (a click leaves the keyboard where it was).
 Item {
     id: root
 
@@ -18,8 +20,9 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.onPressAction: clicked()
-    Keys.onSpacePressed: clicked()
-    Keys.onReturnPressed: clicked()
+    Keys.onSpacePressed: event => { event.accepted = true; if (!event.isAutoRepeat) clicked() }
+    Keys.onReturnPressed: event => { event.accepted = true; if (!event.isAutoRepeat) clicked() }
+    Keys.onEnterPressed: event => { event.accepted = true; if (!event.isAutoRepeat) clicked() }
 
     readonly property bool hasIcon: symbol.registered
 
@@ -56,5 +59,8 @@ Item {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: root.clicked()
+    }
+    FocusRing {
+        shown: root.activeFocus
     }
 }

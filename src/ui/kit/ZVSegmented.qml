@@ -7,15 +7,44 @@ import ZanvikCards.Kit
 // chosen when its value equals `selection`; clicking a segment sets
 // `selection` to its value and emits activated(value), where the screen
 // writes the choice back to the state it owns.
-Item {
+//
+// The keyboard reaches the picker with Tab and lands on the chosen segment
+// (read as a checked radio button of the group `label`); the arrow keys
+// choose the segment before or after it, Home and End the first and last,
+// and the focus ring shows around the picker meanwhile.
+FocusScope {
     id: root
 
     property var options: []
     property var selection
+    // What the choice is about, for a screen reader ("Difficulty").
+    property string label: ""
     signal activated(var value)
 
     implicitHeight: 38
     implicitWidth: Math.max(120, row.implicitWidth + 6)
+    activeFocusOnTab: options.length > 0
+    Accessible.role: Accessible.Grouping
+    Accessible.name: label
+
+    // The segment the keyboard stands on: the chosen one, else the first.
+    readonly property int keyIndex: {
+        const chosen = KitLogic.selectedIndexes(options.map(option => option ? option.value : undefined), selection)
+        return chosen.length > 0 ? chosen[0] : 0
+    }
+    function step(by) {
+        if (options.length === 0)
+            return
+        choose(Math.max(0, Math.min(options.length - 1, keyIndex + by)))
+    }
+    Keys.onLeftPressed: step(-1)
+    Keys.onUpPressed: step(-1)
+    Keys.onRightPressed: step(1)
+    Keys.onDownPressed: step(1)
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Home) { choose(0); event.accepted = true }
+        else if (event.key === Qt.Key_End) { choose(options.length - 1); event.accepted = true }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -40,6 +69,9 @@ Item {
                 readonly property bool chosen: KitLogic.isSelected(option ? option.value : undefined, root.selection)
 
                 objectName: "segment" + index
+                // The keyboard's place in the picker, so a screen reader
+                // follows the arrow keys from segment to segment.
+                focus: index === root.keyIndex
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
@@ -92,9 +124,15 @@ Item {
 
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: label.text
+                Accessible.checkable: true
                 Accessible.checked: segment.chosen
+                Accessible.onPressAction: root.choose(segment.index)
             }
         }
+    }
+
+    FocusRing {
+        shown: root.activeFocus
     }
 
     // Chooses the option at `index` as a click on its segment does.

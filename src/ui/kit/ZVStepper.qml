@@ -5,7 +5,9 @@ import ZanvikCards.Kit
 // A label with a minus and a plus button that step an integer by one inside
 // the closed range [from, to]. The stepper does not show the number: callers
 // write it into the label. A step sets `value` and emits valueModified(),
-// where the screen writes it back to the state it owns.
+// where the screen writes it back to the state it owns. Tab reaches it as a
+// whole; the arrow keys step it (up and right add one) and the focus ring
+// shows around it while the keyboard is on it.
 Item {
     id: root
 
@@ -30,6 +32,18 @@ Item {
         value = KitLogic.stepUp(value, from, to)
         valueModified()
     }
+
+    // What a screen reader reads of it: a spin box with its value and range.
+    readonly property int minimumValue: from
+    readonly property int maximumValue: to
+    readonly property int stepSize: 1
+    activeFocusOnTab: true
+    Accessible.role: Accessible.SpinBox
+    Accessible.name: label
+    Keys.onUpPressed: increase()
+    Keys.onRightPressed: increase()
+    Keys.onDownPressed: decrease()
+    Keys.onLeftPressed: decrease()
 
     implicitHeight: 34
     implicitWidth: labelText.implicitWidth + 8 + 2 * 34 + 30
@@ -95,7 +109,15 @@ Item {
                 }
                 Accessible.role: Accessible.Button
                 Accessible.name: button.plus ? qsTr("Increase") : qsTr("Decrease")
+                Accessible.onPressAction: button.plus ? root.increase() : root.decrease()
+                // Shows (and says) it is off at the end of the range.
+                readonly property bool unavailable: !enabledNow
             }
         }
+    }
+
+    FocusRing {
+        shown: root.activeFocus
+        radius: 10 + gap
     }
 }

@@ -3,6 +3,7 @@
 
 #include "core/Cosmetics.h"
 #include "core/Palette.h"
+#include "platform/AppLanguage.h"
 
 #include <QColor>
 #include <QImage>
@@ -153,14 +154,46 @@ TEST(CardTexts, RankAndSuitTexts) {
     EXPECT_EQ(zv::ui::suitSymbolText(Suit::spades), QStringLiteral("\u2660"));
 }
 
-TEST(CardTexts, SpokenLabelHidesAFaceDownCard) {
+TEST(CardTexts, SpokenLabelSaysTheFullNameAndHidesAFaceDownCard) {
     EXPECT_EQ(zv::ui::spokenLabel(std::nullopt, false), QStringLiteral("Face-down card"));
     EXPECT_EQ(zv::ui::spokenLabel(std::nullopt, true), QStringLiteral("Face-down card"));
     EXPECT_EQ(zv::ui::spokenLabel(Card{12, Suit::hearts}, true), QStringLiteral("Face-down card"));
-    EXPECT_EQ(zv::ui::spokenLabel(Card{12, Suit::hearts}, false), QStringLiteral("Q\u2665"));
-    EXPECT_EQ(zv::ui::spokenLabel(Card{10, Suit::spades}, false), QStringLiteral("10\u2660"));
-    EXPECT_EQ(zv::ui::spokenLabel(Card::bigJoker(), false), QStringLiteral("big joker"));
-    EXPECT_EQ(zv::ui::spokenLabel(Card::smallJoker(), false), QStringLiteral("small joker"));
+    EXPECT_EQ(zv::ui::spokenLabel(Card{99, Suit::hearts}, false), QStringLiteral("Face-down card")) << "no card";
+    const struct {
+        Card card;
+        const char* name;
+    } rows[] = {
+        {{14, Suit::spades}, "Ace of spades"},   {{13, Suit::hearts}, "King of hearts"},
+        {{12, Suit::hearts}, "Queen of hearts"}, {{11, Suit::diamonds}, "Jack of diamonds"},
+        {{10, Suit::spades}, "10 of spades"},    {{2, Suit::clubs}, "2 of clubs"},
+        {Card::bigJoker(), "Big joker"},         {Card::smallJoker(), "Small joker"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(zv::ui::spokenLabel(row.card, false), QString::fromLatin1(row.name)) << row.name;
+        EXPECT_EQ(zv::ui::spokenName(row.card), QString::fromLatin1(row.name)) << row.name;
+    }
+}
+
+// A card's name is read in the interface language.
+TEST(CardTexts, SpokenNamesFollowTheInterfaceLanguage) {
+    const struct {
+        zv::AppLanguage language;
+        const char* ace;
+        const char* seven;
+        const char* joker;
+    } rows[] = {
+        {zv::AppLanguage::de, "Pik Ass", "Herz 7", "Großer Joker"},
+        {zv::AppLanguage::fr, "As de pique", "7 de cœur", "Grand joker"},
+        {zv::AppLanguage::ja, "スペードのエース", "ハートの7", "大ジョーカー"},
+        {zv::AppLanguage::en, "Ace of spades", "7 of hearts", "Big joker"},
+    };
+    for (const auto& row : rows) {
+        zv::Localization::shared().apply(row.language);
+        EXPECT_EQ(zv::ui::spokenName(Card{14, Suit::spades}), QString::fromUtf8(row.ace));
+        EXPECT_EQ(zv::ui::spokenName(Card{7, Suit::hearts}), QString::fromUtf8(row.seven));
+        EXPECT_EQ(zv::ui::spokenLabel(Card::bigJoker(), false), QString::fromUtf8(row.joker));
+    }
+    zv::Localization::shared().apply(zv::AppLanguage::en);
 }
 
 TEST(CardDrawing, MarksAreDrawnInTheSuitColourOfTheChosenScheme) {
@@ -243,8 +276,8 @@ TEST(CardFaceItem, ShowsTheBackForFaceDownCardsAndForValuesThatAreNoCard) {
         const char* label;
     };
     const Row rows[] = {
-        {12, 2, true, false, "Q\u2665"},  {12, 2, false, true, "Face-down card"},
-        {16, 3, true, false, "big joker"},  // jokers always carry clubs
+        {12, 2, true, false, "Queen of hearts"},  {12, 2, false, true, "Face-down card"},
+        {16, 3, true, false, "Big joker"},  // jokers always carry clubs
         {1, 0, true, true, "Face-down card"},  {17, 0, true, true, "Face-down card"},
         {5, 4, true, true, "Face-down card"},  {5, -1, true, true, "Face-down card"},
     };

@@ -78,7 +78,7 @@ TEST_F(KitQml, CardViewFollowsTheStoreUnlessTheCardFixesItsLook) {
     fixed->setProperty("fourColorOverride", true);
     EXPECT_TRUE(fixed->property("effectiveFourColor").toBool());
     // Face down or without a card: the back, and it says so.
-    EXPECT_EQ(follows->property("spokenLabel").toString(), QStringLiteral("9\u2666"));
+    EXPECT_EQ(follows->property("spokenLabel").toString(), QStringLiteral("9 of diamonds"));
     follows->setProperty("faceDown", true);
     EXPECT_TRUE(follows->property("showsBack").toBool());
     EXPECT_EQ(follows->property("spokenLabel").toString(), QStringLiteral("Face-down card"));

@@ -9,7 +9,8 @@ import ZanvikCards.BigTwo
 // table model; the hand reads and writes it. Someone who is not seated (a
 // watched table, a spectator of a hosted one) gets no buttons and a hand that
 // does nothing; a spectator sees it as card backs, since the host sends only
-// placeholders.
+// placeholders. The keyboard goes round the buttons and the hand with Tab;
+// after a play or a pass it lands on the hand.
 Item {
     id: panel
 
@@ -24,6 +25,17 @@ Item {
     readonly property bool spectator: table ? table.isWatching : false
     readonly property bool hasLead: table ? table.lead.length > 0 : false
     readonly property bool anySelected: model ? model.selected.length > 0 : false
+    readonly property alias handView: handView
+
+    // Gives the keyboard to the hand (a seated person's), with its ring when
+    // a key brought it here.
+    function takeKeyboard(byKeyboard) {
+        if (seated && handView.count > 0) {
+            handView.takeFocus(byKeyboard)
+            return true
+        }
+        return false
+    }
     // The height the hand may take, and its largest card.
     property real handHeightBudget: 120
     property real largestCard: 58
@@ -69,7 +81,6 @@ Item {
             height: panel.seated ? buttons.implicitHeight : 0
             opacity: panel.seated ? 1 : 0
             visible: panel.seated
-            clip: true
 
             RowLayout {
                 id: buttons
@@ -125,6 +136,8 @@ Item {
             cards: panel.hand
             interactive: panel.seated && !panel.roundOver
             faceDown: panel.spectator
+            // A watched hand is its player's.
+            owner: panel.seated ? "" : (panel.table && panel.table.names.length > 0 ? panel.table.names[0] : "")
             store: panel.store
             blocked: {
                 const flags = panel.model ? panel.model.blocked : []

@@ -8,7 +8,9 @@ import ZanvikCards.BigTwo
 // The card that covers the table when a round ends: the trophy or the
 // chequered flag, who went out first, every seat's cards left, score change
 // and running score, and the way on ("Menu", and "Next Round" or the wait
-// for the host).
+// for the host). A screen reader meets it as a dialog named by who went out
+// and hears that line when it appears; the keyboard goes to Next Round (or
+// Menu) then.
 Item {
     id: resultLayer
 
@@ -29,6 +31,21 @@ Item {
     visible: opacity > 0
     opacity: shown ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+
+    readonly property string headline: model ? model.winnerLine : ""
+    Accessible.role: Accessible.Dialog
+    Accessible.name: headline
+    onShownChanged: if (shown) Qt.callLater(speak)
+    function speak() {
+        if (shown)
+            ZVAnnouncer.announce(resultLayer, headline)
+    }
+    // Gives the keyboard to the way on, with its ring when a key brought it.
+    function takeKeyboard(byKeyboard) {
+        const button = nextRoundButton.visible ? nextRoundButton : menuButton
+        button.forceActiveFocus(byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        return true
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -139,6 +156,7 @@ Item {
                 spacing: 10
 
                 PrimaryButton {
+                    id: menuButton
                     objectName: "menuButton"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -169,6 +187,7 @@ Item {
                     color: Qt.rgba(1, 1, 1, 0.7)
                 }
                 PrimaryButton {
+                    id: nextRoundButton
                     objectName: "nextRoundButton"
                     visible: !resultLayer.watched && !resultLayer.isGuest
                     Layout.fillWidth: true

@@ -1,5 +1,7 @@
 import QtQuick
+import QtQuick.Window
 import ZanvikCards.Kit
+import "qrc:/ZanvikCards/Kit/KitKeys.js" as KitKeys
 import ZanvikCards.Table
 import ZanvikCards.BigTwo
 
@@ -45,6 +47,26 @@ Item {
     Component.onCompleted: {
         if (session === null) ownSession = BigTwoLauncher.newSolo(root)
         tableModel.appear()
+    }
+
+    // The keyboard is never left nowhere on the table: when the screen itself
+    // has it (just shown) or it is dropped (the button it was on turned off
+    // after a play), it goes to the hand.
+    property bool keyboardInUse: false
+    function catchKeyboard() {
+        if (visible && Window.active && KitKeys.dropped(root, Window.activeFocusItem))
+            result.shown ? result.takeKeyboard(keyboardInUse) : panel.takeKeyboard(keyboardInUse)
+    }
+    Window.onActiveFocusItemChanged: {
+        const item = Window.activeFocusItem
+        if (!KitKeys.dropped(root, item))
+            keyboardInUse = KitKeys.byKeyboard(item)
+        Qt.callLater(catchKeyboard)
+    }
+    Window.onActiveChanged: Qt.callLater(catchKeyboard)
+    Connections {
+        target: tableModel
+        function onChanged() { Qt.callLater(root.catchKeyboard) }
     }
     Component.onDestruction: {
         tableModel.disappear()
@@ -141,6 +163,8 @@ Item {
         model: tableModel
         shown: root.table !== null && root.table.hasSettlement && root.table.winner >= 0
         onMenu: root.exitRequested()
+        // Over the table, it takes the keyboard from the hand behind it.
+        onShownChanged: if (shown && root.Window.active) Qt.callLater(() => takeKeyboard(root.keyboardInUse))
     }
 
     RulesSheet {

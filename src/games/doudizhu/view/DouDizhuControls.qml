@@ -9,6 +9,8 @@ import ZanvikCards.DouDizhu
 // fanned hand. The selection lives in the table model; the hand reads and
 // writes it. A watched table gets no buttons (they take no space and no
 // touches) and a hand that does nothing; a spectator sees card backs.
+// The keyboard goes round the buttons and the hand with Tab; while bidding it
+// lands on the first bid it may make, after a play or a pass on the hand.
 Item {
     id: panel
 
@@ -31,6 +33,27 @@ Item {
     readonly property bool watched: model ? model.watched : false
     readonly property bool spectator: table ? table.isWatching : false
     readonly property bool anySelected: model ? model.selected.length > 0 : false
+
+    // Gives the keyboard to the control the person uses next, with its ring
+    // when a key brought it here: a bid while bidding, else the hand.
+    function takeKeyboard(byKeyboard) {
+        if (watched || spectator)
+            return false
+        if (bidding) {
+            for (let i = 0; i < bids.count; ++i) {
+                const bid = bids.itemAt(i)
+                if (bid && bid.enabled) {
+                    bid.forceActiveFocus(byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+                    return true
+                }
+            }
+        }
+        if (handView.count > 0) {
+            handView.takeFocus(byKeyboard)
+            return true
+        }
+        return false
+    }
 
     implicitHeight: controls.implicitHeight + 8 + 12
     height: implicitHeight
@@ -68,7 +91,6 @@ Item {
             height: panel.watched ? 0 : (panel.bidding ? bidRow.implicitHeight : actionRow.implicitHeight)
             opacity: panel.watched ? 0 : 1
             visible: !panel.watched
-            clip: true
 
             RowLayout {
                 id: bidRow
@@ -80,6 +102,7 @@ Item {
                 anchors.rightMargin: 16
                 spacing: 10
                 Repeater {
+                    id: bids
                     model: [0, 1, 2, 3]
                     delegate: ActionButton {
                         required property int modelData
@@ -152,6 +175,8 @@ Item {
             cards: panel.hand
             interactive: !panel.watched && !panel.spectator && !panel.roundOver
             faceDown: panel.spectator
+            // A watched hand is its player's.
+            owner: panel.watched || panel.spectator ? (panel.table && panel.table.names.length > 0 ? panel.table.names[0] : "") : ""
             store: panel.store
             blocked: {
                 const flags = panel.model ? panel.model.blocked : []

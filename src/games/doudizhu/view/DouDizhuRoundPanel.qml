@@ -7,7 +7,9 @@ import ZanvikCards.DouDizhu
 // The panel that covers the table when a round is settled: the trophy or the
 // chequered flag, which side won, the stakes (bid, bombs, spring), every
 // seat's side, score change and running score, and the way on ("Menu", and
-// "Next Round" or the wait for the host).
+// "Next Round" or the wait for the host). A screen reader meets it as a
+// dialog named by its title and hears the title when it appears; the
+// keyboard goes to Next Round (or Menu) then.
 Item {
     id: layer
 
@@ -23,6 +25,21 @@ Item {
     visible: opacity > 0
     opacity: shown ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+
+    readonly property string headline: model ? model.resultTitle : ""
+    Accessible.role: Accessible.Dialog
+    Accessible.name: headline
+    onShownChanged: if (shown) Qt.callLater(speak)
+    function speak() {
+        if (shown)
+            ZVAnnouncer.announce(layer, headline)
+    }
+    // Gives the keyboard to the way on, with its ring when a key brought it.
+    function takeKeyboard(byKeyboard) {
+        const button = nextRoundButton.visible ? nextRoundButton : menuButton
+        button.forceActiveFocus(byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        return true
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -119,6 +136,7 @@ Item {
                 spacing: 10
 
                 PrimaryButton {
+                    id: menuButton
                     objectName: "menuButton"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -149,6 +167,7 @@ Item {
                     color: Qt.rgba(1, 1, 1, 0.7)
                 }
                 PrimaryButton {
+                    id: nextRoundButton
                     objectName: "nextRoundButton"
                     visible: !layer.watched && !layer.isGuest
                     Layout.fillWidth: true

@@ -1,5 +1,7 @@
 import QtQuick
+import QtQuick.Window
 import ZanvikCards.Kit
+import "qrc:/ZanvikCards/Kit/KitKeys.js" as KitKeys
 import ZanvikCards.Table
 import ZanvikCards.DouDizhu
 
@@ -49,6 +51,26 @@ Item {
         tableModel.disappear()
         if (ownSession !== null)
             ownSession.stop()
+    }
+
+    // The keyboard is never left nowhere on the table: when the screen itself
+    // has it (just shown) or it is dropped (the button it was on turned off
+    // after a bid or a play), it goes to the control the person uses next.
+    property bool keyboardInUse: false
+    function catchKeyboard() {
+        if (visible && Window.active && KitKeys.dropped(root, Window.activeFocusItem))
+            roundPanel.shown ? roundPanel.takeKeyboard(keyboardInUse) : controls.takeKeyboard(keyboardInUse)
+    }
+    Window.onActiveFocusItemChanged: {
+        const item = Window.activeFocusItem
+        if (!KitKeys.dropped(root, item))
+            keyboardInUse = KitKeys.byKeyboard(item)
+        Qt.callLater(catchKeyboard)
+    }
+    Window.onActiveChanged: Qt.callLater(catchKeyboard)
+    Connections {
+        target: tableModel
+        function onChanged() { Qt.callLater(root.catchKeyboard) }
     }
 
     Backdrop {
@@ -133,12 +155,15 @@ Item {
     }
 
     DouDizhuRoundPanel {
+        id: roundPanel
         objectName: "roundPanel"
         anchors.fill: parent
         table: root.table
         model: tableModel
         shown: root.table !== null && root.table.hasSettlement && root.table.winner >= 0
         onMenu: root.exitRequested()
+        // Over the table, it takes the keyboard from the hand behind it.
+        onShownChanged: if (shown && root.Window.active) Qt.callLater(() => takeKeyboard(root.keyboardInUse))
     }
 
     RulesSheet {

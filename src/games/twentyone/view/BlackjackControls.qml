@@ -3,11 +3,15 @@ import QtQuick.Layouts
 import QtQuick.Controls
 import ZanvikCards.Kit
 import ZanvikCards.Table
+import "qrc:/ZanvikCards/Kit/KitKeys.js" as KitKeys
 
 // The bottom panel of the Twenty-One table: the status line and, unless the
 // table is watched, the turn clock and the controls of the stage: chips, bet,
 // clear and Deal or Refill between rounds; the waiting line; the insurance
 // buttons; the play buttons with the hint.
+//
+// The keyboard goes round the controls with Tab (each shows the focus ring);
+// after a deal it lands on the first play button, between rounds on Deal.
 Item {
     id: panel
 
@@ -19,6 +23,26 @@ Item {
     readonly property bool myTurn: table ? table.isMyTurn : false
     readonly property real chips: model ? model.chips : 0
     readonly property int bet: table ? table.bet : 0
+
+    // Gives the keyboard to the control the person uses next in this stage,
+    // with its ring when a key brought it here.
+    function takeKeyboard(byKeyboard) {
+        let order = []
+        if (mode === "play")
+            order = [hitButton, standButton, doubleButton, splitButton, surrenderButton, hintButton]
+        else if (mode === "insurance")
+            order = [noInsuranceButton, insureButton]
+        else if (mode === "betting")
+            order = [dealButton, refillButton, chips.itemAt(1), chips.itemAt(0)]
+        for (let i = 0; i < order.length; ++i) {
+            const control = order[i]
+            if (control && control.visible && control.enabled) {
+                control.forceActiveFocus(byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+                return true
+            }
+        }
+        return false
+    }
 
     implicitHeight: column.implicitHeight + 8 + 12
     height: implicitHeight
@@ -66,16 +90,27 @@ Item {
     component ChipButton: AbstractButton {
         id: chip
         property int value: 5
-        // In a row layout, which sizes its items by these.
+        // In a row layout, which sizes its items by these: 42 × 42 always.
         implicitWidth: 42
         implicitHeight: 42
         Layout.preferredWidth: 42
         Layout.preferredHeight: 42
+        Layout.minimumWidth: 42
+        Layout.maximumWidth: 42
+        Layout.minimumHeight: 42
+        Layout.maximumHeight: 42
         enabled: panel.chips >= value && !(panel.bet + value > 500 && panel.bet >= 500)
         opacity: panel.chips >= value ? 1 : 0.35
+        focusPolicy: Qt.StrongFocus
+        Accessible.role: Accessible.Button
         Accessible.name: qsTr("Add %1").arg(value)
+        Keys.onReturnPressed: event => KitKeys.press(chip, event)
+        Keys.onEnterPressed: event => KitKeys.press(chip, event)
         onClicked: panel.table.addChips(value)
         scale: down ? 0.92 : 1
+        FocusRing {
+            shown: chip.visualFocus
+        }
         background: Item {
             Rectangle {
                 anchors.fill: parent
@@ -156,6 +191,7 @@ Item {
                 width: parent.width - 32
                 spacing: 10
                 Repeater {
+                    id: chips
                     model: [5, 25, 100, 500]
                     delegate: ChipButton {
                         required property int modelData
@@ -185,21 +221,32 @@ Item {
                     }
                 }
                 AbstractButton {
+                    id: clearBet
                     objectName: "clearBetButton"
                     implicitWidth: 30
                     implicitHeight: 30
+                    Layout.preferredWidth: 30
+                    Layout.preferredHeight: 30
                     enabled: panel.bet !== 0
                     opacity: enabled ? 1 : 0.4
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Clear bet")
+                    Keys.onReturnPressed: event => KitKeys.press(clearBet, event)
+                    Keys.onEnterPressed: event => KitKeys.press(clearBet, event)
                     onClicked: panel.table.clearBet()
                     background: Rectangle { radius: 15; color: Qt.rgba(1, 1, 1, 0.1) }
                     contentItem: KitIcon { name: "xmark"; color: "white"; width: 12; height: 12 }
+                    FocusRing {
+                        shown: clearBet.visualFocus
+                    }
                 }
             }
             RowLayout {
                 x: 16
                 width: parent.width - 32
                 ActionButton {
+                    id: refillButton
                     objectName: "refillButton"
                     visible: panel.table ? panel.table.canRefill : false
                     text: qsTr("Refill %1 chips").arg(Number(1000).toLocaleString(Qt.locale(), "f", 0))
@@ -209,6 +256,7 @@ Item {
                     onClicked: panel.table.refillChips()
                 }
                 ActionButton {
+                    id: dealButton
                     objectName: "dealButton"
                     visible: !(panel.table ? panel.table.canRefill : false)
                     text: qsTr("Deal")
@@ -249,6 +297,7 @@ Item {
             width: panel.width - 32
             spacing: 10
             ActionButton {
+                id: noInsuranceButton
                 objectName: "noInsuranceButton"
                 text: qsTr("No insurance")
                 kind: PrimaryButton.Kind.Quiet
@@ -256,6 +305,7 @@ Item {
                 onClicked: panel.table.answerInsurance(false)
             }
             ActionButton {
+                id: insureButton
                 objectName: "insureButton"
                 readonly property int cost: panel.model ? panel.model.insuranceCost : 0
                 text: qsTr("Insure for %1").arg(cost)
@@ -282,16 +332,17 @@ Item {
             RowLayout {
                 width: parent.width
                 spacing: 10
-                PlayButton { objectName: "hitButton"; move: "hit"; text: qsTr("Hit"); kind: PrimaryButton.Kind.Call }
-                PlayButton { objectName: "standButton"; move: "stand"; text: qsTr("Stand"); kind: PrimaryButton.Kind.Gold }
-                PlayButton { objectName: "doubleButton"; move: "double"; text: qsTr("Double"); kind: PrimaryButton.Kind.Raise }
+                PlayButton { id: hitButton; objectName: "hitButton"; move: "hit"; text: qsTr("Hit"); kind: PrimaryButton.Kind.Call }
+                PlayButton { id: standButton; objectName: "standButton"; move: "stand"; text: qsTr("Stand"); kind: PrimaryButton.Kind.Gold }
+                PlayButton { id: doubleButton; objectName: "doubleButton"; move: "double"; text: qsTr("Double"); kind: PrimaryButton.Kind.Raise }
             }
             RowLayout {
                 width: parent.width
                 spacing: 10
-                PlayButton { objectName: "splitButton"; move: "split"; text: qsTr("Split"); kind: PrimaryButton.Kind.Raise }
-                PlayButton { objectName: "surrenderButton"; move: "surrender"; text: qsTr("Surrender"); kind: PrimaryButton.Kind.Fold }
+                PlayButton { id: splitButton; objectName: "splitButton"; move: "split"; text: qsTr("Split"); kind: PrimaryButton.Kind.Raise }
+                PlayButton { id: surrenderButton; objectName: "surrenderButton"; move: "surrender"; text: qsTr("Surrender"); kind: PrimaryButton.Kind.Fold }
                 ActionButton {
+                    id: hintButton
                     objectName: "hintButton"
                     text: qsTr("Hint")
                     symbol: "lightbulb.fill"

@@ -3,7 +3,9 @@ import ZanvikCards.Kit
 
 // One hand of a seat: its cards overlapping by half a card (an outline of a
 // card while none shows), the doubled or surrendered tag at the top-right
-// corner, the total and, once settled, the result.
+// corner, the total and, once settled, the result. A screen reader reads a
+// list named for whose hand it is, described by its total and result, of
+// cards named in full.
 Column {
     id: root
 
@@ -11,8 +13,14 @@ Column {
     property var hand: ({})
     property real cardWidth: 36
     property QtObject store: null
+    // Whose hand it is: empty for the person's own.
+    property string owner: ""
 
     readonly property var cards: hand.cards || []
+
+    Accessible.role: Accessible.List
+    Accessible.name: owner === "" ? qsTr("Your hand") : qsTr("%1's hand").arg(owner)
+    Accessible.description: [hand.total || "", hand.tag || "", hand.result || ""].filter(part => part !== "").join(", ")
 
     spacing: 3
 

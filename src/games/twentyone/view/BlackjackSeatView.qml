@@ -31,6 +31,7 @@ Column {
                 hand: modelData
                 cardWidth: root.cardWidth
                 store: root.store
+                owner: root.isMe ? "" : (root.seat.name || "")
             }
         }
     }

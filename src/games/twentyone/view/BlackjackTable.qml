@@ -1,5 +1,7 @@
 import QtQuick
+import QtQuick.Window
 import ZanvikCards.Kit
+import "qrc:/ZanvikCards/Kit/KitKeys.js" as KitKeys
 import ZanvikCards.Table
 import ZanvikCards.TwentyOne
 
@@ -41,6 +43,29 @@ Item {
         tableModel.appear()
     }
     Component.onDestruction: tableModel.disappear()
+
+    // The keyboard is never left nowhere on the table: when the screen itself
+    // has it (just shown) or it is dropped (Deal went away with the deal, a
+    // play button turned off), it goes to the control of the stage: the play
+    // buttons, the insurance answer, or Deal between rounds.
+    property bool keyboardInUse: false
+    function catchKeyboard() {
+        if (visible && Window.active && KitKeys.dropped(root, Window.activeFocusItem))
+            panel.takeKeyboard(keyboardInUse)
+    }
+    Window.onActiveFocusItemChanged: {
+        const item = Window.activeFocusItem
+        if (!KitKeys.dropped(root, item))
+            keyboardInUse = KitKeys.byKeyboard(item)
+        Qt.callLater(catchKeyboard)
+    }
+    Window.onActiveChanged: Qt.callLater(catchKeyboard)
+    Connections {
+        target: panel
+        function onModeChanged() { Qt.callLater(root.catchKeyboard) }
+        function onActionsChanged() { Qt.callLater(root.catchKeyboard) }
+        function onMyTurnChanged() { Qt.callLater(root.catchKeyboard) }
+    }
 
     function leave() {
         if (tableModel.leaveAsks)

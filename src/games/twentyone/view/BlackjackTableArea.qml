@@ -88,6 +88,9 @@ Item {
         id: dealerCards
         objectName: "dealerHand"
         readonly property var cards: area.dealerHand.cards || []
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("%1's hand").arg(qsTr("Dealer"))
+        Accessible.description: area.dealerHand.total || ""
         x: 0.5 * area.width - width / 2
         y: 0.84 * area.dealerSize + 0.75 * area.cardWidth - height / 2
         spacing: 4

@@ -11,6 +11,7 @@
 #include "ui/kit/KitInfo.h"
 #include "ui/table/TableViews.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -676,6 +677,83 @@ TEST(BigTwoTableSizes, CardWidthsAndLabels) {
         const char* text;
     } left[] = {{0, "out"}, {1, "1 card left"}, {2, "2 cards left"}, {13, "13 cards left"}};
     for (const auto& row : left) EXPECT_EQ(BigTwoTableModel::cardsLeftLabel(row.cards), QString::fromLatin1(row.text));
+}
+
+// A round played with the keyboard alone: the hand has the keyboard when the
+// person's turn comes, read as their hand of cards named in full; the arrow
+// keys and Space pick the cards of a play, Shift+Tab reaches Play and Return
+// plays them, after which the hand has the keyboard again; a pass is made
+// from Pass the same way, and the status line's news is announced.
+TEST_F(BigTwoTableView, ARoundIsPlayedWithTheKeyboardAlone) {
+    open(nullptr, 1100, 780);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QQuickItem* hand = item("handView");
+    ASSERT_TRUE(hand);
+    auto* fan = hand->property("model").value<zv::ui::HandModel*>();
+    ASSERT_TRUE(fan);
+    auto key = [this](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window, k, modifiers);
+        settle();
+    };
+    // Shift+Tab from the hand until the keyboard is on the named button.
+    auto backTo = [&](const char* name) {
+        for (int i = 0; i < 8 && window->activeFocusItem() != item(name); ++i) key(Qt::Key_Backtab, Qt::ShiftModifier);
+        return window->activeFocusItem() == item(name);
+    };
+
+    int plays = 0, passes = 0;
+    for (int turn = 0; turn < 40 && (plays < 2 || passes < 1); ++turn) {
+        ASSERT_TRUE(runUntil([this] { return session->isHumanTurn() || session->settlement().has_value(); }));
+        settle();
+        if (session->settlement()) break;
+        SCOPED_TRACE(turn);
+        // The hand has the keyboard at the person's turn.
+        ASSERT_TRUE(hand->hasActiveFocus());
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(hand);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Your hand"));
+        QAccessibleInterface* card = QAccessible::queryAccessibleInterface(window->activeFocusItem());
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(card->text(QAccessible::Name).contains(QLatin1String(" of ")) ||
+                    card->text(QAccessible::Name).endsWith(QLatin1String("joker")))
+            << card->text(QAccessible::Name).toStdString();
+
+        const auto legal = session->game().legalPlays();
+        const bool pass = session->game().lead && plays > 0 && (legal.empty() || passes == 0);
+        const std::size_t before = session->game().hands[0].size();
+        if (pass) {
+            ASSERT_TRUE(backTo("passButton"));
+            key(Qt::Key_Return);
+            ++passes;
+        } else {
+            ASSERT_FALSE(legal.empty());
+            std::vector<Card> shown;
+            for (const auto& handItem : fan->items()) shown.push_back(handItem.card);
+            const QStringList wanted = idsOf(legal.front().cards, shown);
+            // Pick exactly the play's cards: Home, then right to each card
+            // that is not as it should be, and Space.
+            for (int i = 0; i < fan->count(); ++i) {
+                if (fan->isPicked(i) == wanted.contains(fan->ids()[i])) continue;
+                key(Qt::Key_Home);
+                for (int step = 0; step < i; ++step) key(Qt::Key_Right);
+                ASSERT_EQ(window->activeFocusItem(), item(QStringLiteral("handCard%1").arg(i).toLatin1().constData()));
+                key(Qt::Key_Space);
+            }
+            ASSERT_TRUE(backTo("playButton"));
+            EXPECT_TRUE(item("playButton")->property("visualFocus").toBool()) << "the ring shows on Play";
+            key(Qt::Key_Return);
+            EXPECT_EQ(session->game().hands[0].size(), before - legal.front().cards.size()) << "the play was made";
+            ++plays;
+        }
+        settle();
+        if (session->settlement()) break;
+        // The keyboard is back on the hand, not lost with the button.
+        EXPECT_TRUE(hand->hasActiveFocus());
+    }
+    EXPECT_GE(plays, 1);
+    EXPECT_GE(passes, 1);
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ui/progress/ProgressViews.h"
 #include "ui/table/TableViews.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -466,7 +467,8 @@ TEST_F(BlackjackTableView, AReferencePageKeepsTheInterfaceLanguage) {
     zv::Localization::shared().apply(zv::AppLanguage::en);
 }
 
-// The betting chips keep their round size in their row, the 5 as well.
+// The betting chips keep their round size of 42 in their row, the 5 as
+// well, and each is named for what it adds.
 TEST_F(BlackjackTableView, TheBettingChipsKeepTheirSize) {
     for (const auto& size : {std::pair{560, 690}, std::pair{1400, 870}}) {
         SCOPED_TRACE(size.first);
@@ -476,8 +478,10 @@ TEST_F(BlackjackTableView, TheBettingChipsKeepTheirSize) {
         for (const int value : {5, 25, 100, 500}) {
             QQuickItem* chip = item(QStringLiteral("chip%1").arg(value));
             ASSERT_TRUE(chip) << value;
-            EXPECT_GE(chip->width(), 40) << value;
-            EXPECT_DOUBLE_EQ(chip->width(), chip->height()) << value;
+            EXPECT_DOUBLE_EQ(chip->width(), 42) << value;
+            EXPECT_DOUBLE_EQ(chip->height(), 42) << value;
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(chip)->text(QAccessible::Name),
+                      QStringLiteral("Add %1").arg(value));
         }
     }
 }
@@ -509,6 +513,74 @@ TEST(BlackjackTableTexts, TotalsAndResultLabels) {
         {{BJResult::Outcome::bust, -20}, "BUST -20"},          {{BJResult::Outcome::surrender, -5}, "SURRENDER -5"},
     };
     for (const auto& row : labels) EXPECT_EQ(BlackjackTableModel::resultLabel(row.result), QString::fromUtf8(row.text));
+}
+
+// A round played with the keyboard alone: the bet is cleared and made from
+// the chips, Deal deals, the keyboard lands on the play buttons (showing its
+// ring), Stand stands, and the settled round leaves it on Deal again. Clear
+// bet says it is off while there is no bet.
+TEST_F(BlackjackTableView, ARoundIsBetDealtAndStoodWithTheKeyboardAlone) {
+    me.chips.reset();
+    open(solo(7));
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    settle();
+    auto key = [this](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window, k, modifiers);
+        settle();
+    };
+    // Tab (or Shift+Tab) until the keyboard is on the named control.
+    auto reach = [&](const char* name, bool forward) {
+        QQuickItem* target = item(QString::fromLatin1(name));
+        for (int i = 0; i < 16 && window->activeFocusItem() != target; ++i)
+            key(forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        return window->activeFocusItem() == target;
+    };
+    ASSERT_EQ(window->activeFocusItem(), item(QStringLiteral("dealButton"))) << "between rounds the keyboard is on Deal";
+
+    if (session->bet() != 0) {
+        ASSERT_TRUE(reach("clearBetButton", false));
+        EXPECT_TRUE(item(QStringLiteral("clearBetButton"))->property("visualFocus").toBool());
+        key(Qt::Key_Return);
+    }
+    EXPECT_EQ(session->bet(), 0);
+    QAccessibleInterface* clear = QAccessible::queryAccessibleInterface(item(QStringLiteral("clearBetButton")));
+    ASSERT_TRUE(clear);
+    EXPECT_EQ(clear->text(QAccessible::Name), QStringLiteral("Clear bet"));
+    EXPECT_TRUE(clear->state().disabled) << "Clear bet says it is off";
+
+    ASSERT_TRUE(reach("chip25", false));
+    key(Qt::Key_Return);
+    key(Qt::Key_Space);
+    EXPECT_EQ(session->bet(), 50);
+    EXPECT_FALSE(clear->state().disabled);
+    ASSERT_TRUE(reach("dealButton", true));
+    key(Qt::Key_Return);
+    EXPECT_NE(session->stage(), Stage::betting);
+
+    bool stood = false;
+    for (int moves = 0; moves < 6 && session->stage() != Stage::settled; ++moves) {
+        ASSERT_TRUE(toPersonsMove());
+        if (session->insuranceOffered()) {
+            ASSERT_EQ(window->activeFocusItem(), item(QStringLiteral("noInsuranceButton")));
+            key(Qt::Key_Return);
+            continue;
+        }
+        if (!session->isMyTurn()) break;
+        // After the deal the keyboard is on the first play button.
+        EXPECT_EQ(window->activeFocusItem(), item(QStringLiteral("hitButton")));
+        ASSERT_TRUE(reach("standButton", true));
+        EXPECT_TRUE(item(QStringLiteral("standButton"))->property("visualFocus").toBool()) << "Stand shows its ring";
+        key(Qt::Key_Return);
+        stood = true;
+    }
+    ASSERT_TRUE(runUntil([this] { return session->stage() == Stage::settled; }));
+    settle();
+    EXPECT_TRUE(stood || session->results().size() > 0);
+    EXPECT_TRUE(statusText().endsWith(QStringLiteral("Deal again?"))) << statusText().toStdString();
+    EXPECT_TRUE(item(QStringLiteral("handResult"))->isVisible());
+    EXPECT_EQ(window->activeFocusItem(), item(QStringLiteral("dealButton"))) << "the keyboard is on Deal again";
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+#include "ui/kit/ZVAccessibility.h"
+
+#include "ui/kit/ZVAnnouncer.h"
+
+#include <QAccessible>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace zv::ui {
+
+namespace {
+
+// The object whose Qt Quick description is being fetched: the layer stands
+// aside for it, so the fetch reaches Qt Quick's own factory.
+QObject* resolving = nullptr;
+
+// Qt Quick's description of an item or a window, with the disabled and
+// hidden states made right and hidden children left out. Qt Quick's own
+// description stays in the accessibility cache under its own id (that is
+// where it was made): when the object goes, the cache removes this one and
+// this one removes Qt Quick's; when the cache itself is emptied (the
+// application quits), it removes both.
+class ShownInterface final : public QAccessibleInterface {
+public:
+    ShownInterface(QAccessibleInterface* inner, QObject* object, QQuickItem* item)
+        : inner_(inner), innerId_(QAccessible::uniqueId(inner)), object_(object), item_(item) {
+        if (item) {
+            enabledWatch_ = QObject::connect(item, &QQuickItem::enabledChanged, [item] {
+                if (!QAccessible::isActive()) return;
+                QAccessible::State changed;
+                changed.disabled = true;
+                QAccessibleStateChangeEvent event(item, changed);
+                QAccessible::updateAccessibility(&event);
+            });
+        }
+    }
+
+    ~ShownInterface() override {
+        QObject::disconnect(enabledWatch_);
+        if (!object_) QAccessible::deleteAccessibleInterface(innerId_);
+    }
+
+    bool isValid() const override { return object_ && inner_->isValid(); }
+    QObject* object() const override { return object_; }
+    QWindow* window() const override { return inner_->window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        return inner_->relations(match);
+    }
+    QAccessibleInterface* focusChild() const override { return inner_->focusChild(); }
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QList<QAccessibleInterface*> children = shownChildren();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if ((*it)->rect().contains(x, y)) return *it;
+        return nullptr;
+    }
+    QAccessibleInterface* parent() const override { return inner_->parent(); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAccessibleInterface*> children = shownChildren();
+        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+    }
+    int childCount() const override { return static_cast<int>(shownChildren().size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child) return -1;
+        const QList<QAccessibleInterface*> children = shownChildren();
+        for (qsizetype i = 0; i < children.size(); ++i)
+            if (children.at(i) == child || (child->object() && children.at(i)->object() == child->object()))
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    QString text(QAccessible::Text t) const override { return inner_->text(t); }
+    void setText(QAccessible::Text t, const QString& text) override { inner_->setText(t, text); }
+    QRect rect() const override { return inner_->rect(); }
+    QAccessible::Role role() const override { return inner_->role(); }
+    QAccessible::State state() const override {
+        QAccessible::State s = inner_->state();
+        if (item_) {
+            if (!item_->isEnabled() || item_->property("unavailable").toBool()) s.disabled = true;
+            // Shown while visible, also while it fades in or out (Qt Quick
+            // alone would call a dialog that is fading in invisible).
+            s.invisible = !isShownForAccessibility(item_);
+        }
+        return s;
+    }
+    QColor foregroundColor() const override { return inner_->foregroundColor(); }
+    QColor backgroundColor() const override { return inner_->backgroundColor(); }
+    void virtual_hook(int id, void* data) override { inner_->virtual_hook(id, data); }
+    void* interface_cast(QAccessible::InterfaceType type) override { return inner_->interface_cast(type); }
+
+private:
+    QList<QAccessibleInterface*> shownChildren() const {
+        QList<QAccessibleInterface*> out;
+        const int count = inner_->childCount();
+        for (int i = 0; i < count; ++i) {
+            QAccessibleInterface* child = inner_->child(i);
+            if (!child) continue;
+            if (auto* item = qobject_cast<QQuickItem*>(child->object()); item && !isShownForAccessibility(item))
+                continue;
+            out.append(child);
+        }
+        return out;
+    }
+
+    QAccessibleInterface* inner_;
+    QAccessible::Id innerId_;
+    QPointer<QObject> object_;
+    QPointer<QQuickItem> item_;
+    QMetaObject::Connection enabledWatch_;
+};
+
+QAccessibleInterface* shownFactory(const QString& className, QObject* object) {
+    if (!object || object == resolving) return nullptr;
+    // Asked once per object, at its most derived class.
+    if (className != QLatin1String(object->metaObject()->className())) return nullptr;
+    QQuickItem* item = object->isQuickItemType() ? static_cast<QQuickItem*>(object) : nullptr;
+    if (!item && !qobject_cast<QQuickWindow*>(object)) return nullptr;
+    QObject* const outer = resolving;
+    resolving = object;
+    QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(object);
+    resolving = outer;
+    if (!inner) return nullptr;
+    return new ShownInterface(inner, object, item);
+}
+
+}  // namespace
+
+bool isShownForAccessibility(const QQuickItem* item) { return item && item->isVisible() && item->window(); }
+
+void installAccessibility() {
+    // Tried before Qt Quick's factories, which were installed when its
+    // library loaded: the most recently installed factory is asked first.
+    QAccessible::installFactory(shownFactory);
+    QAccessible::installFactory(announcementFactory);
+}
+
+}  // namespace zv::ui

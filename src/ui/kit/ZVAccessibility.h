@@ -1,0 +1,29 @@
+#pragma once
+// What a screen reader is told about the views, beyond what Qt Quick tells it.
+//
+// Qt Quick 6.4 describes an item to the accessibility bus from its
+// `Accessible` attached properties alone: a disabled control reads as
+// enabled, and an item that is hidden (not visible, or inside a transparent
+// parent) stays among its parent's children. `installAccessibility()` puts a
+// thin layer in front of Qt Quick's own descriptions of items and windows:
+//   - an item that is not enabled, or whose QML property `unavailable` is
+//     true (a card that cannot be played), reports the disabled state;
+//   - an item that is not shown (itself or a parent not visible, or not in
+//     a window) reports the invisible state and is left out of its parent's
+//     children, so hidden buttons and dialogs are not exposed; one that is
+//     visible counts as shown also while it fades in or out;
+//   - when an item's enabled state changes, the bus hears of it.
+// Everything else (names, roles, actions, values, text) is Qt Quick's.
+
+class QQuickItem;
+
+namespace zv::ui {
+
+// Installs the layer; safe to call more than once. The kit's registration
+// (registerKit) calls it.
+void installAccessibility();
+
+// Whether the item is shown: it and every parent visible, in a window.
+bool isShownForAccessibility(const QQuickItem* item);
+
+}  // namespace zv::ui
