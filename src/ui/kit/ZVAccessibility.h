@@ -1,0 +1,87 @@
+#pragma once
+// Two items for screen readers, where Qt Quick's own accessibility has no
+// word for what a screen shows.
+//
+// ZVAccessibleValue: one element with a value, such as a countdown read as
+// "Time left, 27 seconds". Its role, name and description are the attached
+// `Accessible` properties as for any item (setting one of them puts it in
+// the tree), its value is the text `value`, with `amount` out of `maximum`
+// as the number under it for readers that take values as numbers, and what
+// it draws inside is never read on its own.
+//
+//   ZVAccessibleValue {
+//       Accessible.role: Accessible.ProgressBar
+//       Accessible.name: qsTr("Time left")
+//       value: model.secondsText; amount: model.seconds; maximum: model.total
+//       Row { … }
+//   }
+//
+// ZVAnnouncer: a status line that speaks. announce() makes a text its name
+// and tells the screen reader that the notification appeared with it, so a
+// change of turn or a result is heard without the person moving to it. It
+// draws nothing; its role is a notification unless the attached role says
+// otherwise.
+//
+//   ZVAnnouncer { id: voice; Accessible.name: text }
+//   … voice.announce(qsTr("Your turn"))
+//
+// Both are main-thread items; the interfaces that describe them are made by
+// an accessibility factory installed when the first of them is made.
+
+#include <QQuickItem>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace zv::ui {
+
+class ZVAccessibleValue : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(double amount READ amount WRITE setAmount NOTIFY amountChanged)
+    Q_PROPERTY(double maximum READ maximum WRITE setMaximum NOTIFY maximumChanged)
+
+public:
+    explicit ZVAccessibleValue(QQuickItem* parent = nullptr);
+
+    QString value() const { return value_; }
+    void setValue(const QString& value);
+    double amount() const { return amount_; }
+    void setAmount(double amount);
+    double maximum() const { return maximum_; }
+    void setMaximum(double maximum);
+
+signals:
+    void valueChanged();
+    void amountChanged();
+    void maximumChanged();
+
+private:
+    QString value_;
+    double amount_ = 0;
+    double maximum_ = 0;
+};
+
+class ZVAnnouncer : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+
+public:
+    explicit ZVAnnouncer(QQuickItem* parent = nullptr);
+
+    // The last text announced.
+    QString text() const { return text_; }
+    // Says `text` now; an empty text says nothing.
+    Q_INVOKABLE void announce(const QString& text);
+
+signals:
+    void textChanged();
+    // After each announcement, with its text.
+    void announced(const QString& text);
+
+private:
+    QString text_;
+};
+
+}  // namespace zv::ui
