@@ -10,7 +10,7 @@ Rectangle {
     id: ring
 
     readonly property Item control: parent
-    readonly property real gap: 3
+    readonly property real gap: 4
 
     anchors.fill: parent
     anchors.margins: -gap

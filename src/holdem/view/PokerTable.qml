@@ -108,11 +108,21 @@ Item {
             topBar.reactionsItem.forceActiveFocus()
     }
 
+    // Whether the keyboard focus rests on nothing more particular than the
+    // screen: on no item, or on one that holds the screen.
+    function focusIdle(focused) {
+        for (let it = screen; it; it = it.parent) {
+            if (it === focused)
+                return true
+        }
+        return focused === null
+    }
+
     function settleFocus() {
         if (!screen || overlayOpen)
             return
         const focused = screen.Window.activeFocusItem
-        const lost = focused === null || focused === screen.Window.contentItem
+        const lost = focusIdle(focused)
         if (focusWanted && (lost || holds(focused))) {
             focusWanted = false
             if (controlsView.focusDefault())
