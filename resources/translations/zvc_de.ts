@@ -1643,6 +1643,30 @@
         <source>More time</source>
         <translation>Mehr Zeit</translation>
     </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <comment>1 second</comment>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Raise to</source>
+        <translation>Erhöhen auf</translation>
+    </message>
+    <message>
+        <source>Lower the raise</source>
+        <translation>Erhöhung verringern</translation>
+    </message>
+    <message>
+        <source>Increase the raise</source>
+        <translation>Erhöhung vergrößern</translation>
+    </message>
+    <message>
+        <source>Double the raise</source>
+        <translation>Erhöhung verdoppeln</translation>
+    </message>
     <message>
         <source>You are watching</source>
         <translation>Du schaust zu</translation>

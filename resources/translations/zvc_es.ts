@@ -1643,6 +1643,30 @@
         <source>More time</source>
         <translation>Más tiempo</translation>
     </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <comment>1 second</comment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Raise to</source>
+        <translation>Subir a</translation>
+    </message>
+    <message>
+        <source>Lower the raise</source>
+        <translation>Bajar la subida</translation>
+    </message>
+    <message>
+        <source>Increase the raise</source>
+        <translation>Aumentar la subida</translation>
+    </message>
+    <message>
+        <source>Double the raise</source>
+        <translation>Duplicar la subida</translation>
+    </message>
     <message>
         <source>You are watching</source>
         <translation>Estás mirando</translation>

@@ -1643,6 +1643,30 @@
         <source>More time</source>
         <translation>Plus de temps</translation>
     </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <comment>1 second</comment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Raise to</source>
+        <translation>Relancer à</translation>
+    </message>
+    <message>
+        <source>Lower the raise</source>
+        <translation>Baisser la relance</translation>
+    </message>
+    <message>
+        <source>Increase the raise</source>
+        <translation>Augmenter la relance</translation>
+    </message>
+    <message>
+        <source>Double the raise</source>
+        <translation>Doubler la relance</translation>
+    </message>
     <message>
         <source>You are watching</source>
         <translation>Vous regardez</translation>

@@ -1639,6 +1639,29 @@
         <source>More time</source>
         <translation>時間を延長</translation>
     </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <comment>1 second</comment>
+        <translation>
+            <numerusform>%n秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Raise to</source>
+        <translation>レイズ額</translation>
+    </message>
+    <message>
+        <source>Lower the raise</source>
+        <translation>レイズ額を下げる</translation>
+    </message>
+    <message>
+        <source>Increase the raise</source>
+        <translation>レイズ額を上げる</translation>
+    </message>
+    <message>
+        <source>Double the raise</source>
+        <translation>レイズ額を2倍にする</translation>
+    </message>
     <message>
         <source>You are watching</source>
         <translation>観戦中</translation>

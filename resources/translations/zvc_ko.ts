@@ -1639,6 +1639,29 @@
         <source>More time</source>
         <translation>시간 연장</translation>
     </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <comment>1 second</comment>
+        <translation>
+            <numerusform>%n초</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Raise to</source>
+        <translation>레이즈 금액</translation>
+    </message>
+    <message>
+        <source>Lower the raise</source>
+        <translation>레이즈 금액 낮추기</translation>
+    </message>
+    <message>
+        <source>Increase the raise</source>
+        <translation>레이즈 금액 올리기</translation>
+    </message>
+    <message>
+        <source>Double the raise</source>
+        <translation>레이즈 금액 두 배로</translation>
+    </message>
     <message>
         <source>You are watching</source>
         <translation>관전 중</translation>

@@ -1639,6 +1639,29 @@
         <source>More time</source>
         <translation>加时</translation>
     </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <comment>1 second</comment>
+        <translation>
+            <numerusform>%n秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Raise to</source>
+        <translation>加注到</translation>
+    </message>
+    <message>
+        <source>Lower the raise</source>
+        <translation>减少加注</translation>
+    </message>
+    <message>
+        <source>Increase the raise</source>
+        <translation>增加加注</translation>
+    </message>
+    <message>
+        <source>Double the raise</source>
+        <translation>加注翻倍</translation>
+    </message>
     <message>
         <source>You are watching</source>
         <translation>你正在观战</translation>

@@ -83,6 +83,7 @@ ApplicationWindow {
         "poker-bust": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
         "poker-info": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
         "poker-help": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
+        "poker-focus": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
         "poker-flop": "qrc:/ZanvikCards/Poker/PokerStreetGallery.qml",
         "poker-turn": "qrc:/ZanvikCards/Poker/PokerStreetGallery.qml",
         "poker-river": "qrc:/ZanvikCards/Poker/PokerStreetGallery.qml"

@@ -6,12 +6,16 @@ import ZanvikCards.Kit
 // The betting controls of the player's turn: the raise panel (preset chips
 // and the sizer) when raising is allowed, then fold, check or call, and bet
 // or raise. Every amount shown and sent is the model's clamped amount.
+// focusDefault() gives the keyboard focus to check or call, the button a
+// person most often wants when the turn comes.
 ColumnLayout {
     id: area
 
     property QtObject model: null
 
     spacing: 8
+
+    function focusDefault() { checkCall.forceActiveFocus() }
 
     // The raise panel.
     ColumnLayout {
@@ -45,6 +49,7 @@ ColumnLayout {
             PokerChip {
                 objectName: "stepDown"
                 text: "\u2212"
+                description: qsTr("Lower the raise")
                 onClicked: area.model.stepDown()
             }
             Slider {
@@ -56,6 +61,11 @@ ColumnLayout {
                 stepSize: area.model ? area.model.sliderStep : 1
                 snapMode: Slider.SnapAlways
                 value: area.model ? area.model.shownRaise : 0
+                // A screen reader reads it as "Raise to", valued in chips,
+                // between these bounds.
+                readonly property real minimumValue: from
+                readonly property real maximumValue: to
+                Accessible.name: qsTr("Raise to")
                 onMoved: {
                     area.model.slide(value)
                     value = Qt.binding(() => area.model ? area.model.shownRaise : 0)
@@ -88,16 +98,19 @@ ColumnLayout {
                     color: slider.pressed ? ZVPalette.goldLight : ZVPalette.gold
                     border.width: 1
                     border.color: Qt.rgba(0, 0, 0, 0.35)
+                    PokerFocusRing { visible: slider.activeFocus }
                 }
             }
             PokerChip {
                 objectName: "stepUp"
                 text: "+"
+                description: qsTr("Increase the raise")
                 onClicked: area.model.stepUp()
             }
             PokerChip {
                 objectName: "double"
                 text: qsTr("2×")
+                description: qsTr("Double the raise")
                 onClicked: area.model.doubleUp()
             }
             Text {
@@ -126,6 +139,7 @@ ColumnLayout {
             onClicked: area.model.fold()
         }
         PokerActionButton {
+            id: checkCall
             objectName: "checkCallButton"
             kind: PrimaryButton.Kind.Call
             text: area.model && area.model.canCheck ? qsTr("Check") : (area.model ? area.model.callText : "")

@@ -4,7 +4,8 @@ import ZanvikCards.Kit
 
 // A large poker button: a symbol before its title on the primary button
 // style, sharing its row's width with its neighbours. A title that `shrinks`
-// scales down to 0.7 of its size to stay on one line.
+// scales down to 0.7 of its size to stay on one line. It wears the poker
+// screen's focus ring while it has the keyboard focus.
 PrimaryButton {
     id: button
     property string symbol: ""
@@ -15,6 +16,7 @@ PrimaryButton {
     leftPadding: 8
     rightPadding: 8
     Accessible.name: text
+    PokerFocusRing {}
     contentItem: Item {
         implicitWidth: row.implicitWidth
         implicitHeight: row.implicitHeight

@@ -2,11 +2,14 @@ import QtQuick
 import ZanvikCards.Kit
 
 // A chip of the raise panel: a capsule with a short title, gold while selected.
-// Tapping it sends `clicked`; the panel decides what the chip does.
+// Tapping it, or Space or Return while it has the focus, sends `clicked`; the
+// panel decides what the chip does. A screen reader reads the title as its
+// name and `description` as what it does (for titles such as "−").
 Item {
     id: chip
 
     property string text: ""
+    property string description: ""
     property bool selected: false
     signal clicked()
 
@@ -15,8 +18,11 @@ Item {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: text
+    Accessible.description: description
     Accessible.onPressAction: clicked()
     Keys.onSpacePressed: clicked()
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     Rectangle {
         anchors.fill: parent
@@ -36,6 +42,7 @@ Item {
         font.pixelSize: 12
         color: chip.selected ? "black" : "white"
     }
+    PokerFocusRing {}
     MouseArea {
         id: area
         anchors.fill: parent

@@ -7,6 +7,9 @@ import ZanvikCards.Kit
 // control at a time, as the model's `controls` says: the watch bar, the
 // spectator dock with its seat options, an end panel, the betting controls,
 // the next-hand bar, the pre-action toggles, or an empty 48-point strip.
+// focusDefault() gives the keyboard focus to the control a person uses next:
+// check or call on the betting controls, the first button of an end panel;
+// it is false where there is no such control.
 Item {
     id: controls
 
@@ -16,6 +19,12 @@ Item {
     readonly property string kind: model ? model.controls : "empty"
 
     signal leaveRequested()
+
+    function focusDefault() {
+        if (!current.item || typeof current.item.focusDefault !== "function")
+            return false
+        return current.item.focusDefault() !== false
+    }
 
     implicitHeight: Math.max(48, current.item ? current.item.implicitHeight : 48)
 
@@ -68,7 +77,10 @@ Item {
                     Layout.fillWidth: true
                     kind: PrimaryButton.Kind.Gold
                     text: qsTr("Sit in for a computer player")
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                     onClicked: controls.driver.sitIn()
+                    PokerFocusRing {}
                 }
                 PrimaryButton {
                     id: askButton
@@ -77,7 +89,10 @@ Item {
                     Layout.fillWidth: true
                     kind: PrimaryButton.Kind.Quiet
                     text: qsTr("Ask for a seat")
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                     onClicked: askMenu.open()
+                    PokerFocusRing {}
                     Menu {
                         id: askMenu
                         y: -height
@@ -121,6 +136,8 @@ Item {
             spacing: 10
             Text {
                 objectName: "nextHandText"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 Layout.fillWidth: true
                 Layout.minimumHeight: 48
                 horizontalAlignment: Text.AlignHCenter
@@ -139,7 +156,10 @@ Item {
                 rightPadding: 18
                 kind: PrimaryButton.Kind.Gold
                 text: qsTr("Deal Now")
+                Accessible.name: text
+                Accessible.ignored: !visible
                 onClicked: controls.driver.dealNow()
+                PokerFocusRing {}
             }
         }
     }

@@ -8,10 +8,12 @@
 #include "stores/WatchPlay.h"
 
 #include <QLocale>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace zv::ui {
 
@@ -42,6 +44,7 @@ PokerControlsModel::PokerControlsModel(PokerControlsServices services, QObject* 
         emit changed();
         emit raiseChanged();
         emit clockChanged();
+        announceChanges(false);
     });
 }
 
@@ -70,13 +73,19 @@ void PokerControlsModel::setFx(TableFXModel* fx) {
     if (fx_ == fx) return;
     disconnect(fxConnection_);
     disconnect(fxSpinConnection_);
+    disconnect(fxDealConnection_);
     fx_ = fx;
     if (fx) {
-        fxConnection_ = connect(fx, &TableFXModel::shownChanged, this, &PokerControlsModel::changed);
+        fxConnection_ = connect(fx, &TableFXModel::shownChanged, this, [this] {
+            emit changed();
+            announceChanges();
+        });
         fxSpinConnection_ = connect(fx, &TableFXModel::jackpotSpinChanged, this, &PokerControlsModel::changed);
+        fxDealConnection_ = connect(fx, &TableFXModel::dealChanged, this, [this] { announceChanges(); });
     }
     emit fxChanged();
     emit changed();
+    announceChanges();
 }
 
 void PokerControlsModel::setRaiseAmount(qint64 amount) {
@@ -103,6 +112,26 @@ void PokerControlsModel::stateChanged() {
     emit changed();
     emit raiseChanged();
     restartTimers();
+    announceChanges();
+}
+
+void PokerControlsModel::announceChanges(bool speak) {
+    const TableState* s = state();
+    // The turn, once the cards it is played with are dealt.
+    const bool turnMoves = s && (s->phase.kind == PhaseKind::myTurn || s->phase.kind == PhaseKind::waiting);
+    const QString turn = turnMoves && !(fx_ && fx_->dealing()) ? poker::statusLine(*s) : QString();
+    const QString result = resultText();
+    const QVariantMap panel = endPanel();
+    QStringList endLines;
+    for (const char* key : {"title", "subtitle"})
+        if (const QString line = panel.value(QLatin1String(key)).toString(); !line.isEmpty()) endLines << line;
+    const QString end = endLines.join(QLatin1Char('\n'));
+    const std::pair<QString*, const QString*> texts[] = {{&saidTurn_, &turn}, {&saidResult_, &result}, {&saidEnd_, &end}};
+    for (const auto& [said, now] : texts) {
+        if (*said == *now) continue;
+        *said = *now;
+        if (speak && !now->isEmpty()) emit announce(*now);
+    }
 }
 
 // ---- Timers ----------------------------------------------------------------------------
@@ -250,6 +279,18 @@ QString PokerControlsModel::clockText() const {
 }
 
 bool PokerControlsModel::clockUrgent() const { return hasClock() && turnSecondsLeftNow() <= 10; }
+
+QString PokerControlsModel::clockSecondsText() const {
+    return hasClock() ? localizedPlural("%n seconds", "1 second", turnSecondsLeftNow()) : QString();
+}
+
+qint64 PokerControlsModel::clockSeconds() const { return hasClock() ? turnSecondsLeftNow() : 0; }
+
+qint64 PokerControlsModel::clockTotal() const {
+    const TableState* s = state();
+    if (!s || !hasClock()) return 0;
+    return std::max(s->turnTotal.value_or(0), *s->turnSecondsLeft);
+}
 
 qint64 PokerControlsModel::timeBanksLeft() const {
     const TableState* s = state();
@@ -413,6 +454,15 @@ QString PokerControlsModel::leaveWarning() const {
     case TableDriver::Kept::nothing: break;
     }
     return localized("Your game will be lost.");
+}
+
+QString PokerControlsModel::resultText() const {
+    const TableState* s = state();
+    if (!s) return {};
+    QStringList lines;
+    for (const std::string& line : fx_ ? fx_->shownState(*s).banner : s->banner)
+        if (!line.empty()) lines << QString::fromStdString(line);
+    return lines.join(QLatin1Char('\n'));
 }
 
 // ---- Taps ------------------------------------------------------------------------------

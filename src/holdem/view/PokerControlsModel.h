@@ -15,6 +15,11 @@
 // on the Scheduler, only while they are shown. The tick of the last ten
 // seconds plays through `tick` (the sound manager by default).
 //
+// What a screen reader should hear without looking for it comes out of
+// `announce`: whose turn it is when the turn moves on (once the cards are
+// dealt), the result of a hand once the table shows it, and the end panel's
+// title when it appears. A text is said once, when it becomes the current one.
+//
 // Main thread only.
 
 #include "holdem/session/TableDriver.h"
@@ -70,6 +75,11 @@ class PokerControlsModel : public QObject {
     Q_PROPERTY(bool hasClock READ hasClock NOTIFY changed)
     Q_PROPERTY(QString clockText READ clockText NOTIFY clockChanged)
     Q_PROPERTY(bool clockUrgent READ clockUrgent NOTIFY clockChanged)
+    // The turn clock as a screen reader reads it: the whole seconds left
+    // ("27 seconds"), as a number, and the turn's length.
+    Q_PROPERTY(QString clockSecondsText READ clockSecondsText NOTIFY clockChanged)
+    Q_PROPERTY(qint64 clockSeconds READ clockSeconds NOTIFY clockChanged)
+    Q_PROPERTY(qint64 clockTotal READ clockTotal NOTIFY clockChanged)
     Q_PROPERTY(qint64 timeBanksLeft READ timeBanksLeft NOTIFY changed)
     Q_PROPERTY(QString timeBankLabel READ timeBankLabel NOTIFY changed)
     Q_PROPERTY(QString timeBankDescription READ timeBankDescription NOTIFY changed)
@@ -98,6 +108,9 @@ class PokerControlsModel : public QObject {
     Q_PROPERTY(QVariantMap tournamentInfo READ tournamentInfo NOTIFY changed)
     // The leave dialog's message: what leaving does to this table.
     Q_PROPERTY(QString leaveWarning READ leaveWarning NOTIFY changed)
+    // The result of the hand as the table shows it ("You win 820 with Two
+    // Pair…"), one line per winner; empty while there is none.
+    Q_PROPERTY(QString resultText READ resultText NOTIFY changed)
 
 public:
     explicit PokerControlsModel(QObject* parent = nullptr);
@@ -132,6 +145,9 @@ public:
     bool hasClock() const;
     QString clockText() const;
     bool clockUrgent() const;
+    QString clockSecondsText() const;
+    qint64 clockSeconds() const;
+    qint64 clockTotal() const;
     qint64 timeBanksLeft() const;
     QString timeBankLabel() const;
     QString timeBankDescription() const;
@@ -161,6 +177,7 @@ public:
     // saved or lost; a guest's seat goes to a computer player; a watched
     // table is not saved.
     QString leaveWarning() const;
+    QString resultText() const;
 
     // ---- Taps --------------------------------------------------------------------
     Q_INVOKABLE void fold();
@@ -193,6 +210,7 @@ signals:
     void raiseChanged();
     void changed();
     void clockChanged();
+    void announce(const QString& text);
 
 private:
     const TableState* state() const;
@@ -201,6 +219,9 @@ private:
     void restartTimers();
     void clockTick();
     void nextHandTick();
+    // The texts to announce now; with `speak` false they are only taken as
+    // said (a new language rewrites them without news).
+    void announceChanges(bool speak = true);
 
     Scheduler& scheduler_;
     SettingsStore& settings_;
@@ -214,11 +235,15 @@ private:
     QMetaObject::Connection watchConnection_;
     QMetaObject::Connection fxConnection_;
     QMetaObject::Connection fxSpinConnection_;
+    QMetaObject::Connection fxDealConnection_;
     qint64 raiseAmount_ = 0;
     std::optional<OptionsInfo> lastOptions_;
     std::int64_t lastRemaining_ = -1;
     Task clockTask_;
     Task nextHandTask_;
+    QString saidTurn_;
+    QString saidResult_;
+    QString saidEnd_;
 };
 
 }  // namespace zv::ui

@@ -12,6 +12,8 @@ import ZanvikCards.Poker
 //   bust      a player out in 4th place while the others play on
 //   info      the tournament information sheet over the pre-flop table
 //   help      the how-to-play sheet over the pre-flop table
+//   focus     the pre-flop table in the active window, the keyboard focus
+//             (and its ring) on the betting controls
 Item {
     id: gallery
 
@@ -20,7 +22,12 @@ Item {
     ScriptedTableDriver {
         id: driver
         objectName: "scriptedDriver"
-        scene: gallery.scene === "info" || gallery.scene === "help" ? "preflop" : gallery.scene
+        scene: ["info", "help", "focus"].indexOf(gallery.scene) >= 0 ? "preflop" : gallery.scene
+    }
+    // A window on the desktop is active as a person plays in it.
+    Component.onCompleted: {
+        if (scene === "focus" && Window.window)
+            Window.window.requestActivate()
     }
     // Each later page comes a moment after the one before, so the table
     // animates the change (the showdown's celebration).

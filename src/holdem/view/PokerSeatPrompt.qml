@@ -5,13 +5,16 @@ import ZanvikCards.Table
 
 // The panel that asks the seated player to give their seat to a person who
 // asked for it: the request, a note, "Keep Playing" and "Give Up the Seat".
-// It grows from its centre and fades in while `shown`.
+// It grows from its centre and fades in while `shown`, and takes the
+// keyboard focus on "Keep Playing" as it comes.
 Item {
     id: prompt
 
     property string text: ""
     property bool shown: text !== ""
     signal answered(bool accept)
+
+    onShownChanged: if (shown) keep.forceActiveFocus()
 
     visible: opacity > 0
     opacity: shown ? 1 : 0
@@ -41,6 +44,9 @@ Item {
             spacing: 14
             Text {
                 objectName: "seatPromptTitle"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: prompt.text
@@ -52,6 +58,9 @@ Item {
             }
             Text {
                 Layout.fillWidth: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !visible
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("If you give it up you keep watching, and you can ask for a seat again.")
                 textFormat: Text.PlainText
@@ -63,22 +72,29 @@ Item {
                 Layout.fillWidth: true
                 spacing: 10
                 PrimaryButton {
+                    id: keep
                     objectName: "keepSeatButton"
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.minimumHeight: 44
                     kind: PrimaryButton.Kind.Quiet
                     text: qsTr("Keep Playing")
                     onClicked: prompt.answered(false)
+                    PokerFocusRing {}
                 }
                 PrimaryButton {
                     objectName: "giveSeatButton"
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.minimumHeight: 44
                     kind: PrimaryButton.Kind.Gold
                     text: qsTr("Give Up the Seat")
                     onClicked: prompt.answered(true)
+                    PokerFocusRing {}
                 }
             }
         }

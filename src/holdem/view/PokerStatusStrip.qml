@@ -5,7 +5,10 @@ import ZanvikCards.Table
 
 // The first line of the poker screen's bottom panel: what the table is doing,
 // or the odds coach on the player's own turn, with the turn clock and the
-// time-bank button while the player's turn is timed.
+// time-bank button while the player's turn is timed. A screen reader reads
+// the status line and the coach's lines as text, the clock as one element
+// "Time left" valued in seconds, and the time bank as a button that Tab
+// reaches and Space or Return presses.
 Item {
     id: strip
 
@@ -18,24 +21,37 @@ Item {
     component TurnClock: RowLayout {
         spacing: 8
         visible: strip.model !== null && strip.model.hasClock
-        Row {
-            spacing: 4
-            KitSymbol {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 12
-                height: 12
-                name: "clock"
-                color: countdown.color
-            }
-            Text {
-                id: countdown
-                objectName: "countdown"
-                text: strip.model ? strip.model.clockText : ""
-                textFormat: Text.PlainText
-                font.family: "Noto Serif"
-                font.weight: Font.Bold
-                font.pixelSize: 12
-                color: strip.model && strip.model.clockUrgent ? ZVPalette.bad : ZVPalette.gold
+        // One element for a screen reader: "Time left", valued in seconds.
+        ZVAccessibleValue {
+            objectName: "timeLeft"
+            implicitWidth: countdownRow.implicitWidth
+            implicitHeight: countdownRow.implicitHeight
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: qsTr("Time left")
+            Accessible.ignored: !visible
+            value: strip.model ? strip.model.clockSecondsText : ""
+            amount: strip.model ? strip.model.clockSeconds : 0
+            maximum: strip.model ? strip.model.clockTotal : 0
+            Row {
+                id: countdownRow
+                spacing: 4
+                KitSymbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 12
+                    height: 12
+                    name: "clock"
+                    color: countdown.color
+                }
+                Text {
+                    id: countdown
+                    objectName: "countdown"
+                    text: strip.model ? strip.model.clockText : ""
+                    textFormat: Text.PlainText
+                    font.family: "Noto Serif"
+                    font.weight: Font.Bold
+                    font.pixelSize: 12
+                    color: strip.model && strip.model.clockUrgent ? ZVPalette.bad : ZVPalette.gold
+                }
             }
         }
         Item {
@@ -43,9 +59,14 @@ Item {
             visible: strip.model !== null && strip.model.timeBanksLeft >= 1
             implicitWidth: bankRow.implicitWidth + 16
             implicitHeight: bankRow.implicitHeight + 8
+            activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: strip.model ? strip.model.timeBankDescription : ""
+            Accessible.ignored: !visible
             Accessible.onPressAction: strip.timeBankRequested()
+            Keys.onSpacePressed: strip.timeBankRequested()
+            Keys.onReturnPressed: strip.timeBankRequested()
+            Keys.onEnterPressed: strip.timeBankRequested()
             Rectangle {
                 anchors.fill: parent
                 radius: height / 2
@@ -73,6 +94,7 @@ Item {
                     color: ZVPalette.goldLight
                 }
             }
+            PokerFocusRing {}
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
@@ -91,6 +113,9 @@ Item {
         Text {
             objectName: "statusText"
             Layout.fillWidth: true
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.ignored: !visible
             text: strip.model ? strip.model.statusText : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -132,6 +157,9 @@ Item {
                 Text {
                     id: winText
                     objectName: "coachWin"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                     x: parent.width - implicitWidth - (needText.visible ? needText.implicitWidth + 10 : 0)
                     anchors.verticalCenter: parent.verticalCenter
                     text: strip.model ? strip.model.coachWinText : ""
@@ -145,6 +173,9 @@ Item {
                 Text {
                     id: needText
                     objectName: "coachNeed"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                     visible: text !== ""
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
@@ -161,6 +192,9 @@ Item {
                 spacing: 8
                 Text {
                     objectName: "coachSuggestion"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                     Layout.fillWidth: true
                     text: strip.model ? strip.model.coachSuggestion : ""
                     textFormat: Text.PlainText

@@ -12,6 +12,14 @@ import ZanvikCards.Poker
 // model for its whole life, starts the driver when it appears and stops both
 // when it goes. Leaving goes through `exitRequested`, after the leave dialog
 // or from the end panels.
+//
+// Keyboard and screen readers: when the player's turn comes (once the cards
+// are dealt) the betting controls take the keyboard focus on check or call,
+// and an end panel on its first button, unless a sheet, the leave dialog or
+// the seat prompt is up; focus that goes with controls that leave comes back
+// to the screen, so its keys keep working. Return presses the focused
+// button as Space does. Whose turn it is, the result of a hand and the end
+// of the game are announced to a screen reader as they happen.
 //   PokerTable { driver: rootView.session; onExitRequested: rootView.leave() }
 Item {
     id: screen
@@ -67,20 +75,92 @@ Item {
     function toggleEmotes() { showEmotes = !showEmotes }
     function closeEmotes() { showEmotes = false }
 
-    // f, c, r and Return act like the buttons on screen; sheets and dialogs
-    // take the keys while they are up.
+    // Whether `item` is this screen or lies inside it.
+    function holds(item) {
+        for (let it = item; it; it = it.parent) {
+            if (it === screen)
+                return true
+        }
+        return false
+    }
+
+    // ---- Keyboard focus.
+    readonly property bool overlayOpen: showLog || showHelp || showInfo || confirmExit || controlsModel.seatPrompt !== ""
+    readonly property bool actionsLive: controlsModel.controls === "action" && !fxModel.dealing
+    readonly property string controlsKind: controlsModel.controls
+    // The controls that just came want the focus once nothing is over them.
+    property bool focusWanted: false
+
+    onActionsLiveChanged: if (actionsLive) { focusWanted = true; Qt.callLater(settleFocus) }
+    onControlsKindChanged: {
+        if (controlsKind === "gameOver" || controlsKind === "busted" || controlsKind === "outOfChips")
+            focusWanted = true
+        Qt.callLater(settleFocus)
+    }
+    onOverlayOpenChanged: Qt.callLater(settleFocus)
+    // The tray opened from the reactions button takes the focus, and gives
+    // it back as it closes (once it is shown or hidden).
+    onShowEmotesChanged: {
+        const focused = screen.Window.activeFocusItem
+        if (showEmotes && focused === topBar.reactionsItem)
+            Qt.callLater(() => { if (screen && screen.showEmotes) tray.focusFirst() })
+        else if (!showEmotes && tray.holdsFocus())
+            topBar.reactionsItem.forceActiveFocus()
+    }
+
+    // Whether the keyboard focus rests on nothing more particular than the
+    // screen: on no item, or on one that holds the screen.
+    function focusIdle(focused) {
+        for (let it = screen; it; it = it.parent) {
+            if (it === focused)
+                return true
+        }
+        return focused === null
+    }
+
+    function settleFocus() {
+        if (!screen || overlayOpen)
+            return
+        const focused = screen.Window.activeFocusItem
+        const lost = focusIdle(focused)
+        if (focusWanted && (lost || holds(focused))) {
+            focusWanted = false
+            if (controlsView.focusDefault())
+                return
+        }
+        if (lost)
+            screen.forceActiveFocus()
+    }
+
+    // f, c, r and Return act like the buttons on screen, and Return presses
+    // a focused button; sheets and dialogs take the keys while they are up.
     focus: true
     Keys.onPressed: event => {
-        if (confirmExit || event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
+        if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
+            return
+        const focused = screen.Window.activeFocusItem
+        const enter = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+        if (enter && focused && focused !== screen && holds(focused) && focused.enabled
+                && typeof focused.clicked === "function") {
+            focused.clicked()
+            event.accepted = true
+            return
+        }
+        if (event.key === Qt.Key_Escape && showEmotes) {
+            closeEmotes()
+            event.accepted = true
+            return
+        }
+        if (confirmExit)
             return
         // A text field keeps its letters.
-        const focused = screen.Window.activeFocusItem
         if (focused && focused.cursorPosition !== undefined)
             return
-        const text = event.key === Qt.Key_Return || event.key === Qt.Key_Enter ? "\r" : event.text
+        const text = enter ? "\r" : event.text
         if (text !== "" && controlsModel.key(text))
             event.accepted = true
     }
+
 
     Backdrop {
         anchors.fill: parent
@@ -135,8 +215,9 @@ Item {
 
             // The emote tray at the bottom centre.
             EmoteTray {
+                id: tray
                 objectName: "emoteTray"
-                visible: opacity > 0
+                visible: screen.showEmotes || opacity > 0
                 opacity: screen.showEmotes ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -184,6 +265,7 @@ Item {
                     onTimeBankRequested: screen.driver.useTimeBank()
                 }
                 PokerControls {
+                    id: controlsView
                     objectName: "controls"
                     Layout.fillWidth: true
                     model: controlsModel
@@ -219,6 +301,8 @@ Item {
             objectName: "leaveGameButton"
             text: qsTr("Leave Game")
             role: "destructive"
+            Accessible.name: text
+            Accessible.ignored: !visible
             onClicked: {
                 screen.confirmExit = false
                 screen.exitRequested()
@@ -227,6 +311,8 @@ Item {
         ZVDialogButton {
             text: qsTr("Keep Playing")
             role: "cancel"
+            Accessible.name: text
+            Accessible.ignored: !visible
             onClicked: screen.confirmExit = false
         }
     }
@@ -267,5 +353,20 @@ Item {
             Component.onCompleted: open()
             onClosed: screen.showLog = false
         }
+    }
+
+    // What a screen reader hears without moving to it.
+    Item {
+        id: voice
+        objectName: "announcer"
+        signal announced(string text)
+        function announce(text) {
+            ZVAnnouncer.announce(screen, text)
+            if (text !== "") announced(text)
+        }
+    }
+    Connections {
+        target: controlsModel
+        function onAnnounce(text) { voice.announce(text) }
     }
 }

@@ -6,7 +6,9 @@ import ZanvikCards.Table
 // The poker screen's top bar: back, the title plaque (the game information),
 // reactions while the viewer has a seat, sound, help and the hand history.
 // In clean mode (a watched table being recorded) only the plaque and the
-// reactions stay visible.
+// reactions stay visible. Tab reaches every button, the plaque and the
+// reactions included, left to right; Space or Return presses the one with
+// the focus.
 Item {
     id: bar
 
@@ -20,6 +22,8 @@ Item {
     signal historyRequested()
 
     readonly property real chromeOpacity: model && model.isClean ? 0 : 1
+    // The reactions button, where the focus goes back when the tray closes.
+    readonly property alias reactionsItem: reactions
 
     implicitHeight: row.implicitHeight + 16
 
@@ -40,6 +44,7 @@ Item {
             label: qsTr("Menu")
             opacity: bar.chromeOpacity
             enabled: opacity > 0
+            Accessible.ignored: !enabled
             onClicked: bar.backRequested()
         }
         Item { Layout.fillWidth: true }
@@ -60,9 +65,13 @@ Item {
             implicitHeight: plaqueColumn.implicitHeight + 10
             Layout.preferredWidth: implicitWidth
             Layout.preferredHeight: implicitHeight
+            activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Game info: prizes, blinds and chip counts")
             Accessible.onPressAction: bar.infoRequested()
+            Keys.onSpacePressed: bar.infoRequested()
+            Keys.onReturnPressed: bar.infoRequested()
+            Keys.onEnterPressed: bar.infoRequested()
 
             TextMetrics {
                 id: titleMetrics
@@ -146,6 +155,7 @@ Item {
                     color: Qt.rgba(1, 1, 1, 0.7)
                 }
             }
+            PokerFocusRing { radius: 20 + gap }
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
@@ -155,13 +165,19 @@ Item {
 
         Item { Layout.fillWidth: true }
         Item {
+            id: reactions
             objectName: "reactionsButton"
             visible: bar.model !== null && bar.model.seated
             implicitWidth: 36
             implicitHeight: 36
+            activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Reactions")
+            Accessible.ignored: !visible
             Accessible.onPressAction: bar.emotesToggled()
+            Keys.onSpacePressed: bar.emotesToggled()
+            Keys.onReturnPressed: bar.emotesToggled()
+            Keys.onEnterPressed: bar.emotesToggled()
             Rectangle {
                 anchors.fill: parent
                 radius: width / 2
@@ -178,6 +194,7 @@ Item {
                 name: bar.emotesOpen ? "xmark" : "face.smiling"
                 color: "white"
             }
+            PokerFocusRing {}
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
@@ -185,9 +202,11 @@ Item {
             }
         }
         AudioMenu {
+            objectName: "audioMenu"
             size: 36
             opacity: bar.chromeOpacity
             enabled: opacity > 0
+            Accessible.ignored: !enabled
         }
         ZVRoundButton {
             objectName: "helpButton"
@@ -197,6 +216,7 @@ Item {
             label: qsTr("How to play")
             opacity: bar.chromeOpacity
             enabled: opacity > 0
+            Accessible.ignored: !enabled
             onClicked: bar.helpRequested()
         }
         ZVRoundButton {
@@ -207,6 +227,7 @@ Item {
             label: qsTr("Hand history")
             opacity: bar.chromeOpacity
             enabled: opacity > 0
+            Accessible.ignored: !enabled
             onClicked: bar.historyRequested()
         }
     }

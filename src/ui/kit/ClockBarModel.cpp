@@ -1,5 +1,7 @@
 #include "ui/kit/ClockBarModel.h"
 
+#include "platform/AppLanguage.h"
+
 #include <QMetaProperty>
 
 #include <algorithm>
@@ -50,6 +52,8 @@ void ClockBarModel::setClock(QObject* clock) {
     emit clockChanged();
     readClock();
 }
+
+QString ClockBarModel::secondsText() const { return localizedPlural("%n seconds", "1 second", frame_.seconds); }
 
 void ClockBarModel::setOwnExtend(bool own) {
     if (own == ownExtend_) return;

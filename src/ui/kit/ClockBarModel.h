@@ -20,6 +20,7 @@
 #include "platform/Scheduler.h"
 
 #include <QObject>
+#include <QString>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
@@ -53,6 +54,9 @@ class ClockBarModel : public QObject {
     Q_PROPERTY(bool warning READ warning NOTIFY frameChanged)
     Q_PROPERTY(double rowOpacity READ rowOpacity NOTIFY frameChanged)
     Q_PROPERTY(int seconds READ seconds NOTIFY frameChanged)
+    // The seconds shown, as a screen reader says them: "27 seconds".
+    Q_PROPERTY(QString secondsText READ secondsText NOTIFY frameChanged)
+    Q_PROPERTY(double total READ total NOTIFY frameChanged)
 
 public:
     explicit ClockBarModel(QObject* parent = nullptr);
@@ -70,6 +74,8 @@ public:
     bool warning() const { return frame_.warning; }
     double rowOpacity() const { return frame_.opacity; }
     int seconds() const { return static_cast<int>(frame_.seconds); }
+    QString secondsText() const;
+    double total() const { return total_; }
     // Whether a redraw is pending (only while a turn is timed).
     bool ticking() const { return tick_.isPending(); }
 

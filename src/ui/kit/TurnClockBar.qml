@@ -3,7 +3,9 @@ import QtQuick.Layouts
 import ZanvikCards.Kit
 
 // The running turn of a clock: an icon, a draining bar, the whole seconds
-// left and "+15s". The strip is 26 points high whether or not a turn runs.
+// left and "+15s". A screen reader finds the clock as one element, "Time
+// left", valued in seconds ("27 seconds"), and "More time" as a button
+// beside it. The strip is 26 points high whether or not a turn runs.
 // With `ownExtend` the button only reports extendRequested; otherwise it adds
 // 15 seconds to the clock. Without `canExtend` the button is not shown (the
 // turn may not ask for more time now).
@@ -43,45 +45,65 @@ Item {
             width: Math.min(parent.width, implicitWidth)
             spacing: 8
             opacity: bar.rowOpacity
-            Accessible.role: Accessible.ProgressBar
-            Accessible.name: qsTr("Time left")
-            Accessible.description: qsTr("%1 seconds").arg(bar.seconds)
 
-            KitIcon {
-                Layout.preferredWidth: 11
-                Layout.preferredHeight: 11
-                name: "clock.fill"
-                color: root.tone
-            }
-            Item {
-                id: track
-                Layout.preferredWidth: 170
-                Layout.maximumWidth: 170
+            // What a screen reader reads of the clock: one element, "Time
+            // left", whose value is the seconds shown; the icon, the bar and
+            // the figure inside it are not read on their own.
+            ZVAccessibleValue {
+                id: reading
+                objectName: "timeLeft"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 5
-                Rectangle {
+                Layout.preferredWidth: readingRow.implicitWidth
+                Layout.maximumWidth: readingRow.implicitWidth
+                implicitHeight: readingRow.implicitHeight
+                Accessible.role: Accessible.ProgressBar
+                Accessible.name: qsTr("Time left")
+                Accessible.ignored: !visible
+                value: bar.secondsText
+                amount: bar.seconds
+                maximum: Math.ceil(bar.total)
+
+                RowLayout {
+                    id: readingRow
                     anchors.fill: parent
-                    radius: height / 2
-                    color: Qt.rgba(1, 1, 1, 0.14)
+                    spacing: 8
+                    KitIcon {
+                        Layout.preferredWidth: 11
+                        Layout.preferredHeight: 11
+                        name: "clock.fill"
+                        color: root.tone
+                    }
+                    Item {
+                        id: track
+                        Layout.preferredWidth: 170
+                        Layout.maximumWidth: 170
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 5
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: height / 2
+                            color: Qt.rgba(1, 1, 1, 0.14)
+                        }
+                        Rectangle {
+                            objectName: "clockFill"
+                            height: parent.height
+                            width: track.width * bar.fraction
+                            radius: height / 2
+                            color: root.tone
+                        }
+                    }
+                    Text {
+                        objectName: "clockSeconds"
+                        Layout.minimumWidth: 20
+                        horizontalAlignment: Text.AlignRight
+                        text: qsTr("%1").arg(bar.seconds)
+                        textFormat: Text.PlainText
+                        font.family: "Noto Serif"
+                        font.weight: Font.Black
+                        font.pixelSize: 12
+                        color: root.tone
+                    }
                 }
-                Rectangle {
-                    objectName: "clockFill"
-                    height: parent.height
-                    width: track.width * bar.fraction
-                    radius: height / 2
-                    color: root.tone
-                }
-            }
-            Text {
-                objectName: "clockSeconds"
-                Layout.minimumWidth: 20
-                horizontalAlignment: Text.AlignRight
-                text: qsTr("%1").arg(bar.seconds)
-                textFormat: Text.PlainText
-                font.family: "Noto Serif"
-                font.weight: Font.Black
-                font.pixelSize: 12
-                color: root.tone
             }
             Item {
                 id: more
@@ -90,11 +112,14 @@ Item {
                 implicitWidth: moreText.implicitWidth + 16
                 implicitHeight: moreText.implicitHeight + 6
                 activeFocusOnTab: true
+                // A button of its own beside the clock's element.
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("More time")
+                Accessible.ignored: !visible
                 Accessible.onPressAction: bar.moreTime()
                 Keys.onSpacePressed: bar.moreTime()
                 Keys.onReturnPressed: bar.moreTime()
+                Keys.onEnterPressed: bar.moreTime()
                 Rectangle {
                     anchors.fill: parent
                     radius: height / 2

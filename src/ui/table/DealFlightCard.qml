@@ -49,6 +49,8 @@ Item {
         width: card.width
         hasCard: false
         faceDown: true
+        // A card on its way; the seat it lands at holds it.
+        Accessible.ignored: true
     }
 
     NumberAnimation on landed {

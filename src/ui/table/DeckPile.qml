@@ -33,6 +33,8 @@ Item {
             width: pile.width
             hasCard: false
             faceDown: true
+            // The deck is scenery, not cards anybody holds.
+            Accessible.ignored: true
         }
     }
 }

@@ -6,7 +6,9 @@ import ZanvikCards.Table
 // picture emotes, a grid of the phrases in three columns and, when a tip
 // amount is given, the button that tips the dealer (enabled by `canTip`).
 // Picking sends `picked` with the emote's code; the tip button sends
-// `tipped`. The screen places the tray and closes it.
+// `tipped`. The screen places the tray and closes it. Tab reaches every
+// button of an open tray and Space or Return presses it; a closed tray shows
+// nothing to a screen reader.
 Item {
     id: tray
 
@@ -15,6 +17,37 @@ Item {
 
     signal picked(int code)
     signal tipped()
+
+    // The first emote takes the keyboard focus.
+    function focusFirst() {
+        for (let i = 0; i < pictureRow.children.length; ++i) {
+            const button = pictureRow.children[i]
+            if (button.activeFocusOnTab) {
+                button.forceActiveFocus()
+                return
+            }
+        }
+    }
+    // Whether a button of the tray has the keyboard focus.
+    function holdsFocus() {
+        for (let it = tray.Window.activeFocusItem; it; it = it.parent) {
+            if (it === tray)
+                return true
+        }
+        return false
+    }
+
+    // The ring round the button with the keyboard focus.
+    component FocusRing: Rectangle {
+        anchors.fill: parent
+        anchors.margins: -3
+        z: 10
+        visible: parent.activeFocus
+        radius: height / 2
+        color: "transparent"
+        border.width: 2
+        border.color: ZVPalette.goldLight
+    }
 
     readonly property var emotes: TableEffectsLayout.emotes()
     readonly property var pictures: emotes.filter(e => !e.phrase)
@@ -49,6 +82,7 @@ Item {
         spacing: 10
 
         Row {
+            id: pictureRow
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 6
             Repeater {
@@ -59,9 +93,15 @@ Item {
                     // 38 points or the picture's width, less when eight do not fit the tray.
                     width: Math.min(Math.max(38, glyph.implicitWidth), (column.width - 7 * 6) / 8)
                     height: 44
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Send %1").arg(modelData.text)
+                    Accessible.ignored: !visible
                     Accessible.onPressAction: tray.picked(modelData.code)
+                    Keys.onSpacePressed: tray.picked(modelData.code)
+                    Keys.onReturnPressed: tray.picked(modelData.code)
+                    Keys.onEnterPressed: tray.picked(modelData.code)
+                    FocusRing { radius: 8 }
                     Text {
                         id: glyph
                         anchors.centerIn: parent
@@ -93,9 +133,15 @@ Item {
                     required property var modelData
                     width: grid.cellWidth
                     height: 32
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.text
+                    Accessible.ignored: !visible
                     Accessible.onPressAction: tray.picked(modelData.code)
+                    Keys.onSpacePressed: tray.picked(modelData.code)
+                    Keys.onReturnPressed: tray.picked(modelData.code)
+                    Keys.onEnterPressed: tray.picked(modelData.code)
+                    FocusRing {}
                     Rectangle {
                         anchors.fill: parent
                         radius: height / 2
@@ -135,9 +181,15 @@ Item {
             height: 34
             enabled: tray.canTip
             readonly property color ink: tray.canTip ? Qt.rgba(0.22, 0.14, 0.02, 1) : Qt.rgba(1, 1, 1, 0.4)
+            activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: tipLabel.text
+            Accessible.ignored: !visible
             Accessible.onPressAction: if (tray.canTip) tray.tipped()
+            Keys.onSpacePressed: if (tray.canTip) tray.tipped()
+            Keys.onReturnPressed: if (tray.canTip) tray.tipped()
+            Keys.onEnterPressed: if (tray.canTip) tray.tipped()
+            FocusRing {}
             Rectangle {
                 anchors.fill: parent
                 radius: height / 2

@@ -159,6 +159,8 @@ Item {
                         hasCard: !card.faceDown
                         highlighted: !!card.highlighted
                         dimmed: !!card.dimmed
+                        // The plates' copy of a seat's cards is never shown.
+                        Accessible.ignored: !visible
                         transformOrigin: Item.Bottom
                         rotation: (fan.fanLook.tilt || 0) * centred
                     }

@@ -77,6 +77,10 @@ Item {
                     required property int index
                     required property string modelData
                     readonly property real full: index === 0 ? Math.max(0.2 * root.u, 12) : Math.max(0.16 * root.u, 12)
+                    // The result of the hand is read as text.
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Accessible.ignored: !visible
                     width: lines.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
@@ -204,6 +208,8 @@ Item {
                             suit: place.held ? place.held.suit : 0
                             highlighted: place.held ? !!place.held.highlighted : false
                             dimmed: place.held ? !!place.held.dimmed : false
+                            // A card leaving the board is no longer on it.
+                            Accessible.ignored: place.card === null
                         }
                     }
                 }

@@ -181,6 +181,8 @@ TEST_F(ControlsFixture, TheTurnClockCountsDownAndTicksInTheLastTenSeconds) {
     show(s);
     EXPECT_TRUE(model.hasClock());
     EXPECT_EQ(model.clockText().toStdString(), "12s");
+    EXPECT_EQ(model.clockSecondsText().toStdString(), "12 seconds");
+    EXPECT_EQ(model.clockTotal(), 12);
     clock.advance(1.0);
     EXPECT_EQ(model.clockText().toStdString(), "11s");
     EXPECT_FALSE(model.clockUrgent());
@@ -188,7 +190,10 @@ TEST_F(ControlsFixture, TheTurnClockCountsDownAndTicksInTheLastTenSeconds) {
     clock.advance(1.0);
     EXPECT_EQ(model.clockText().toStdString(), "Auto-check in 10s");
     EXPECT_TRUE(model.clockUrgent());
-    clock.advance(12.0);
+    clock.advance(9.0);
+    EXPECT_EQ(model.clockSecondsText().toStdString(), "1 second");
+    EXPECT_EQ(model.clockSeconds(), 1);
+    clock.advance(3.0);
     EXPECT_EQ(model.clockText().toStdString(), "Auto-check in 0s");
     EXPECT_EQ(ticks, (std::vector<float>{0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}));
     // A time bank raises the seconds: the count starts again from the new state.
@@ -203,6 +208,51 @@ TEST_F(ControlsFixture, TheTurnClockCountsDownAndTicksInTheLastTenSeconds) {
     EXPECT_FALSE(model.hasClock());
     clock.advance(30.0);
     EXPECT_EQ(ticks.size(), 10u);
+}
+
+// A screen reader hears whose turn it is as the turn moves on (the player's
+// own once the cards are dealt), the result once the table shows it, and the
+// end of the game; each text once, when it becomes the current one.
+TEST_F(ControlsFixture, AnnouncesTurnsResultsAndTheEnd) {
+    QStringList said;
+    QObject::connect(&model, &PokerControlsModel::announce, [&](const QString& text) { said << text; });
+    TableState s = myTurn(raiseOptions(40, 1000, 20, 20, false));
+    show(s);
+    ASSERT_TRUE(fx.dealing());
+    EXPECT_TRUE(said.isEmpty());
+    clock.advance(10.0);
+    ASSERT_FALSE(fx.dealing());
+    EXPECT_EQ(said, QStringList{"Your turn"});
+    // The same turn with another pot says nothing new.
+    s.pot = 75;
+    show(s);
+    EXPECT_EQ(said.size(), 1);
+    s.options.reset();
+    for (const int seat : {2, 3, 3}) {
+        s.phase = PhaseInfo::waiting(seat);
+        show(s);
+    }
+    EXPECT_EQ(said, (QStringList{"Your turn", "Bot 2 is thinking…", "Bot 3 is thinking…"}));
+    // The hand is won: the result as the table shows it.
+    s.phase = PhaseInfo::handOver();
+    s.banner = {"You win 820 with Two Pair", "Bot 2 wins 410"};
+    show(s);
+    clock.advance(10.0);
+    ASSERT_EQ(model.resultText().toStdString(), "You win 820 with Two Pair\nBot 2 wins 410");
+    EXPECT_EQ(said.last(), model.resultText());
+    const int afterResult = said.size();
+    show(s);
+    EXPECT_EQ(said.size(), afterResult);
+    // The game is over: the end panel's words.
+    s.phase = PhaseInfo::gameOver();
+    s.banner.clear();
+    s.myPlace = 1;
+    show(s);
+    clock.advance(10.0);
+    ASSERT_EQ(model.controls().toStdString(), "gameOver");
+    const QString title = model.endPanel().value("title").toString();
+    ASSERT_FALSE(title.isEmpty());
+    EXPECT_TRUE(said.last().startsWith(title)) << said.last().toStdString();
 }
 
 TEST_F(ControlsFixture, TheNextHandCountMovesWithoutNewStates) {

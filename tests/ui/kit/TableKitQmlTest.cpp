@@ -1,5 +1,6 @@
 #include "ui/kit/HandModel.h"
 #include "KitQmlFixture.h"
+#include "../../support/AccessibleTree.h"
 #include "ui/kit/KitInfo.h"
 
 #include "platform/ManualScheduler.h"
@@ -303,6 +304,68 @@ TEST_F(TableKitQml, ScoreRowSignsAndColoursTheRound) {
         const QColor colour = score->property("deltaColor").value<QColor>();
         EXPECT_EQ(colour.alphaF() < 1, row.delta == 0) << row.delta;
     }
+}
+
+// A screen reader finds a running turn clock as one element, "Time left",
+// whose value is the seconds shown, and "More time" as a button of its own
+// beside it; a bar without a clock shows it nothing.
+TEST_F(TableKitQml, TheTurnClockReadsAsTimeLeftBesideItsMoreTimeButton) {
+    zv::ManualScheduler scheduler;
+    zv::Scheduler::setShared(&scheduler);
+    auto root = make(QStringLiteral(
+        "Window { width: 400; height: 60; visible: true\n"
+        "  property alias clock: c\n"
+        "  property alias bar: b\n"
+        "  QtObject { id: c; property bool isRunning: true; property double deadline: 0; property double total: 60 }\n"
+        "  TurnClockBar { id: b; width: 320; clock: c }\n"
+        "}"));
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+    root->property("clock").value<QObject*>()->setProperty("deadline", scheduler.now() + 27.3);
+    QCoreApplication::processEvents();
+
+    auto nodes = zv::testing::readAccessibleTree(window);
+    const auto* clock = zv::testing::findAccessible(nodes, QAccessible::ProgressBar, QStringLiteral("Time left"));
+    ASSERT_TRUE(clock) << zv::testing::listed(nodes);
+    EXPECT_EQ(clock->value.toStdString(), "28 seconds");
+    EXPECT_EQ(clock->iface->childCount(), 0);
+    ASSERT_TRUE(clock->iface->valueInterface());
+    EXPECT_EQ(clock->iface->valueInterface()->currentValue().toInt(), 28);
+    EXPECT_EQ(clock->iface->valueInterface()->maximumValue().toInt(), 60);
+    const auto* more = zv::testing::findAccessible(nodes, QAccessible::Button, QStringLiteral("More time"));
+    ASSERT_TRUE(more);
+    EXPECT_EQ(more->iface->parent()->object(), clock->iface->parent()->object());
+    EXPECT_TRUE(more->state.focusable);
+    EXPECT_TRUE(zv::testing::accessibleProblems(nodes).empty()) << zv::testing::listed(nodes);
+    // "More time" is reached with Tab.
+    window->contentItem()->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(window->activeFocusItem()->objectName(), "moreTime");
+
+    // The value says the seconds in words, one second as one.
+    scheduler.advance(26.5);
+    nodes = zv::testing::readAccessibleTree(window);
+    clock = zv::testing::findAccessible(nodes, QAccessible::ProgressBar, QStringLiteral("Time left"));
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(clock->value.toStdString(), "1 second");
+
+    // Without "More time" the clock stands alone.
+    root->property("bar").value<QObject*>()->setProperty("canExtend", false);
+    nodes = zv::testing::readAccessibleTree(window);
+    EXPECT_FALSE(zv::testing::findAccessible(nodes, QAccessible::Button, QStringLiteral("More time")));
+    EXPECT_TRUE(zv::testing::accessibleProblems(nodes).empty()) << zv::testing::listed(nodes);
+    root.reset();
+
+    // A bar without a clock has nothing to read.
+    root = make(QStringLiteral("Window { width: 400; height: 60; visible: true; TurnClockBar { width: 320 } }"));
+    window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+    nodes = zv::testing::readAccessibleTree(window);
+    EXPECT_EQ(nodes.size(), 1u) << zv::testing::listed(nodes);
+    root.reset();
+    zv::Scheduler::setShared(nullptr);
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
 }  // namespace
