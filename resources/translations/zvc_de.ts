@@ -4763,5 +4763,9 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>Dieses gespeicherte Spiel konnte nicht gelesen werden. Es wurde gesondert aufbewahrt.</translation>
     </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
 </context>
 </TS>

@@ -4763,5 +4763,9 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>No se pudo leer esta partida guardada. Se ha guardado aparte.</translation>
     </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>No disponible</translation>
+    </message>
 </context>
 </TS>

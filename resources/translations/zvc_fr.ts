@@ -4763,5 +4763,9 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>Cette partie enregistrée n’a pas pu être lue. Elle a été mise de côté.</translation>
     </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Indisponible</translation>
+    </message>
 </context>
 </TS>

@@ -4759,5 +4759,9 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>この保存した対局は読み込めませんでした。別に保管してあります。</translation>
     </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>使用できません</translation>
+    </message>
 </context>
 </TS>

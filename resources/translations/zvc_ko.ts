@@ -4759,5 +4759,9 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>이 저장된 게임을 읽을 수 없습니다. 따로 보관해 두었습니다.</translation>
     </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>사용할 수 없음</translation>
+    </message>
 </context>
 </TS>

@@ -4759,5 +4759,9 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>无法读取这局已保存的对局，已将它另外保留。</translation>
     </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>不可用</translation>
+    </message>
 </context>
 </TS>

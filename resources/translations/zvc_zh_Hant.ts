@@ -4759,5 +4759,9 @@
         <source>This saved game could not be read. It was kept aside.</source>
         <translation>無法讀取這局已儲存的對局，已將它另外保留。</translation>
     </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>無法使用</translation>
+    </message>
 </context>
 </TS>
