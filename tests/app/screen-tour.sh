@@ -2,7 +2,8 @@
 # Opens every screen of the program in turn, at one window size and in one
 # language, on an X server of its own (Xvfb), and checks each once it has
 # settled (ZVC_SCREEN_TOUR, src/app/ScreenTour.h): a warning or error in the
-# log, a window that shows nothing, or a text cut short fails the screen.
+# log, a window that shows nothing, a text cut short, or what a screen reader
+# reads wrong (src/app/ScreenAccessibility.h) fails the screen.
 #   screen-tour.sh <zanvik-cards> <width> <height> <language> <source folder>
 # ZVC_SCREEN_TOUR=name,name… opens only those screens. Findings listed in
 # tests/app/screen-tour-known.txt (extended regular expressions matched
@@ -105,6 +106,9 @@ env XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_CACHE_HO
   "$app" >"$scratch/report" 2>&1
 status=$?
 cat "$scratch/report"
+if grep -q '^accessibility: off' "$scratch/report"; then
+  echo "screen-tour: what a screen reader reads was not checked (no dbus-daemon or at-spi2 bus launcher)"
+fi
 
 fail=0
 if ! grep -q '^screen tour ' "$scratch/report"; then
