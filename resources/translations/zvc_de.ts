@@ -4928,6 +4928,8 @@
     <message>
         <source>Cannot be played</source>
         <translation>Kann nicht gespielt werden</translation>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
     </message>
 </context>
 </TS>

@@ -4928,6 +4928,8 @@
     <message>
         <source>Cannot be played</source>
         <translation>No se puede jugar</translation>
+        <source>Unavailable</source>
+        <translation>No disponible</translation>
     </message>
 </context>
 </TS>

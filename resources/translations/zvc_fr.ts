@@ -4928,6 +4928,8 @@
     <message>
         <source>Cannot be played</source>
         <translation>Ne peut pas être jouée</translation>
+        <source>Unavailable</source>
+        <translation>Indisponible</translation>
     </message>
 </context>
 </TS>

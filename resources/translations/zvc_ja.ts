@@ -4921,6 +4921,8 @@
     <message>
         <source>Cannot be played</source>
         <translation>出せません</translation>
+        <source>Unavailable</source>
+        <translation>使用できません</translation>
     </message>
 </context>
 </TS>

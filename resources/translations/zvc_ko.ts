@@ -4922,6 +4922,8 @@
     <message>
         <source>Cannot be played</source>
         <translation>낼 수 없습니다</translation>
+        <source>Unavailable</source>
+        <translation>사용할 수 없음</translation>
     </message>
 </context>
 </TS>

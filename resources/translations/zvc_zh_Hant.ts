@@ -4921,6 +4921,8 @@
     <message>
         <source>Cannot be played</source>
         <translation>不能出</translation>
+        <source>Unavailable</source>
+        <translation>無法使用</translation>
     </message>
 </context>
 </TS>

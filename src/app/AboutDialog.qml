@@ -32,6 +32,14 @@ Popup {
     }
 
     onOpened: okButton.forceActiveFocus()
+    // A screen reader reads the box as a dialog by its title and message. The
+    // dialog it is exposed as is the popup's own item, the content's parent
+    // (a Popup takes no Accessible properties of its own).
+    onAboutToShow: {
+        const box = contentItem.parent
+        box.Accessible.name = contentItem.title
+        box.Accessible.description = contentItem.message
+    }
 
     contentItem: ZVDialog {
         objectName: "aboutDialog"

@@ -159,10 +159,14 @@ ApplicationWindow {
                 text: qsTr("About Zanvik Cards")
                 onTriggered: about.open()
             }
-            Action {
-                text: qsTr("Check for Updates…")
-                enabled: appInfo.updater.canCheckForUpdates
-                onTriggered: appInfo.updater.checkForUpdates()
+            MenuItem {
+                // Qt passes no disabled state on to a screen reader: the item says it.
+                Accessible.description: enabled ? "" : qsTr("Unavailable")
+                action: Action {
+                    text: qsTr("Check for Updates…")
+                    enabled: appInfo.updater.canCheckForUpdates
+                    onTriggered: appInfo.updater.checkForUpdates()
+                }
             }
             MenuSeparator {}
             Action {

@@ -1,9 +1,11 @@
 #include "app/ScreenTour.h"
 
 #include "app/Application.h"
+#include "app/ScreenAccessibility.h"
 #include "app/RootView.h"
 #include "platform/AppLanguage.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QElapsedTimer>
@@ -175,7 +177,7 @@ bool looksEmpty(const QImage& picture) {
     return detail * 1000 < qint64(image.width()) * image.height();
 }
 
-QString describeItem(const QQuickItem* item) {
+QString describeItem(const QQuickItem* item, bool chain) {
     if (!item) return {};
     QString out = namedType(item);
     QString text = item->property("text").toString().simplified();
@@ -183,10 +185,11 @@ QString describeItem(const QQuickItem* item) {
         if (text.size() > 60) text = text.left(59) + QChar(0x2026);
         out += QStringLiteral(" \"%1\"").arg(text);
     }
-    QStringList chain;
-    for (const QQuickItem* parent = item->parentItem(); parent && chain.size() < 8; parent = parent->parentItem())
-        chain << namedType(parent);
-    if (!chain.isEmpty()) out += QStringLiteral(" in ") + chain.join(QStringLiteral(" < "));
+    if (!chain) return out;
+    QStringList parents;
+    for (const QQuickItem* parent = item->parentItem(); parent && parents.size() < 8; parent = parent->parentItem())
+        parents << namedType(parent);
+    if (!parents.isEmpty()) out += QStringLiteral(" in ") + parents.join(QStringLiteral(" < "));
     return out;
 }
 
@@ -220,6 +223,12 @@ QStringList takeLog() {
     return std::exchange(logged, {});
 }
 
+void print(const QString& line) {
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
 void pump(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
@@ -234,6 +243,13 @@ constexpr int kQuietMs = 400;
 constexpr int kLeastMs = 500;
 constexpr int kMostMs = 1000;
 constexpr int kFirstFrameMs = 20000;
+// Reference pages that lay out the shared look for review (every card,
+// every control, larger than the window), not screens a person uses: what
+// a screen reader reads of them is not checked.
+const QStringList kLookPages{QStringLiteral("contact"), QStringLiteral("cards"), QStringLiteral("controls"),
+                             QStringLiteral("look"), QStringLiteral("tablekit")};
+// The longest wait for the accessibility bus to answer.
+constexpr int kAccessibilityMs = 5000;
 
 struct Visit {
     QStringList names;  // the window's list of screen names
@@ -309,16 +325,35 @@ Visit visit(Tour& tour, const QString& name, QSize size, std::uint64_t seed) {
                                  .arg(size.width())
                                  .arg(size.height())
                                  .arg(Localization::shared().currentLanguageCode()));
-            auto texts = textsCutShort(window->contentItem());
+            // Texts cut short, and what a screen reader reads wrong (the
+            // labels the main screens promise in English, the language
+            // they are written in).
+            const bool english = Localization::shared().currentLanguageCode() == QLatin1String("en");
+            const bool readable = QAccessible::isActive() && !kLookPages.contains(name);
+            const auto check = [&](bool showTree) {
+                auto found = textsCutShort(window->contentItem());
+                if (!readable) return found;
+                const auto tree = readAccessibilityTree(window);
+                if (showTree) print(QStringLiteral("tree of %1:\n%2").arg(name, describeTree(tree)));
+                const auto faults = accessibilityFaults(tree);
+                found.insert(found.end(), faults.begin(), faults.end());
+                if (english) {
+                    const auto missing = labelFaults(name, tree);
+                    found.insert(found.end(), missing.begin(), missing.end());
+                }
+                return found;
+            };
+            // ZVC_SCREEN_TOUR_TREE prints each screen's accessibility tree.
+            auto found = check(qEnvironmentVariableIsSet("ZVC_SCREEN_TOUR_TREE"));
             if (!result.settled) {
-                // Still moving: only what stays cut a moment later counts.
+                // Still moving: only what stays wrong a moment later counts.
                 pump(300);
-                const auto later = textsCutShort(window->contentItem());
-                std::erase_if(texts, [&](const ScreenFinding& f) {
+                const auto later = check(false);
+                std::erase_if(found, [&](const ScreenFinding& f) {
                     return std::find(later.begin(), later.end(), f) == later.end();
                 });
             }
-            result.findings.insert(result.findings.end(), texts.begin(), texts.end());
+            result.findings.insert(result.findings.end(), found.begin(), found.end());
         }
         result.checkedMs = elapsed.elapsed();
     }
@@ -346,12 +381,6 @@ Visit visit(Tour& tour, const QString& name, QSize size, std::uint64_t seed) {
     return result;
 }
 
-void print(const QString& line) {
-    std::fputs(line.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
 }  // namespace
 
 int runScreenTour(AppInfo& appInfo, QSize size, const QStringList& only) {
@@ -364,6 +393,13 @@ int runScreenTour(AppInfo& appInfo, QSize size, const QStringList& only) {
     total.start();
     QStringList names{QStringLiteral("venue")};
     Tour tour(appInfo);
+    // Qt's bridge to the accessibility bus comes up once the bus has
+    // answered (tests/app/screen-tour.sh gives the tour one of its own).
+    QElapsedTimer waited;
+    waited.start();
+    while (!QAccessible::isActive() && waited.elapsed() < kAccessibilityMs) pump(25);
+    print(QAccessible::isActive() ? QStringLiteral("accessibility: on, %1 ms").arg(waited.elapsed())
+                                  : QStringLiteral("accessibility: off (no accessibility bus), not checked"));
     int visited = 0;
     int failed = 0;
     int busy = 0;

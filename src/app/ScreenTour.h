@@ -19,7 +19,8 @@ namespace zv {
 class AppInfo;
 
 // One fault found on a screen: its kind ("warning", "empty", "elided",
-// "overflow", "clipped", "failed") and what it is about.
+// "overflow", "clipped", "unnamed", "invisible", "label", "failed") and what
+// it is about.
 struct ScreenFinding {
     QString kind;
     QString detail;
@@ -45,9 +46,9 @@ std::vector<ScreenFinding> textsCutShort(QQuickItem* root);
 // covers nearly all of it.
 bool looksEmpty(const QImage& picture);
 
-// An item for a report: its type, its text or name, and the items it lies
-// in, innermost first.
-QString describeItem(const QQuickItem* item);
+// An item for a report: its type, its text or name, and (with `chain`) the
+// items it lies in, innermost first.
+QString describeItem(const QQuickItem* item, bool chain = true);
 
 // Opens the screens named in `only` (all of them when it is empty) at
 // `size`, reporting each on standard output; returns 0 when none failed,

@@ -2,7 +2,8 @@
 # Opens every screen of the program in turn, at one window size and in one
 # language, on an X server of its own (Xvfb), and checks each once it has
 # settled (ZVC_SCREEN_TOUR, src/app/ScreenTour.h): a warning or error in the
-# log, a window that shows nothing, or a text cut short fails the screen.
+# log, a window that shows nothing, a text cut short, or what a screen reader
+# reads wrong (src/app/ScreenAccessibility.h) fails the screen.
 #   screen-tour.sh <zanvik-cards> <width> <height> <language> <source folder>
 # ZVC_SCREEN_TOUR=name,name… opens only those screens. Findings listed in
 # tests/app/screen-tour-known.txt (extended regular expressions matched
@@ -20,11 +21,13 @@ if ! command -v Xvfb >/dev/null 2>&1; then
 fi
 scratch="$(mktemp -d)"
 xvfb=""
+dbus=""
+atspi=""
 cleanup() {
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null
-  fi
+  for pid in $atspi $dbus $xvfb; do
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -64,16 +67,48 @@ swrast="$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n1)"
 if [ -n "$asan_runtime" ] && [ -n "$swrast" ]; then
   preload="$asan_runtime $swrast${preload:+ $preload}"
 fi
+# The desktop's accessibility bus, as a screen reader finds it: a session
+# bus of its own with at-spi2's bus launcher on it. Qt's bridge to it turns
+# accessibility on without a screen reader asking
+# (QT_LINUX_ACCESSIBILITY_ALWAYS_ON), and the tour reads each screen through
+# it; without one the tour says its accessibility checks were not run.
+launcher=""
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher \
+  /usr/lib/*/at-spi2-core/at-spi-bus-launcher; do
+  if [ -x "$candidate" ]; then
+    launcher="$candidate"
+    break
+  fi
+done
+bus_env=()
+if [ -n "$launcher" ] && command -v dbus-daemon >/dev/null 2>&1; then
+  dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$scratch/bus" 2>/dev/null &
+  dbus=$!
+  for _ in $(seq 100); do
+    [ -s "$scratch/bus" ] && break
+    kill -0 "$dbus" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ -s "$scratch/bus" ]; then
+    bus_env=(DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$scratch/bus")")
+    env "${bus_env[@]}" XDG_RUNTIME_DIR="$scratch/runtime" "$launcher" --launch-immediately >/dev/null 2>&1 &
+    atspi=$!
+  fi
+fi
 # Mesa's software OpenGL draws on the program's own thread (LP_NUM_THREADS=0):
 # less work in all than handing each frame to threads of its own.
 env XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache" \
   XDG_RUNTIME_DIR="$scratch/runtime" DISPLAY=":$(head -n1 "$scratch/display")" \
   QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND="" LP_NUM_THREADS="${LP_NUM_THREADS:-0}" \
-  ZVC_WINDOW_SIZE="${width}x${height}" \
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  "${bus_env[@]}" ZVC_WINDOW_SIZE="${width}x${height}" \
   ZVC_SCREEN_TOUR="${ZVC_SCREEN_TOUR:-all}" LD_PRELOAD="$preload" \
   "$app" >"$scratch/report" 2>&1
 status=$?
 cat "$scratch/report"
+if grep -q '^accessibility: off' "$scratch/report"; then
+  echo "screen-tour: what a screen reader reads was not checked (no dbus-daemon or at-spi2 bus launcher)"
+fi
 
 fail=0
 if ! grep -q '^screen tour ' "$scratch/report"; then

@@ -93,8 +93,10 @@ ZVSheet {
                     objectName: "friendsLoading"
                     visible: sheet.status === "loading"
                     spacing: 10
+                    // The line beside it says it.
                     BusyIndicator {
                         running: visible
+                        Accessible.ignored: true
                         palette.dark: "white"
                         Layout.preferredWidth: 28
                         Layout.preferredHeight: 28
@@ -144,6 +146,11 @@ ZVSheet {
                             objectName: "friendRow_" + modelData.id
                             Layout.fillWidth: true
                             implicitHeight: 64
+                            // A tick box a screen reader reads by the friend's name.
+                            Accessible.role: Accessible.CheckBox
+                            Accessible.name: modelData.name
+                            Accessible.checkable: true
+                            Accessible.checked: chosen
                             onClicked: sheet.toggle(modelData.id)
                             background: WoodPanel {
                                 cornerRadius: 14
@@ -250,6 +257,7 @@ ZVSheet {
                 id: inviteButton
                 objectName: "inviteFriendsButton"
                 visible: sheet.picked > 0
+                Accessible.ignored: !visible
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top

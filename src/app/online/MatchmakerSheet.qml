@@ -58,9 +58,11 @@ ZVSheet {
                 Layout.fillHeight: true
                 spacing: 16
                 Item { Layout.fillHeight: true }
+                // The line under it says it.
                 BusyIndicator {
                     Layout.alignment: Qt.AlignHCenter
                     running: visible
+                    Accessible.ignored: true
                     palette.dark: "white"
                 }
                 Text {

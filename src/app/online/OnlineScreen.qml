@@ -92,6 +92,7 @@ Item {
         PrimaryButton {
             objectName: "onlineBack"
             visible: screen.model !== null && screen.model.hasFailed
+            Accessible.ignored: !visible
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 200
             Layout.preferredHeight: 44
@@ -99,9 +100,11 @@ Item {
             text: qsTr("Back to Menu")
             onClicked: screen.leave()
         }
+        // The line under it says it.
         BusyIndicator {
             visible: screen.model !== null && !screen.model.hasFailed
             running: visible
+            Accessible.ignored: true
             Layout.alignment: Qt.AlignHCenter
             palette.dark: "white"
         }

@@ -6,7 +6,8 @@ import QtQuick.Templates as T
 // 0.12 s. The whole button is its hit area.
 //
 // A button whose game cannot be played yet (`live` false) is drawn the same
-// but dimmed to 45 % and takes no hover, press or click.
+// but dimmed to 45 % and takes no hover, press or click, and a screen reader
+// hears that it is unavailable.
 //   PressStyle { contentItem: Row { … }; onClicked: … }
 T.AbstractButton {
     id: control
@@ -15,6 +16,8 @@ T.AbstractButton {
 
     enabled: live
     opacity: live ? 1 : 0.45
+    // Qt passes no disabled state on to a screen reader: the button says it.
+    Accessible.description: live ? "" : qsTr("Unavailable")
     hoverEnabled: live
     focusPolicy: Qt.TabFocus
     padding: 0

@@ -232,6 +232,7 @@ Item {
 
             RoomHistoryRow {
                 objectName: "gameHistoryRow"
+                Accessible.ignored: !visible
                 width: parent.width
                 visible: screen.historyCount >= 1
                 accent: screen.accent

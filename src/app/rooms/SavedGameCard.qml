@@ -118,6 +118,7 @@ Item {
                 id: newGameButton
                 objectName: "newGameButton"
                 visible: card.refused
+                Accessible.ignored: !visible
                 width: parent.width - discardButton.width - parent.spacing
                 height: 38
                 kind: PrimaryButton.Kind.Gold

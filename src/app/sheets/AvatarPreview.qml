@@ -23,6 +23,7 @@ Item {
 
     AvatarDot {
         visible: !root.plain
+        Accessible.ignored: !visible
         anchors.centerIn: parent
         isMe: true
         store: root.store

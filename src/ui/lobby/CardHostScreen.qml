@@ -101,6 +101,8 @@ Item {
                     ZVCapsuleButton {
                         objectName: "moveUp"
                         visible: seatRow.index > 0
+                        Accessible.ignored: !visible
+                        Accessible.description: enabled ? "" : qsTr("Unavailable")
                         symbol: "chevron.up"
                         text: qsTr("Move up")
                         shownText: false
@@ -110,6 +112,8 @@ Item {
                     ZVCapsuleButton {
                         objectName: "moveDown"
                         visible: seatRow.index > 0
+                        Accessible.ignored: !visible
+                        Accessible.description: enabled ? "" : qsTr("Unavailable")
                         symbol: "chevron.down"
                         text: qsTr("Move down")
                         shownText: false
@@ -119,6 +123,7 @@ Item {
                     ZVCapsuleButton {
                         objectName: "removeButton"
                         visible: seatRow.modelData.kind === "guest" || seatRow.modelData.kind === "bot"
+                        Accessible.ignored: !visible
                         symbol: "xmark"
                         symbolColor: seatRow.modelData.kind === "guest" ? Qt.rgba(0.94, 0.40, 0.36, 1) : ZVPalette.goldLight
                         text: qsTr("Remove")
@@ -129,6 +134,7 @@ Item {
                     ZVCapsuleButton {
                         objectName: "addComputerButton"
                         visible: seatRow.modelData.kind === "open"
+                        Accessible.ignored: !visible
                         symbol: "plus"
                         text: qsTr("Add computer")
                         onClicked: screen.host.fillSeatWithBot(seatRow.index)

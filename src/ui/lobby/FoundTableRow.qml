@@ -89,6 +89,7 @@ WoodPanel {
             PrimaryButton {
                 objectName: "joinButton"
                 visible: root.row.canJoin === true
+                Accessible.ignored: !visible
                 kind: PrimaryButton.Kind.Gold
                 implicitWidth: Math.max(70, implicitContentWidth + leftPadding + rightPadding)
                 leftPadding: 12
@@ -104,6 +105,7 @@ WoodPanel {
             PrimaryButton {
                 objectName: "watchButton"
                 visible: root.row.canWatch === true
+                Accessible.ignored: !visible
                 kind: PrimaryButton.Kind.Quiet
                 implicitWidth: Math.max(70, implicitContentWidth + leftPadding + rightPadding)
                 leftPadding: 12

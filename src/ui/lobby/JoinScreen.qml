@@ -100,10 +100,12 @@ Item {
             y: 28
             width: notice.width - 56
             spacing: 14
+            // The line under it says it.
             BusyIndicator {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: notice.lost && screen.reconnecting
                 running: notice.visible && notice.lost && screen.reconnecting
+                Accessible.ignored: true
             }
             Text {
                 width: parent.width
@@ -130,6 +132,7 @@ Item {
             PrimaryButton {
                 objectName: "findAgainButton"
                 visible: notice.lost && !screen.reconnecting
+                Accessible.ignored: !visible
                 anchors.horizontalCenter: parent.horizontalCenter
                 implicitWidth: Math.max(200, implicitContentWidth + 28)
                 implicitHeight: 44
@@ -138,6 +141,7 @@ Item {
             }
             PrimaryButton {
                 objectName: "backToMenuButton"
+                Accessible.ignored: !visible
                 anchors.horizontalCenter: parent.horizontalCenter
                 implicitWidth: Math.max(200, implicitContentWidth + 28)
                 implicitHeight: 44
@@ -187,6 +191,7 @@ Item {
                 spacing: 10
                 PrimaryButton {
                     objectName: "keepSeatButton"
+                    Accessible.ignored: !visible
                     width: (askColumn.width - 10) / 2
                     implicitHeight: 44
                     kind: PrimaryButton.Kind.Quiet
@@ -195,6 +200,7 @@ Item {
                 }
                 PrimaryButton {
                     objectName: "giveSeatButton"
+                    Accessible.ignored: !visible
                     width: (askColumn.width - 10) / 2
                     implicitHeight: 44
                     text: qsTr("Give Up the Seat")
@@ -370,6 +376,7 @@ Item {
         PrimaryButton {
             objectName: "backToTablesButton"
             visible: guestLobby.closedReason !== ""
+            Accessible.ignored: !visible
             width: guestLobby.columnWidth
             implicitHeight: 44
             text: qsTr("Back to Tables")
@@ -378,7 +385,12 @@ Item {
         Row {
             visible: guestLobby.closedReason === "" && !guestLobby.has
             spacing: 10
-            BusyIndicator { width: 22; height: 22; running: guestLobby.visible && guestLobby.closedReason === "" && !guestLobby.has }
+            BusyIndicator {
+                width: 22
+                height: 22
+                running: guestLobby.visible && guestLobby.closedReason === "" && !guestLobby.has
+                Accessible.ignored: true
+            }
             Text {
                 objectName: "joiningLine"
                 text: screen.door !== null && screen.door.connected ? qsTr("Joining the table…") : qsTr("Connecting…")
@@ -492,6 +504,7 @@ Item {
             }
             ZVTextField {
                 objectName: "nameField"
+                Accessible.ignored: !visible
                 width: Math.min(360, list.columnWidth)
                 label: joinNameCaption.text
                 placeholderText: qsTr("Name")
@@ -513,7 +526,12 @@ Item {
             topPadding: 24
             bottomPadding: 24
             spacing: 10
-            BusyIndicator { width: 22; height: 22; running: list.visible && list.tables.length === 0 }
+            BusyIndicator {
+                width: 22
+                height: 22
+                running: list.visible && list.tables.length === 0
+                Accessible.ignored: true
+            }
             Text {
                 text: qsTr("Looking for tables…")
                 color: Qt.rgba(1, 1, 1, 0.7)

@@ -15,6 +15,7 @@ AbstractButton {
     implicitHeight: row.implicitHeight + 16
     Accessible.role: Accessible.Button
     Accessible.name: label
+    Accessible.ignored: !visible
     background: Rectangle {
         radius: height / 2
         color: Qt.rgba(1, 1, 1, control.down ? 0.18 : control.hovered ? 0.14 : 0.10)

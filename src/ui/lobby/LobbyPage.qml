@@ -19,7 +19,8 @@ Item {
         contentHeight: column.implicitHeight + 40
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
+        // Only drawn: a screen reader scrolls the page itself.
+        ScrollIndicator.vertical: ScrollIndicator { Accessible.ignored: true }
 
         Column {
             id: column

@@ -53,6 +53,8 @@ Column {
         AbstractButton {
             objectName: "stopLookingButton"
             visible: section.on
+            Accessible.name: stopText.text
+            Accessible.ignored: !visible
             implicitWidth: stopText.implicitWidth
             implicitHeight: stopText.implicitHeight
             contentItem: Text {
@@ -68,6 +70,7 @@ Column {
     PrimaryButton {
         objectName: "lookButton"
         visible: !section.on
+        Accessible.ignored: !visible
         width: section.width
         implicitHeight: 44
         kind: PrimaryButton.Kind.Quiet
@@ -90,7 +93,13 @@ Column {
         topPadding: 6
         bottomPadding: 6
         spacing: 10
-        BusyIndicator { width: 18; height: 18; running: section.visible && section.on && section.tables.length === 0 }
+        // The line beside it says it.
+        BusyIndicator {
+            width: 18
+            height: 18
+            running: section.visible && section.on && section.tables.length === 0
+            Accessible.ignored: true
+        }
         Text {
             text: qsTr("Looking for tables…")
             color: Qt.rgba(1, 1, 1, 0.65)

@@ -51,6 +51,7 @@ Column {
                 Button {
                     id: dismiss
                     objectName: "dismissNotice"
+                    Accessible.ignored: !visible
                     flat: true
                     padding: 6
                     Accessible.name: qsTr("Dismiss")

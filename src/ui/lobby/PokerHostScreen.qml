@@ -249,6 +249,7 @@ Item {
                 symbol: "minus"
                 text: qsTr("Remove Bot")
                 enabled: lobby.bots >= 1
+                Accessible.description: enabled ? "" : qsTr("Unavailable")
                 onClicked: screen.host.removeBot()
             }
         }
@@ -281,6 +282,7 @@ Item {
                     ZVCapsuleButton {
                         objectName: "removeGuestButton"
                         visible: row.modelData.kind === "guest"
+                        Accessible.ignored: !visible
                         symbol: "xmark"
                         symbolColor: Qt.rgba(0.94, 0.40, 0.36, 1)
                         text: qsTr("Remove")

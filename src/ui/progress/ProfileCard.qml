@@ -150,6 +150,7 @@ Item {
                 id: bonus
                 objectName: "bonusBadge"
                 visible: root.bonusOpen
+                Accessible.ignored: !visible
                 // A disc round the column (inset 8 on every side).
                 width: Math.max(bonusColumn.implicitWidth, bonusColumn.implicitHeight) + 16
                 height: width

@@ -418,6 +418,8 @@ ZVSheet {
                         id: inviteOnlineButton
                         objectName: "inviteOnlineButton"
                         visible: sheet.canInviteOnline && !(sheet.western && sheet.blackjack)
+                        Accessible.ignored: !visible
+                        Accessible.name: qsTr("Invite online friends instead")
                         Layout.fillWidth: true
                         Layout.minimumHeight: 40
                         onClicked: sheet.inviteOnline()
