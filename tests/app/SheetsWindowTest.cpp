@@ -12,6 +12,7 @@
 #include "stores/ProgressStore.h"
 #include "stores/SettingsStore.h"
 
+#include <QAccessible>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -264,6 +265,43 @@ TEST_F(SheetsWindowTest, ChoosingALanguageChangesTheSettingsSheetsOwnTextsAtOnce
     EXPECT_EQ(languages->property("currentIndex").toInt(), 6);
     zv::SettingsStore::shared().setAppLanguage(QStringLiteral("en"));
     EXPECT_EQ(firstLabel(), QStringLiteral("Friendly"));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+// A screen reader meets the settings sheet as a dialog named "Settings" and
+// its fields and choices by their captions, in the interface language.
+TEST_F(SheetsWindowTest, TheSettingsSheetAndItsFieldsAreNamedInTheInterfaceLanguage) {
+    rootView.openSheet(zv::RootView::MenuSheet::settings);
+    QObject* settingsSheet = sheet("settingsSheet");
+    ASSERT_NE(settingsSheet, nullptr);
+    auto* background = settingsSheet->property("background").value<QQuickItem*>();
+    ASSERT_TRUE(background && background->parentItem());
+    const auto nameOf = [](QObject* object) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+        return iface ? iface->text(QAccessible::Name) : QStringLiteral("(none)");
+    };
+    const struct {
+        const char* language;
+        const char* names[6];
+    } rows[] = {
+        {"en", {"Settings", "Name", "Address", "Password", "Difficulty", "Pace"}},
+        {"de", {"Einstellungen", "Name", "Adresse", "Passwort", "Schwierigkeit", "Tempo"}},
+    };
+    const char* items[] = {"nameField", "onlineAddressField", "onlinePasswordField", "difficultyControl", "paceControl"};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        zv::SettingsStore::shared().setAppLanguage(QString::fromLatin1(row.language));
+        QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(background->parentItem());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+        EXPECT_EQ(dialog->text(QAccessible::Name), QString::fromUtf8(row.names[0]));
+        for (int i = 0; i < 5; ++i) {
+            QQuickItem* field = inSheet("settingsSheet", items[i]);
+            ASSERT_NE(field, nullptr) << items[i];
+            EXPECT_EQ(nameOf(field), QString::fromUtf8(row.names[i + 1])) << items[i];
+        }
+    }
+    zv::SettingsStore::shared().setAppLanguage(QStringLiteral("en"));
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 

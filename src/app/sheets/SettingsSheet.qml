@@ -5,6 +5,7 @@ import ZanvikCards.Kit
 import ZanvikCards.Table
 import ZanvikCards.Progress
 import ZanvikCards.Sheets
+import "qrc:/ZanvikCards/Kit/KitKeys.js" as KitKeys
 
 // The settings sheet: the player's name and language, the computer players'
 // strength and pace, the table, the game history, the turn clock, sound and
@@ -67,6 +68,9 @@ ZVSheet {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            // The control the keyboard reaches is scrolled into view.
+            readonly property Item keyboardItem: Window.activeFocusItem
+            onKeyboardItemChanged: KitKeys.ensureVisible(form, keyboardItem)
 
             Column {
                 id: column

@@ -161,7 +161,6 @@ Item {
             event.accepted = true
     }
 
-
     Backdrop {
         anchors.fill: parent
         menu: true

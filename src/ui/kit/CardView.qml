@@ -23,6 +23,9 @@ Item {
     property var fourColorOverride: undefined
     // The settings store observed; when not set, the application's own.
     property QtObject store: null
+    // A card that only decorates (a seat's backs beside its count, the face
+    // inside a hand's selectable card) is not read out on its own.
+    property bool decorative: false
 
     readonly property QtObject prefs: store ? store : (typeof settings !== "undefined" ? settings : null)
     readonly property bool effectiveFourColor: fourColorOverride !== undefined && fourColorOverride !== null
@@ -60,4 +63,5 @@ Item {
 
     Accessible.role: Accessible.Graphic
     Accessible.name: face.spokenLabel
+    Accessible.ignored: decorative
 }

@@ -139,6 +139,7 @@ FocusScope {
                 rank: slot.card.rank
                 suit: slot.card.suit
                 store: root.store
+                decorative: true
                 faceDown: root.faceDown
                 highlighted: slot.picked
                 dimmed: root.faceDown ? false : root.interactive ? !!hand.blocked[slot.index] : true

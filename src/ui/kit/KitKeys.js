@@ -33,3 +33,23 @@ function byKeyboard(item) {
 function reason(byKey) {
     return byKey ? Qt.TabFocusReason : Qt.OtherFocusReason
 }
+
+// Scrolls `flickable` so that `item`, when it lies in its content, stands
+// wholly in view (with a margin for its focus ring), as the keyboard reaches it.
+function ensureVisible(flickable, item) {
+    if (!flickable || !item)
+        return
+    let inside = false
+    for (let at = item; at; at = at.parent)
+        if (at === flickable.contentItem) { inside = true; break }
+    if (!inside)
+        return
+    const margin = 12
+    const top = item.mapToItem(flickable.contentItem, 0, 0).y - margin
+    const bottom = top + item.height + 2 * margin
+    const maxY = Math.max(0, flickable.contentHeight - flickable.height)
+    if (top < flickable.contentY)
+        flickable.contentY = Math.max(0, top)
+    else if (bottom > flickable.contentY + flickable.height)
+        flickable.contentY = Math.min(maxY, bottom - flickable.height)
+}

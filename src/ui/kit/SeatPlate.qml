@@ -129,6 +129,7 @@ Item {
                             height: root.cardWidth * 1.4
                             hasCard: false
                             faceDown: true
+                            decorative: true
                             store: root.store
                         }
                     }

@@ -334,6 +334,7 @@ TEST_F(KitAccess, TheHandNamesItsCardsAndTheCursorMovesTheFocus) {
         EXPECT_EQ(card->text(QAccessible::Name), QString::fromLatin1(spoken[i])) << i;
         EXPECT_EQ(card->state().disabled, i == 2) << i;
         EXPECT_EQ(card->text(QAccessible::Description), i == 2 ? QStringLiteral("Cannot be played") : QString()) << i;
+        EXPECT_EQ(card->childCount(), 0) << i << ": the drawing inside is not read again";
     }
 
     hand->forceActiveFocus(Qt::TabFocusReason);
