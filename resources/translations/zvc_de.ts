@@ -4914,6 +4914,8 @@
             <numerusform>%1 mit %n Karte darauf aufgenommen</numerusform>
             <numerusform>%1 mit %n Karten darauf aufgenommen</numerusform>
         </translation>
+    </message>
+    <message>
         <source>Small joker</source>
         <translation>Kleiner Joker</translation>
     </message>
@@ -4928,6 +4930,8 @@
     <message>
         <source>Cannot be played</source>
         <translation>Kann nicht gespielt werden</translation>
+    </message>
+    <message>
         <source>Unavailable</source>
         <translation>Nicht verfügbar</translation>
     </message>

@@ -4914,6 +4914,8 @@
             <numerusform>En la mano: %1 y %n carta encima</numerusform>
             <numerusform>En la mano: %1 y %n cartas encima</numerusform>
         </translation>
+    </message>
+    <message>
         <source>Small joker</source>
         <translation>Comodín pequeño</translation>
     </message>
@@ -4928,6 +4930,8 @@
     <message>
         <source>Cannot be played</source>
         <translation>No se puede jugar</translation>
+    </message>
+    <message>
         <source>Unavailable</source>
         <translation>No disponible</translation>
     </message>

@@ -4914,6 +4914,8 @@
             <numerusform>En main : %1 et %n carte dessus</numerusform>
             <numerusform>En main : %1 et %n cartes dessus</numerusform>
         </translation>
+    </message>
+    <message>
         <source>Small joker</source>
         <translation>Petit joker</translation>
     </message>
@@ -4928,6 +4930,8 @@
     <message>
         <source>Cannot be played</source>
         <translation>Ne peut pas être jouée</translation>
+    </message>
+    <message>
         <source>Unavailable</source>
         <translation>Indisponible</translation>
     </message>

@@ -4907,6 +4907,8 @@
         <translation>
             <numerusform>%1と上の%n枚を取りました</numerusform>
         </translation>
+    </message>
+    <message>
         <source>Small joker</source>
         <translation>小ジョーカー</translation>
     </message>
@@ -4921,6 +4923,8 @@
     <message>
         <source>Cannot be played</source>
         <translation>出せません</translation>
+    </message>
+    <message>
         <source>Unavailable</source>
         <translation>使用できません</translation>
     </message>

@@ -4908,6 +4908,8 @@
         <translation>
             <numerusform>집은 카드: %1 외 %n장</numerusform>
         </translation>
+    </message>
+    <message>
         <source>Small joker</source>
         <translation>작은 조커</translation>
     </message>
@@ -4922,6 +4924,8 @@
     <message>
         <source>Cannot be played</source>
         <translation>낼 수 없습니다</translation>
+    </message>
+    <message>
         <source>Unavailable</source>
         <translation>사용할 수 없음</translation>
     </message>

@@ -4907,6 +4907,8 @@
         <translation>
             <numerusform>拿起了%1及其上的%n张牌</numerusform>
         </translation>
+    </message>
+    <message>
         <source>Small joker</source>
         <translation>小王</translation>
     </message>
@@ -4921,6 +4923,8 @@
     <message>
         <source>Cannot be played</source>
         <translation>不能出</translation>
+    </message>
+    <message>
         <source>Unavailable</source>
         <translation>不可用</translation>
     </message>
