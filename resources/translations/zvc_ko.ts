@@ -4785,7 +4785,6 @@
     <message>
         <source>%1 of clubs</source>
         <translation>클로버 %1</translation>
-        <translation>클럽 %1</translation>
     </message>
     <message>
         <source>%1 of diamonds</source>

@@ -3,6 +3,7 @@
 // that nobody sees, and the labels a screen promises.
 
 #include "app/ScreenAccessibility.h"
+#include "ui/kit/ZVAccessibility.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -13,6 +14,15 @@
 #include <memory>
 
 namespace {
+
+// These cases are about the reading itself, so they read what Qt Quick
+// exposes by itself, without the kit's layer that keeps hidden items out
+// and says which are disabled (other tests in this program install it).
+class ScreenAccessibilityTest : public ::testing::Test {
+protected:
+    void SetUp() override { zv::ui::removeAccessibility(); }
+    void TearDown() override { zv::ui::installAccessibility(); }
+};
 
 // The tree of a 600 x 200 window holding `items` (Qt Quick and its
 // controls imported).
@@ -56,7 +66,7 @@ std::string kindsOf(const std::vector<zv::ScreenFinding>& found) {
     return out;
 }
 
-TEST(ScreenAccessibilityTest, FindsUnnamedControlsAndWhatIsExposedUnseen) {
+TEST_F(ScreenAccessibilityTest, FindsUnnamedControlsAndWhatIsExposedUnseen) {
     const QString named = button("Accessible.name: \"Deal\"");
     const QString tip = button("Accessible.name: \"Tip\"; visible: false");
     const Case cases[] = {
@@ -121,7 +131,7 @@ TEST(ScreenAccessibilityTest, FindsUnnamedControlsAndWhatIsExposedUnseen) {
     }
 }
 
-TEST(ScreenAccessibilityTest, NamesTheElementTheReasonAndWhatLiesInIt) {
+TEST_F(ScreenAccessibilityTest, NamesTheElementTheReasonAndWhatLiesInIt) {
     QQmlEngine engine;
     std::unique_ptr<QObject> holder;
     const auto tree = treeOf(engine,
@@ -141,7 +151,7 @@ TEST(ScreenAccessibilityTest, NamesTheElementTheReasonAndWhatLiesInIt) {
     EXPECT_EQ(found[1].detail.toStdString().rfind("Button: Rectangle#gear in Row < ", 0), 0u) << found[1].detail.toStdString();
 }
 
-TEST(ScreenAccessibilityTest, AMainScreenMissingALabelItPromisesIsReported) {
+TEST_F(ScreenAccessibilityTest, AMainScreenMissingALabelItPromisesIsReported) {
     // The settings sheet with its fields, the password field left unnamed
     // and so missing.
     const auto field = [](const char* name) {
@@ -171,7 +181,7 @@ TEST(ScreenAccessibilityTest, AMainScreenMissingALabelItPromisesIsReported) {
     }
 }
 
-TEST(ScreenAccessibilityTest, ADisabledControlMustSaySo) {
+TEST_F(ScreenAccessibilityTest, ADisabledControlMustSaySo) {
     const Case cases[] = {
         {"enabled", "Accessible.name: \"Clear bet\"", ""},
         {"disabled, silent", "Accessible.name: \"Clear bet\"; enabled: false", "disabled"},

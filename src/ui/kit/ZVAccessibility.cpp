@@ -135,4 +135,6 @@ void installAccessibility() {
     QAccessible::installFactory(announcementFactory);
 }
 
+void removeAccessibility() { QAccessible::removeFactory(shownFactory); }
+
 }  // namespace zv::ui

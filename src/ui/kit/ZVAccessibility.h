@@ -23,6 +23,10 @@ namespace zv::ui {
 // (registerKit) calls it.
 void installAccessibility();
 
+// Takes the layer off again (items described after this get Qt Quick's
+// descriptions alone), for tests of what Qt Quick by itself exposes.
+void removeAccessibility();
+
 // Whether the item is shown: it and every parent visible, in a window.
 bool isShownForAccessibility(const QQuickItem* item);
 

@@ -91,6 +91,8 @@ Item {
         Accessible.role: Accessible.List
         Accessible.name: qsTr("%1's hand").arg(qsTr("Dealer"))
         Accessible.description: area.dealerHand.total || ""
+        // No dealer's hand to read before the deal.
+        Accessible.ignored: cards.length === 0
         x: 0.5 * area.width - width / 2
         y: 0.84 * area.dealerSize + 0.75 * area.cardWidth - height / 2
         spacing: 4
