@@ -3,7 +3,8 @@
 
 namespace zv::ui {
 
-// Makes the QML module "ZanvikCards.Kit" known to the QML engine; call once
+// Makes the QML module "ZanvikCards.Kit" known to the QML engine and puts
+// the kit's accessibility layer in place (ZVAccessibility.h); call once
 // before loading any view that imports it.
 void registerKit();
 
