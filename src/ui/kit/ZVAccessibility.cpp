@@ -110,7 +110,8 @@ private:
 };
 
 QAccessibleInterface* kitAccessibleFactory(const QString&, QObject* object) {
-    if (auto* value = qobject_cast<ZVAccessibleValue*>(object)) return new ItemAccessible(value, QAccessible::StaticText);
+    if (auto* value = qobject_cast<ZVAccessibleValue*>(object))
+        return new ItemAccessible(value, QAccessible::StaticText);
     if (auto* voice = qobject_cast<ZVAnnouncer*>(object)) return new ItemAccessible(voice, QAccessible::Notification);
     return nullptr;
 }
