@@ -126,7 +126,8 @@ void PokerControlsModel::announceChanges(bool speak) {
     for (const char* key : {"title", "subtitle"})
         if (const QString line = panel.value(QLatin1String(key)).toString(); !line.isEmpty()) endLines << line;
     const QString end = endLines.join(QLatin1Char('\n'));
-    const std::pair<QString*, const QString*> texts[] = {{&saidTurn_, &turn}, {&saidResult_, &result}, {&saidEnd_, &end}};
+    const std::pair<QString*, const QString*> texts[] = {
+        {&saidTurn_, &turn}, {&saidResult_, &result}, {&saidEnd_, &end}};
     for (const auto& [said, now] : texts) {
         if (*said == *now) continue;
         *said = *now;

@@ -10,6 +10,7 @@ Rectangle {
     id: ring
 
     readonly property Item control: parent
+    objectName: "focusRing"
     readonly property real gap: 4
 
     anchors.fill: parent

@@ -15,6 +15,7 @@ using zv::TableSession;
 using zv::testing::AccessibleNode;
 using zv::testing::accessibleProblems;
 using zv::testing::findAccessible;
+using zv::testing::findNamed;
 using zv::testing::listed;
 using zv::testing::PokerScreen;
 using zv::testing::readAccessibleTree;
@@ -200,8 +201,10 @@ TEST_F(PokerAccessibility, AHandIsPlayedWithKeysAlone) {
     auto turnOrOver = [&] { return s->phase().kind == PhaseKind::humanTurn || s->phase().kind == PhaseKind::handOver; };
     ASSERT_TRUE(runTo(turnOrOver));
     while (s->phase().kind == PhaseKind::humanTurn && turns < 10) {
-        // The turn is announced, and the focus waits on check or call.
+        // The turn is announced, and the focus waits on check or call, ringed.
         EXPECT_EQ(focused(), "checkCallButton") << "turn " << turns;
+        EXPECT_TRUE(findNamed(item("checkCallButton"), QStringLiteral("focusRing"))->isVisible());
+        EXPECT_FALSE(findNamed(item("foldButton"), QStringLiteral("focusRing"))->isVisible());
         ASSERT_FALSE(said.isEmpty());
         EXPECT_EQ(said.last().at(0).toString(), "Your turn");
         const std::int64_t before = s->state().action ? s->state().action->seq : -1;

@@ -1,6 +1,5 @@
 #pragma once
-// The poker screen in a real window over a table driver, every delay on the
-// manual clock, for the screen's window tests.
+// The fixture of the poker screen's window tests.
 
 #include "../session/SessionFixture.h"
 
