@@ -153,6 +153,8 @@ Item {
                 Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
                 MiniCards {
                     anchors.horizontalCenter: parent.horizontalCenter
+                    // Nothing to read while the seat has no play out.
+                    Accessible.ignored: !play.hasCards
                     cards: play.cards
                     cardWidth: play.cardWidth
                     overlap: 0.55
