@@ -10,6 +10,9 @@ import ZanvikCards.Sheets
 // the two other variants, Omaha and Short Deck. Static text; "Done" closes it.
 ZVSheet {
     id: sheet
+    // What a screen reader calls the sheet: its chrome's title (the chrome
+    // sits inside the language wrapper, out of the sheet's own reach).
+    sheetName: qsTr("How to Play")
 
     property QtObject store: null
 

@@ -10,6 +10,9 @@ import ZanvikCards.Table
 // Everything comes from `info`, the controls model's tournamentInfo.
 ZVSheet {
     id: sheet
+    // What a screen reader calls the sheet: its chrome's title (the chrome
+    // sits inside the language wrapper, out of the sheet's own reach).
+    sheetName: sheet.info.title || ""
 
     property var info: ({})
     property QtObject store: null
