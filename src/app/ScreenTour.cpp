@@ -180,7 +180,9 @@ bool looksEmpty(const QImage& picture) {
 QString describeItem(const QQuickItem* item, bool chain) {
     if (!item) return {};
     QString out = namedType(item);
-    QString text = item->property("text").toString().simplified();
+    // What the item shows: a password field's mask, not what was typed.
+    const QVariant shown = item->property("displayText");
+    QString text = (shown.isValid() ? shown : item->property("text")).toString().simplified();
     if (!text.isEmpty()) {
         if (text.size() > 60) text = text.left(59) + QChar(0x2026);
         out += QStringLiteral(" \"%1\"").arg(text);

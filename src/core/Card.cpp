@@ -1,6 +1,7 @@
 #include "core/Card.h"
 
 #include "platform/base/Json.h"
+#include "platform/base/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -124,6 +125,27 @@ std::string Card::label() const {
     std::string out = rankText(rank);
     out.append(suitSymbol(suit));
     return out;
+}
+
+std::string spokenCardName(const Card& card) {
+    if (!card.isPlayingCard()) return card.label();
+    if (card.rank == Card::kSmallJokerRank) return tr("Small joker");
+    if (card.rank == Card::kBigJokerRank) return tr("Big joker");
+    std::string rank;
+    switch (card.rank) {
+        case 11: rank = tr("Jack"); break;
+        case 12: rank = tr("Queen"); break;
+        case 13: rank = tr("King"); break;
+        case 14: rank = tr("Ace"); break;
+        default: rank = Card::rankText(card.rank); break;
+    }
+    switch (card.suit) {
+        case Suit::clubs: return fillIn(tr("%1 of clubs"), {rank});
+        case Suit::diamonds: return fillIn(tr("%1 of diamonds"), {rank});
+        case Suit::hearts: return fillIn(tr("%1 of hearts"), {rank});
+        case Suit::spades: return fillIn(tr("%1 of spades"), {rank});
+    }
+    return card.label();
 }
 
 std::optional<Card> Card::parse(std::string_view code) {

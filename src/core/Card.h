@@ -91,6 +91,11 @@ struct Deck {
     std::vector<Card> cards;
 };
 
+// The card's full name in the interface language, as a screen reader says
+// it: "Ace of spades", "10 of hearts", "Big joker"; the label for anything
+// that is not a card of the pack.
+std::string spokenCardName(const Card& card);
+
 // Removes each of `cards` once from `hand`, the first equal card each time;
 // false when some card was not there (every card that was is still removed).
 bool removeCardsOnce(std::vector<Card>& hand, std::span<const Card> cards);

@@ -199,3 +199,38 @@ TEST_F(ScreenAccessibilityTest, ADisabledControlMustSaySo) {
 }
 
 }  // namespace
+
+// Qt Quick keeps a password field's name to itself; with the kit's layer
+// installed, the name the field keeps in `accessibleName` is read. (The
+// field says it is a password edit itself: Qt Quick only says so while a
+// screen reader listens.)
+TEST(ScreenAccessibilityKitLayerTest, APasswordFieldIsReadByTheNameItDeclares) {
+    zv::ui::installAccessibility();
+    QQmlEngine engine;
+    std::unique_ptr<QObject> holder;
+    const auto tree = treeOf(engine,
+                             QStringLiteral("TextField { width: 200; height: 30; echoMode: TextInput.Password;"
+                                            " text: \"secret\"; property string accessibleName: \"Password\";"
+                                            " Accessible.name: accessibleName; Accessible.passwordEdit: true }"),
+                             holder);
+    EXPECT_EQ(kinds(zv::accessibilityFaults(tree)), "");
+    bool named = false;
+    for (const auto& node : tree) named = named || (node.role == QAccessible::EditableText && node.name == "Password");
+    EXPECT_TRUE(named) << zv::describeTree(tree).toStdString();
+    // What a screen reader can read of the field's text is the mask.
+    for (const auto& node : tree) {
+        if (node.role != QAccessible::EditableText) continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(node.item);
+        ASSERT_TRUE(iface);
+        const QString mask = node.item->property("displayText").toString();
+        EXPECT_EQ(mask.size(), 6);
+        EXPECT_FALSE(mask.contains(QStringLiteral("secret")));
+        EXPECT_EQ(iface->text(QAccessible::Value), mask);
+        QAccessibleTextInterface* text = iface->textInterface();
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->characterCount(), 6);
+        EXPECT_EQ(text->text(0, 6), mask);
+        int start = 0, end = 0;
+        EXPECT_FALSE(text->textAtOffset(2, QAccessible::WordBoundary, &start, &end).contains(QLatin1Char('c')));
+    }
+}

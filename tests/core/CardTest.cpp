@@ -291,5 +291,19 @@ TEST(CardJsonTest, HugeRankFromOutsideIsHarmless) {
     (void)std::hash<Card>{}(*card);
 }
 
+TEST(CardTest, SpokenNamesAreFullWords) {
+    struct Case {
+        Card card;
+        const char* name;
+    };
+    for (const Case& c : {Case{{7, Suit::hearts}, "7 of hearts"}, Case{{14, Suit::spades}, "Ace of spades"},
+                          Case{{10, Suit::clubs}, "10 of clubs"}, Case{{11, Suit::clubs}, "Jack of clubs"},
+                          Case{{12, Suit::diamonds}, "Queen of diamonds"}, Case{{13, Suit::hearts}, "King of hearts"},
+                          Case{Card::smallJoker(), "Small joker"}, Case{Card::bigJoker(), "Big joker"},
+                          // Not a card of the pack: its label, not a made-up name.
+                          Case{{20, Suit::hearts}, "20\u2665"}, Case{{1, Suit::spades}, "1\u2660"}})
+        EXPECT_EQ(spokenCardName(c.card), c.name) << c.name;
+}
+
 }  // namespace
 }  // namespace zv

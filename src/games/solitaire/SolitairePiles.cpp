@@ -69,16 +69,6 @@ std::optional<std::int64_t> neighbour(const std::vector<SolitairePile>& piles, c
     return best;
 }
 
-std::string rankWord(std::int64_t rank) {
-    switch (rank) {
-        case 11: return tr("Jack");
-        case 12: return tr("Queen");
-        case 13: return tr("King");
-        case 14: return tr("Ace");
-        default: return Card::rankText(rank);
-    }
-}
-
 std::string countText(std::size_t count) {
     return trPlural("%n cards", "1 card", static_cast<std::int64_t>(count));
 }
@@ -311,18 +301,6 @@ SolitaireCursor cursorMoved(const std::vector<SolitairePile>& piles, SolitaireCu
 }
 
 // ---- Spoken texts ------------------------------------------------------------------------
-
-std::string spokenCardName(const Card& card) {
-    if (!card.isPlayingCard() || card.rank > 14) return card.label();
-    const std::string rank = rankWord(card.rank);
-    switch (card.suit) {
-        case Suit::clubs: return fillIn(tr("%1 of clubs"), {rank});
-        case Suit::diamonds: return fillIn(tr("%1 of diamonds"), {rank});
-        case Suit::hearts: return fillIn(tr("%1 of hearts"), {rank});
-        case Suit::spades: return fillIn(tr("%1 of spades"), {rank});
-    }
-    return card.label();
-}
 
 std::string pileTitle(const SolitairePile& pile) {
     const std::string number = std::to_string(pile.index + 1);

@@ -93,8 +93,6 @@ SolitaireCursor cursorMoved(const std::vector<SolitairePile>& piles, SolitaireCu
 
 // ---- Spoken texts (in the interface language) ------------------------------------------
 
-// The full name of a card: "7 of hearts", "Ace of spades".
-std::string spokenCardName(const Card& card);
 // "Stock", "Waste", "Foundation 2", "Free cell 2", "Column 3", "Finished suits".
 std::string pileTitle(const SolitairePile& pile);
 // "Column 3, 5 cards, 7 of hearts on top", "Free cell 2, empty", "Stock, 12 cards",

@@ -411,26 +411,7 @@ QString suitSymbolText(Suit suit) { return QString::fromUtf8(suitSymbol(suit).da
 
 QString rankText(std::int64_t rank) { return QString::fromStdString(Card::rankText(rank)); }
 
-QString spokenName(const Card& card) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("ZanvikCards", text); };
-    if (card.rank == Card::kSmallJokerRank) return tr("Small joker");
-    if (card.rank == Card::kBigJokerRank) return tr("Big joker");
-    QString rank;
-    switch (card.rank) {
-    case 11: rank = tr("Jack"); break;
-    case 12: rank = tr("Queen"); break;
-    case 13: rank = tr("King"); break;
-    case 14: rank = tr("Ace"); break;
-    default: rank = QString::number(card.rank); break;
-    }
-    switch (card.suit) {
-    case Suit::clubs: return tr("%1 of clubs").arg(rank);
-    case Suit::diamonds: return tr("%1 of diamonds").arg(rank);
-    case Suit::hearts: return tr("%1 of hearts").arg(rank);
-    case Suit::spades: return tr("%1 of spades").arg(rank);
-    }
-    return rank;
-}
+QString spokenName(const Card& card) { return QString::fromStdString(spokenCardName(card)); }
 
 QString spokenLabel(const std::optional<Card>& card, bool faceDown) {
     if (!card || faceDown || !card->isPlayingCard()) return QCoreApplication::translate("ZanvikCards", "Face-down card");

@@ -17,7 +17,9 @@ Item {
     Item {
         id: turner
         anchors.fill: parent
-        opacity: root.shown ? 1 : 0
+        // Hidden, not only transparent: a screen reader must not read the
+        // side that is turned away.
+        visible: root.shown
         transform: Rotation {
             origin.x: turner.width / 2
             origin.y: turner.height / 2

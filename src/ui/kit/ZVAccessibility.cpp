@@ -7,6 +7,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <memory>
+
 namespace zv::ui {
 
 namespace {
@@ -14,6 +16,48 @@ namespace {
 // The object whose Qt Quick description is being fetched: the layer stands
 // aside for it, so the fetch reaches Qt Quick's own factory.
 QObject* resolving = nullptr;
+
+// What a text field shows: for a password field, one mask character per
+// character typed.
+QString maskedText(const QObject* field) { return field->property("displayText").toString(); }
+
+// A password field's text as a screen reader may read it: Qt Quick's text
+// interface hands out the typed text itself; this one hands out what the
+// field shows. Caret, selection and geometry stay Qt Quick's (the masked
+// text has the same length).
+class MaskedText final : public QAccessibleTextInterface {
+public:
+    MaskedText(QAccessibleTextInterface* inner, QObject* field) : inner_(inner), field_(field) {}
+
+    QString text(int startOffset, int endOffset) const override {
+        const QString shown = field_ ? maskedText(field_) : QString();
+        if (startOffset < 0 || endOffset < startOffset || startOffset > shown.size()) return {};
+        return shown.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return field_ ? static_cast<int>(maskedText(field_).size()) : 0; }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        inner_->selection(selectionIndex, startOffset, endOffset);
+    }
+    int selectionCount() const override { return inner_->selectionCount(); }
+    void addSelection(int startOffset, int endOffset) override { inner_->addSelection(startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override { inner_->removeSelection(selectionIndex); }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        inner_->setSelection(selectionIndex, startOffset, endOffset);
+    }
+    int cursorPosition() const override { return inner_->cursorPosition(); }
+    void setCursorPosition(int position) override { inner_->setCursorPosition(position); }
+    QRect characterRect(int offset) const override { return inner_->characterRect(offset); }
+    int offsetAtPoint(const QPoint& point) const override { return inner_->offsetAtPoint(point); }
+    void scrollToSubstring(int startIndex, int endIndex) override { inner_->scrollToSubstring(startIndex, endIndex); }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        return inner_->attributes(offset, startOffset, endOffset);
+    }
+
+private:
+    QAccessibleTextInterface* inner_;
+    QPointer<QObject> field_;
+};
 
 // Qt Quick's description of an item or a window, with the disabled and
 // hidden states made right and hidden children left out. Qt Quick's own
@@ -70,7 +114,20 @@ public:
         return -1;
     }
 
-    QString text(QAccessible::Text t) const override { return inner_->text(t); }
+    QString text(QAccessible::Text t) const override {
+        if (object_ && inner_->state().passwordEdit) {
+            // Qt Quick reads no name for a password edit, not even the one
+            // the program gave it: a kit field that hides its text also
+            // keeps its name in `accessibleName`, and that is read.
+            if (t == QAccessible::Name) {
+                const QString name = object_->property("accessibleName").toString();
+                if (!name.isEmpty()) return name;
+            }
+            // Its value is what the field shows (masked), never the secret.
+            if (t == QAccessible::Value) return maskedText(object_);
+        }
+        return inner_->text(t);
+    }
     void setText(QAccessible::Text t, const QString& text) override { inner_->setText(t, text); }
     QRect rect() const override { return inner_->rect(); }
     QAccessible::Role role() const override { return inner_->role(); }
@@ -87,7 +144,14 @@ public:
     QColor foregroundColor() const override { return inner_->foregroundColor(); }
     QColor backgroundColor() const override { return inner_->backgroundColor(); }
     void virtual_hook(int id, void* data) override { inner_->virtual_hook(id, data); }
-    void* interface_cast(QAccessible::InterfaceType type) override { return inner_->interface_cast(type); }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        void* cast = inner_->interface_cast(type);
+        if (type == QAccessible::TextInterface && cast && object_ && inner_->state().passwordEdit) {
+            if (!masked_) masked_ = std::make_unique<MaskedText>(static_cast<QAccessibleTextInterface*>(cast), object_);
+            return static_cast<QAccessibleTextInterface*>(masked_.get());
+        }
+        return cast;
+    }
 
 private:
     QList<QAccessibleInterface*> shownChildren() const {
@@ -108,6 +172,7 @@ private:
     QPointer<QObject> object_;
     QPointer<QQuickItem> item_;
     QMetaObject::Connection enabledWatch_;
+    std::unique_ptr<MaskedText> masked_;
 };
 
 QAccessibleInterface* shownFactory(const QString& className, QObject* object) {

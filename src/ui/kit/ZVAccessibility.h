@@ -12,7 +12,10 @@
 //     a window) reports the invisible state and is left out of its parent's
 //     children, so hidden buttons and dialogs are not exposed; one that is
 //     visible counts as shown also while it fades in or out;
-//   - when an item's enabled state changes, the bus hears of it.
+//   - when an item's enabled state changes, the bus hears of it;
+//   - a password field is read by the name it keeps in `accessibleName`
+//     (Qt Quick reads none for it), and its value and text are the mask it
+//     shows, never what was typed.
 // Everything else (names, roles, actions, values, text) is Qt Quick's.
 
 class QQuickItem;

@@ -31,7 +31,10 @@ T.TextField {
     selectionColor: Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b, 0.55)
     selectedTextColor: ZVPalette.woodDark
 
-    Accessible.name: label !== "" ? label : placeholderText
+    // What a screen reader calls the field (also read from here for a
+    // password field, whose Accessible.name Qt Quick keeps to itself).
+    readonly property string accessibleName: label !== "" ? label : placeholderText
+    Accessible.name: accessibleName
     Accessible.description: label !== "" && placeholderText !== "" && text === "" ? placeholderText : ""
 
     Text {

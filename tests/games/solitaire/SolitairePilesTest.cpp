@@ -39,17 +39,6 @@ std::vector<std::string> ids(const std::vector<SolitairePile>& piles) {
     return out;
 }
 
-TEST(KeyboardPiles, CardsAreNamedInFullWords) {
-    struct Case {
-        Card card;
-        const char* name;
-    };
-    for (const Case& c : {Case{{7, Suit::hearts}, "7 of hearts"}, Case{{14, Suit::spades}, "Ace of spades"},
-                          Case{{10, Suit::clubs}, "10 of clubs"}, Case{{11, Suit::clubs}, "Jack of clubs"},
-                          Case{{12, Suit::diamonds}, "Queen of diamonds"}, Case{{13, Suit::hearts}, "King of hearts"}})
-        EXPECT_EQ(spokenCardName(c.card), c.name);
-}
-
 TEST(KeyboardPiles, KlondikePilesInReadingOrderWithTheirNames) {
     const auto piles = solitairePiles(sampleKlondike());
     EXPECT_EQ(ids(piles), (std::vector<std::string>{"stock", "waste", "f0", "f1", "f2", "f3", "p0", "p1", "p2", "p3",

@@ -97,7 +97,8 @@ TEST_F(KitQml, FlipInHidesItsContentBeyondARightAngle) {
         EXPECT_EQ(flip->property("shown").toBool(), shown) << angle;
         auto* item = qobject_cast<QQuickItem*>(flip.get());
         ASSERT_EQ(item->childItems().size(), 1);
-        EXPECT_DOUBLE_EQ(item->childItems().first()->opacity(), shown ? 1.0 : 0.0) << angle;
+        // Hidden, not merely transparent, so a screen reader skips it too.
+        EXPECT_EQ(item->childItems().first()->isVisible(), shown) << angle;
     }
 }
 
