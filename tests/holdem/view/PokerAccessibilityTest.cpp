@@ -46,6 +46,16 @@ struct PokerAccessibility : PokerScreen {
         scripted->setState(state);
         open(scripted);
         ASSERT_TRUE(runTo([] { return true; }));
+        // The seats' cards turn face up as they arrive; the side turned away
+        // is not read, so read the table once they have turned.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return cardsTurned(table); }, 3000));
+    }
+
+    static bool cardsTurned(const QQuickItem* item) {
+        if (item->objectName() == QLatin1String("fan") && item->property("flip").toDouble() != 0) return false;
+        for (const QQuickItem* child : item->childItems())
+            if (!cardsTurned(child)) return false;
+        return true;
     }
 
     QString focused() const {
