@@ -135,4 +135,17 @@ std::string rowLogText(const std::optional<std::string>& indented) {
     return indented && !indented->empty() && isUtf8(*indented) ? *indented : "{}";
 }
 
+HistoryRow headerRow(const ReplayLogHeader& log, const std::optional<std::string>& indented) {
+    HistoryRow row;
+    row.id = log.id;
+    row.started = log.started;
+    row.players = joinedNames(log.names);
+    row.logText = rowLogText(indented);
+    return row;
+}
+
+ResultText settledNetResult(std::int64_t settledRounds, std::int64_t net) {
+    return settledRounds == 0 ? unfinishedResult() : netResult(net, ResultTone::good);
+}
+
 }  // namespace zv::history

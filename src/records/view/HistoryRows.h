@@ -16,6 +16,8 @@
 // or a negative seat, adds nothing, and sums saturate instead of wrapping.
 // Plain values, no Qt.
 
+#include "core/ReplayLogHeader.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <array>
@@ -64,6 +66,14 @@ using RowReader = std::function<std::optional<HistoryRow>(const nlohmann::json& 
 // The log text a row carries: the game's indented JSON, or "{}" when there is
 // none, it is empty or it is not well-formed UTF-8.
 std::string rowLogText(const std::optional<std::string>& indented);
+
+// The part of a log's row its header gives: the id, the start, the names
+// joined (joinedNames) and the log text (rowLogText of `indented`, the log's
+// indented JSON). The game fills in the result and the summary.
+HistoryRow headerRow(const ReplayLogHeader& log, const std::optional<std::string>& indented);
+// The net of a game that may end before any round is settled: "Unfinished"
+// without a settled round, else netResult(net, good).
+ResultText settledNetResult(std::int64_t settledRounds, std::int64_t net);
 
 // `sum` plus the seat's entry of `amounts`; an index outside the list adds 0.
 // Saturates at the 64-bit limits.

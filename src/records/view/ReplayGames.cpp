@@ -1,5 +1,9 @@
 #include "records/view/ReplayGames.h"
 
+#include "platform/Scheduler.h"
+
+#include <cstdint>
+#include <cstdio>
 #include <map>
 
 namespace zv::ui {
@@ -34,6 +38,16 @@ std::vector<const ReplayGame*> registeredReplayGames() {
 void installReplayHeaderReaders(ReplayStore& store) {
     // An empty reader puts the shared one back.
     for (const ReplayGame* game : registeredReplayGames()) store.setHeaderReader(game->kind, game->readHeader);
+}
+
+double sampleLogStart(double hoursAgo) {
+    return static_cast<double>(static_cast<std::int64_t>(Scheduler::shared().now() - hoursAgo * 3600.0));
+}
+
+std::string sampleLogId(std::string_view prefix, int index) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%012X", static_cast<unsigned>(index & 0xFFFF) + 1);
+    return std::string(prefix) + digits;
 }
 
 }  // namespace zv::ui

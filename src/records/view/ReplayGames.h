@@ -34,6 +34,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class QObject;
@@ -62,5 +64,13 @@ std::vector<const ReplayGame*> registeredReplayGames();
 // Gives the store the header reader of every registered game (the shared
 // one where a registration has none).
 void installReplayHeaderReaders(ReplayStore& store);
+
+// For the games' sample logs: the start `hoursAgo` before now on the shared
+// scheduler, in whole seconds (as stored logs hold them, cut toward zero);
+// and the id of sample `index`, UUID text made of the game's `prefix` (its
+// first 24 characters, "XXXXXXXX-XXXX-XXXX-XXXX-") and the low 16 bits of
+// the index plus one in 12 upper-case hex digits.
+double sampleLogStart(double hoursAgo);
+std::string sampleLogId(std::string_view prefix, int index);
 
 }  // namespace zv::ui

@@ -333,6 +333,18 @@ TEST_F(RegisteredGameTest, SamplesComeFromEveryGameWithSamplesInTurn) {
     EXPECT_EQ(kinds, expected);
 }
 
+TEST(SampleLogs, IdsAreTheGamesPrefixAndTheIndexPlusOneInTwelveHexDigits) {
+    struct Case {
+        int index;
+        const char* id;
+    };
+    for (const Case& c : {Case{0, "2B7C4D1E-8F3A-4C5B-9D6E-000000000001"},
+                          Case{41, "2B7C4D1E-8F3A-4C5B-9D6E-00000000002A"},
+                          Case{0x1FFFF, "2B7C4D1E-8F3A-4C5B-9D6E-000000010000"},
+                          Case{-1, "2B7C4D1E-8F3A-4C5B-9D6E-000000010000"}})
+        EXPECT_EQ(zv::ui::sampleLogId("2B7C4D1E-8F3A-4C5B-9D6E-", c.index), c.id) << c.index;
+}
+
 TEST(GameHistoryDates, StartDatesReadInTheLocale) {
     const QTimeZone utc = QTimeZone::utc();
     const double when = zv::testing::kDay0 + 14 * 86400.0 + 9 * 3600.0 + 5 * 60.0;  // 2026-01-15 09:05

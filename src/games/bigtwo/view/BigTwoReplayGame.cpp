@@ -3,32 +3,22 @@
 #include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "games/bigtwo/view/BigTwoReplayModel.h"
 #include "games/bigtwo/view/BigTwoReplayPlayer.h"
-#include "platform/Scheduler.h"
 
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <cstdio>
 
 namespace zv::history {
 
 HistoryRow bigTwoRow(const bigtwo::Replay& log) {
-    HistoryRow row;
-    row.id = log.id;
-    row.started = log.started;
-    const std::int64_t settled = log.finishedRoundCount();
-    if (settled == 0) {
-        row.result = unfinishedResult();
-    } else {
-        std::int64_t net = 0;
-        for (const bigtwo::ReplayRound& round : log.rounds) {
-            if (round.settlement) net = addSeatAmount(net, *round.settlement, log.humanSeat);
-        }
-        row.result = netResult(net, ResultTone::good);
+    HistoryRow row = headerRow(log, log.exportJson(true));
+    std::int64_t net = 0;
+    for (const bigtwo::ReplayRound& round : log.rounds) {
+        if (round.settlement) net = addSeatAmount(net, *round.settlement, log.humanSeat);
     }
+    const std::int64_t settled = log.finishedRoundCount();
+    row.result = settledNetResult(settled, net);
     row.summary = roundsText(settled);
-    row.players = joinedNames(log.names);
-    row.logText = rowLogText(log.exportJson(true));
     return row;
 }
 
@@ -43,14 +33,6 @@ std::optional<HistoryRow> bigTwoRowFromJson(const nlohmann::json& log) {
 namespace zv::ui {
 
 namespace {
-
-bool openInReplayModel(QObject* model, const nlohmann::json& stored) {
-    auto* replay = qobject_cast<BigTwoReplayModel*>(model);
-    if (!replay) return false;
-    auto log = bigtwo::Replay::fromJson(stored);
-    if (!log) return false;
-    return replay->open(std::move(*log));
-}
 
 std::optional<StoredReplay> storedSample(int index, double hoursAgo) {
     const bigtwo::Replay log = bigTwoSampleLog(index, hoursAgo);
@@ -70,13 +52,9 @@ bigtwo::Replay bigTwoSampleLog(int index, double hoursAgo) {
     const int kind = ((index % 4) + 4) % 4;
     const std::int64_t rounds = kind == 0 ? 3 : (kind == 2 ? 2 : 1);
     bigtwo::Replay log = bigtwo::sampleReplay(static_cast<std::uint64_t>(11 + index), rounds);
-    char id[40];
-    std::snprintf(id, sizeof id, "5A3E1C2B-7D4F-4E6A-9B8C-%012X", static_cast<unsigned>(index & 0xFFFF) + 1);
-    log.id = id;
+    log.id = sampleLogId("5A3E1C2B-7D4F-4E6A-9B8C-", index);
     log.names.assign(kTables[static_cast<std::size_t>(kind)].begin(), kTables[static_cast<std::size_t>(kind)].end());
-    // Whole seconds, as stored logs hold them.
-    const double shift = static_cast<double>(static_cast<std::int64_t>(Scheduler::shared().now() - hoursAgo * 3600.0)) -
-                         log.started;
+    const double shift = sampleLogStart(hoursAgo) - log.started;
     log.started += shift;
     log.updated += shift;
     if (kind == 3) {
@@ -96,7 +74,7 @@ ReplayGame bigTwoReplayGame() {
     game.readHeader = readBigTwoReplayHeader;
     game.describeRow = history::bigTwoRowFromJson;
     game.screen = QStringLiteral("qrc:/ZanvikCards/BigTwo/BigTwoReplayScreen.qml");
-    game.open = openInReplayModel;
+    game.open = CardReplayModel::opener(BigTwoReplayModel::staticMetaObject);
     game.sample = storedSample;
     return game;
 }

@@ -3,6 +3,8 @@
 #include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "records/ReplayStore.h"
 
+#include <nlohmann/json.hpp>
+
 #include <QCoreApplication>
 #include <QVariantMap>
 
@@ -29,14 +31,6 @@ constexpr int kSeatCount = static_cast<int>(bigtwo::kSeats);
 
 }  // namespace
 
-BigTwoReplayModel::BigTwoReplayModel(QObject* parent)
-    : BigTwoReplayModel(Scheduler::shared(), playOnSoundManager, parent) {}
-
-BigTwoReplayModel::BigTwoReplayModel(Scheduler& scheduler, CueSink cues, QObject* parent)
-    : ReplayPlaybackModel(scheduler, std::move(cues), parent) {}
-
-BigTwoReplayModel::~BigTwoReplayModel() = default;
-
 QString BigTwoReplayModel::damageMessage(bigtwo::ReplayDamage damage) {
     switch (damage) {
     case bigtwo::ReplayDamage::none:
@@ -48,18 +42,19 @@ QString BigTwoReplayModel::damageMessage(bigtwo::ReplayDamage damage) {
     case bigtwo::ReplayDamage::badSettlement:
         return text("This replay is damaged: a round's result does not have a score for every seat.");
     case bigtwo::ReplayDamage::noFrames:
-        return text("This replay is damaged: it holds no round that can be shown.");
+        return noFramesMessage();
     }
     return {};
 }
 
 bool BigTwoReplayModel::open(bigtwo::Replay replay) {
-    const auto damage = bigtwo::replayDamage(replay);
-    if (damage != bigtwo::ReplayDamage::none) {
-        refuse(damageMessage(damage));
-        return false;
-    }
-    return startPlayer(player_, std::move(replay), damageMessage(bigtwo::ReplayDamage::noFrames));
+    if (refuseDamaged(damageMessage(bigtwo::replayDamage(replay)))) return false;
+    return startPlayer(replay_, std::move(replay), noFramesMessage());
+}
+
+bool BigTwoReplayModel::openLog(const nlohmann::json& log) {
+    auto replay = bigtwo::Replay::fromJson(log);
+    return replay && open(std::move(*replay));
 }
 
 bool BigTwoReplayModel::openStored(const QString& id) {
@@ -74,53 +69,15 @@ bool BigTwoReplayModel::openSample(int seed, int rounds) {
     return open(bigtwo::sampleReplay(static_cast<std::uint64_t>(seed), std::max(1, rounds)));
 }
 
-int BigTwoReplayModel::failures() const { return player_ ? static_cast<int>(player_->failures()) : 0; }
-int BigTwoReplayModel::humanSeat() const { return player_ ? static_cast<int>(player_->replay().humanSeat) : 0; }
-int BigTwoReplayModel::roundCount() const {
-    return player_ ? static_cast<int>(player_->replay().rounds.size()) : 0;
-}
-
-const bigtwo::ReplayFrame& BigTwoReplayModel::shownFrame() const {
-    const std::size_t at = clampedIndex();
-    if (!shown_ || shown_->first != at) shown_.emplace(at, player_->frameAt(static_cast<std::int64_t>(at)));
-    return shown_->second;
-}
-
-void BigTwoReplayModel::dropReplay() {
-    shown_.reset();
-    player_.reset();
-}
-
-std::size_t BigTwoReplayModel::frameTotal() const { return player_ ? player_->frameCount() : 0; }
-
-const std::vector<std::size_t>& BigTwoReplayModel::boundaries() const {
-    static const std::vector<std::size_t> kNone;
-    return player_ ? player_->boundaries() : kNone;
-}
-
-const std::vector<std::size_t>& BigTwoReplayModel::roundStarts() const {
-    static const std::vector<std::size_t> kNone;
-    return player_ ? player_->roundStarts() : kNone;
-}
-
-std::int64_t BigTwoReplayModel::roundOfFrame(std::size_t index) const {
-    return player_ ? player_->roundOfFrame(static_cast<std::int64_t>(index)) : 0;
-}
-
-QString BigTwoReplayModel::roundLabel(int position) const {
-    if (!player_ || position < 0 || static_cast<std::size_t>(position) >= player_->replay().rounds.size()) return {};
-    return QString::number(player_->replay().rounds[static_cast<std::size_t>(position)].number);
-}
-
 double BigTwoReplayModel::holdSeconds() const { return bigtwo::replayHoldSeconds(shownFrame()); }
 
 std::optional<SoundCue> BigTwoReplayModel::frameCue() const {
-    if (!player_) return std::nullopt;
+    if (!replay_) return std::nullopt;
     const bigtwo::ReplayFrame& frame = shownFrame();
     if (frame.settlement) {
         // A settlement without the recorded seat's amount is refused on
         // opening; reading it as no gain keeps a stray one quiet about it.
-        const auto seat = static_cast<std::size_t>(player_->replay().humanSeat);
+        const auto seat = static_cast<std::size_t>(replay_->log().humanSeat);
         const bool won = seat < frame.settlement->size() && (*frame.settlement)[seat] > 0;
         return won ? SoundCue::win : SoundCue::lose;
     }
@@ -128,55 +85,37 @@ std::optional<SoundCue> BigTwoReplayModel::frameCue() const {
     return frame.last->type == bigtwo::ReplayEvent::Type::play ? SoundCue::deal : SoundCue::check;
 }
 
-QString BigTwoReplayModel::seatName(int seat) const {
-    if (!player_) return QStringLiteral("?");
-    const bigtwo::Replay& log = player_->replay();
-    if (seat == log.humanSeat) return text("You");
-    if (seat < 0 || static_cast<std::size_t>(seat) >= log.names.size()) return QStringLiteral("?");
-    return QString::fromStdString(log.names[static_cast<std::size_t>(seat)]);
-}
-
-bool BigTwoReplayModel::showsHand(int seat) const {
-    return showAll() || (player_ && seat == player_->replay().humanSeat);
-}
-
 std::vector<Card> BigTwoReplayModel::shownCards(int seat) const {
-    if (!player_ || seat < 0 || seat >= kSeatCount) return {};
+    if (!replay_ || seat < 0 || seat >= kSeatCount) return {};
     const auto& hand = shownFrame().game.hands[static_cast<std::size_t>(seat)];
     if (showsHand(seat)) return hand;
     return std::vector<Card>(hand.size(), bigtwo::kHiddenCard);
 }
 
-QString BigTwoReplayModel::subtitle() const {
-    if (!player_) return text("Replay");
-    return text("Replay") + QStringLiteral(" · ") +
-           text("Round %1 of %2").arg(currentRound() + 1).arg(roundCount());
-}
-
 QString BigTwoReplayModel::eventLine() const {
-    if (!player_) return {};
+    if (!replay_) return {};
     const auto& last = shownFrame().last;
     if (!last) return text("The cards are dealt. Everyone's hand is face up.");
-    const bool mine = last->seat == player_->replay().humanSeat;
+    const bool mine = last->seat == replay_->log().humanSeat;
     const QString name = seatName(static_cast<int>(last->seat));
     if (last->type == bigtwo::ReplayEvent::Type::pass) return mine ? text("You pass") : text("%1 passes").arg(name);
     return mine ? text("You play") : text("%1 plays").arg(name);
 }
 
 QString BigTwoReplayModel::winnerLine() const {
-    if (!player_) return {};
+    if (!replay_) return {};
     const bigtwo::ReplayFrame& frame = shownFrame();
     if (!frame.settlement || !frame.game.winner) return {};
     const auto winner = *frame.game.winner;
-    if (winner == player_->replay().humanSeat) return text("You win the round");
+    if (winner == replay_->log().humanSeat) return text("You win the round");
     return text("%1 wins the round").arg(seatName(static_cast<int>(winner)));
 }
 
 QVariantList BigTwoReplayModel::seats() const {
     QVariantList out;
-    if (!player_) return out;
+    if (!replay_) return out;
     const bigtwo::BigTwoGame& game = shownFrame().game;
-    const auto human = player_->replay().humanSeat;
+    const auto human = replay_->log().humanSeat;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const auto s = static_cast<std::size_t>(seat);
         const auto cards = shownCards(seat);
@@ -209,20 +148,10 @@ QVariantList BigTwoReplayModel::seats() const {
 }
 
 QVariantList BigTwoReplayModel::settlement() const {
-    QVariantList out;
-    if (!player_) return out;
+    if (!replay_) return {};
     const auto& amounts = shownFrame().settlement;
-    if (!amounts) return out;
-    for (std::size_t seat = 0; seat < amounts->size() && seat < static_cast<std::size_t>(kSeatCount); ++seat) {
-        const std::int64_t amount = (*amounts)[seat];
-        out.append(QVariantMap{
-            {QStringLiteral("seat"), static_cast<int>(seat)},
-            {QStringLiteral("name"), seatName(static_cast<int>(seat))},
-            {QStringLiteral("amount"), static_cast<qlonglong>(amount)},
-            {QStringLiteral("text"), (amount >= 0 ? QStringLiteral("+") : QString()) + QString::number(amount)},
-        });
-    }
-    return out;
+    if (!amounts) return {};
+    return settlementRows(*amounts, static_cast<std::size_t>(kSeatCount));
 }
 
 }  // namespace zv::ui

@@ -4,6 +4,8 @@
 #include "net/CardSessionSupport.h"
 #include "records/ReplayStore.h"
 
+#include <nlohmann/json.hpp>
+
 #include <QCoreApplication>
 #include <QVariantMap>
 
@@ -37,14 +39,6 @@ std::size_t seatIndex(std::int64_t seat) { return static_cast<std::size_t>(seat)
 
 }  // namespace
 
-DouDizhuReplayModel::DouDizhuReplayModel(QObject* parent)
-    : DouDizhuReplayModel(Scheduler::shared(), playOnSoundManager, parent) {}
-
-DouDizhuReplayModel::DouDizhuReplayModel(Scheduler& scheduler, CueSink cues, QObject* parent)
-    : ReplayPlaybackModel(scheduler, std::move(cues), parent) {}
-
-DouDizhuReplayModel::~DouDizhuReplayModel() = default;
-
 QString DouDizhuReplayModel::damageMessage(doudizhu::ReplayDamage damage) {
     switch (damage) {
         case doudizhu::ReplayDamage::none:
@@ -56,18 +50,19 @@ QString DouDizhuReplayModel::damageMessage(doudizhu::ReplayDamage damage) {
         case doudizhu::ReplayDamage::badOutcome:
             return text("This replay is damaged: a deal's result does not name its seats or score every seat.");
         case doudizhu::ReplayDamage::noFrames:
-            return text("This replay is damaged: it holds no round that can be shown.");
+            return noFramesMessage();
     }
     return {};
 }
 
 bool DouDizhuReplayModel::open(doudizhu::Replay replay) {
-    const auto damage = doudizhu::replayDamage(replay);
-    if (damage != doudizhu::ReplayDamage::none) {
-        refuse(damageMessage(damage));
-        return false;
-    }
-    return startPlayer(player_, std::move(replay), damageMessage(doudizhu::ReplayDamage::noFrames));
+    if (refuseDamaged(damageMessage(doudizhu::replayDamage(replay)))) return false;
+    return startPlayer(replay_, std::move(replay), noFramesMessage());
+}
+
+bool DouDizhuReplayModel::openLog(const nlohmann::json& log) {
+    auto replay = doudizhu::Replay::fromJson(log);
+    return replay && open(std::move(*replay));
 }
 
 bool DouDizhuReplayModel::openStored(const QString& id) {
@@ -82,50 +77,14 @@ bool DouDizhuReplayModel::openSample(int seed, int rounds) {
     return open(doudizhu::sampleReplay(static_cast<std::uint64_t>(seed), std::max(1, rounds)));
 }
 
-int DouDizhuReplayModel::failures() const { return player_ ? static_cast<int>(player_->failures()) : 0; }
-int DouDizhuReplayModel::humanSeat() const { return player_ ? static_cast<int>(player_->replay().humanSeat) : 0; }
-int DouDizhuReplayModel::roundCount() const {
-    return player_ ? static_cast<int>(player_->replay().rounds.size()) : 0;
-}
-
-const doudizhu::ReplayFrame& DouDizhuReplayModel::shownFrame() const {
-    const std::size_t at = clampedIndex();
-    if (!shown_ || shown_->first != at) shown_.emplace(at, player_->frameAt(static_cast<std::int64_t>(at)));
-    return shown_->second;
-}
-
-void DouDizhuReplayModel::dropReplay() {
-    shown_.reset();
-    player_.reset();
-}
-
-std::size_t DouDizhuReplayModel::frameTotal() const { return player_ ? player_->frameCount() : 0; }
-
-const std::vector<std::size_t>& DouDizhuReplayModel::boundaries() const {
-    static const std::vector<std::size_t> kNone;
-    return player_ ? player_->boundaries() : kNone;
-}
-
-const std::vector<std::size_t>& DouDizhuReplayModel::roundStarts() const {
-    static const std::vector<std::size_t> kNone;
-    return player_ ? player_->roundStarts() : kNone;
-}
-
-std::int64_t DouDizhuReplayModel::roundOfFrame(std::size_t index) const {
-    return player_ ? player_->roundOfFrame(static_cast<std::int64_t>(index)) : 0;
-}
-
-// Chips count positions in the log, not the table's round numbers.
-QString DouDizhuReplayModel::roundLabel(int position) const { return QString::number(position + 1); }
-
 double DouDizhuReplayModel::holdSeconds() const { return doudizhu::replayHoldSeconds(shownFrame()); }
 
 std::optional<SoundCue> DouDizhuReplayModel::frameCue() const {
-    if (!player_) return std::nullopt;
+    if (!replay_) return std::nullopt;
     const doudizhu::ReplayFrame& frame = shownFrame();
     if (frame.outcome) {
         // Outcomes without the recorded seat's amount are refused on opening.
-        const auto seat = seatIndex(player_->replay().humanSeat);
+        const auto seat = seatIndex(replay_->log().humanSeat);
         const auto& settlement = frame.outcome->settlement;
         const bool won = seat < settlement.size() && settlement[seat] > 0;
         return won ? SoundCue::win : SoundCue::lose;
@@ -142,29 +101,11 @@ std::optional<SoundCue> DouDizhuReplayModel::frameCue() const {
     return std::nullopt;
 }
 
-QString DouDizhuReplayModel::seatName(int seat) const {
-    if (!player_) return QStringLiteral("?");
-    const doudizhu::Replay& log = player_->replay();
-    if (seat == log.humanSeat) return text("You");
-    if (seat < 0 || static_cast<std::size_t>(seat) >= log.names.size()) return QStringLiteral("?");
-    return QString::fromStdString(log.names[static_cast<std::size_t>(seat)]);
-}
-
-bool DouDizhuReplayModel::showsHand(int seat) const {
-    return showAll() || (player_ && seat == player_->replay().humanSeat);
-}
-
-QString DouDizhuReplayModel::subtitle() const {
-    if (!player_) return text("Replay");
-    return text("Replay") + QStringLiteral(" · ") +
-           text("Round %1 of %2").arg(currentRound() + 1).arg(roundCount());
-}
-
 QString DouDizhuReplayModel::eventLine() const {
-    if (!player_) return {};
+    if (!replay_) return {};
     const auto& last = shownFrame().last;
     if (!last) return text("The cards are dealt. Everyone's hand is face up.");
-    const bool mine = last->seat == player_->replay().humanSeat;
+    const bool mine = last->seat == replay_->log().humanSeat;
     const QString name = seatName(static_cast<int>(last->seat));
     switch (last->type) {
         case ReplayEvent::Type::bid:
@@ -180,20 +121,20 @@ QString DouDizhuReplayModel::eventLine() const {
 }
 
 QString DouDizhuReplayModel::winnerLine() const {
-    if (!player_) return {};
+    if (!replay_) return {};
     const auto& outcome = shownFrame().outcome;
     if (!outcome) return {};
     if (outcome->winner == outcome->landlord) {
-        if (outcome->landlord == player_->replay().humanSeat) return text("You win as landlord");
+        if (outcome->landlord == replay_->log().humanSeat) return text("You win as landlord");
         return text("%1 wins as landlord").arg(seatName(static_cast<int>(outcome->landlord)));
     }
     return text("The peasants win");
 }
 
-bool DouDizhuReplayModel::hasLandlord() const { return player_ && shownFrame().game.landlord.has_value(); }
+bool DouDizhuReplayModel::hasLandlord() const { return replay_ && shownFrame().game.landlord.has_value(); }
 
 QString DouDizhuReplayModel::bidLine() const {
-    if (!player_) return {};
+    if (!replay_) return {};
     const std::int64_t highest = shownFrame().game.highestBid;
     return highest < 1 ? text("Bidding") : text("Bid %1").arg(highest);
 }
@@ -215,21 +156,21 @@ bool DouDizhuReplayModel::multiplierRaised() const {
 }
 
 QVariantList DouDizhuReplayModel::bottomCards() const {
-    if (!player_) return {};
+    if (!replay_) return {};
     const auto& game = shownFrame().game;
     if (bottomFaceUp()) return cardList(game.bottom);
     return cardList(std::vector<Card>(game.bottom.size(), doudizhu::kHiddenCard));
 }
 
 bool DouDizhuReplayModel::bottomFaceUp() const {
-    return player_ && (showAll() || shownFrame().game.phase != Phase::bidding);
+    return replay_ && (showAll() || shownFrame().game.phase != Phase::bidding);
 }
 
 QVariantList DouDizhuReplayModel::seats() const {
     QVariantList out;
-    if (!player_) return out;
+    if (!replay_) return out;
     const doudizhu::DouDizhuGame& game = shownFrame().game;
-    const auto human = player_->replay().humanSeat;
+    const auto human = replay_->log().humanSeat;
     const bool noPlays = std::all_of(game.playsBySeat.begin(), game.playsBySeat.end(), [](auto n) { return n == 0; });
     const bool noneShown = std::none_of(game.shown.begin(), game.shown.end(), [](const auto& c) { return c.has_value(); });
     // Bids stay in the middle until the landlord's first play.
@@ -281,7 +222,7 @@ QVariantList DouDizhuReplayModel::seats() const {
 }
 
 QString DouDizhuReplayModel::summaryTitle() const {
-    if (!player_) return {};
+    if (!replay_) return {};
     const auto& outcome = shownFrame().outcome;
     if (!outcome) return {};
     return outcome->winner == outcome->landlord ? text("The landlord wins the round")
@@ -289,7 +230,7 @@ QString DouDizhuReplayModel::summaryTitle() const {
 }
 
 QString DouDizhuReplayModel::summaryBid() const {
-    if (!player_) return {};
+    if (!replay_) return {};
     const auto& outcome = shownFrame().outcome;
     if (!outcome) return {};
     QString value = QString::number(outcome->multiplier) + QStringLiteral("\u00d7");
@@ -299,21 +240,10 @@ QString DouDizhuReplayModel::summaryBid() const {
 }
 
 QVariantList DouDizhuReplayModel::settlement() const {
-    QVariantList out;
-    if (!player_) return out;
+    if (!replay_) return {};
     const auto& outcome = shownFrame().outcome;
-    if (!outcome) return out;
-    const auto& amounts = outcome->settlement;
-    for (std::size_t seat = 0; seat < amounts.size() && seat < static_cast<std::size_t>(kSeatCount); ++seat) {
-        const std::int64_t amount = amounts[seat];
-        out.append(QVariantMap{
-            {QStringLiteral("seat"), static_cast<int>(seat)},
-            {QStringLiteral("name"), seatName(static_cast<int>(seat))},
-            {QStringLiteral("amount"), static_cast<qlonglong>(amount)},
-            {QStringLiteral("text"), (amount >= 0 ? QStringLiteral("+") : QString()) + QString::number(amount)},
-        });
-    }
-    return out;
+    if (!outcome) return {};
+    return settlementRows(outcome->settlement, static_cast<std::size_t>(kSeatCount));
 }
 
 }  // namespace zv::ui

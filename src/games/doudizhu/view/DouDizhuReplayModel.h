@@ -2,8 +2,9 @@
 // The playback model behind the Dou Dizhu replay screen.
 //
 // It holds the positions of one replay (ReplayPlayer); the frame on show,
-// playback, speed, the step, trick and round moves and the face-up switch
-// are the shared replay playback's (ReplayPlaybackModel). A frame reached by
+// playback, speed, the step, trick and round moves, the face-up switch, the
+// seat names and the subtitle are the shared card replay model's
+// (CardReplayModel). A frame reached by
 // one step forward plays its sound: a bid "chip", a pass on the bid or in
 // play "check", a bomb or the rocket "allIn", any other play "deal", and a
 // finished deal "win" or "lose" for the recorded seat, whatever the winning
@@ -18,27 +19,21 @@
 // narration line, the winner capsule and the deal's summary.
 
 #include "games/doudizhu/DouDizhuReplayPlayer.h"
-#include "ui/kit/ReplayPlaybackModel.h"
+#include "ui/kit/CardReplayModel.h"
 
 #include <QObject>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <cstdint>
 #include <optional>
-#include <utility>
 
 namespace zv::ui {
 
-class DouDizhuReplayModel : public ReplayPlaybackModel {
+class DouDizhuReplayModel : public CardReplayModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int failures READ failures NOTIFY replayChanged)
-    Q_PROPERTY(int humanSeat READ humanSeat NOTIFY replayChanged)
-    // Readings of the current frame.
-    Q_PROPERTY(QString subtitle READ subtitle NOTIFY frameChanged)
-    Q_PROPERTY(QString eventLine READ eventLine NOTIFY frameChanged)
+    // Readings of the current frame, besides the shared ones.
     Q_PROPERTY(QString winnerLine READ winnerLine NOTIFY frameChanged)
     // Bidding: `bidLine`; once there is a landlord: `landlordLine` and the
     // multiplier, `multiplierRaised` when a bomb or a spring doubled it.
@@ -49,40 +44,29 @@ class DouDizhuReplayModel : public ReplayPlaybackModel {
     Q_PROPERTY(bool multiplierRaised READ multiplierRaised NOTIFY frameChanged)
     Q_PROPERTY(QVariantList bottomCards READ bottomCards NOTIFY frameChanged)
     Q_PROPERTY(bool bottomFaceUp READ bottomFaceUp NOTIFY frameChanged)
-    Q_PROPERTY(QVariantList seats READ seats NOTIFY frameChanged)
     // The deal's summary on a finished frame with an outcome ("" otherwise).
     Q_PROPERTY(QString summaryTitle READ summaryTitle NOTIFY frameChanged)
     Q_PROPERTY(QString summaryBid READ summaryBid NOTIFY frameChanged)
     Q_PROPERTY(QVariantList settlement READ settlement NOTIFY frameChanged)
 
 public:
-    // Playback on the shared scheduler, sounds through the shared sound manager.
-    explicit DouDizhuReplayModel(QObject* parent = nullptr);
-    DouDizhuReplayModel(Scheduler& scheduler, CueSink cues, QObject* parent = nullptr);
-    ~DouDizhuReplayModel() override;
+    using CardReplayModel::CardReplayModel;
 
     // Shows `replay` from its first frame, paused, at speed 1, every hand face
     // up; false (and an empty model with `problem` set) when it is refused.
     bool open(doudizhu::Replay replay);
+    bool openLog(const nlohmann::json& log) override;
     // The stored log with that id; the newest stored Dou Dizhu log when empty.
     Q_INVOKABLE bool openStored(const QString& id);
     // A replay of computer players made from `seed`.
     Q_INVOKABLE bool openSample(int seed = 5, int rounds = 2);
 
-    const doudizhu::ReplayPlayer* player() const { return player_ ? &*player_ : nullptr; }
-    int failures() const;
-    int humanSeat() const;
-    int roundCount() const override;
+    const doudizhu::ReplayPlayer* player() const { return replay_ ? &replay_->player() : nullptr; }
 
     // The frame at `index` clamped; needs a loaded replay.
     doudizhu::ReplayFrame currentFrame() const { return shownFrame(); }
 
-    // "You" for the recorded seat, "?" for a seat without a recorded name.
-    Q_INVOKABLE QString seatName(int seat) const;
-    Q_INVOKABLE bool showsHand(int seat) const;
-
-    QString subtitle() const;
-    QString eventLine() const;
+    QString eventLine() const override;
     QString winnerLine() const;
     bool hasLandlord() const;
     QString bidLine() const;
@@ -91,7 +75,7 @@ public:
     bool multiplierRaised() const;
     QVariantList bottomCards() const;
     bool bottomFaceUp() const;
-    QVariantList seats() const;
+    QVariantList seats() const override;
     QString summaryTitle() const;
     QString summaryBid() const;
     QVariantList settlement() const;
@@ -100,23 +84,17 @@ public:
     static QString damageMessage(doudizhu::ReplayDamage damage);
 
 protected:
-    std::size_t frameTotal() const override;
-    const std::vector<std::size_t>& boundaries() const override;
-    std::int64_t roundOfFrame(std::size_t index) const override;
-    const std::vector<std::size_t>& roundStarts() const override;
-    QString roundLabel(int position) const override;
+    const ReplayPositions* positions() const override { return replay_ ? &*replay_ : nullptr; }
+    // Chips count positions in the log, not the table's round numbers.
+    QString roundLabel(int position) const override { return QString::number(position + 1); }
     double holdSeconds() const override;
     std::optional<SoundCue> frameCue() const override;
-    void dropReplay() override;
+    void dropReplay() override { replay_.reset(); }
 
 private:
-    std::optional<doudizhu::ReplayPlayer> player_;
-    // The frame at `index` clamped, rebuilt only when the index has moved
-    // since the last call; the reference holds until then.
-    const doudizhu::ReplayFrame& shownFrame() const;
+    const doudizhu::ReplayFrame& shownFrame() const { return replay_->frame(clampedIndex()); }
 
-    // The frame last rebuilt, with its index.
-    mutable std::optional<std::pair<std::size_t, doudizhu::ReplayFrame>> shown_;
+    std::optional<ShownReplay<doudizhu::ReplayPlayer>> replay_;
 };
 
 }  // namespace zv::ui

@@ -3,26 +3,20 @@
 #include "games/twentyone/BlackjackAdvice.h"
 #include "games/twentyone/session/BlackjackReplayStore.h"
 #include "games/twentyone/view/BlackjackReplayModel.h"
-#include "platform/Scheduler.h"
 
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <cstdio>
 #include <utility>
 
 namespace zv::history {
 
 HistoryRow blackjackRow(const twentyone::BJReplay& log) {
-    HistoryRow row;
-    row.id = log.id;
-    row.started = log.started;
+    HistoryRow row = headerRow(log, log.exportJson(true));
     std::int64_t net = 0;
     for (const twentyone::BJRoundLog& round : log.rounds) net = addSeatAmount(net, round.nets, log.humanSeat);
     row.result = netResult(net, ResultTone::even);
     row.summary = roundsText(static_cast<std::int64_t>(log.rounds.size()));
-    row.players = joinedNames(log.names);
-    row.logText = rowLogText(log.exportJson(true));
     return row;
 }
 
@@ -61,14 +55,6 @@ void playByAdvice(BlackjackRound& round) {
     }
 }
 
-bool openInReplayModel(QObject* model, const nlohmann::json& stored) {
-    auto* replay = qobject_cast<BlackjackReplayModel*>(model);
-    if (!replay) return false;
-    auto log = twentyone::BJReplay::fromJson(stored);
-    if (!log) return false;
-    return replay->open(std::move(*log));
-}
-
 std::optional<StoredReplay> storedSample(int index, double hoursAgo) {
     return twentyone::storedBlackjackReplay(blackjackSampleLog(index, hoursAgo));
 }
@@ -84,11 +70,8 @@ twentyone::BJReplay blackjackSampleLog(int index, double hoursAgo) {
     const int kind = ((index % 3) + 3) % 3;
     const std::vector<std::string> names(kTables[static_cast<std::size_t>(kind)].begin(),
                                          kTables[static_cast<std::size_t>(kind)].end());
-    char id[40];
-    std::snprintf(id, sizeof id, "2B7C4D1E-8F3A-4C5B-9D6E-%012X", static_cast<unsigned>(index & 0xFFFF) + 1);
-    // Whole seconds, as stored logs hold them.
-    double now = static_cast<double>(static_cast<std::int64_t>(Scheduler::shared().now() - hoursAgo * 3600.0));
-    twentyone::BJRecorder recorder(names, now, "sample", id);
+    double now = sampleLogStart(hoursAgo);
+    twentyone::BJRecorder recorder(names, now, "sample", sampleLogId("2B7C4D1E-8F3A-4C5B-9D6E-", index));
 
     twentyone::BJShoe shoe(twentyone::kDecks, static_cast<std::uint64_t>(31 + index));
     const std::int64_t rounds = 3 + 2 * kind;
@@ -109,7 +92,7 @@ ReplayGame blackjackReplayGame() {
     game.readHeader = twentyone::readBlackjackReplayHeader;
     game.describeRow = history::blackjackRowFromJson;
     game.screen = QStringLiteral("qrc:/ZanvikCards/TwentyOne/BlackjackReplayScreen.qml");
-    game.open = openInReplayModel;
+    game.open = CardReplayModel::opener(BlackjackReplayModel::staticMetaObject);
     game.sample = storedSample;
     return game;
 }

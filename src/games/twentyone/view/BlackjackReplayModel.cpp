@@ -4,6 +4,8 @@
 #include "games/twentyone/view/BlackjackReplayGame.h"
 #include "records/ReplayStore.h"
 
+#include <nlohmann/json.hpp>
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -50,21 +52,13 @@ QVariantMap tag(const QString& label, const char* tone) {
 
 }  // namespace
 
-BlackjackReplayModel::BlackjackReplayModel(QObject* parent)
-    : BlackjackReplayModel(Scheduler::shared(), playOnSoundManager, parent) {}
-
-BlackjackReplayModel::BlackjackReplayModel(Scheduler& scheduler, CueSink cues, QObject* parent)
-    : ReplayPlaybackModel(scheduler, std::move(cues), parent) {}
-
-BlackjackReplayModel::~BlackjackReplayModel() = default;
-
 QString BlackjackReplayModel::damageMessage(twentyone::BJReplayDamage damage) {
     using twentyone::BJReplayDamage;
     switch (damage) {
         case BJReplayDamage::none:
             return {};
         case BJReplayDamage::noFrames:
-            return text("This replay is damaged: it holds no round that can be shown.");
+            return noFramesMessage();
         case BJReplayDamage::wagersNotThree:
             return text("This replay is damaged: a round's stakes are not one for each of the three seats.");
         case BJReplayDamage::humanSeatOutOfRange:
@@ -74,14 +68,15 @@ QString BlackjackReplayModel::damageMessage(twentyone::BJReplayDamage damage) {
 }
 
 bool BlackjackReplayModel::open(twentyone::BJReplay replay) {
-    const auto damage = twentyone::replayDamage(replay);
-    if (damage != twentyone::BJReplayDamage::none) {
-        refuse(damageMessage(damage));
-        return false;
-    }
-    if (!startPlayer(player_, std::move(replay), damageMessage(twentyone::BJReplayDamage::noFrames))) return false;
+    if (refuseDamaged(damageMessage(twentyone::replayDamage(replay)))) return false;
+    if (!startPlayer(replay_, std::move(replay), noFramesMessage())) return false;
     setShowAll(false);  // the hole card stays down until asked
     return true;
+}
+
+bool BlackjackReplayModel::openLog(const nlohmann::json& log) {
+    auto replay = twentyone::BJReplay::fromJson(log);
+    return replay && open(std::move(*replay));
 }
 
 bool BlackjackReplayModel::openStored(const QString& id) {
@@ -95,62 +90,24 @@ bool BlackjackReplayModel::openStored(const QString& id) {
 
 bool BlackjackReplayModel::openSample(int index) { return open(blackjackSampleLog(index, 2.0)); }
 
-int BlackjackReplayModel::failures() const { return player_ ? static_cast<int>(player_->failures()) : 0; }
-int BlackjackReplayModel::humanSeat() const { return player_ ? static_cast<int>(player_->replay().humanSeat) : 1; }
-int BlackjackReplayModel::roundCount() const {
-    return player_ ? static_cast<int>(player_->replay().rounds.size()) : 0;
-}
-
-const twentyone::BJFrame& BlackjackReplayModel::shownFrame() const {
-    const std::size_t at = clampedIndex();
-    if (!shown_ || shown_->first != at) shown_.emplace(at, player_->frameAt(static_cast<std::int64_t>(at)));
-    return shown_->second;
-}
-
-void BlackjackReplayModel::dropReplay() {
-    shown_.reset();
-    player_.reset();
-}
-
 const twentyone::BJRoundLog& BlackjackReplayModel::currentRoundLog() const {
-    const auto& rounds = player_->replay().rounds;
+    const auto& rounds = replay_->log().rounds;
     const auto position = std::clamp<std::int64_t>(shownFrame().round, 0, static_cast<std::int64_t>(rounds.size()) - 1);
     return rounds[static_cast<std::size_t>(position)];
-}
-
-std::size_t BlackjackReplayModel::frameTotal() const { return player_ ? player_->frameCount() : 0; }
-
-const std::vector<std::size_t>& BlackjackReplayModel::boundaries() const { return roundStarts(); }
-
-const std::vector<std::size_t>& BlackjackReplayModel::roundStarts() const {
-    static const std::vector<std::size_t> kNone;
-    return player_ ? player_->roundStarts() : kNone;
-}
-
-std::int64_t BlackjackReplayModel::roundOfFrame(std::size_t index) const {
-    if (!player_ || player_->empty()) return 0;
-    return player_->roundOfFrame(static_cast<std::int64_t>(index));
-}
-
-// A round's chip shows the table's round number; the subtitle counts
-// positions in the log.
-QString BlackjackReplayModel::roundLabel(int position) const {
-    if (!player_ || position < 0 || static_cast<std::size_t>(position) >= player_->replay().rounds.size()) return {};
-    return QString::number(player_->replay().rounds[static_cast<std::size_t>(position)].number);
 }
 
 double BlackjackReplayModel::holdSeconds() const { return twentyone::replayHoldSeconds(shownFrame()); }
 
 std::optional<std::int64_t> BlackjackReplayModel::humanNet() const {
-    if (!player_) return std::nullopt;
+    if (!replay_) return std::nullopt;
     const auto& nets = currentRoundLog().nets;
-    const std::int64_t seat = player_->replay().humanSeat;
+    const std::int64_t seat = replay_->log().humanSeat;
     if (seat < 0 || static_cast<std::size_t>(seat) >= nets.size()) return std::nullopt;
     return nets[static_cast<std::size_t>(seat)];
 }
 
 std::optional<SoundCue> BlackjackReplayModel::frameCue() const {
-    if (!player_) return std::nullopt;
+    if (!replay_) return std::nullopt;
     const twentyone::BJFrame& frame = shownFrame();
     if (!frame.last) return SoundCue::shuffle;
     if (frame.state.phase.is(Phase::Kind::settled)) {
@@ -171,24 +128,11 @@ std::optional<SoundCue> BlackjackReplayModel::frameCue() const {
     return std::nullopt;
 }
 
-QString BlackjackReplayModel::seatName(int seat) const {
-    if (!player_) return QStringLiteral("?");
-    const twentyone::BJReplay& log = player_->replay();
-    if (seat == log.humanSeat) return text("You");
-    if (seat < 0 || static_cast<std::size_t>(seat) >= log.names.size()) return QStringLiteral("?");
-    return QString::fromStdString(log.names[static_cast<std::size_t>(seat)]);
-}
-
-QString BlackjackReplayModel::subtitle() const {
-    if (!player_) return text("Replay");
-    return text("Replay") + QStringLiteral(" · ") + text("Round %1 of %2").arg(currentRound() + 1).arg(roundCount());
-}
-
 QString BlackjackReplayModel::eventLine() const {
-    if (!player_) return {};
+    if (!replay_) return {};
     const auto& last = shownFrame().last;
     if (!last) return text("The cards are dealt.");
-    const bool mine = last->seat == player_->replay().humanSeat;
+    const bool mine = last->seat == replay_->log().humanSeat;
     const QString name = seatName(static_cast<int>(std::clamp<std::int64_t>(last->seat, -1, kSeatCount)));
     if (last->type == BJEvent::Type::insurance) {
         if (last->take) return mine ? text("You take insurance") : text("%1 takes insurance").arg(name);
@@ -205,7 +149,7 @@ QString BlackjackReplayModel::eventLine() const {
 }
 
 QVariantMap BlackjackReplayModel::dealer() const {
-    if (!player_) return {};
+    if (!replay_) return {};
     const BlackjackRound& round = shownFrame().state;
     const auto& cards = round.dealer;
     const bool hidden = round.holeHidden && cards.size() >= 2;
@@ -242,11 +186,11 @@ QString BlackjackReplayModel::resultPill(const BJResult& result) {
 
 QVariantList BlackjackReplayModel::seats() const {
     QVariantList out;
-    if (!player_) return out;
+    if (!replay_) return out;
     const twentyone::BJFrame& frame = shownFrame();
     const BlackjackRound& round = frame.state;
     const twentyone::BJRoundLog& log = currentRoundLog();
-    const std::int64_t human = player_->replay().humanSeat;
+    const std::int64_t human = replay_->log().humanSeat;
     const bool playing = round.phase.is(Phase::Kind::playing);
     for (int position = 0; position < kSeatCount; ++position) {
         const int seat = static_cast<int>(((position + human - 1) % kSeatCount + kSeatCount) % kSeatCount);
@@ -299,7 +243,7 @@ QVariantList BlackjackReplayModel::seats() const {
 }
 
 bool BlackjackReplayModel::settled() const {
-    return player_ && shownFrame().state.phase.is(Phase::Kind::settled);
+    return replay_ && shownFrame().state.phase.is(Phase::Kind::settled);
 }
 
 QString BlackjackReplayModel::roundResult() const {

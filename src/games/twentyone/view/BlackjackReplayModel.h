@@ -2,10 +2,11 @@
 // The playback model behind the Twenty-One replay screen.
 //
 // It holds the positions of one replay (BJReplayPlayer); the frame on show,
-// playback, speed and the step and round moves are the shared replay
-// playback's (ReplayPlaybackModel), whose "tricks" here are the rounds: the
-// next and previous round go to the first frame of the next round (the last
-// frame in the last round) and of the round before (frame 0 in the first).
+// playback, speed, the step and round moves, the seat names and the subtitle
+// are the shared card replay model's (CardReplayModel), whose "tricks" here
+// are the rounds (the player keeps no other boundaries): the next and
+// previous round go to the first frame of the next round (the last frame in
+// the last round) and of the round before (frame 0 in the first).
 // The shared face-up switch is `peek`: whether the dealer's hole card shows
 // while the dealer still has it face down; off whenever a replay is opened.
 //
@@ -25,7 +26,7 @@
 // and the recorded seat's result for a settled round.
 
 #include "games/twentyone/BlackjackReplayPlayer.h"
-#include "ui/kit/ReplayPlaybackModel.h"
+#include "ui/kit/CardReplayModel.h"
 
 #include <QObject>
 #include <QString>
@@ -35,26 +36,20 @@
 
 #include <cstdint>
 #include <optional>
-#include <utility>
 
 namespace zv::ui {
 
-class BlackjackReplayModel : public ReplayPlaybackModel {
+class BlackjackReplayModel : public CardReplayModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int failures READ failures NOTIFY replayChanged)
-    Q_PROPERTY(int humanSeat READ humanSeat NOTIFY replayChanged)
     Q_PROPERTY(bool peek READ showAll WRITE setShowAll NOTIFY showAllChanged)
-    // Readings of the current frame.
-    Q_PROPERTY(QString subtitle READ subtitle NOTIFY frameChanged)
-    Q_PROPERTY(QString eventLine READ eventLine NOTIFY frameChanged)
-    // {cards: [{rank, suit, faceDown}], total: "17 (soft)", holeCard: the
-    // "hole card" note shows}
-    Q_PROPERTY(QVariantMap dealer READ dealer NOTIFY frameChanged)
-    // Left to right, one map per panel: {seat, name, human, acting, plays,
+    // Readings of the current frame, besides the shared ones (`seats`: left
+    // to right, one map per panel: {seat, name, human, acting, plays,
     // insurance (0: no tag), hands: [{cards, total, bet, tags: [{text,
-    // tone}], active, pill, pillTone}]}; pill "" until the round is settled.
-    Q_PROPERTY(QVariantList seats READ seats NOTIFY frameChanged)
+    // tone}], active, pill, pillTone}]}; pill "" until the round is settled).
+    // `dealer`: {cards: [{rank, suit, faceDown}], total: "17 (soft)",
+    // holeCard: the "hole card" note shows}
+    Q_PROPERTY(QVariantMap dealer READ dealer NOTIFY frameChanged)
     Q_PROPERTY(bool settled READ settled NOTIFY frameChanged)
     // The recorded seat's result of a settled round ("" otherwise), and its
     // tone: "good", "bad" or "even".
@@ -62,14 +57,12 @@ class BlackjackReplayModel : public ReplayPlaybackModel {
     Q_PROPERTY(QString roundResultTone READ roundResultTone NOTIFY frameChanged)
 
 public:
-    // Playback on the shared scheduler, sounds through the shared sound manager.
-    explicit BlackjackReplayModel(QObject* parent = nullptr);
-    BlackjackReplayModel(Scheduler& scheduler, CueSink cues, QObject* parent = nullptr);
-    ~BlackjackReplayModel() override;
+    using CardReplayModel::CardReplayModel;
 
     // Shows `replay` from its first frame, paused, at speed 1, without a
     // peek; false (and an empty model with `problem` set) when it is refused.
     bool open(twentyone::BJReplay replay);
+    bool openLog(const nlohmann::json& log) override;
     // The stored log with that id; the newest stored Twenty-One log when empty.
     Q_INVOKABLE bool openStored(const QString& id);
     // Sample log number `index` of the game history (computer players by
@@ -80,10 +73,7 @@ public:
     Q_INVOKABLE void previousRound() { previousTrick(); }
     Q_INVOKABLE void togglePeek() { toggleShowAll(); }
 
-    const twentyone::BJReplayPlayer* player() const { return player_ ? &*player_ : nullptr; }
-    int failures() const;
-    int humanSeat() const;
-    int roundCount() const override;
+    const twentyone::BJReplayPlayer* player() const { return replay_ ? &replay_->player() : nullptr; }
 
     // The frame at `index` clamped; needs a loaded replay.
     twentyone::BJFrame currentFrame() const { return shownFrame(); }
@@ -91,13 +81,9 @@ public:
     // log); needs a loaded replay.
     const twentyone::BJRoundLog& currentRoundLog() const;
 
-    // "You" for the recorded seat; "?" for a seat without a recorded name.
-    Q_INVOKABLE QString seatName(int seat) const;
-
-    QString subtitle() const;
-    QString eventLine() const;
+    QString eventLine() const override;
     QVariantMap dealer() const;
-    QVariantList seats() const;
+    QVariantList seats() const override;
     bool settled() const;
     QString roundResult() const;
     QString roundResultTone() const;
@@ -108,27 +94,20 @@ public:
     static QString damageMessage(twentyone::BJReplayDamage damage);
 
 protected:
-    std::size_t frameTotal() const override;
-    const std::vector<std::size_t>& boundaries() const override;
-    std::int64_t roundOfFrame(std::size_t index) const override;
-    const std::vector<std::size_t>& roundStarts() const override;
-    QString roundLabel(int position) const override;
+    const ReplayPositions* positions() const override { return replay_ ? &*replay_ : nullptr; }
+    // The middle seat, where a Twenty-One log's person sits.
+    int humanSeatWhenEmpty() const override { return static_cast<int>(twentyone::BJReplay::kHumanSeat); }
     double holdSeconds() const override;
     std::optional<SoundCue> frameCue() const override;
-    void dropReplay() override;
+    void dropReplay() override { replay_.reset(); }
 
 private:
     // The recorded seat's net in the frame's round; none when the seat lies
     // outside the round's nets.
     std::optional<std::int64_t> humanNet() const;
+    const twentyone::BJFrame& shownFrame() const { return replay_->frame(clampedIndex()); }
 
-    std::optional<twentyone::BJReplayPlayer> player_;
-    // The frame at `index` clamped, rebuilt only when the index has moved
-    // since the last call; the reference holds until then.
-    const twentyone::BJFrame& shownFrame() const;
-
-    // The frame last rebuilt, with its index.
-    mutable std::optional<std::pair<std::size_t, twentyone::BJFrame>> shown_;
+    std::optional<ShownReplay<twentyone::BJReplayPlayer>> replay_;
 };
 
 }  // namespace zv::ui
