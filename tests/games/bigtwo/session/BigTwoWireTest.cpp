@@ -119,7 +119,9 @@ TEST(BigTwoWire, StoredPayloadsDecodeAndEncodeByteForByte) {
         const char* file;
         std::optional<Bytes> (*recode)(std::string_view);
     };
-    const auto snapshot = [](std::string_view b) { return recoded(b, &bigtwo::decodeSnapshot, &bigtwo::encodeSnapshot); };
+    const auto snapshot = [](std::string_view b) {
+        return recoded(b, &bigtwo::decodeSnapshot, &bigtwo::encodeSnapshot);
+    };
     const auto action = [](std::string_view b) { return recoded(b, &bigtwo::decodeAction, &bigtwo::encodeAction); };
     const auto saved = [](std::string_view b) { return recoded(b, &bigtwo::decodeSaved, &bigtwo::encodeSaved); };
     const std::vector<Case> cases{
