@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace zv::twentyone {
 
 namespace {
@@ -16,31 +15,19 @@ constexpr std::array<std::string_view, 6> kStageTexts{"betting", "dealing", "ins
                                                       "playing", "dealer",  "settled"};
 constexpr std::size_t kSeatCount = static_cast<std::size_t>(kSeats);
 
-void require(bool condition, const char* what) {
-    if (!condition) throw json::DecodeError(what);
-}
-
-std::vector<std::int64_t> readIntegers(const Json& value) {
-    return json::readList<std::int64_t>(value, [](const Json& v) { return json::asInt64(v); });
-}
-
-std::vector<bool> readFlags(const Json& value) {
-    return json::readList<bool>(value, [](const Json& v) { return json::asBool(v); });
-}
-
 void checkShape(const BlackjackSnapshot& s) {
-    require(s.names.size() == kSeatCount, "three names expected");
-    require(s.bets.size() == kSeatCount, "three stakes expected");
-    require(s.ready.size() == kSeatCount, "three ready flags expected");
-    require(s.bots.size() == kSeatCount, "three computer flags expected");
-    require(s.results.size() == kSeatCount, "three result lists expected");
-    require(s.nets.size() == kSeatCount, "three nets expected");
+    requireShape(s.names.size() == kSeatCount, "three names expected");
+    requireShape(s.bets.size() == kSeatCount, "three stakes expected");
+    requireShape(s.ready.size() == kSeatCount, "three ready flags expected");
+    requireShape(s.bots.size() == kSeatCount, "three computer flags expected");
+    requireShape(s.results.size() == kSeatCount, "three result lists expected");
+    requireShape(s.nets.size() == kSeatCount, "three nets expected");
     for (const auto& results : s.results) {
-        require(results.size() <= static_cast<std::size_t>(kMaxHandsPerSeat), "more results than hands");
+        requireShape(results.size() <= static_cast<std::size_t>(kMaxHandsPerSeat), "more results than hands");
     }
-    require(s.dealt >= 0 && s.dealerShown >= 0 && s.roundNumber >= 0, "a negative counter");
-    require(s.shoeLeft >= 0 && s.shoeLeft <= kDecks * 52, "shoe count out of range");
-    require(s.secondsLeft.value_or(0) >= 0, "negative seconds left");
+    requireShape(s.dealt >= 0 && s.dealerShown >= 0 && s.roundNumber >= 0, "a negative counter");
+    requireShape(s.shoeLeft >= 0 && s.shoeLeft <= kDecks * 52, "shoe count out of range");
+    requireShape(s.secondsLeft.value_or(0) >= 0, "negative seconds left");
 }
 
 }  // namespace
@@ -103,15 +90,15 @@ void from_json(const Json& in, BlackjackSnapshot& snapshot) {
     s.stage = json::requireKey(in, "stage").get<BlackjackStage>();
     s.dealt = json::requireInt64(in, "dealt");
     s.dealerShown = json::requireInt64(in, "dealerShown");
-    s.names = json::requireList<std::string>(in, "names", [](const Json& n) { return json::asString(n); });
-    s.bets = readIntegers(json::requireKey(in, "bets"));
-    s.ready = readFlags(json::requireKey(in, "ready"));
-    s.bots = readFlags(json::requireKey(in, "bots"));
+    s.names = readTextList(json::requireKey(in, "names"));
+    s.bets = readIntegerList(json::requireKey(in, "bets"));
+    s.ready = readFlagList(json::requireKey(in, "ready"));
+    s.bots = readFlagList(json::requireKey(in, "bots"));
     s.roundNumber = json::requireInt64(in, "roundNumber");
     s.results = json::requireList<std::vector<BJResult>>(in, "results", [](const Json& list) {
         return json::readList<BJResult>(list, [](const Json& r) { return r.get<BJResult>(); });
     });
-    s.nets = readIntegers(json::requireKey(in, "nets"));
+    s.nets = readIntegerList(json::requireKey(in, "nets"));
     s.shoeLeft = json::requireInt64(in, "shoeLeft");
     s.secondsLeft = json::optionalInt64(in, "secondsLeft");
     s.watching = json::optionalBool(in, "watching");
@@ -123,20 +110,12 @@ void from_json(const Json& in, BlackjackSnapshot& snapshot) {
 // ---- Action -----------------------------------------------------------------
 
 void to_json(Json& out, const BlackjackAction& action) {
-    Json payload = Json::object();
     switch (action.type) {
-        case BlackjackAction::Type::ready:
-            payload["bet"] = action.bet;
-            out = json::writeTagged("ready", std::move(payload));
-            return;
+        case BlackjackAction::Type::ready: out = json::writeTagged("ready", Json{{"bet", action.bet}}); return;
         case BlackjackAction::Type::insurance:
-            payload["take"] = action.take;
-            out = json::writeTagged("insurance", std::move(payload));
+            out = json::writeTagged("insurance", Json{{"take", action.take}});
             return;
-        case BlackjackAction::Type::act:
-            payload["_0"] = action.action;
-            out = json::writeTagged("act", std::move(payload));
-            return;
+        case BlackjackAction::Type::act: out = writeUnlabeledCase("act", action.action); return;
         case BlackjackAction::Type::moreTime: out = json::writeTagged("moreTime"); return;
     }
     out = json::writeTagged("moreTime");
@@ -148,7 +127,7 @@ void from_json(const Json& in, BlackjackAction& action) {
     switch (tagged.index) {
         case 0: action = BlackjackAction::makeReady(json::requireInt64(*tagged.payload, "bet")); return;
         case 1: action = BlackjackAction::makeInsurance(json::requireBool(*tagged.payload, "take")); return;
-        case 2: action = BlackjackAction::makeAct(json::requireKey(*tagged.payload, "_0").get<BJAction>()); return;
+        case 2: action = BlackjackAction::makeAct(unlabeledValue(tagged).get<BJAction>()); return;
         default: action = BlackjackAction::makeMoreTime(); return;
     }
 }

@@ -1,6 +1,7 @@
 #include "games/twentyone/BlackjackWire.h"
 
 #include "TwentyOneTestSupport.h"
+#include "../../support/StoredPayloads.h"
 
 #include <nlohmann/json.hpp>
 
@@ -159,6 +160,34 @@ TEST(BlackjackAction, RefusesAnythingButOneWellFormedCase) {
              R"("hit")",
          }) {
         EXPECT_FALSE(decodeAction(text)) << text;
+    }
+}
+
+// Snapshots of a table betting, in play (with and without a clock, for a
+// seat and for a spectator) and settled, and every kind of action, as a
+// table wrote them: each decodes and encodes to the very same bytes.
+TEST(BlackjackWire, StoredPayloadsDecodeAndEncodeByteForByte) {
+    using zv::testing::recoded;
+    struct Case {
+        const char* file;
+        std::optional<Bytes> (*recode)(std::string_view);
+    };
+    const auto snapshot = [](std::string_view b) { return recoded(b, &decodeSnapshot, &encodeSnapshot); };
+    const auto action = [](std::string_view b) { return recoded(b, &decodeAction, &encodeAction); };
+    const std::vector<Case> cases{
+        {"snapshot-betting-watching.json", snapshot}, {"snapshot-playing.json", snapshot},
+        {"snapshot-playing-clock.json", snapshot},    {"snapshot-playing-watching.json", snapshot},
+        {"snapshot-settled.json", snapshot},          {"snapshot-settled-seat.json", snapshot},
+        {"action-ready.json", action},                {"action-insurance.json", action},
+        {"action-noinsurance.json", action},          {"action-hit.json", action},
+        {"action-stand.json", action},                {"action-double.json", action},
+        {"action-split.json", action},                {"action-surrender.json", action},
+        {"action-moretime.json", action},
+    };
+    for (const Case& c : cases) {
+        const std::string stored = zv::testing::storedPayload(std::string("games/twentyone/wire/") + c.file);
+        ASSERT_FALSE(stored.empty()) << c.file;
+        EXPECT_EQ(c.recode(stored), stored) << c.file;
     }
 }
 

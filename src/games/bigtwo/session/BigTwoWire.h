@@ -1,46 +1,39 @@
 #pragma once
 // The three payloads a Big Two table exchanges with the world outside the
-// process, as plain values with their JSON:
+// process, as plain values with their JSON. The table around the round
+// (names, scores, round, settlement, and a snapshot's banner, spectator and
+// computer flags, a saved table's rounds won) is the card tables' shared part
+// (net/wire/CardTablePayload.h); Big Two adds its game:
 //
 // - BigTwoSnapshot, host to one guest or spectator inside `cardState`: the
 //   game as that receiver may see it (the receiver at seat 0, every other
-//   hand hidden), the rotated names, scores, settlement and computer flags,
-//   the receiver's banner and, for a spectator, "watching": true.
+//   hand hidden, never the dealt hands), the table turned the same way.
 // - BigTwoAction, guest to host inside `cardAction`: {"play":{"_0":[cards]}},
 //   {"pass":{}} or {"moreTime":{}}. Only the keys that are case names count:
 //   none or several of them fail with "Invalid number of keys found, expected
-//   one."; other keys are ignored.
+//   one."; other keys are ignored. A play is at most five cards of the deck,
+//   each once.
 // - BigTwoSaved, the payload of a saved Big Two table: the whole game (dealt
-//   hands included), names, scores, round, the settlement of a finished round
-//   and the rounds won by seat 0.
+//   hands included) and the table, settled exactly when the round is won.
 //
 // Everything here arrives from outside: decoding is strict (a wrong type or a
-// missing required key fails) and is followed by a shape check (four names,
-// four scores, a settlement of four that matches the game, a round number of
-// at least 1, …). A value that fails either is refused as a whole.
+// missing required key fails) and is followed by a shape check (four seats,
+// a settlement that is the one the game gives, …). A value that fails either
+// is refused as a whole.
 
 #include "core/Card.h"
 #include "games/bigtwo/BigTwoGame.h"
-#include "net/wire/CardLobby.h"
+#include "net/wire/CardTablePayload.h"
 #include "net/wire/NetMessage.h"
 
-#include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 namespace zv::bigtwo {
 
-struct BigTwoSnapshot {
+struct BigTwoSnapshot : CardTableSnapshotFields {
     BigTwoGame game;
-    std::vector<std::string> names;
-    std::vector<std::int64_t> scores;
-    std::int64_t round = 1;
-    std::optional<std::vector<std::int64_t>> settlement;
-    std::optional<BannerInfo> banner;
-    std::optional<bool> watching;
-    std::optional<std::vector<bool>> bots;
 
     friend bool operator==(const BigTwoSnapshot&, const BigTwoSnapshot&) = default;
 };
@@ -57,13 +50,8 @@ struct BigTwoAction {
     friend bool operator==(const BigTwoAction&, const BigTwoAction&) = default;
 };
 
-struct BigTwoSaved {
+struct BigTwoSaved : CardTableSavedFields {
     BigTwoGame game;
-    std::vector<std::string> names;
-    std::vector<std::int64_t> scores;
-    std::int64_t round = 1;
-    std::optional<std::vector<std::int64_t>> settlement;
-    std::int64_t roundsWon = 0;
 
     friend bool operator==(const BigTwoSaved&, const BigTwoSaved&) = default;
 };

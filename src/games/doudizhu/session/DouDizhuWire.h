@@ -1,51 +1,44 @@
 #pragma once
 // The three payloads a Dou Dizhu table exchanges with the world outside the
-// process, as plain values with their JSON:
+// process, as plain values with their JSON. The table around the round
+// (names, scores, round, settlement, and a snapshot's banner, spectator and
+// computer flags, a saved table's rounds won) is the card tables' shared part
+// (net/wire/CardTablePayload.h); Dou Dizhu adds its game:
 //
 // - DouDizhuSnapshot, host to one guest or spectator inside `cardState`: the
 //   game as that receiver may see it (the receiver at seat 0, every other
 //   hand as placeholder cards, the bottom hidden while bidding; a
-//   spectator's copy unrotated with every hand hidden), the rotated names,
-//   scores, settlement and computer flags, the receiver's banner and, for a
-//   spectator, "watching": true.
+//   spectator's copy unrotated with every hand hidden), the table turned the
+//   same way.
 // - DouDizhuAction, guest to host inside `cardAction`: {"bid":{"_0":n}},
 //   {"play":{"_0":[cards]}}, {"pass":{}} or {"moreTime":{}}. Only the keys
 //   that are case names count: none or several of them fail with "Invalid
 //   number of keys found, expected one."; other keys are ignored, and so is
 //   whatever a pass or moreTime object holds.
 // - DouDizhuSaved, the payload of a saved Dou Dizhu table: the whole game
-//   (dealt hands included), names, scores, round, the settlement of a
-//   finished round, the rounds won by seat 0 and the seat that bid first in
-//   the current deal.
+//   (dealt hands included), the table, and the seat that bid first in the
+//   current deal ("firstBidder").
 //
 // Everything here arrives from outside: decoding is strict (a wrong type or a
-// missing required key fails) and is followed by a shape check (three names,
-// three scores, a round of at least 1, a settlement of three that is the
-// one the game gives, cards that add up to one deck, …). A value that fails
-// either is refused as a whole.
+// missing required key fails) and is followed by a shape check (three seats,
+// a settlement that is the one the game gives, a phase that agrees with the
+// deal, cards that add up to one deck, …). A value that fails either is
+// refused as a whole.
 
 #include "core/Card.h"
 #include "games/doudizhu/DouDizhuGame.h"
-#include "net/wire/CardLobby.h"
+#include "net/wire/CardTablePayload.h"
 #include "net/wire/NetMessage.h"
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 namespace zv::doudizhu {
 
-struct DouDizhuSnapshot {
+struct DouDizhuSnapshot : CardTableSnapshotFields {
     DouDizhuGame game;
-    std::vector<std::string> names;
-    std::vector<std::int64_t> scores;
-    std::int64_t round = 1;
-    std::optional<std::vector<std::int64_t>> settlement;
-    std::optional<BannerInfo> banner;
-    std::optional<bool> watching;
-    std::optional<std::vector<bool>> bots;
 
     friend bool operator==(const DouDizhuSnapshot&, const DouDizhuSnapshot&) = default;
 };
@@ -64,13 +57,8 @@ struct DouDizhuAction {
     friend bool operator==(const DouDizhuAction&, const DouDizhuAction&) = default;
 };
 
-struct DouDizhuSaved {
+struct DouDizhuSaved : CardTableSavedFields {
     DouDizhuGame game;
-    std::vector<std::string> names;
-    std::vector<std::int64_t> scores;
-    std::int64_t round = 1;
-    std::optional<std::vector<std::int64_t>> settlement;
-    std::int64_t roundsWon = 0;
     std::int64_t firstBidder = 0;
 
     friend bool operator==(const DouDizhuSaved&, const DouDizhuSaved&) = default;

@@ -2,6 +2,7 @@
 // table, read strictly and shape-checked.
 
 #include "BigTwoFixture.h"
+#include "../../../support/StoredPayloads.h"
 
 #include "platform/base/Json.h"
 
@@ -108,6 +109,32 @@ TEST_F(BigTwoSnapshotTest, HostileSnapshotsAreRefusedAndLeaveTheGuestAsItWas) {
     }
     guest->applySnapshot("{not json");
     EXPECT_EQ(guest->game(), mirrored);
+}
+
+// Snapshots for a seat and for a spectator, every kind of action and the
+// saved table of a round in play and of a settled one, as this table wrote
+// them: each decodes and encodes to the very same bytes.
+TEST(BigTwoWire, StoredPayloadsDecodeAndEncodeByteForByte) {
+    struct Case {
+        const char* file;
+        std::optional<Bytes> (*recode)(std::string_view);
+    };
+    const auto snapshot = [](std::string_view b) {
+        return recoded(b, &bigtwo::decodeSnapshot, &bigtwo::encodeSnapshot);
+    };
+    const auto action = [](std::string_view b) { return recoded(b, &bigtwo::decodeAction, &bigtwo::encodeAction); };
+    const auto saved = [](std::string_view b) { return recoded(b, &bigtwo::decodeSaved, &bigtwo::encodeSaved); };
+    const std::vector<Case> cases{
+        {"snapshot-seat.json", snapshot},     {"snapshot-watching.json", snapshot},
+        {"snapshot-settled.json", snapshot},  {"action-play.json", action},
+        {"action-pass.json", action},         {"action-moretime.json", action},
+        {"saved-round.json", saved},          {"saved-settled.json", saved},
+    };
+    for (const Case& c : cases) {
+        const std::string stored = storedPayload(std::string("games/bigtwo/session/wire/") + c.file);
+        ASSERT_FALSE(stored.empty()) << c.file;
+        EXPECT_EQ(c.recode(stored), stored) << c.file;
+    }
 }
 
 }  // namespace

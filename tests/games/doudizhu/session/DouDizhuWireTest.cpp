@@ -3,6 +3,7 @@
 // checks that refuse what no table could have sent.
 
 #include "DouDizhuFixture.h"
+#include "../../../support/StoredPayloads.h"
 
 #include <nlohmann/json.hpp>
 
@@ -79,6 +80,32 @@ TEST(DouDizhuWireTest, SnapshotsKeepTheirOptionalFieldsAndRefuseWhatNoHostSends)
         nlohmann::json bad = written;
         c.change(bad);
         EXPECT_FALSE(doudizhu::decodeSnapshot(bad.dump()).has_value()) << c.what;
+    }
+}
+
+// Snapshots while bidding, in play, for a spectator and of a settled round,
+// every kind of action, and the saved table in play and settled, as this
+// table wrote them: each decodes and encodes to the very same bytes.
+TEST(DouDizhuWire, StoredPayloadsDecodeAndEncodeByteForByte) {
+    struct Case {
+        const char* file;
+        std::optional<Bytes> (*recode)(std::string_view);
+    };
+    const auto snapshot = [](std::string_view b) {
+        return recoded(b, &doudizhu::decodeSnapshot, &doudizhu::encodeSnapshot);
+    };
+    const auto action = [](std::string_view b) { return recoded(b, &doudizhu::decodeAction, &doudizhu::encodeAction); };
+    const auto saved = [](std::string_view b) { return recoded(b, &doudizhu::decodeSaved, &doudizhu::encodeSaved); };
+    const std::vector<Case> cases{
+        {"snapshot-bidding.json", snapshot}, {"snapshot-seat.json", snapshot}, {"snapshot-watching.json", snapshot},
+        {"snapshot-settled.json", snapshot}, {"action-bid.json", action},      {"action-nobid.json", action},
+        {"action-play.json", action},        {"action-pass.json", action},     {"action-moretime.json", action},
+        {"saved-playing.json", saved},       {"saved-settled.json", saved},
+    };
+    for (const Case& c : cases) {
+        const std::string stored = storedPayload(std::string("games/doudizhu/session/wire/") + c.file);
+        ASSERT_FALSE(stored.empty()) << c.file;
+        EXPECT_EQ(c.recode(stored), stored) << c.file;
     }
 }
 
