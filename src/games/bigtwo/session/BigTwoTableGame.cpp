@@ -5,21 +5,12 @@
 namespace zv {
 
 CardTableGame bigTwoTableGame(BigTwoServices services) {
-    CardTableGame game;
-    game.kind = CardGameKind::bigTwo;
-    game.seats = bigtwo::kSeats;
-    game.makeHost = [services](CardTableSetup setup, const std::string&) -> std::unique_ptr<CardHostable> {
+    return cardTableGame(CardGameKind::bigTwo, bigtwo::kSeats, [services](CardTableRole role) -> std::unique_ptr<CardTableSession> {
         BigTwoOptions options;
-        options.table = std::move(setup);
+        options.table = std::move(role.table);
+        options.port = std::move(role.port);
         return std::make_unique<BigTwoSession>(std::move(options), services);
-    };
-    game.makeGuest = [services](std::shared_ptr<CardGuestPort> port,
-                                const std::string&) -> std::unique_ptr<CardGuestable> {
-        BigTwoOptions options;
-        options.port = std::move(port);
-        return std::make_unique<BigTwoSession>(std::move(options), services);
-    };
-    return game;
+    });
 }
 
 }  // namespace zv

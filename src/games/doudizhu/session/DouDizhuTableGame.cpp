@@ -5,21 +5,12 @@
 namespace zv {
 
 CardTableGame douDizhuTableGame(DouDizhuServices services) {
-    CardTableGame game;
-    game.kind = CardGameKind::douDizhu;
-    game.seats = static_cast<int>(doudizhu::kSeats);
-    game.makeHost = [services](CardTableSetup setup, const std::string&) -> std::unique_ptr<CardHostable> {
+    return cardTableGame(CardGameKind::douDizhu, doudizhu::kSeats, [services](CardTableRole role) -> std::unique_ptr<CardTableSession> {
         DouDizhuOptions options;
-        options.table = std::move(setup);
+        options.table = std::move(role.table);
+        options.port = std::move(role.port);
         return std::make_unique<DouDizhuSession>(std::move(options), services);
-    };
-    game.makeGuest = [services](std::shared_ptr<CardGuestPort> port,
-                                const std::string&) -> std::unique_ptr<CardGuestable> {
-        DouDizhuOptions options;
-        options.port = std::move(port);
-        return std::make_unique<DouDizhuSession>(std::move(options), services);
-    };
-    return game;
+    });
 }
 
 }  // namespace zv

@@ -61,13 +61,19 @@ std::int64_t wagerOf(const BlackjackRound& round, std::int64_t seat) {
 
 std::int64_t minChipsAnd(std::int64_t chips, std::int64_t cap) { return std::max<std::int64_t>(0, std::min(chips, cap)); }
 
-}  // namespace
-
-const std::array<const char*, 12>& BlackjackSession::botNamePool() {
-    static const std::array<const char*, 12> pool{"Mei",  "Hao",   "Lin", "Jun",  "Tao",  "Yuki",
-                                                  "Ravi", "Sofia", "Kai", "Nora", "Ming", "Zoe"};
-    return pool;
+// The stores, clock and random source the table's part uses.
+CardTableServices tableServices(const BlackjackServices& services) {
+    CardTableServices out;
+    out.settings = services.settings;
+    out.cardGames = services.cardGames;
+    out.progress = services.progress;
+    out.replays = services.replays;
+    out.scheduler = services.scheduler;
+    out.random = services.random;
+    return out;
 }
+
+}  // namespace
 
 std::int64_t BlackjackSession::tableSeatOfSessionSeat(std::int64_t seat) {
     switch (seat) {
@@ -90,18 +96,21 @@ std::int64_t BlackjackSession::sessionSeatOfTableSeat(std::int64_t seat) {
 // ---- Creation ---------------------------------------------------------------
 
 BlackjackSession::BlackjackSession(Options options, BlackjackServices services, QObject* parent)
-    : QObject(parent),
-      services_(std::move(services)),
-      scheduler_(services_.scheduler ? services_.scheduler : &Scheduler::shared()) {
-    clock_ = std::make_unique<TurnClock>(*scheduler_, [this] { return settings().soloClock(); });
-    const bool guest = options.port != nullptr;
-    const bool host = options.table.has_value();
+    : CardTableSession(tableServices(services), CardTableRole{std::move(options.table), std::move(options.port)},
+                       parent),
+      ownChips_(services.chips),
+      sound_(std::move(services.sound)),
+      haptic_(std::move(services.haptic)) {
+    const bool guest = isGuest();
+    const bool host = isHost();
     const bool watched = options.watch && !guest && !host;
+    names_.assign(kSeatCount, std::string());
+    seatIsBot_ = {true, false, true};
 
     if (watched) {
         // A watched table plays on chips of its own, fresh each time.
         Preferences& domain =
-            services_.watchPreferences ? *services_.watchPreferences : Preferences::named(QStringLiteral("watchstack"));
+            services.watchPreferences ? *services.watchPreferences : Preferences::named(QStringLiteral("watchstack"));
         domain.clear();
         watchChips_ = std::make_unique<CasinoStore>(domain);
         chips_ = watchChips_.get();
@@ -110,22 +119,16 @@ BlackjackSession::BlackjackSession(Options options, BlackjackServices services, 
     }
 
     if (host) {
+        const std::vector<std::string>& tableNames = net_->table()->names;
         for (std::int64_t s = 0; s < kSeats; ++s) {
             const auto t = static_cast<std::size_t>(tableSeatOfSessionSeat(s));
-            names_[static_cast<std::size_t>(s)] = t < options.table->names.size() ? options.table->names[t] : "";
+            names_[static_cast<std::size_t>(s)] = t < tableNames.size() ? tableNames[t] : "";
         }
     } else if (!guest) {
-        std::vector<std::string> pool(botNamePool().begin(), botNamePool().end());
-        shuffleSystem(pool, random());
-        if (watched) {
-            names_ = {pool[0], pool[1], pool[2]};
-        } else {
-            names_ = {pool[0], settings().displayName().toStdString(), pool[1]};
-        }
+        names_ = freshNames(kSeatCount, 1, watched);
     }
 
     difficulty_ = settings().difficultyValue();
-    wantsRecording_ = settings().recordGames();
 
     static constexpr std::array<std::int64_t, 3> kLeft{25, 50, 100};
     static constexpr std::array<std::int64_t, 3> kRight{10, 25, 50};
@@ -141,48 +144,14 @@ BlackjackSession::BlackjackSession(Options options, BlackjackServices services, 
     while (seed == 0) seed = randomWord();
     shoe_ = twentyone::BJShoe(twentyone::kDecks, seed);
     bet_ = minChipsAnd(chips_->chips(), kOpeningBet);
-
-    net_ = std::make_unique<CardTableCore>(std::move(options.table), std::move(options.port), *scheduler_);
-    installNetHandlers();
     if (!guest) refreshSeatKinds();
 }
 
-BlackjackSession::~BlackjackSession() {
-    if (net_) {
-        net_->onChange = nullptr;
-        net_->desk().perform = nullptr;
-    }
+void BlackjackSession::seatRequested(std::int64_t tableSeat, const std::string& peer, const std::string& name) {
+    seatGuest(tableSeat, peer, name);
 }
 
-void BlackjackSession::installNetHandlers() {
-    QPointer<BlackjackSession> self(this);
-    net_->desk().perform = [self](const SeatDesk::Request& request) {
-        if (!self || request.requester == kLocalRequester) return;
-        self->seatGuest(request.seat, request.requester, request.requesterName);
-    };
-    net_->onChange = [self] {
-        if (!self) return;
-        self->touch();
-        if (self->tableChanged) self->tableChanged();
-    };
-}
-
-SettingsStore& BlackjackSession::settings() const {
-    return services_.settings ? *services_.settings : SettingsStore::shared();
-}
-CardGameStore& BlackjackSession::cardGames() const {
-    return services_.cardGames ? *services_.cardGames : CardGameStore::shared();
-}
-ProgressStore& BlackjackSession::progress() const {
-    return services_.progress ? *services_.progress : ProgressStore::shared();
-}
-ReplayStore& BlackjackSession::replays() const {
-    return services_.replays ? *services_.replays : ReplayStore::shared();
-}
-CasinoStore& BlackjackSession::ownChips() const {
-    return services_.chips ? *services_.chips : CasinoStore::shared();
-}
-RandomSource BlackjackSession::random() const { return services_.random ? services_.random : systemRandomSource(); }
+CasinoStore& BlackjackSession::ownChips() const { return ownChips_ ? *ownChips_ : CasinoStore::shared(); }
 std::uint64_t BlackjackSession::randomWord() const { return random()(); }
 std::size_t BlackjackSession::randomIndex(std::size_t count) const {
     return count == 0 ? 0 : static_cast<std::size_t>(randomWord() % count);
@@ -192,8 +161,8 @@ double BlackjackSession::randomUnit() const {
 }
 
 void BlackjackSession::play(SoundCue cue, float volume) const {
-    if (services_.sound) {
-        services_.sound(cue, volume);
+    if (sound_) {
+        sound_(cue, volume);
     } else {
         SoundManager::shared().play(cue, volume);
     }
@@ -201,8 +170,8 @@ void BlackjackSession::play(SoundCue cue, float volume) const {
 
 void BlackjackSession::haptic() const {
     if (!settings().hapticsOn()) return;
-    if (services_.haptic) {
-        services_.haptic();
+    if (haptic_) {
+        haptic_();
     } else {
         SoundManager::shared().haptic(2);  // the level-change pattern
     }
@@ -308,19 +277,10 @@ void BlackjackSession::start() {
     publish();
 }
 
-void BlackjackSession::stop() {
-    if (stopped_) return;
-    stopped_ = true;
-    task_.cancel();
+void BlackjackSession::stopping() {
     betTask_.cancel();
     insuranceTask_.cancel();
-    bannerTask_.cancel();
     lineTask_.cancel();
-    clock_->stop(false);
-    net_->shutdown();
-    if (isGuest()) {
-        if (const auto& port = net_->port(); port && port->leave) port->leave();
-    }
 }
 
 // ---- The person's stake -----------------------------------------------------
@@ -1049,12 +1009,10 @@ void BlackjackSession::receiveAction(const std::string& peer, const Bytes& bytes
         }
         case BlackjackAction::Type::moreTime: {
             // Only the seat to act, and once a turn.
-            TurnClock& remote = net_->remoteClock();
             if (stage_ != Stage::playing || !round_ || !round_->phase.is(Phase::Kind::playing) ||
-                round_->phase.seat != seat || !remote.isRunning() || remoteMoreTimeLeft_ <= 0)
+                round_->phase.seat != seat)
                 return;
-            --remoteMoreTimeLeft_;
-            remote.extend(kMoreTimeSeconds);
+            grantRemoteMoreTime(kMoreTimeSeconds);
             return;
         }
     }
@@ -1135,11 +1093,7 @@ void BlackjackSession::addWatcher(const std::string& peer) {
 
 bool BlackjackSession::seatName(std::int64_t tableSeat, const std::string& peer, const std::string& name) {
     const std::int64_t seat = sessionSeatOfTableSeat(tableSeat);
-    std::vector<std::string> taken;
-    for (std::int64_t s = 0; s < kSeats; ++s) {
-        if (s != seat) taken.push_back(names_[static_cast<std::size_t>(s)]);
-    }
-    const std::string unique = uniqueSeatName(name, taken);
+    const std::string unique = seatNameFor(seat, name);
     net_->seatGuest(tableSeat, peer);
     if (net_->seatOf(peer) != tableSeat) return false;
     const auto i = static_cast<std::size_t>(seat);
@@ -1184,14 +1138,7 @@ void BlackjackSession::seatQueuedGuests() {
     queue_ = std::move(waiting);
 }
 
-bool BlackjackSession::sendAction(const BlackjackAction& action) {
-    const auto& port = net_->port();
-    if (!port || !port->sendAction) return false;
-    const std::optional<Bytes> bytes = twentyone::encodeAction(action);
-    if (!bytes) return false;
-    port->sendAction(*bytes);
-    return true;
-}
+bool BlackjackSession::sendAction(const BlackjackAction& action) { return sendToHost(twentyone::encodeAction(action)); }
 
 // ---- Guest ------------------------------------------------------------------
 

@@ -40,27 +40,18 @@
 // - A seat left by a guest goes back only to the same peer.
 // Main thread only.
 
-#include "core/Difficulty.h"
 #include "core/GameBanner.h"
-#include "core/SoundCues.h"
+#include "games/cardtable/CardTableSession.h"
 #include "games/twentyone/BlackjackReplay.h"
 #include "games/twentyone/BlackjackRound.h"
 #include "games/twentyone/BlackjackWire.h"
-#include "net/CardTableCore.h"
-#include "platform/Scheduler.h"
-#include "platform/base/Random.h"
 #include "stores/CasinoStore.h"
-#include "stores/TurnClock.h"
-#include "stores/WatchPlay.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,15 +61,12 @@
 
 namespace zv {
 
-class SettingsStore;
-class CardGameStore;
-class ProgressStore;
-class ReplayStore;
 class Preferences;
 
 // What a session uses of the rest of the program. An unset member means the
 // shared one (the process-wide store, the shared scheduler, the system random
-// source, the shared sound manager).
+// source, the shared sound manager). Unlike CardTableServices, a cue plays at
+// a volume and there is one haptic signal; no saved games are kept.
 struct BlackjackServices {
     SettingsStore* settings = nullptr;
     CardGameStore* cardGames = nullptr;
@@ -99,7 +87,7 @@ struct BlackjackOptions {
     std::optional<std::uint64_t> shoeSeed;      // the first shoe; a random one when none
 };
 
-class BlackjackSession : public QObject, public CardHostable, public CardGuestable {
+class BlackjackSession : public CardTableSession {
     Q_OBJECT
     Q_PROPERTY(QString stage READ stageName NOTIFY changed)
     Q_PROPERTY(int dealt READ dealtCount NOTIFY changed)
@@ -124,7 +112,6 @@ class BlackjackSession : public QObject, public CardHostable, public CardGuestab
     Q_PROPERTY(bool insuranceOffered READ insuranceOffered NOTIFY changed)
     Q_PROPERTY(bool waitingForOthers READ waitingForOthers NOTIFY changed)
     Q_PROPERTY(zv::WatchPlay* watch READ watch NOTIFY changed)
-    Q_PROPERTY(zv::TurnClock* clock READ clock CONSTANT)
     Q_PROPERTY(zv::CasinoStore* chips READ chips NOTIFY changed)
 
 public:
@@ -137,8 +124,6 @@ public:
         std::optional<std::int64_t> seat;  // a reserved table-setup seat
         friend bool operator==(const QueueEntry&, const QueueEntry&) = default;
     };
-
-    static const std::array<const char*, 12>& botNamePool();
 
     static constexpr std::int64_t kSeats = twentyone::kSeats;
     static constexpr std::int64_t kBetCap = twentyone::kMaxBet;
@@ -162,21 +147,15 @@ public:
 
     using Options = BlackjackOptions;
     explicit BlackjackSession(Options options = {}, BlackjackServices services = {}, QObject* parent = nullptr);
-    ~BlackjackSession() override;
 
     // ---- CardHostable / CardGuestable -----------------------------------------
-    CardTableCore& net() override { return *net_; }
     Q_INVOKABLE void start() override;
-    Q_INVOKABLE void stop() override;
     void receiveAction(const std::string& peer, const Bytes& bytes) override;
     void peerLeft(const std::string& peer) override;
     bool seatNewcomer(const std::string& peer, const std::string& name) override;
     bool seatReturningPeer(const std::string& peer, const std::string& name) override;
     void addWatcher(const std::string& peer) override;
     void applySnapshot(const Bytes& bytes) override;
-    bool isWatching() const override { return isWatching_; }
-    std::vector<std::string> names() const override { return names_; }
-    std::vector<bool> seatIsBot() const override { return seatIsBot_; }
     int hostSeat() const override { return 1; }
     int tableSeat(int shownSeat) const override { return static_cast<int>(tableSeatOfSessionSeat(shownSeat)); }
 
@@ -229,12 +208,6 @@ public:
     const std::vector<QueueEntry>& queue() const { return queue_; }
     const twentyone::BJShoe& shoe() const { return shoe_; }
     const std::optional<twentyone::BJRecorder>& recorder() const { return recorder_; }
-    Difficulty difficulty() const { return difficulty_; }
-    bool isHost() const { return net_->isHost(); }
-    bool isGuest() const { return net_->isGuest(); }
-    bool isStopped() const { return stopped_; }
-    WatchPlay* watch() const { return watch_; }
-    TurnClock* clock() const { return clock_.get(); }
     CasinoStore* chips() const { return chips_; }
 
     // The host's snapshot for one receiver: a session seat, or none for a
@@ -266,18 +239,15 @@ signals:
     void roundSettled(qint64 number);
 
 private:
-    Scheduler& scheduler() const { return *scheduler_; }
-    SettingsStore& settings() const;
-    CardGameStore& cardGames() const;
-    ProgressStore& progress() const;
-    ReplayStore& replays() const;
+    void seatRequested(std::int64_t tableSeat, const std::string& peer, const std::string& name) override;
+    void seatsChanged() override { touch(); }
+    void stopping() override;
+
     CasinoStore& ownChips() const;
-    RandomSource random() const;
     std::uint64_t randomWord() const;
     std::size_t randomIndex(std::size_t count) const;
     double randomUnit() const;
 
-    void installNetHandlers();
     void play(SoundCue cue, float volume = 1.0f) const;
     void haptic() const;
     void touch() { emit changed(); }
@@ -329,8 +299,9 @@ private:
     bool seatName(std::int64_t tableSeat, const std::string& peer, const std::string& name);
     bool sendAction(const twentyone::BlackjackAction& action);
 
-    BlackjackServices services_;
-    Scheduler* scheduler_;
+    CasinoStore* ownChips_ = nullptr;
+    std::function<void(SoundCue, float volume)> sound_;
+    std::function<void()> haptic_;
 
     std::optional<twentyone::BlackjackRound> round_;
     Stage stage_ = Stage::betting;
@@ -345,39 +316,23 @@ private:
     std::int64_t roundNumber_ = 0;
     std::optional<std::string> notice_;
     std::int64_t dealerShown_ = 1;
-    std::vector<std::string> names_ = std::vector<std::string>(kSeats);
     std::vector<std::int64_t> bets_ = std::vector<std::int64_t>(kSeats, 0);
     std::vector<bool> ready_ = std::vector<bool>(kSeats, false);
-    std::vector<bool> seatIsBot_{true, false, true};
     std::optional<std::int64_t> secondsLeft_;
-    bool isWatching_ = false;
     bool seatQueued_ = false;
     bool insuranceAnswered_ = false;
     std::int64_t shoeLeft_ = 0;
-    std::unique_ptr<TurnClock> clock_;
-    QPointer<WatchPlay> watch_;
     std::unique_ptr<CasinoStore> watchChips_;
     CasinoStore* chips_ = nullptr;
-    std::unique_ptr<CardTableCore> net_;
     twentyone::BJShoe shoe_;
-    Difficulty difficulty_ = Difficulty::normal;
-    Task task_;
     Task betTask_;
     Task insuranceTask_;
-    Task bannerTask_;
     Task lineTask_;
     std::vector<std::int64_t> botBets_ = std::vector<std::int64_t>(kSeats, 0);
     std::int64_t staked_ = 0;
     std::vector<QueueEntry> queue_;
-    bool wantsRecording_ = false;
     std::optional<twentyone::BJRecorder> recorder_;
     std::int64_t settledRound_ = 0;
-
-    bool started_ = false;
-    bool stopped_ = false;
-    bool awaitingHost_ = false;   // a guest's action is on its way to the host
-    int remoteMoreTimeLeft_ = 0;  // the turn the remote clock times
-    int moreTimeLeft_ = 0;        // a guest's own turn
 };
 
 }  // namespace zv

@@ -5,21 +5,12 @@
 namespace zv {
 
 CardTableGame blackjackTableGame(BlackjackServices services) {
-    CardTableGame game;
-    game.kind = CardGameKind::blackjack;
-    game.seats = static_cast<int>(twentyone::kSeats);
-    game.makeHost = [services](CardTableSetup setup, const std::string&) -> std::unique_ptr<CardHostable> {
+    return cardTableGame(CardGameKind::blackjack, twentyone::kSeats, [services](CardTableRole role) -> std::unique_ptr<CardTableSession> {
         BlackjackOptions options;
-        options.table = std::move(setup);
+        options.table = std::move(role.table);
+        options.port = std::move(role.port);
         return std::make_unique<BlackjackSession>(std::move(options), services);
-    };
-    game.makeGuest = [services](std::shared_ptr<CardGuestPort> port,
-                                const std::string&) -> std::unique_ptr<CardGuestable> {
-        BlackjackOptions options;
-        options.port = std::move(port);
-        return std::make_unique<BlackjackSession>(std::move(options), services);
-    };
-    return game;
+    });
 }
 
 }  // namespace zv

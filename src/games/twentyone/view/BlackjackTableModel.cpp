@@ -51,49 +51,45 @@ bool betweenRounds(Stage stage) { return stage == Stage::betting || stage == Sta
 
 }  // namespace
 
-BlackjackTableModel::BlackjackTableModel(QObject* parent) : QObject(parent) {}
+BlackjackTableModel::BlackjackTableModel(QObject* parent) : CardTableModel(parent) {}
 
 void BlackjackTableModel::setSession(BlackjackSession* session) {
-    if (session_ == session) return;
-    if (connection_) disconnect(connection_);
-    session_ = session;
-    if (session_) connection_ = connect(session_, &BlackjackSession::changed, this, &BlackjackTableModel::changed);
+    if (!replaceSession(session)) return;
+    if (session) follow(session, &BlackjackSession::changed);
     emit sessionChanged();
     emit changed();
 }
 
 void BlackjackTableModel::appear() {
-    if (session_) session_->start();
+    if (session()) session()->start();
 }
 
 void BlackjackTableModel::disappear() {
-    if (session_) session_->stop();
+    if (session()) session()->stop();
 }
 
-bool BlackjackTableModel::watched() const { return session_ && session_->watch() != nullptr; }
-
 bool BlackjackTableModel::seatIsOwn(std::int64_t seat) const {
-    return seat == 1 && session_ && !session_->isWatching() && !watched();
+    return seat == 1 && session() && !session()->isWatching() && !watched();
 }
 
 std::int64_t BlackjackTableModel::dealtCount(std::int64_t seat) const {
-    if (!session_ || !session_->round()) return 0;
-    if (session_->stage() != Stage::dealing) return std::numeric_limits<std::int64_t>::max();
-    const auto& order = session_->round()->dealOrder;
-    const auto upTo = static_cast<std::size_t>(std::clamp<std::int64_t>(session_->dealt(), 0,
+    if (!session() || !session()->round()) return 0;
+    if (session()->stage() != Stage::dealing) return std::numeric_limits<std::int64_t>::max();
+    const auto& order = session()->round()->dealOrder;
+    const auto upTo = static_cast<std::size_t>(std::clamp<std::int64_t>(session()->dealt(), 0,
                                                                         static_cast<std::int64_t>(order.size())));
     return std::count(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(upTo), seat);
 }
 
 std::int64_t BlackjackTableModel::seatStake(std::int64_t seat) const {
-    if (!session_ || seat < 0 || seat >= BlackjackSession::kSeats) return 0;
+    if (!session() || seat < 0 || seat >= BlackjackSession::kSeats) return 0;
     const auto index = static_cast<std::size_t>(seat);
-    if (betweenRounds(session_->stage())) {
-        const auto& ready = session_->readyFlags();
-        const auto& bets = session_->bets();
+    if (betweenRounds(session()->stage())) {
+        const auto& ready = session()->readyFlags();
+        const auto& bets = session()->bets();
         return index < ready.size() && index < bets.size() && ready[index] ? bets[index] : 0;
     }
-    const auto& round = session_->round();
+    const auto& round = session()->round();
     if (!round || index >= round->seats.size()) return 0;
     std::int64_t sum = 0;
     for (const auto& hand : round->seats[index].hands) sum = saturatingAdd(sum, hand.bet);
@@ -139,14 +135,14 @@ QString BlackjackTableModel::resultLabel(const BJResult& result) {
 
 QVariantMap BlackjackTableModel::dealer() const {
     QVariantMap out;
-    if (!session_ || !session_->round()) return out;
-    const auto& round = *session_->round();
+    if (!session() || !session()->round()) return out;
+    const auto& round = *session()->round();
     const std::int64_t o = dealtCount(-1);
-    const bool dealing = session_->stage() == Stage::dealing;
-    const std::int64_t shown = dealing ? o : session_->dealerShown();
+    const bool dealing = session()->stage() == Stage::dealing;
+    const std::int64_t shown = dealing ? o : session()->dealerShown();
     const std::int64_t count = static_cast<std::int64_t>(round.dealer.size());
     const std::int64_t visible = std::clamp<std::int64_t>(shown, 0, count);
-    const bool holeDown = round.holeHidden || session_->dealerShown() < 2;
+    const bool holeDown = round.holeHidden || session()->dealerShown() < 2;
     const std::int64_t slotCount = std::max(visible, std::min<std::int64_t>(o, 2));
     QVariantList cards;
     for (std::int64_t i = 0; i < slotCount; ++i) {
@@ -173,12 +169,12 @@ QVariantMap BlackjackTableModel::dealer() const {
 
 QVariantList BlackjackTableModel::seats() const {
     QVariantList out;
-    if (!session_) return out;
-    const auto& names = session_->names();
-    const auto& ready = session_->readyFlags();
-    const auto& isBot = session_->seatIsBot();
-    const Stage stage = session_->stage();
-    const auto& round = session_->round();
+    if (!session()) return out;
+    const auto& names = session()->names();
+    const auto& ready = session()->readyFlags();
+    const auto& isBot = session()->seatIsBot();
+    const Stage stage = session()->stage();
+    const auto& round = session()->round();
     for (std::int64_t seat = 0; seat < BlackjackSession::kSeats; ++seat) {
         const auto index = static_cast<std::size_t>(seat);
         const bool own = seatIsOwn(seat);
@@ -189,7 +185,7 @@ QVariantList BlackjackTableModel::seats() const {
         if (round && index < round->seats.size()) {
             const std::int64_t dealt = dealtCount(seat);
             const auto& seatHands = round->seats[index].hands;
-            const auto& results = session_->resultsBySeat();
+            const auto& results = session()->resultsBySeat();
             for (std::size_t k = 0; k < seatHands.size(); ++k) {
                 const auto& hand = seatHands[k];
                 const std::size_t visible = std::min<std::size_t>(
@@ -236,8 +232,8 @@ QVariantList BlackjackTableModel::seats() const {
 }
 
 QString BlackjackTableModel::statusText() const {
-    if (!session_) return {};
-    const BlackjackSession& s = *session_;
+    if (!session()) return {};
+    const BlackjackSession& s = *session();
     if (s.notice()) return qs(*s.notice());
     if (s.seatQueued()) return trq("You sit down at the next round.");
     if (s.isWatching()) return trq("You are watching");
@@ -291,21 +287,21 @@ QString BlackjackTableModel::statusText() const {
     return {};
 }
 
-bool BlackjackTableModel::statusWarning() const { return session_ && session_->notice().has_value(); }
+bool BlackjackTableModel::statusWarning() const { return session() && session()->notice().has_value(); }
 
-qint64 BlackjackTableModel::chips() const { return session_ && session_->chips() ? session_->chips()->chips() : 0; }
+qint64 BlackjackTableModel::chips() const { return session() && session()->chips() ? session()->chips()->chips() : 0; }
 
 QString BlackjackTableModel::subtitle() const {
-    if (!session_) return {};
-    const std::string left = std::to_string(session_->cardsLeft());
+    if (!session()) return {};
+    const std::string left = std::to_string(session()->cardsLeft());
     if (watched()) return fill("%1 cards in the shoe", {left});
     const std::string chipsText = QLocale().toString(chips()).toStdString();
     return fill("%1 chips · %2 cards in the shoe", {chipsText, left});
 }
 
 QString BlackjackTableModel::controls() const {
-    if (!session_ || watched()) return {};
-    const BlackjackSession& s = *session_;
+    if (!session() || watched()) return {};
+    const BlackjackSession& s = *session();
     switch (s.stage()) {
         case Stage::betting:
         case Stage::settled:
@@ -323,44 +319,41 @@ QString BlackjackTableModel::controls() const {
 
 QStringList BlackjackTableModel::actions() const {
     QStringList out;
-    if (!session_ || !session_->isMyTurn()) return out;
-    for (BJAction action : session_->myActions()) out.append(qs(std::string(twentyone::actionText(action))));
+    if (!session() || !session()->isMyTurn()) return out;
+    for (BJAction action : session()->myActions()) out.append(qs(std::string(twentyone::actionText(action))));
     return out;
 }
 
 int BlackjackTableModel::insuranceCost() const {
-    if (!session_ || !session_->round()) return 0;
-    const auto& seats = session_->round()->seats;
+    if (!session() || !session()->round()) return 0;
+    const auto& seats = session()->round()->seats;
     if (seats.size() < 2 || seats[1].hands.empty()) return 0;
     return static_cast<int>(std::min<std::int64_t>(seats[1].hands.front().bet / 2, std::numeric_limits<int>::max()));
 }
 
-QString BlackjackTableModel::leaveMessage() const {
-    if (!session_) return {};
-    if (session_->isGuest()) return trq("A computer player takes your seat.");
-    if (session_->isHost()) return trq("The table closes for everyone.");
-    return trq("The chips on the table are lost.");
+QString BlackjackTableModel::soloLeaveMessage() const {
+    return session() ? trq("The chips on the table are lost.") : QString();
 }
 
 bool BlackjackTableModel::leaveAsks() const {
-    if (!session_ || session_->isWatching() || watched()) return false;
-    return !betweenRounds(session_->stage());
+    if (!session() || session()->isWatching() || watched()) return false;
+    return !betweenRounds(session()->stage());
 }
 
 void BlackjackTableModel::act(const QString& action) {
-    if (!session_) return;
+    if (!session()) return;
     const auto parsed = twentyone::actionFromText(action.toStdString());
     if (!parsed) return;
-    if (const auto refusal = session_->humanAct(*parsed)) session_->showNotice(qs(*refusal));
+    if (const auto refusal = session()->humanAct(*parsed)) session()->showNotice(qs(*refusal));
 }
 
 void BlackjackTableModel::showHint() {
-    if (!session_) return;
-    if (const auto advice = session_->hint()) session_->showNotice(trq(hintText(*advice)));
+    if (!session()) return;
+    if (const auto advice = session()->hint()) session()->showNotice(trq(hintText(*advice)));
 }
 
 void BlackjackTableModel::moreTime() {
-    if (session_) session_->moreTime();
+    if (session()) session()->moreTime();
 }
 
 }  // namespace zv::ui

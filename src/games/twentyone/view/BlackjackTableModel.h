@@ -2,16 +2,17 @@
 // What the Twenty-One table screen works out from its session: the dealer's
 // cards and total, each seat's hands (cards dealt so far, totals, tags and
 // result labels), the stakes, the status line, the subtitle, the play
-// buttons' states and the leave message. The QML only binds to these and
+// buttons' states and what leaving costs a solo table, on the kit's
+// CardTableModel (the session hook-up, watched, the leave message). The QML only binds to these and
 // calls the actions; a refused action or a hint shows as the session's
 // notice.
 //
 // Main thread only.
 
 #include "games/twentyone/session/BlackjackSession.h"
+#include "ui/kit/CardTableModel.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -23,7 +24,7 @@
 
 namespace zv::ui {
 
-class BlackjackTableModel : public QObject {
+class BlackjackTableModel : public CardTableModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zv::BlackjackSession* session READ session WRITE setSession NOTIFY sessionChanged)
@@ -35,21 +36,19 @@ class BlackjackTableModel : public QObject {
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
     Q_PROPERTY(bool statusWarning READ statusWarning NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
-    Q_PROPERTY(bool watched READ watched NOTIFY changed)
     // "betting", "waiting", "insurance", "blank" or "play": what the controls region holds.
     Q_PROPERTY(QString controls READ controls NOTIFY changed)
     // The actions the person may take now: "hit", "stand", "double", "split", "surrender".
     Q_PROPERTY(QStringList actions READ actions NOTIFY changed)
     Q_PROPERTY(int insuranceCost READ insuranceCost NOTIFY changed)
     Q_PROPERTY(qint64 chips READ chips NOTIFY changed)
-    Q_PROPERTY(QString leaveMessage READ leaveMessage NOTIFY changed)
     // Leaving now asks first (a round is under way at the person's seat).
     Q_PROPERTY(bool leaveAsks READ leaveAsks NOTIFY changed)
 
 public:
     explicit BlackjackTableModel(QObject* parent = nullptr);
 
-    BlackjackSession* session() const { return session_.data(); }
+    BlackjackSession* session() const { return static_cast<BlackjackSession*>(tableSession()); }
     void setSession(BlackjackSession* session);
 
     QVariantMap dealer() const;
@@ -57,12 +56,10 @@ public:
     QString statusText() const;
     bool statusWarning() const;
     QString subtitle() const;
-    bool watched() const;
     QString controls() const;
     QStringList actions() const;
     int insuranceCost() const;
     qint64 chips() const;
-    QString leaveMessage() const;
     bool leaveAsks() const;
 
     // How many of a seat's cards (-1: the dealer's) show in the dealing stage;
@@ -94,15 +91,9 @@ public:
     // tall felt, 110 … 220 points.
     Q_INVOKABLE static double dealerSize(double areaWidth, double areaHeight);
 
-signals:
-    void sessionChanged();
-    void changed();
-
 private:
+    QString soloLeaveMessage() const override;
     bool seatIsOwn(std::int64_t seat) const;
-
-    QPointer<BlackjackSession> session_;
-    QMetaObject::Connection connection_;
 };
 
 }  // namespace zv::ui

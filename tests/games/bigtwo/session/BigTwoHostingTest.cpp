@@ -327,6 +327,35 @@ TEST_F(BigTwoHostingTest, ABannerForEverySeatReachesEachGuestButNoWatcherAndClea
     EXPECT_TRUE(host->net().viewerBanners().empty());
 }
 
+TEST_F(BigTwoHostingTest, GuestCountsNoRoundThatWasSettledBeforeItSatDown) {
+    // A table whose round is over and settled, reopened by its host.
+    auto played = solo(true);
+    played->start();
+    ASSERT_TRUE(runUntil([&] { return played->settlement().has_value(); }));
+    const std::optional<Bytes> saved = played->savedPayload();
+    played->stop();
+    played.reset();
+    ASSERT_TRUE(saved.has_value());
+    cardGames.reset();
+    openTable(saved);
+    ASSERT_TRUE(host->settlement().has_value());
+
+    // Bo sits down while the settled round is still on show: not his round.
+    Guest& bo = join("p1", "Bo");
+    clock.runDue();
+    ASSERT_TRUE(bo.session);
+    ASSERT_TRUE(bo.session->settlement().has_value());
+    EXPECT_EQ(bo.session->roundsWon(), 0);
+    EXPECT_EQ(cardGames.record(CardGameKind::bigTwo).played, 0);
+
+    // The next round is his: it counts once, at the host and at Bo's.
+    host->startRound();
+    ASSERT_TRUE(driveUntil([&] { return !bo.session->settlement().has_value(); }));
+    ASSERT_TRUE(driveUntil([&] { return bo.session->settlement().has_value(); }));
+    clock.runDue();
+    EXPECT_EQ(cardGames.record(CardGameKind::bigTwo).played, 2);
+}
+
 TEST_F(BigTwoHostingTest, LeavingGuestIsReplacedByAComputerPlayerAndCanReclaimItsSeat) {
     openTable();
     Guest& bo = join("p1", "Bo");
