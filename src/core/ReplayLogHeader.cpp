@@ -1,6 +1,7 @@
 #include "core/ReplayLogHeader.h"
 
 #include "core/ReplayNotation.h"
+#include "core/Version.h"
 #include "platform/base/Dates.h"
 #include "platform/base/Json.h"
 #include "platform/base/Uuid.h"
@@ -35,6 +36,10 @@ ReplayLogHeader ReplayLogHeader::fresh(std::vector<std::string> names, std::int6
     header.names = std::move(names);
     header.humanSeat = humanSeat;
     return header;
+}
+
+ReplayLogHeader ReplayLogHeader::fresh(std::vector<std::string> names, std::int64_t humanSeat, double now) {
+    return fresh(std::move(names), humanSeat, now, appVersionString(), newUuidText());
 }
 
 bool ReplayLogHeader::isEncodable() const noexcept { return std::isfinite(started) && std::isfinite(updated); }
@@ -79,5 +84,17 @@ std::vector<Card> readCardTokenList(const Json& value) {
 }
 
 Json cardTokenList(const std::vector<Card>& cards) { return cardTokens(cards); }
+
+Json dealtHandList(const std::vector<std::vector<Card>>& hands) {
+    auto out = Json::array();
+    for (const auto& hand : hands) out.push_back(cardTokenList(hand));
+    return out;
+}
+
+std::vector<std::vector<Card>> readDealtHandList(const Json& value) {
+    return json::readList<std::vector<Card>>(value, [](const Json& hand) { return readCardTokenList(hand); });
+}
+
+std::int64_t readRoundNumber(const Json& round) { return json::optionalInt64(round, "number").value_or(1); }
 
 }  // namespace zv

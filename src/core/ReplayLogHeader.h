@@ -49,6 +49,8 @@ struct ReplayLogHeader {
     // A new log's header: started and updated at `now`.
     static ReplayLogHeader fresh(std::vector<std::string> names, std::int64_t humanSeat, double now, std::string app,
                                  std::string id);
+    // The same with this build's version text and a fresh id.
+    static ReplayLogHeader fresh(std::vector<std::string> names, std::int64_t humanSeat, double now);
 
     // Whether the dates can be written (finite).
     bool isEncodable() const noexcept;
@@ -69,5 +71,13 @@ std::vector<Card> readCardTokenList(const nlohmann::json& value);
 
 // The tokens of the cards as a JSON array.
 nlohmann::json cardTokenList(const std::vector<Card>& cards);
+
+// Hands as dealt: a list of card token lists, as written and as read (each
+// hand as readCardTokenList reads it).
+nlohmann::json dealtHandList(const std::vector<std::vector<Card>>& hands);
+std::vector<std::vector<Card>> readDealtHandList(const nlohmann::json& value);
+
+// A round's number: its "number", 1 when absent.
+std::int64_t readRoundNumber(const nlohmann::json& round);
 
 }  // namespace zv

@@ -6,7 +6,6 @@
 #include "games/bigtwo/BigTwoBot.h"
 #include "core/Version.h"
 #include "platform/base/Json.h"
-#include "platform/base/Uuid.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,60 +31,30 @@ std::vector<Card> cardsThatLeft(const std::vector<Card>& before, const std::vect
     return gone;
 }
 
-bool sameDeal(const ReplayRound& round, const std::array<std::vector<Card>, 4>& dealt) {
-    return round.dealt.size() == dealt.size() && std::equal(round.dealt.begin(), round.dealt.end(), dealt.begin());
-}
-
 }  // namespace
-
-bool Replay::hasPlays() const {
-    return std::any_of(rounds.begin(), rounds.end(), [](const ReplayRound& round) {
-        return std::any_of(round.events.begin(), round.events.end(),
-                           [](const ReplayEvent& e) { return e.type == ReplayEvent::Type::play; });
-    });
-}
 
 std::int64_t Replay::finishedRoundCount() const {
     return std::count_if(rounds.begin(), rounds.end(),
                          [](const ReplayRound& round) { return round.settlement.has_value(); });
 }
 
-std::optional<std::string> Replay::exportJson(bool pretty) const { return replayLogText(*this, pretty); }
-
-std::optional<Replay> Replay::fromJson(const Json& value) { return readReplayLog<Replay>(value); }
-
-std::optional<Replay> Replay::fromText(std::string_view text) { return readReplayLogText<Replay>(text); }
-
 void to_json(Json& out, const ReplayEvent& event) {
-    out = Json::object();
-    out["seat"] = event.seat;
-    if (event.type == ReplayEvent::Type::play) {
-        out["type"] = "play";
-        out["cards"] = cardTokenList(event.cards);
-    } else {
-        out["type"] = "pass";
-    }
+    writePlayOrPass(out, event.seat, event.type == ReplayEvent::Type::play, event.cards);
 }
 
 void from_json(const Json& in, ReplayEvent& event) {
     json::asObject(in);
     const std::int64_t seat = json::requireInt64(in, "seat");
     const std::string type = json::requireString(in, "type");
-    if (type == "play") {
-        event = ReplayEvent::makePlay(seat, readCardTokenList(json::requireKey(in, "cards")));
-    } else if (type == "pass") {
-        event = ReplayEvent::makePass(seat);
-    } else {
-        throw json::DecodeError("unknown event");
-    }
+    auto read = readPlayOrPass<ReplayEvent>(in, seat, type);
+    if (!read) throw json::DecodeError("unknown event");
+    event = std::move(*read);
 }
 
 void to_json(Json& out, const ReplayRound& round) {
     out = Json::object();
     out["number"] = round.number;
-    auto dealt = Json::array();
-    for (const auto& hand : round.dealt) dealt.push_back(cardTokenList(hand));
-    out["dealt"] = std::move(dealt);
+    out["dealt"] = dealtHandList(round.dealt);
     out["events"] = round.events;
     if (round.winner) out["winner"] = *round.winner;
     if (round.settlement) out["settlement"] = *round.settlement;
@@ -94,12 +63,10 @@ void to_json(Json& out, const ReplayRound& round) {
 void from_json(const Json& in, ReplayRound& round) {
     json::asObject(in);
     ReplayRound r;
-    r.number = json::optionalInt64(in, "number").value_or(1);
-    if (const auto* dealt = json::findKey(in, "dealt")) {
-        r.dealt = json::readList<std::vector<Card>>(*dealt, [](const Json& hand) { return readCardTokenList(hand); });
-    }
+    r.number = readRoundNumber(in);
+    if (const auto* dealt = json::findKey(in, "dealt")) r.dealt = readDealtHandList(*dealt);
     // An unreadable event is dropped; the round keeps the others.
-    if (const auto* events = json::findKey(in, "events")) r.events = readReadableElements<ReplayEvent>(*events);
+    r.events = readRoundEvents<ReplayEvent>(in);
     r.winner = json::optionalInt64(in, "winner");
     if (const auto* settlement = json::findKey(in, "settlement")) {
         r.settlement = json::readList<std::int64_t>(*settlement, [](const Json& v) { return json::asInt64(v); });
@@ -107,37 +74,16 @@ void from_json(const Json& in, ReplayRound& round) {
     round = std::move(r);
 }
 
-void to_json(Json& out, const Replay& replay) {
-    out = Json::object();
-    writeReplayLogHeader(out, replay);
-    out["rounds"] = replay.rounds;
-}
+void to_json(Json& out, const Replay& replay) { writeReplayLog(out, replay); }
 
-void from_json(const Json& in, Replay& replay) {
-    Replay r;
-    static_cast<ReplayLogHeader&>(r) = readReplayLogHeader(in, {});
-    if (const auto* rounds = json::findKey(in, "rounds")) {
-        r.rounds = readKeptRounds<ReplayRound>(*rounds);
-    }
-    replay = std::move(r);
-}
-
-ReplayRecorder::ReplayRecorder(std::vector<std::string> names, std::int64_t humanSeat, double now)
-    : ReplayRecorder(std::move(names), humanSeat, now, appVersionString(), newUuidText()) {}
-
-ReplayRecorder::ReplayRecorder(std::vector<std::string> names, std::int64_t humanSeat, double now, std::string app,
-                               std::string id) {
-    static_cast<ReplayLogHeader&>(log_) =
-        ReplayLogHeader::fresh(std::move(names), humanSeat, now, std::move(app), std::move(id));
-}
+void from_json(const Json& in, Replay& replay) { replay = readReplayLogObject<Replay>(in, {}); }
 
 void ReplayRecorder::observe(const BigTwoGame& state, std::int64_t roundNumber, double now) {
     if (!state.dealt) {
-        previous_.reset();
-        live_ = false;
+        forgetPrevious();
         return;
     }
-    const bool sameAsLastRound = !log_.rounds.empty() && sameDeal(log_.rounds.back(), *state.dealt);
+    const bool sameAsLastRound = !log_.rounds.empty() && sameDealtHands(log_.rounds.back().dealt, *state.dealt);
     if (sameAsLastRound) {
         if (live_ && previous_) {
             ReplayRound& round = log_.rounds.back();
@@ -166,10 +112,7 @@ void ReplayRecorder::observe(const BigTwoGame& state, std::int64_t roundNumber, 
         ReplayRound round;
         round.number = roundNumber;
         round.dealt.assign(state.dealt->begin(), state.dealt->end());
-        log_.rounds.push_back(std::move(round));
-        if (log_.rounds.size() > kReplayMaxRounds)
-            log_.rounds.erase(log_.rounds.begin(),
-                              log_.rounds.end() - static_cast<std::ptrdiff_t>(kReplayMaxRounds));
+        appendRound(std::move(round));
         live_ = true;
     } else {
         live_ = false;
@@ -204,3 +147,5 @@ bool demonstrationMove(BigTwoGame& game, const std::optional<Combo>& choice) {
 }
 
 }  // namespace zv::bigtwo
+
+template struct zv::ReplayLog<zv::bigtwo::Replay, zv::bigtwo::ReplayRound>;

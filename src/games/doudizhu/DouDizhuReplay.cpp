@@ -1,9 +1,7 @@
 #include "games/doudizhu/DouDizhuReplay.h"
 
 #include "core/ReplayLogJson.h"
-#include "core/Version.h"
 #include "platform/base/Json.h"
-#include "platform/base/Uuid.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,10 +21,6 @@ std::int64_t requireSeat(const Json& object, std::string_view key) {
     return seat;
 }
 
-bool sameDeal(const ReplayRound& round, const PerSeat<std::vector<Card>>& dealt) {
-    return round.dealt.size() == dealt.size() && std::equal(round.dealt.begin(), round.dealt.end(), dealt.begin());
-}
-
 bool anyBid(const DouDizhuGame& game) {
     return std::any_of(game.bids.begin(), game.bids.end(), [](const auto& b) { return b.has_value(); });
 }
@@ -39,37 +33,19 @@ Outcome outcomeOf(const DouDizhuGame& game) {
 
 }  // namespace
 
-bool Replay::hasPlays() const {
-    return std::any_of(rounds.begin(), rounds.end(), [](const ReplayRound& round) {
-        return std::any_of(round.events.begin(), round.events.end(),
-                           [](const ReplayEvent& e) { return e.type == ReplayEvent::Type::play; });
-    });
-}
-
 std::int64_t Replay::completedRounds() const {
     return std::count_if(rounds.begin(), rounds.end(), [](const ReplayRound& round) { return round.outcome.has_value(); });
 }
 
-std::optional<std::string> Replay::exportJson(bool pretty) const { return replayLogText(*this, pretty); }
-
-std::optional<Replay> Replay::fromJson(const Json& value) { return readReplayLog<Replay>(value); }
-
-std::optional<Replay> Replay::fromText(std::string_view text) { return readReplayLogText<Replay>(text); }
-
 void to_json(Json& out, const ReplayEvent& event) {
+    if (event.type != ReplayEvent::Type::bid) {
+        writePlayOrPass(out, event.seat, event.type == ReplayEvent::Type::play, event.cards);
+        return;
+    }
     out = Json::object();
     out["seat"] = event.seat;
-    switch (event.type) {
-        case ReplayEvent::Type::bid:
-            out["type"] = "bid";
-            out["amount"] = event.amount;
-            break;
-        case ReplayEvent::Type::play:
-            out["type"] = "play";
-            out["cards"] = cardTokenList(event.cards);
-            break;
-        case ReplayEvent::Type::pass: out["type"] = "pass"; break;
-    }
+    out["type"] = "bid";
+    out["amount"] = event.amount;
 }
 
 void from_json(const Json& in, ReplayEvent& event) {
@@ -78,13 +54,11 @@ void from_json(const Json& in, ReplayEvent& event) {
     const std::string type = json::requireString(in, "type");
     if (type == "bid") {
         event = ReplayEvent::makeBid(seat, json::requireInt64(in, "amount"));
-    } else if (type == "play") {
-        event = ReplayEvent::makePlay(seat, readCardTokenList(json::requireKey(in, "cards")));
-    } else if (type == "pass") {
-        event = ReplayEvent::makePass(seat);
-    } else {
-        throw json::DecodeError("unknown event");
+        return;
     }
+    auto read = readPlayOrPass<ReplayEvent>(in, seat, type);
+    if (!read) throw json::DecodeError("unknown event");
+    event = std::move(*read);
 }
 
 void to_json(Json& out, const Outcome& outcome) {
@@ -115,9 +89,7 @@ void to_json(Json& out, const ReplayRound& round) {
     out = Json::object();
     out["number"] = round.number;
     out["firstBidder"] = round.firstBidder;
-    auto dealt = Json::array();
-    for (const auto& hand : round.dealt) dealt.push_back(cardTokenList(hand));
-    out["dealt"] = std::move(dealt);
+    out["dealt"] = dealtHandList(round.dealt);
     out["bottom"] = cardTokenList(round.bottom);
     out["events"] = round.events;
     out["redeal"] = round.redeal;
@@ -127,52 +99,32 @@ void to_json(Json& out, const ReplayRound& round) {
 void from_json(const Json& in, ReplayRound& round) {
     json::asObject(in);
     ReplayRound r;
-    r.number = json::optionalInt64(in, "number").value_or(1);
+    r.number = readRoundNumber(in);
     if (json::findKey(in, "firstBidder")) r.firstBidder = requireSeat(in, "firstBidder");
-    if (const auto* dealt = json::findKey(in, "dealt")) {
-        r.dealt = json::readList<std::vector<Card>>(*dealt, [](const Json& hand) { return readCardTokenList(hand); });
-    }
+    if (const auto* dealt = json::findKey(in, "dealt")) r.dealt = readDealtHandList(*dealt);
     if (const auto* bottom = json::findKey(in, "bottom")) r.bottom = readCardTokenList(*bottom);
-    // An unreadable event is dropped; the round keeps the others.
-    if (const auto* events = json::findKey(in, "events")) r.events = readReadableElements<ReplayEvent>(*events);
+    // An unreadable event, or one that names no seat, is dropped; the deal keeps the others.
+    r.events = readRoundEvents<ReplayEvent>(in);
     r.redeal = json::optionalBool(in, "redeal").value_or(false);
     if (const auto* outcome = json::findKey(in, "outcome")) r.outcome = outcome->get<Outcome>();
     round = std::move(r);
 }
 
-void to_json(Json& out, const Replay& replay) {
-    out = Json::object();
-    writeReplayLogHeader(out, replay);
-    out["rounds"] = replay.rounds;
-}
+void to_json(Json& out, const Replay& replay) { writeReplayLog(out, replay); }
 
 void from_json(const Json& in, Replay& replay) {
-    Replay r;
-    static_cast<ReplayLogHeader&>(r) = readReplayLogHeader(in, {"You", "West", "East"});
+    Replay r = readReplayLogObject<Replay>(in, {"You", "West", "East"});
     if (r.names.size() != static_cast<std::size_t>(kSeats)) throw json::DecodeError("A log must name three seats.");
     if (!isSeat(r.humanSeat)) throw json::DecodeError("The human's seat is not a seat.");
-    if (const auto* rounds = json::findKey(in, "rounds")) {
-        r.rounds = readKeptRounds<ReplayRound>(*rounds);
-    }
     replay = std::move(r);
-}
-
-ReplayRecorder::ReplayRecorder(std::vector<std::string> names, std::int64_t humanSeat, double now)
-    : ReplayRecorder(std::move(names), humanSeat, now, appVersionString(), newUuidText()) {}
-
-ReplayRecorder::ReplayRecorder(std::vector<std::string> names, std::int64_t humanSeat, double now, std::string app,
-                               std::string id) {
-    static_cast<ReplayLogHeader&>(log_) =
-        ReplayLogHeader::fresh(std::move(names), humanSeat, now, std::move(app), std::move(id));
 }
 
 void ReplayRecorder::record(const DouDizhuGame& game, std::int64_t roundNumber, double now) {
     if (!game.dealt) {
-        previous_.reset();
-        live_ = false;
+        forgetPrevious();
         return;
     }
-    const bool sameAsLastRound = !log_.rounds.empty() && sameDeal(log_.rounds.back(), *game.dealt);
+    const bool sameAsLastRound = !log_.rounds.empty() && sameDealtHands(log_.rounds.back().dealt, *game.dealt);
     if (sameAsLastRound && previous_) {
         if (!live_) {
             previous_ = game;
@@ -214,10 +166,7 @@ void ReplayRecorder::record(const DouDizhuGame& game, std::int64_t roundNumber, 
             round.firstBidder = game.firstBidder;
             round.dealt.assign(game.dealt->begin(), game.dealt->end());
             round.bottom = game.bottom;
-            log_.rounds.push_back(std::move(round));
-            if (log_.rounds.size() > kReplayMaxRounds)
-                log_.rounds.erase(log_.rounds.begin(),
-                                  log_.rounds.end() - static_cast<std::ptrdiff_t>(kReplayMaxRounds));
+            appendRound(std::move(round));
             live_ = true;
         } else if (newDeal) {
             live_ = false;
@@ -230,3 +179,5 @@ void ReplayRecorder::record(const DouDizhuGame& game, std::int64_t roundNumber, 
 }
 
 }  // namespace zv::doudizhu
+
+template struct zv::ReplayLog<zv::doudizhu::Replay, zv::doudizhu::ReplayRound>;

@@ -38,7 +38,7 @@
 // oldest round for each new deal.
 
 #include "core/Card.h"
-#include "core/ReplayLogHeader.h"
+#include "core/ReplayLog.h"
 #include "games/doudizhu/DouDizhuGame.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -92,23 +92,13 @@ struct ReplayRound {
     friend bool operator==(const ReplayRound&, const ReplayRound&) = default;
 };
 
-// The header (version, app, id, started, updated, names, humanSeat) is the
-// one every replay log shares.
-struct Replay : ReplayLogHeader {
-    std::vector<ReplayRound> rounds;
-
-    // Some round holds a play (the store keeps only such logs).
-    bool hasPlays() const;
-    // The rounds with an outcome.
+// The shared header and the deals, with the text and the reader (as
+// described above) of every log.
+struct Replay : ReplayLog<Replay, ReplayRound> {
+    // Some deal holds a play (the store keeps only such logs).
+    bool hasPlays() const { return anyRoundHoldsPlay(rounds); }
+    // The deals with an outcome.
     std::int64_t completedRounds() const;
-
-    // The document's text, compact or indented; nothing when it cannot be encoded.
-    std::optional<std::string> exportJson(bool pretty) const;
-
-    // The tolerant reader described above; nothing for an unreadable document.
-    static std::optional<Replay> fromJson(const nlohmann::json& value);
-    static std::optional<Replay> fromText(std::string_view text);
-
     friend bool operator==(const Replay&, const Replay&) = default;
 };
 
@@ -122,28 +112,15 @@ void from_json(const nlohmann::json& in, ReplayRound& round);
 void to_json(nlohmann::json& out, const Replay& replay);
 void from_json(const nlohmann::json& in, Replay& replay);
 
-class ReplayRecorder {
+// Made with the names, the human's seat and the time, and the version text
+// and id when they are given (tests): see ReplayLogRecorder.
+class ReplayRecorder : public DealReplayRecorder<Replay, DouDizhuGame> {
 public:
-    // A new log: version 1, this build's version text, a fresh id, started and
-    // updated at `now` (seconds since 2001), the names and the human's seat.
-    ReplayRecorder(std::vector<std::string> names, std::int64_t humanSeat, double now);
-    // The same with the version text and id given (tests).
-    ReplayRecorder(std::vector<std::string> names, std::int64_t humanSeat, double now, std::string app,
-                   std::string id);
+    using DealReplayRecorder::DealReplayRecorder;
 
     // Takes in the game reached after the latest change at the table, with
     // the table's round number and the time.
     void record(const DouDizhuGame& game, std::int64_t roundNumber, double now);
-
-    const Replay& log() const { return log_; }
-    Replay& log() { return log_; }
-    const std::optional<DouDizhuGame>& previous() const { return previous_; }
-    bool isLive() const { return live_; }
-
-private:
-    Replay log_;
-    std::optional<DouDizhuGame> previous_;
-    bool live_ = false;
 };
 
 }  // namespace zv::doudizhu

@@ -5,7 +5,6 @@
 #include "games/doudizhu/DouDizhuChoice.h"
 
 #include <algorithm>
-#include <iterator>
 #include <set>
 #include <utility>
 
@@ -44,7 +43,7 @@ bool applyRecordedEvent(DouDizhuGame& game, const ReplayEvent& event) {
     return false;
 }
 
-ReplayPlayer::ReplayPlayer(Replay replay) : replay_(std::move(replay)) {
+ReplayPlayer::ReplayPlayer(Replay replay) : ReplayLogPlayer(std::move(replay)) {
     for (std::size_t position = 0; position < replay_.rounds.size(); ++position) {
         const ReplayRound& round = replay_.rounds[position];
         const auto deck = recordedDeck(round);
@@ -52,56 +51,27 @@ ReplayPlayer::ReplayPlayer(Replay replay) : replay_(std::move(replay)) {
         auto dealt = DouDizhuGame::deal(*deck, round.firstBidder);
         if (!dealt) continue;  // not the 54 cards, or no seat to bid first: the rules cannot deal it
         DouDizhuGame game = std::move(*dealt);
-
-        const std::size_t start = frameCount_;
-        roundStarts_.push_back(start);
-        roundPositions_.push_back(position);
-        boundaries_.push_back(start);
-        snapshots_.push_back(Snapshot{start, game});
-        ++frameCount_;
-
+        addDeal(position, game);
         for (const ReplayEvent& event : round.events) {
-            if (!applyRecordedEvent(game, event)) ++failures_;
-            const std::size_t frame = frameCount_++;
-            if ((frame - start) % kSnapshotEvery == 0) snapshots_.push_back(Snapshot{frame, game});
+            addEvent(game, applyRecordedEvent(game, event));
             const bool finished = game.phase == Phase::finished;
             const bool trickClosed =
                 event.type == ReplayEvent::Type::pass && game.phase == Phase::playing && !game.lead;
-            if (trickClosed || finished) boundaries_.push_back(frame);
+            if (trickClosed || finished) markBoundary();
         }
     }
 }
 
-std::size_t ReplayPlayer::clamped(std::int64_t index) const noexcept {
-    const auto last = frameCount_ == 0 ? std::int64_t{0} : static_cast<std::int64_t>(frameCount_ - 1);
-    return static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, last));
-}
-
-std::size_t ReplayPlayer::replayedRoundOf(std::size_t frame) const {
-    const auto after = std::upper_bound(roundStarts_.begin(), roundStarts_.end(), frame);
-    return static_cast<std::size_t>(after - roundStarts_.begin()) - 1;
-}
-
 ReplayFrame ReplayPlayer::frameAt(std::int64_t index) const {
-    const std::size_t at = clamped(index);
-    const std::size_t replayed = replayedRoundOf(at);
-    const std::size_t start = roundStarts_[replayed];
-    const ReplayRound& round = replay_.rounds[roundPositions_[replayed]];
-    // The last copy at or before the frame; each deal has one at its start.
-    const auto copy = std::prev(std::upper_bound(snapshots_.begin(), snapshots_.end(), at,
-                                                 [](std::size_t frame, const Snapshot& s) { return frame < s.frame; }));
-    ReplayFrame out{static_cast<std::int64_t>(roundPositions_[replayed]), copy->game, std::nullopt, std::nullopt};
-    for (std::size_t frame = copy->frame + 1; frame <= at; ++frame)
-        applyRecordedEvent(out.game, round.events[frame - start - 1]);
-    if (at > start) {
-        out.last = round.events[at - start - 1];
-        if (out.game.phase == Phase::finished) out.outcome = round.outcome;
+    const ReplayFrameSpot spot = spotOf(index);
+    const ReplayRound& deal = replay_.rounds[spot.round];
+    ReplayFrame out{static_cast<std::int64_t>(spot.round), rebuilt(spot, deal.events, applyRecordedEvent),
+                    std::nullopt, std::nullopt};
+    if (spot.events > 0) {
+        out.last = deal.events[spot.events - 1];
+        if (out.game.phase == Phase::finished) out.outcome = deal.outcome;
     }
     return out;
-}
-
-std::int64_t ReplayPlayer::roundOfFrame(std::int64_t index) const {
-    return static_cast<std::int64_t>(roundPositions_[replayedRoundOf(clamped(index))]);
 }
 
 namespace {

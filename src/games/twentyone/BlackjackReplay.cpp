@@ -1,9 +1,7 @@
 #include "games/twentyone/BlackjackReplay.h"
 
 #include "core/ReplayLogJson.h"
-#include "core/Version.h"
 #include "platform/base/Json.h"
-#include "platform/base/Uuid.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,12 +29,6 @@ std::vector<std::int64_t> readIntegers(const Json& value) {
 
 std::vector<std::string> defaultSeatNames() { return {"West", "You", "East"}; }
 
-std::optional<std::string> BJReplay::exportJson(bool pretty) const { return replayLogText(*this, pretty); }
-
-std::optional<BJReplay> BJReplay::fromJson(const Json& value) { return readReplayLog<BJReplay>(value); }
-
-std::optional<BJReplay> BJReplay::fromText(std::string_view text) { return readReplayLogText<BJReplay>(text); }
-
 void to_json(Json& out, const BJRoundLog& round) {
     out = Json::object();
     out["number"] = round.number;
@@ -49,40 +41,29 @@ void to_json(Json& out, const BJRoundLog& round) {
 void from_json(const Json& in, BJRoundLog& round) {
     json::asObject(in);
     BJRoundLog r;
-    r.number = json::optionalInt64(in, "number").value_or(1);
+    r.number = readRoundNumber(in);
     if (const auto* wagers = json::findKey(in, "wagers")) {
         r.wagers = readIntegers(*wagers);
         for (std::int64_t& wager : r.wagers) wager = std::clamp<std::int64_t>(wager, 0, kMaxBet);
     }
     if (const auto* shoeTop = json::findKey(in, "shoeTop")) r.shoeTop = readTokens(*shoeTop);
     // An unreadable event is dropped; the round keeps the others.
-    if (const auto* events = json::findKey(in, "events")) r.events = readReadableElements<BJEvent>(*events);
+    r.events = readRoundEvents<BJEvent>(in);
     if (const auto* nets = json::findKey(in, "nets")) r.nets = readIntegers(*nets);
     round = std::move(r);
 }
 
-void to_json(Json& out, const BJReplay& replay) {
-    out = Json::object();
-    writeReplayLogHeader(out, replay);
-    out["rounds"] = replay.rounds;
-}
+void to_json(Json& out, const BJReplay& replay) { writeReplayLog(out, replay); }
 
 void from_json(const Json& in, BJReplay& replay) {
-    BJReplay r;
-    static_cast<ReplayLogHeader&>(r) = readReplayLogHeader(in, defaultSeatNames(), BJReplay::kHumanSeat);
-    if (const auto* rounds = json::findKey(in, "rounds")) {
-        r.rounds = readKeptRounds<BJRoundLog>(*rounds);
-    }
-    replay = std::move(r);
+    replay = readReplayLogObject<BJReplay>(in, defaultSeatNames(), BJReplay::kHumanSeat);
 }
 
 BJRecorder::BJRecorder(std::vector<std::string> names, double now)
-    : BJRecorder(std::move(names), now, appVersionString(), newUuidText()) {}
+    : ReplayLogRecorder(std::move(names), BJReplay::kHumanSeat, now) {}
 
-BJRecorder::BJRecorder(std::vector<std::string> names, double now, std::string app, std::string id) {
-    static_cast<ReplayLogHeader&>(log_) =
-        ReplayLogHeader::fresh(std::move(names), BJReplay::kHumanSeat, now, std::move(app), std::move(id));
-}
+BJRecorder::BJRecorder(std::vector<std::string> names, double now, std::string app, std::string id)
+    : ReplayLogRecorder(std::move(names), BJReplay::kHumanSeat, now, std::move(app), std::move(id)) {}
 
 void BJRecorder::record(const BlackjackRound& round, std::int64_t number, std::vector<std::string> names,
                         double now) {
@@ -100,13 +81,11 @@ void BJRecorder::record(const BlackjackRound& round, std::int64_t number, std::v
     for (std::size_t seat = 0; seat < round.seats.size(); ++seat) {
         entry.nets.push_back(round.seatNet(static_cast<std::int64_t>(seat)));
     }
-    log_.rounds.push_back(std::move(entry));
-    if (log_.rounds.size() > BJReplay::kMaxRounds) {
-        log_.rounds.erase(log_.rounds.begin(),
-                          log_.rounds.end() - static_cast<std::ptrdiff_t>(BJReplay::kMaxRounds));
-    }
+    appendRound(std::move(entry));
     log_.names = std::move(names);
     log_.updated = now;
 }
 
 }  // namespace zv::twentyone
+
+template struct zv::ReplayLog<zv::twentyone::BJReplay, zv::twentyone::BJRoundLog>;

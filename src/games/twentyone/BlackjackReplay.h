@@ -24,7 +24,7 @@
 // only, and every stake within 0 … 500 (the table's limit). A log holding
 // more events than any table writes (kReplayMaxEvents) is unreadable.
 
-#include "core/ReplayLogHeader.h"
+#include "core/ReplayLog.h"
 #include "games/twentyone/BlackjackRound.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -47,22 +47,14 @@ struct BJRoundLog {
     friend bool operator==(const BJRoundLog&, const BJRoundLog&) = default;
 };
 
-// The header (version, app, id, started, updated, names, humanSeat) is the
-// one every replay log shares; a Twenty-One log's human sits in seat 1.
-struct BJReplay : ReplayLogHeader {
+// The shared header and the rounds, oldest first, with the text and the
+// reader (as described above) of every log; a Twenty-One log's human sits in
+// seat 1.
+struct BJReplay : ReplayLog<BJReplay, BJRoundLog> {
     static constexpr std::size_t kMaxRounds = kReplayMaxRounds;
     static constexpr std::int64_t kHumanSeat = 1;
 
     BJReplay() { humanSeat = kHumanSeat; }
-
-    std::vector<BJRoundLog> rounds;  // oldest first
-
-    // The document's text, compact or indented; nothing when it cannot be encoded.
-    std::optional<std::string> exportJson(bool pretty) const;
-
-    // The tolerant reader described above; nothing for an unreadable document.
-    static std::optional<BJReplay> fromJson(const nlohmann::json& value);
-    static std::optional<BJReplay> fromText(std::string_view text);
 
     friend bool operator==(const BJReplay&, const BJReplay&) = default;
 };
@@ -75,7 +67,7 @@ void from_json(const nlohmann::json& in, BJRoundLog& round);
 void to_json(nlohmann::json& out, const BJReplay& replay);
 void from_json(const nlohmann::json& in, BJReplay& replay);
 
-class BJRecorder {
+class BJRecorder : public ReplayLogRecorder<BJReplay> {
 public:
     // A new log: version 1, this build's version text, a fresh id, started
     // and updated at `now` (seconds since 2001), the names, human seat 1.
@@ -87,12 +79,6 @@ public:
     // the 100 newest rounds, and takes the names and the date. A round not
     // yet settled, or one the human sat out, changes nothing.
     void record(const BlackjackRound& round, std::int64_t number, std::vector<std::string> names, double now);
-
-    const BJReplay& log() const noexcept { return log_; }
-    BJReplay& log() noexcept { return log_; }
-
-private:
-    BJReplay log_;
 };
 
 }  // namespace zv::twentyone

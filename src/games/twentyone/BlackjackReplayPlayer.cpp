@@ -1,7 +1,6 @@
 #include "games/twentyone/BlackjackReplayPlayer.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace zv::twentyone {
@@ -20,13 +19,11 @@ bool applyRecordedEvent(BlackjackRound& round, const BJEvent& event) {
     return true;
 }
 
-BJReplayPlayer::BJReplayPlayer(BJReplay replay) : replay_(std::move(replay)) {
+BJReplayPlayer::BJReplayPlayer(BJReplay replay) : ReplayLogPlayer(std::move(replay)) {
     const BJShoe base(kDecks, kShoeSeed);
     const auto baseCards = base.cards();
     for (std::size_t position = 0; position < replay_.rounds.size(); ++position) {
         const BJRoundLog& log = replay_.rounds[position];
-        roundStarts_.push_back(frameCount_);
-
         // The recorded top goes on the end of the list, last card first, so
         // that its first card is drawn first.
         std::vector<Card> cards;
@@ -34,45 +31,17 @@ BJReplayPlayer::BJReplayPlayer(BJReplay replay) : replay_(std::move(replay)) {
         cards.assign(baseCards.begin(), baseCards.end());
         cards.insert(cards.end(), log.shoeTop.rbegin(), log.shoeTop.rend());
         BlackjackRound round = BlackjackRound::start(log.wagers, BJShoe(std::move(cards), kDecks, base.rng()));
-        const std::size_t start = frameCount_;
-        snapshots_.push_back(Snapshot{start, round});
-        ++frameCount_;
-
-        for (const BJEvent& event : log.events) {
-            if (!applyRecordedEvent(round, event)) ++failures_;
-            const std::size_t frame = frameCount_++;
-            if ((frame - start) % kSnapshotEvery == 0) snapshots_.push_back(Snapshot{frame, round});
-        }
+        addDeal(position, round);
+        for (const BJEvent& event : log.events) addEvent(round, applyRecordedEvent(round, event));
     }
 }
 
-std::size_t BJReplayPlayer::clamped(std::int64_t index) const noexcept {
-    const auto last = frameCount_ == 0 ? std::int64_t{0} : static_cast<std::int64_t>(frameCount_ - 1);
-    return static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, last));
-}
-
-std::size_t BJReplayPlayer::roundPositionOf(std::size_t frame) const {
-    const auto after = std::upper_bound(roundStarts_.begin(), roundStarts_.end(), frame);
-    return static_cast<std::size_t>(after - roundStarts_.begin()) - 1;
-}
-
 BJFrame BJReplayPlayer::frameAt(std::int64_t index) const {
-    const std::size_t at = clamped(index);
-    const std::size_t position = roundPositionOf(at);
-    const std::size_t start = roundStarts_[position];
-    const BJRoundLog& log = replay_.rounds[position];
-    // The last copy at or before the frame; each round has one at its deal.
-    const auto copy = std::prev(std::upper_bound(snapshots_.begin(), snapshots_.end(), at,
-                                                 [](std::size_t frame, const Snapshot& s) { return frame < s.frame; }));
-    BJFrame out{static_cast<std::int64_t>(position), copy->state, std::nullopt};
-    for (std::size_t frame = copy->frame + 1; frame <= at; ++frame)
-        applyRecordedEvent(out.state, log.events[frame - start - 1]);
-    if (at > start) out.last = log.events[at - start - 1];
+    const ReplayFrameSpot spot = spotOf(index);
+    const BJRoundLog& log = replay_.rounds[spot.round];
+    BJFrame out{static_cast<std::int64_t>(spot.round), rebuilt(spot, log.events, applyRecordedEvent), std::nullopt};
+    if (spot.events > 0) out.last = log.events[spot.events - 1];
     return out;
-}
-
-std::int64_t BJReplayPlayer::roundOfFrame(std::int64_t index) const {
-    return static_cast<std::int64_t>(roundPositionOf(clamped(index)));
 }
 
 BJReplayDamage replayDamage(const BJReplay& replay) noexcept {

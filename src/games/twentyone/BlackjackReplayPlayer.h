@@ -7,15 +7,13 @@
 // independently: a round that needed more cards than its recorded top gets
 // them from the seed-1 shoe beneath it.
 //
-// Every step is a frame, but only every kSnapshotEvery-th position of a round
-// (its deal included) is kept as a copy of the round: frameAt rebuilds any
-// other from the copy before it, so an opened replay costs the log and one
-// round per kSnapshotEvery frames, not one per event. The rules are
-// deterministic (the shoe's generator is part of the copy), so a rebuilt
-// frame is the same every time.
+// The frames and their lookups come from ReplayFrameIndex
+// (core/ReplayFrameIndex.h); the copies kept are of the whole round (the
+// shoe's generator included).
 //
 // - Frames: for each round one deal frame (no event), then exactly one frame
-//   per recorded event. `roundStarts` holds each round's first frame.
+//   per recorded event. No round is skipped: `roundStarts` holds each
+//   round's first frame, and so do the boundaries.
 // - An event that does not fit (an action that is not legal for that hand at
 //   that moment; an insurance answer outside the insurance phase, for no seat
 //   of the round or from a seat that answered already) counts as a failure;
@@ -27,6 +25,7 @@
 //
 // Plain values, no Qt: usable from any thread.
 
+#include "core/ReplayFrameIndex.h"
 #include "games/twentyone/BlackjackReplay.h"
 #include "games/twentyone/BlackjackRound.h"
 
@@ -45,44 +44,14 @@ struct BJFrame {
     friend bool operator==(const BJFrame&, const BJFrame&) = default;
 };
 
-class BJReplayPlayer {
+class BJReplayPlayer : public ReplayLogPlayer<BJReplay, BlackjackRound> {
 public:
     // The seed of the shoe every replayed round is dealt from.
     static constexpr std::uint64_t kShoeSeed = 1;
-    // A round keeps a copy of itself at every this many frames from its deal.
-    static constexpr std::size_t kSnapshotEvery = 16;
 
     BJReplayPlayer() = default;
     explicit BJReplayPlayer(BJReplay replay);
-
-    const BJReplay& replay() const noexcept { return replay_; }
-    std::int64_t failures() const noexcept { return failures_; }
-    const std::vector<std::size_t>& roundStarts() const noexcept { return roundStarts_; }
-
-    std::size_t frameCount() const noexcept { return frameCount_; }
-    bool empty() const noexcept { return frameCount_ == 0; }
-    // The frame at `index` clamped into the frames, rebuilt from the nearest
-    // copy before it (at most kSnapshotEvery - 1 events). Needs a frame.
     BJFrame frameAt(std::int64_t index) const;
-    // Its `round` alone, without rebuilding the round. Needs a frame.
-    std::int64_t roundOfFrame(std::int64_t index) const;
-    // How many copies of a round the player keeps.
-    std::size_t snapshotCount() const noexcept { return snapshots_.size(); }
-
-private:
-    struct Snapshot {
-        std::size_t frame = 0;
-        BlackjackRound state;
-    };
-    std::size_t clamped(std::int64_t index) const noexcept;
-    // The log position of the round holding `frame`.
-    std::size_t roundPositionOf(std::size_t frame) const;
-
-    BJReplay replay_;
-    std::size_t frameCount_ = 0;
-    std::int64_t failures_ = 0;
-    std::vector<std::size_t> roundStarts_;  // one per round of the log
-    std::vector<Snapshot> snapshots_;       // ascending frames; one at each round's deal
 };
 
 // Applies one recorded event to the round when it fits; false (the round

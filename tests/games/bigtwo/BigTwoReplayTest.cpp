@@ -1,6 +1,7 @@
 #include "games/bigtwo/BigTwoReplay.h"
 
 #include "BigTwoTestSupport.h"
+#include "../../support/FixtureFile.h"
 #include "core/Version.h"
 #include "games/bigtwo/BigTwoBot.h"
 #include "platform/base/Dates.h"
@@ -482,6 +483,27 @@ TEST(BigTwoDemonstrationTest, ASeatWithoutAChoicePassesOnALeadAndOtherwiseLeads)
     EXPECT_EQ(game.plays, 2);
     ASSERT_TRUE(game.shown[static_cast<std::size_t>(leader)].has_value());
     EXPECT_EQ(game.shown[static_cast<std::size_t>(leader)]->cards, first.cards);
+}
+
+// A log as a table wrote it (three rounds, the last still in play; names with
+// a slash and characters beyond ASCII) reads back and writes again to the
+// very same bytes: what is on disk stays as it is.
+TEST(BigTwoReplayJson, AStoredLogWritesBackToTheSameBytes) {
+    const auto bytes = ::zv::testing::readFixture("tests/games/bigtwo/bigtwo-replay-fixture.json");
+    ASSERT_TRUE(bytes);
+    const auto log = Replay::fromText(*bytes);
+    ASSERT_TRUE(log);
+    ASSERT_EQ(log->rounds.size(), 3u);
+    EXPECT_EQ(log->finishedRoundCount(), 2);
+    const auto holds = [&log](ReplayEvent::Type type) {
+        return std::any_of(log->rounds.begin(), log->rounds.end(), [type](const ReplayRound& round) {
+            return std::any_of(round.events.begin(), round.events.end(),
+                               [type](const ReplayEvent& e) { return e.type == type; });
+        });
+    };
+    EXPECT_TRUE(holds(ReplayEvent::Type::play));
+    EXPECT_TRUE(holds(ReplayEvent::Type::pass));
+    EXPECT_EQ(log->exportJson(false), *bytes);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "DouDizhuReplayFrames.h"
 #include "DouDizhuTestSupport.h"
+#include "../../support/FixtureFile.h"
 #include "core/Version.h"
 #include "games/doudizhu/DouDizhuReplayPlayer.h"
 #include "platform/base/Dates.h"
@@ -11,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace zv::doudizhu {
 namespace {
@@ -578,6 +581,29 @@ TEST(DouDizhuReplayPlayer, RecordedGamesReplayToTheSameResult) {
     }
     EXPECT_EQ(stored->completedRounds(), finished);
     EXPECT_GT(finished, 0);
+}
+
+// A log as a table wrote it (two finished deals, a void one between them and
+// one still in play; names with a slash and characters beyond ASCII) reads
+// back and writes again to the very same bytes: what is on disk stays as it is.
+TEST(DouDizhuReplayJson, AStoredLogWritesBackToTheSameBytes) {
+    const auto bytes = ::zv::testing::readFixture("tests/games/doudizhu/doudizhu-replay-fixture.json");
+    ASSERT_TRUE(bytes);
+    const auto log = Replay::fromText(*bytes);
+    ASSERT_TRUE(log);
+    ASSERT_EQ(log->rounds.size(), 4u);
+    EXPECT_EQ(log->completedRounds(), 2);
+    EXPECT_TRUE(log->rounds[1].redeal);
+    const auto holds = [&log](ReplayEvent::Type type) {
+        return std::any_of(log->rounds.begin(), log->rounds.end(), [type](const ReplayRound& round) {
+            return std::any_of(round.events.begin(), round.events.end(),
+                               [type](const ReplayEvent& e) { return e.type == type; });
+        });
+    };
+    EXPECT_TRUE(holds(ReplayEvent::Type::bid));
+    EXPECT_TRUE(holds(ReplayEvent::Type::play));
+    EXPECT_TRUE(holds(ReplayEvent::Type::pass));
+    EXPECT_EQ(log->exportJson(false), *bytes);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "games/twentyone/BlackjackReplay.h"
 
 #include "TwentyOneTestSupport.h"
+#include "../../support/FixtureFile.h"
 #include "core/Version.h"
 #include "platform/base/Dates.h"
 #include "platform/base/Uuid.h"
@@ -8,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace zv::twentyone {
 namespace {
@@ -281,6 +284,26 @@ TEST(BlackjackReplayJson, KeepsTheIdInUpperCase) {
     const auto log = BJReplay::fromText(R"({"id":"0a1b2c3d-4e5f-4a6b-8c7d-8e9fa0b1c2d3"})");
     ASSERT_TRUE(log);
     EXPECT_EQ(log->id, kId);
+}
+
+// A log as a table wrote it (settled rounds with insurance answers and
+// actions; names with a slash and characters beyond ASCII) reads back and
+// writes again to the very same bytes: what is on disk stays as it is.
+TEST(BlackjackReplayJson, AStoredLogWritesBackToTheSameBytes) {
+    const auto bytes = ::zv::testing::readFixture("tests/games/twentyone/blackjack-replay-fixture.json");
+    ASSERT_TRUE(bytes);
+    const auto log = BJReplay::fromText(*bytes);
+    ASSERT_TRUE(log);
+    ASSERT_EQ(log->rounds.size(), 5u);
+    const auto holds = [&log](BJEvent::Type type) {
+        return std::any_of(log->rounds.begin(), log->rounds.end(), [type](const BJRoundLog& round) {
+            return std::any_of(round.events.begin(), round.events.end(),
+                               [type](const BJEvent& e) { return e.type == type; });
+        });
+    };
+    EXPECT_TRUE(holds(BJEvent::Type::act));
+    EXPECT_TRUE(holds(BJEvent::Type::insurance));
+    EXPECT_EQ(log->exportJson(false), *bytes);
 }
 
 }  // namespace

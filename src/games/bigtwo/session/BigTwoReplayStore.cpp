@@ -1,16 +1,11 @@
 #include "games/bigtwo/session/BigTwoReplayStore.h"
 
-#include "platform/base/Json.h"
-
-#include <nlohmann/json.hpp>
+#include "records/ReplayLogStore.h"
 
 namespace zv {
 
 std::optional<ReplayHeader> readBigTwoReplayHeader(const nlohmann::json& log) {
-    if (!log.is_object() || !log.contains("id") || log.at("id").is_null()) return std::nullopt;
-    const auto replay = bigtwo::Replay::fromJson(log);
-    if (!replay) return std::nullopt;
-    return ReplayHeader{replay->id, replay->updated};
+    return readGameReplayHeader<bigtwo::Replay>(log);
 }
 
 void installBigTwoReplayReader(ReplayStore& store) {
@@ -18,40 +13,23 @@ void installBigTwoReplayReader(ReplayStore& store) {
 }
 
 std::optional<StoredReplay> storedBigTwoReplay(const bigtwo::Replay& log) {
-    const auto text = log.exportJson(false);
-    if (!text) return std::nullopt;
-    auto document = json::parse(*text);
-    if (!document) return std::nullopt;
-    return StoredReplay{CardGameKind::bigTwo, log.id, log.updated, std::move(*document)};
+    return storedGameReplay(CardGameKind::bigTwo, log);
 }
 
 void saveBigTwo(ReplayStore& store, const bigtwo::Replay& log) {
-    if (auto stored = storedBigTwoReplay(log)) store.save(*stored, log.hasPlays());
+    saveGameReplay(store, CardGameKind::bigTwo, log, log.hasPlays());
 }
 
 std::vector<bigtwo::Replay> listBigTwo(ReplayStore& store) {
-    const std::vector<StoredReplay> stored = store.listLocked(CardGameKind::bigTwo);
-    std::vector<bigtwo::Replay> out;
-    out.reserve(stored.size());
-    for (const StoredReplay& replay : stored) {
-        if (auto log = bigtwo::Replay::fromJson(replay.log)) out.push_back(std::move(*log));
-    }
-    return out;
+    return listGameReplays<bigtwo::Replay>(store, CardGameKind::bigTwo);
 }
 
 std::optional<bigtwo::Replay> loadBigTwo(ReplayStore& store, std::string_view id) {
-    const auto stored = store.loadLocked(CardGameKind::bigTwo, id);
-    if (!stored) return std::nullopt;
-    return bigtwo::Replay::fromJson(stored->log);
+    return loadGameReplay<bigtwo::Replay>(store, CardGameKind::bigTwo, id);
 }
 
 std::optional<bigtwo::Replay> newestBigTwo(ReplayStore& store) {
-    std::optional<bigtwo::Replay> log;
-    store.newestLocked(CardGameKind::bigTwo, [&log](const nlohmann::json& stored) {
-        log = bigtwo::Replay::fromJson(stored);
-        return log.has_value();
-    });
-    return log;
+    return newestGameReplay<bigtwo::Replay>(store, CardGameKind::bigTwo);
 }
 
 }  // namespace zv

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -57,7 +56,7 @@ double replayHoldSeconds(const ReplayFrame& frame) noexcept {
     return frame.last->type == ReplayEvent::Type::play ? 0.95 : 0.6;
 }
 
-ReplayPlayer::ReplayPlayer(Replay replay) : replay_(std::move(replay)) {
+ReplayPlayer::ReplayPlayer(Replay replay) : ReplayLogPlayer(std::move(replay)) {
     for (std::size_t position = 0; position < replay_.rounds.size(); ++position) {
         const ReplayRound& round = replay_.rounds[position];
         const auto hands = fourHands(round);
@@ -65,68 +64,23 @@ ReplayPlayer::ReplayPlayer(Replay replay) : replay_(std::move(replay)) {
         auto dealt = BigTwoGame::dealHands(*hands);
         if (!dealt) continue;  // not one deck: the rules cannot deal it
         BigTwoGame game = std::move(*dealt);
-
-        const std::size_t start = frameCount_;
-        roundStarts_.push_back(start);
-        roundPositions_.push_back(position);
-        boundaries_.push_back(start);
-        snapshots_.push_back(Snapshot{start, game});
-        ++frameCount_;
-
+        addDeal(position, game);
         for (const ReplayEvent& event : round.events) {
-            if (!applyRecordedEvent(game, event)) ++failures_;
-            const std::size_t frame = frameCount_++;
-            if ((frame - start) % kSnapshotEvery == 0) snapshots_.push_back(Snapshot{frame, game});
-            if (game.winner || (!game.lead && game.plays > 0)) boundaries_.push_back(frame);
+            addEvent(game, applyRecordedEvent(game, event));
+            if (game.winner || (!game.lead && game.plays > 0)) markBoundary();
         }
     }
 }
 
-std::size_t ReplayPlayer::clamped(std::int64_t index) const noexcept {
-    return static_cast<std::size_t>(std::clamp<std::int64_t>(index, 0, static_cast<std::int64_t>(lastIndex())));
-}
-
-std::size_t ReplayPlayer::replayedRoundOf(std::size_t frame) const {
-    const auto after = std::upper_bound(roundStarts_.begin(), roundStarts_.end(), frame);
-    return static_cast<std::size_t>(after - roundStarts_.begin()) - 1;
-}
-
 ReplayFrame ReplayPlayer::frameAt(std::int64_t index) const {
-    const std::size_t at = clamped(index);
-    const std::size_t replayed = replayedRoundOf(at);
-    const std::size_t start = roundStarts_[replayed];
-    const ReplayRound& round = replay_.rounds[roundPositions_[replayed]];
-    // The last copy at or before the frame; each round has one at its deal.
-    const auto copy = std::prev(std::upper_bound(snapshots_.begin(), snapshots_.end(), at,
-                                                 [](std::size_t frame, const Snapshot& s) { return frame < s.frame; }));
-    ReplayFrame out{static_cast<std::int64_t>(roundPositions_[replayed]), copy->game, std::nullopt, std::nullopt};
-    for (std::size_t frame = copy->frame + 1; frame <= at; ++frame)
-        applyRecordedEvent(out.game, round.events[frame - start - 1]);
-    if (at > start) {
-        out.last = round.events[at - start - 1];
-        if (out.game.winner) out.settlement = round.settlement;
-    }
+    const ReplayFrameSpot spot = spotOf(index);
+    const ReplayRound& round = replay_.rounds[spot.round];
+    ReplayFrame out{static_cast<std::int64_t>(spot.round), rebuilt(spot, round.events, applyRecordedEvent),
+                    std::nullopt, std::nullopt};
+    if (spot.events == 0) return out;
+    out.last = round.events[spot.events - 1];
+    if (out.game.winner) out.settlement = round.settlement;
     return out;
-}
-
-std::int64_t ReplayPlayer::roundOfFrame(std::int64_t index) const {
-    return static_cast<std::int64_t>(roundPositions_[replayedRoundOf(clamped(index))]);
-}
-
-std::optional<std::size_t> ReplayPlayer::firstFrameOfRound(std::int64_t round) const {
-    for (std::size_t i = 0; i < roundStarts_.size(); ++i) {
-        if (static_cast<std::int64_t>(roundPositions_[i]) == round) return roundStarts_[i];
-    }
-    return std::nullopt;
-}
-
-std::size_t ReplayPlayer::trickPosition(std::int64_t index) const {
-    std::size_t position = 0;
-    for (std::size_t i = 0; i < boundaries_.size(); ++i) {
-        if (static_cast<std::int64_t>(boundaries_[i]) <= index) position = i;
-        else break;
-    }
-    return position;
 }
 
 ReplayDamage replayDamage(const Replay& replay) {

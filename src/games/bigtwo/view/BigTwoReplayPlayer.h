@@ -1,29 +1,17 @@
 #pragma once
-// Playing a Big Two replay log back: every position rebuilt with the rules.
+// Playing a Big Two replay log back on the shared frames (core/ReplayFrameIndex.h).
 //
-// The player trusts nothing but the recorded deal and events. Each round with
-// four dealt hands is dealt again with BigTwoGame, then its plays and passes
-// are applied one by one. Every step is a frame, but only every
-// kSnapshotEvery-th position of a round (its deal included) is kept as a
-// copy of the game: frameAt rebuilds any other from the copy before it, so
-// an opened replay costs the log and one game per kSnapshotEvery frames, not
-// one per event. The rules are deterministic, so a rebuilt frame is the same
-// every time.
-//
-// - A round whose `dealt` does not hold four hands is skipped: no frame, no
-//   failure, only a gap in the frames' round numbers. So is a round whose
-//   four hands are not one deck (the rules cannot deal them); the replay
-//   screen refuses such logs before they are shown (replayDamage).
-// - An event that does not fit the position (wrong seat, cards the rules
-//   refuse, a pass with nothing to pass on or after the round was won) counts
-//   as a failure; its frame repeats the position before it with the event as
-//   `last`, and replaying goes on from there.
-// - `boundaries` holds each round's first frame and every frame after whose
-//   event the table is clear (at least one play made in the deal) or the round
-//   has a winner; `roundStarts` each replayed round's first frame.
-//
-// Plain values, no Qt: usable from any thread.
+// - A round is dealt again from its four recorded hands with BigTwoGame; one
+//   whose `dealt` does not hold four hands, or whose hands are not one deck,
+//   is skipped (the replay screen refuses such logs before they are shown,
+//   see replayDamage). Its plays and passes are then applied one by one.
+// - An event fails when the seat is not the one to act, the rules refuse the
+//   cards, or a pass has nothing to pass on or comes after the round was won.
+// - Boundaries: besides each round's first frame, every frame after whose
+//   event the table is clear (at least one play made in the deal) or the
+//   round has a winner.
 
+#include "core/ReplayFrameIndex.h"
 #include "games/bigtwo/BigTwoGame.h"
 #include "games/bigtwo/BigTwoReplay.h"
 
@@ -58,55 +46,12 @@ bool applyRecordedEvent(BigTwoGame& game, const ReplayEvent& event);
 // 3.0, a dealt position 1.0, a play 0.95, a pass 0.6.
 double replayHoldSeconds(const ReplayFrame& frame) noexcept;
 
-class ReplayPlayer {
+// The frames, boundaries, lookups and frameAt as ReplayLogPlayer describes them.
+class ReplayPlayer : public ReplayLogPlayer<Replay, BigTwoGame> {
 public:
-    // A round keeps a copy of its game at every this many frames from its deal.
-    static constexpr std::size_t kSnapshotEvery = 16;
-
     ReplayPlayer() = default;
     explicit ReplayPlayer(Replay replay);
-
-    const Replay& replay() const noexcept { return replay_; }
-    std::int64_t failures() const noexcept { return failures_; }
-    const std::vector<std::size_t>& boundaries() const noexcept { return boundaries_; }
-    const std::vector<std::size_t>& roundStarts() const noexcept { return roundStarts_; }
-
-    std::size_t frameCount() const noexcept { return frameCount_; }
-    bool empty() const noexcept { return frameCount_ == 0; }
-    // The index of the last frame; 0 without frames.
-    std::size_t lastIndex() const noexcept { return frameCount_ == 0 ? 0 : frameCount_ - 1; }
-    // The frame at `index` clamped into the frames, rebuilt from the nearest
-    // copy before it (at most kSnapshotEvery - 1 events). Needs a frame.
     ReplayFrame frameAt(std::int64_t index) const;
-    // Its `round` alone, without rebuilding the game. Needs a frame.
-    std::int64_t roundOfFrame(std::int64_t index) const;
-    // How many copies of the game the player keeps.
-    std::size_t snapshotCount() const noexcept { return snapshots_.size(); }
-
-    // The first frame of the log's round at position `round`; none for a
-    // round that was skipped or does not exist.
-    std::optional<std::size_t> firstFrameOfRound(std::int64_t round) const;
-
-    // The position of the last boundary at or before `index`; 0 when there is
-    // none.
-    std::size_t trickPosition(std::int64_t index) const;
-
-private:
-    struct Snapshot {
-        std::size_t frame = 0;
-        BigTwoGame game;
-    };
-    std::size_t clamped(std::int64_t index) const noexcept;
-    // The position among roundStarts_ of the replayed round holding `frame`.
-    std::size_t replayedRoundOf(std::size_t frame) const;
-
-    Replay replay_;
-    std::size_t frameCount_ = 0;
-    std::int64_t failures_ = 0;
-    std::vector<std::size_t> boundaries_;
-    std::vector<std::size_t> roundStarts_;
-    std::vector<std::size_t> roundPositions_;  // each replayed round's position in the log
-    std::vector<Snapshot> snapshots_;          // ascending frames; one at each round's deal
 };
 
 // What keeps a log from being shown, the first that applies.

@@ -1,51 +1,35 @@
 #include "games/doudizhu/session/DouDizhuReplayStore.h"
 
-#include "platform/base/Json.h"
-
-#include <nlohmann/json.hpp>
+#include "records/ReplayLogStore.h"
 
 namespace zv {
 
 std::optional<ReplayHeader> readDouDizhuReplayHeader(const nlohmann::json& log) {
-    if (!log.is_object() || !log.contains("id") || log.at("id").is_null()) return std::nullopt;
-    const auto replay = doudizhu::Replay::fromJson(log);
-    if (!replay) return std::nullopt;
-    return ReplayHeader{replay->id, replay->updated};
+    return readGameReplayHeader<doudizhu::Replay>(log);
+}
+
+void installDouDizhuReplayReader(ReplayStore& store) {
+    store.setHeaderReader(CardGameKind::douDizhu, readDouDizhuReplayHeader);
 }
 
 std::optional<StoredReplay> storedDouDizhuReplay(const doudizhu::Replay& log) {
-    const auto text = log.exportJson(false);
-    if (!text) return std::nullopt;
-    auto document = json::parse(*text);
-    if (!document) return std::nullopt;
-    return StoredReplay{CardGameKind::douDizhu, log.id, log.updated, std::move(*document)};
+    return storedGameReplay(CardGameKind::douDizhu, log);
 }
 
 void saveDouDizhu(ReplayStore& store, const doudizhu::Replay& log) {
-    if (auto stored = storedDouDizhuReplay(log)) store.save(*stored, log.hasPlays());
+    saveGameReplay(store, CardGameKind::douDizhu, log, log.hasPlays());
 }
 
 std::vector<doudizhu::Replay> listDouDizhu(ReplayStore& store) {
-    std::vector<doudizhu::Replay> out;
-    for (const StoredReplay& replay : store.listLocked(CardGameKind::douDizhu)) {
-        if (auto log = doudizhu::Replay::fromJson(replay.log)) out.push_back(std::move(*log));
-    }
-    return out;
+    return listGameReplays<doudizhu::Replay>(store, CardGameKind::douDizhu);
 }
 
 std::optional<doudizhu::Replay> loadDouDizhu(ReplayStore& store, std::string_view id) {
-    const auto stored = store.loadLocked(CardGameKind::douDizhu, id);
-    if (!stored) return std::nullopt;
-    return doudizhu::Replay::fromJson(stored->log);
+    return loadGameReplay<doudizhu::Replay>(store, CardGameKind::douDizhu, id);
 }
 
 std::optional<doudizhu::Replay> newestDouDizhu(ReplayStore& store) {
-    std::optional<doudizhu::Replay> log;
-    store.newestLocked(CardGameKind::douDizhu, [&log](const nlohmann::json& stored) {
-        log = doudizhu::Replay::fromJson(stored);
-        return log.has_value();
-    });
-    return log;
+    return newestGameReplay<doudizhu::Replay>(store, CardGameKind::douDizhu);
 }
 
 }  // namespace zv

@@ -112,5 +112,27 @@ TEST_F(BigTwoReplayStoreTest, DamagedAndForeignFilesAreSkippedAndKept) {
     for (int i = 6; i < n; ++i) EXPECT_TRUE(QFile::exists(fileFor(uuid(i))));
 }
 
+// The log a table wrote, in the folder under the name the store gives it,
+// loads back whole and is written again to the very same bytes.
+TEST_F(BigTwoReplayStoreTest, AStoredLogIsWrittenBackByteForByte) {
+    const QByteArray bytes =
+        ::zv::testing::readAll(QStringLiteral(ZVC_SOURCE_DIR "/tests/games/bigtwo/bigtwo-replay-fixture.json"));
+    ASSERT_FALSE(bytes.isEmpty());
+    const auto fromFile = Replay::fromText(bytes.toStdString());
+    ASSERT_TRUE(fromFile);
+    ::zv::testing::writeBytes(fileFor(fromFile->id), bytes);
+    ReplayStore store(folder());
+    installBigTwoReplayReader(store);
+    const auto loaded = loadBigTwo(store, fromFile->id);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(*loaded, *fromFile);
+    EXPECT_EQ(newestBigTwo(store), fromFile);
+    EXPECT_EQ(listBigTwo(store), std::vector<Replay>{*fromFile});
+
+    ASSERT_TRUE(QFile::remove(fileFor(fromFile->id)));
+    saveBigTwo(store, *loaded);
+    EXPECT_EQ(::zv::testing::readAll(fileFor(fromFile->id)), bytes);
+}
+
 }  // namespace
 }  // namespace zv

@@ -1,5 +1,6 @@
 #include "games/doudizhu/session/DouDizhuReplayStore.h"
 
+#include "../../../records/FileBytes.h"
 #include "../DouDizhuTestSupport.h"
 
 #include <QFile>
@@ -93,6 +94,28 @@ TEST_F(DouDizhuReplayStoreTest, UnreadableFilesAreLeftOutAndKept) {
     EXPECT_EQ(listed[0].id, uuid(5));
     EXPECT_EQ(store.list(CardGameKind::douDizhu).size(), 1u);
     for (int i = 6; i < n; ++i) EXPECT_TRUE(QFile::exists(fileFor(uuid(i))));
+}
+
+// The log a table wrote, in the folder under the name the store gives it,
+// loads back whole and is written again to the very same bytes.
+TEST_F(DouDizhuReplayStoreTest, AStoredLogIsWrittenBackByteForByte) {
+    const QByteArray bytes =
+        ::zv::testing::readAll(QStringLiteral(ZVC_SOURCE_DIR "/tests/games/doudizhu/doudizhu-replay-fixture.json"));
+    ASSERT_FALSE(bytes.isEmpty());
+    const auto fromFile = Replay::fromText(bytes.toStdString());
+    ASSERT_TRUE(fromFile);
+    ::zv::testing::writeBytes(fileFor(fromFile->id), bytes);
+    ReplayStore store(folder());
+    store.setHeaderReader(CardGameKind::douDizhu, readDouDizhuReplayHeader);
+    const auto loaded = loadDouDizhu(store, fromFile->id);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(*loaded, *fromFile);
+    EXPECT_EQ(newestDouDizhu(store), fromFile);
+    EXPECT_EQ(listDouDizhu(store), std::vector<Replay>{*fromFile});
+
+    ASSERT_TRUE(QFile::remove(fileFor(fromFile->id)));
+    saveDouDizhu(store, *loaded);
+    EXPECT_EQ(::zv::testing::readAll(fileFor(fromFile->id)), bytes);
 }
 
 }  // namespace

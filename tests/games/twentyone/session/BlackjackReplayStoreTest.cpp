@@ -1,5 +1,6 @@
 #include "games/twentyone/session/BlackjackReplayStore.h"
 
+#include "../../../records/FileBytes.h"
 #include "../TwentyOneTestSupport.h"
 #include "records/ReplayStore.h"
 
@@ -94,6 +95,28 @@ TEST_F(BlackjackReplayStoreTest, OnlyFilesThatReadAsTwentyOneLogsAreListed) {
     EXPECT_EQ(listBlackjack(store).size(), 1u);
     // The unreadable files stay on disk.
     EXPECT_TRUE(QFile::exists(fileFor(uuid(5))));
+}
+
+// The log a table wrote, in the folder under the name the store gives it,
+// loads back whole and is written again to the very same bytes.
+TEST_F(BlackjackReplayStoreTest, AStoredLogIsWrittenBackByteForByte) {
+    const QByteArray bytes =
+        ::zv::testing::readAll(QStringLiteral(ZVC_SOURCE_DIR "/tests/games/twentyone/blackjack-replay-fixture.json"));
+    ASSERT_FALSE(bytes.isEmpty());
+    const auto fromFile = BJReplay::fromText(bytes.toStdString());
+    ASSERT_TRUE(fromFile);
+    ::zv::testing::writeBytes(fileFor(fromFile->id), bytes);
+    ReplayStore store(folder());
+    installBlackjackReplayReader(store);
+    const auto loaded = loadBlackjack(store, fromFile->id);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(*loaded, *fromFile);
+    EXPECT_EQ(newestBlackjack(store), fromFile);
+    EXPECT_EQ(listBlackjack(store), std::vector<BJReplay>{*fromFile});
+
+    ASSERT_TRUE(QFile::remove(fileFor(fromFile->id)));
+    saveBlackjack(store, *loaded);
+    EXPECT_EQ(::zv::testing::readAll(fileFor(fromFile->id)), bytes);
 }
 
 }  // namespace
