@@ -53,6 +53,7 @@
 #include "core/CardGames.h"
 #include "core/GameBanner.h"
 #include "games/cardtable/CardTableSession.h"
+#include "games/guide/PlayGuide.h"
 
 #include <QString>
 #include <QStringList>
@@ -163,6 +164,16 @@ public:
     // Shows a remark of the table screen (the Hint's) in the notice, until
     // the session next changes it.
     Q_INVOKABLE void showNotice(const QString& text) { setNotice(text.toStdString()); }
+
+    // ---- Play from the hand (the game's part; the table screen's model calls it)
+    // Seat 0's cards in hand order, and as the hand view shows them.
+    virtual std::vector<Card> ownHand() const = 0;
+    virtual QVariantList handCards() const = 0;
+    // What seat 0 may play now; nothing when it is not its turn to play.
+    virtual std::optional<PlayGuide> playGuide() const = 0;
+    // Plays these cards for seat 0: nothing once played, else why not.
+    virtual std::optional<std::string> playSelected(const std::vector<Card>& cards) = 0;
+    virtual void passTurn() = 0;
 
     // ---- Saved game -----------------------------------------------------------
     // The table as its game encodes it; nothing when it cannot be encoded.

@@ -41,7 +41,7 @@ HandTableModel::HandTableModel(Scheduler& scheduler, QObject* parent)
     : CardTableModel(parent), scheduler_(scheduler), tracker_(new PlayGuideTracker(scheduler, this)) {
     tracker_->setComputeFunction([this]() -> std::optional<PlayGuide> {
         if (!roundSession()) return std::nullopt;
-        return playGuide();
+        return roundSession()->playGuide();
     });
     connect(tracker_, &PlayGuideTracker::selectedChanged, this, [this] { setSelected(tracker_->selected()); });
     connect(tracker_, &PlayGuideTracker::guideChanged, this, [this] {
@@ -91,12 +91,12 @@ void HandTableModel::sessionStateChanged() {
 }
 
 void HandTableModel::syncTracker() {
-    const int handSize = roundSession() ? static_cast<int>(ownHand().size()) : 0;
+    const int handSize = roundSession() ? static_cast<int>(roundSession()->ownHand().size()) : 0;
     // A play from the hand, a new deal or cards joining it: what was picked
     // no longer applies.
     if (lastHandSize_ >= 0 && handSize != lastHandSize_) setSelected({});
     lastHandSize_ = handSize;
-    tracker_->setHand(roundSession() ? ownHandCards() : QVariantList());
+    tracker_->setHand(roundSession() ? roundSession()->handCards() : QVariantList());
     const QString key = guideKey();
     if (key != lastKey_) {
         lastKey_ = key;
@@ -108,14 +108,14 @@ void HandTableModel::syncTracker() {
 void HandTableModel::restartAutoPass() {
     autoPass_.cancel();
     if (!roundSession()) return;
-    const std::optional<PlayGuide> guide = playGuide();
+    const std::optional<PlayGuide> guide = roundSession()->playGuide();
     if (!guide || !guide->mustPass) return;
     QPointer<HandTableModel> self(this);
     autoPass_ = scheduler_.after(kAutoPassSeconds, [self] {
         if (!self || !self->roundSession()) return;
-        const std::optional<PlayGuide> again = self->playGuide();
+        const std::optional<PlayGuide> again = self->roundSession()->playGuide();
         if (!again || !again->mustPass) return;
-        self->passTurn();
+        self->roundSession()->passTurn();
         self->clear();
     });
 }
@@ -130,12 +130,12 @@ bool HandTableModel::mustPass() const { return tracker_->guide() && tracker_->gu
 
 QVariantList HandTableModel::blocked() const {
     if (!roundSession()) return {};
-    return blockedFlags(tracker_->guide(), ownHand());
+    return blockedFlags(tracker_->guide(), roundSession()->ownHand());
 }
 
 std::vector<Card> HandTableModel::selectedCardList() const {
     if (!roundSession()) return {};
-    return selectedHandCards(ownHand(), selected_);
+    return selectedHandCards(roundSession()->ownHand(), selected_);
 }
 
 QVariantList HandTableModel::selectedCards() const { return CardRoundSession::cardList(selectedCardList()); }
@@ -182,7 +182,7 @@ void HandTableModel::disappear() {
 
 QString HandTableModel::play() {
     if (!roundSession()) return {};
-    const std::optional<std::string> problem = playCards(selectedCardList());
+    const std::optional<std::string> problem = roundSession()->playSelected(selectedCardList());
     if (problem) return QString::fromStdString(*problem);
     clear();
     return {};
@@ -190,7 +190,7 @@ QString HandTableModel::play() {
 
 void HandTableModel::pass() {
     if (!roundSession()) return;
-    passTurn();
+    roundSession()->passTurn();
     clear();
 }
 

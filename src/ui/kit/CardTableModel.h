@@ -153,14 +153,8 @@ protected:
     // ---- The game's part --------------------------------------------------------
     // Changes whenever the guide and the automatic pass are to be looked at again.
     virtual QString guideKey() const = 0;
-    // Seat 0's cards in hand order, and as the hand view shows them.
-    virtual std::vector<Card> ownHand() const = 0;
-    virtual QVariantList ownHandCards() const = 0;
-    virtual std::optional<PlayGuide> playGuide() const = 0;
     // Whether the rules take these cards as a play of seat 0's now.
     virtual bool playable(const std::vector<Card>& cards) const = 0;
-    virtual std::optional<std::string> playCards(const std::vector<Card>& cards) = 0;
-    virtual void passTurn() = 0;
 
 private:
     void sessionStateChanged() override;

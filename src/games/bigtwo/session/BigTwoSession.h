@@ -70,10 +70,10 @@ public:
 
     // ---- The person's operations ----------------------------------------------
     // Why nothing happened, or nothing when the play was taken.
-    std::optional<std::string> playSelected(const std::vector<Card>& cards);
-    Q_INVOKABLE void passTurn();
+    std::optional<std::string> playSelected(const std::vector<Card>& cards) override;
+    Q_INVOKABLE void passTurn() override;
     // The guide to what seat 0 may play now; nothing when not its turn.
-    std::optional<PlayGuide> playGuide() const;
+    std::optional<PlayGuide> playGuide() const override;
 
     // ---- Saved game -----------------------------------------------------------
     // Called once, right after creation and before start(). False (and the
@@ -90,7 +90,8 @@ public:
     QVariantList leadCards() const;
     QString leadText() const;
     bool isFirstPlay() const { return game_.isFirstPlay; }
-    QVariantList handCards() const;
+    QVariantList handCards() const override;
+    std::vector<Card> ownHand() const override { return game_.hands[0]; }
     QVariantList handsList() const;
     QVariantList cardCountsList() const;
     QVariantList shownList() const;

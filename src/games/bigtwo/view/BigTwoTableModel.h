@@ -74,14 +74,7 @@ public:
 
 private:
     QString guideKey() const override { return turnKey(); }
-    std::vector<Card> ownHand() const override { return session()->game().hands[0]; }
-    QVariantList ownHandCards() const override { return session()->handCards(); }
-    std::optional<PlayGuide> playGuide() const override { return session()->playGuide(); }
     bool playable(const std::vector<Card>& cards) const override;
-    std::optional<std::string> playCards(const std::vector<Card>& cards) override {
-        return session()->playSelected(cards);
-    }
-    void passTurn() override { session()->passTurn(); }
 };
 
 }  // namespace zv::ui

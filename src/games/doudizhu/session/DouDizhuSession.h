@@ -94,11 +94,11 @@ public:
     // to bid and the amount is allowed.
     Q_INVOKABLE void humanBid(int amount);
     // Why nothing happened, or nothing when the play was taken (or sent).
-    std::optional<std::string> playSelected(const std::vector<Card>& cards);
-    Q_INVOKABLE void passTurn();
+    std::optional<std::string> playSelected(const std::vector<Card>& cards) override;
+    Q_INVOKABLE void passTurn() override;
     // The guide to what seat 0 may play on a lead; nothing when it leads,
     // while bidding and when it is not its turn.
-    std::optional<PlayGuide> playGuide() const;
+    std::optional<PlayGuide> playGuide() const override;
     // What the computer would play for seat 0 now (the Hint): nothing to pass.
     std::optional<doudizhu::Combo> hint() const;
 
@@ -124,7 +124,8 @@ public:
     QVariantList bidsList() const;
     QVariantList leadCards() const;
     QString leadText() const;
-    QVariantList handCards() const;
+    QVariantList handCards() const override;
+    std::vector<Card> ownHand() const override { return game_.hands[0]; }
     QVariantList bottomCards() const;
     QVariantList cardCountsList() const;
     QVariantList shownList() const;

@@ -104,14 +104,7 @@ public:
     Q_INVOKABLE static double sidePlayCardWidth(double cardWidth, int cards, double room);
 
 private:
-    std::vector<Card> ownHand() const override { return session()->game().hands[0]; }
-    QVariantList ownHandCards() const override { return session()->handCards(); }
-    std::optional<PlayGuide> playGuide() const override { return session()->playGuide(); }
     bool playable(const std::vector<Card>& cards) const override;
-    std::optional<std::string> playCards(const std::vector<Card>& cards) override {
-        return session()->playSelected(cards);
-    }
-    void passTurn() override { session()->passTurn(); }
     QString seatName(std::int64_t seat) const;
 };
 
