@@ -241,6 +241,7 @@ void pump(int ms) {
 // one that keeps drawing (a table playing on its own, a clock running) is
 // checked a second after its first frame. Times from the first frame; a
 // screen that draws nothing at all is given up after the last.
+constexpr int kTurnMs = 25;  // one turn of the event loop while waiting
 constexpr int kQuietMs = 400;
 constexpr int kLeastMs = 500;
 constexpr int kMostMs = 1000;
@@ -297,18 +298,26 @@ Visit visit(Tour& tour, const QString& name, QSize size, std::uint64_t seed) {
         result.loadMs = elapsed.elapsed();
         result.names = window->property("screenNames").toStringList();
         window->resize(size);
+        // The waits count turns of the event loop as well as time: on a busy
+        // machine one turn can take seconds, and a screen that has not had
+        // the turns to draw its next frame is not quiet, only starved.
         QElapsedTimer sinceFrame;
+        int turnsSinceFrame = 0;
         const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
             if (result.frames++ == 0) result.frameMs = elapsed.elapsed();
             sinceFrame.restart();
+            turnsSinceFrame = 0;
         });
         QElapsedTimer waited;
         waited.start();
-        while (result.frames == 0 && waited.elapsed() < kFirstFrameMs) pump(25);
+        while (result.frames == 0 && waited.elapsed() < kFirstFrameMs) pump(kTurnMs);
         const qint64 firstFrame = elapsed.elapsed();
-        while (result.frames > 0 && elapsed.elapsed() - firstFrame < kMostMs) {
-            pump(25);
-            if (sinceFrame.elapsed() >= kQuietMs && elapsed.elapsed() - firstFrame >= kLeastMs) {
+        for (int turns = 0; result.frames > 0 && (turns * kTurnMs < kMostMs || elapsed.elapsed() - firstFrame < kMostMs);
+             ++turns) {
+            pump(kTurnMs);
+            ++turnsSinceFrame;
+            const bool quiet = sinceFrame.elapsed() >= kQuietMs && turnsSinceFrame * kTurnMs >= kQuietMs;
+            if (quiet && turns * kTurnMs >= kLeastMs && elapsed.elapsed() - firstFrame >= kLeastMs) {
                 result.settled = true;
                 break;
             }
