@@ -83,7 +83,7 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.max(Math.floor(0.7 * font.pixelSize), 10)
+                minimumPixelSize: Math.max(Math.floor(0.55 * font.pixelSize), 9)
                 font.family: "Noto Serif"
                 font.bold: true
                 font.pixelSize: Math.max(0.19 * root.u, 11)
