@@ -3,10 +3,6 @@ import QtQuick.Controls
 import QtQuick.Window
 import ZanvikCards.Kit
 import ZanvikCards.Table
-import ZanvikCards.BigTwo
-import ZanvikCards.Solitaire
-import ZanvikCards.DouDizhu
-import ZanvikCards.TwentyOne
 import ZanvikCards.Venue
 import ZanvikCards.Rooms
 import ZanvikCards.Progress
@@ -45,8 +41,9 @@ ApplicationWindow {
     palette.disabled.windowText: "#6e6b63"
     palette.disabled.buttonText: "#6e6b63"
 
-    // Reference pages of the shared look and of each game (tools/screenshot
-    // with ZVC_SCREEN) stand in for the root view's screen.
+    // Reference pages of the shared look (tools/screenshot with ZVC_SCREEN)
+    // stand in for the root view's screen; each game's own pages come from
+    // its registration (rootView.gameReferencePage).
     // Everything not on screen at start is named by its file, not by its
     // type, so that its type (and what that names) is only compiled when it
     // is first made.
@@ -54,12 +51,6 @@ ApplicationWindow {
         "contact": "qrc:/ZanvikCards/ContactSheet.qml", "cards": "qrc:/ZanvikCards/Kit/CardGallery.qml",
         "controls": "qrc:/ZanvikCards/Kit/ControlsGallery.qml", "look": "qrc:/ZanvikCards/Table/LookGallery.qml",
         "tablekit": "qrc:/ZanvikCards/Kit/TableKitGallery.qml", "rules": "qrc:/ZanvikCards/Kit/rules/RulesGallery.qml",
-        "bigtwo-gallery": "qrc:/ZanvikCards/BigTwo/BigTwoGallery.qml",
-        "bigtwo-replay-gallery": "qrc:/ZanvikCards/BigTwo/BigTwoReplayGallery.qml",
-        "doudizhu-replay-gallery": "qrc:/ZanvikCards/DouDizhu/DouDizhuReplayGallery.qml",
-        "blackjack-replay-gallery": "qrc:/ZanvikCards/TwentyOne/BlackjackReplayGallery.qml",
-        "blackjack-midround": "qrc:/ZanvikCards/TwentyOne/BlackjackTableGallery.qml",
-        "blackjack-split": "qrc:/ZanvikCards/TwentyOne/BlackjackTableGallery.qml",
         "progress": "qrc:/ZanvikCards/Progress/ProgressGallery.qml",
         "matchmaker": "qrc:/ZanvikCards/online/MatchmakerGallery.qml",
         "online-failed": "qrc:/ZanvikCards/online/MatchmakerGallery.qml",
@@ -76,30 +67,20 @@ ApplicationWindow {
         "history": "qrc:/ZanvikCards/Records/RecordsGallery.qml", "setup": "qrc:/ZanvikCards/Table/TableSetupGallery.qml",
         "pokertable-2": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
         "pokertable-6": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
-        "pokertable-9": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
-        "poker-preflop": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
-        "poker-showdown": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
-        "poker-end": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
-        "poker-bust": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
-        "poker-info": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
-        "poker-help": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
-        "poker-focus": "qrc:/ZanvikCards/Poker/PokerScreenGallery.qml",
-        "poker-flop": "qrc:/ZanvikCards/Poker/PokerStreetGallery.qml",
-        "poker-turn": "qrc:/ZanvikCards/Poker/PokerStreetGallery.qml",
-        "poker-river": "qrc:/ZanvikCards/Poker/PokerStreetGallery.qml"
+        "pokertable-9": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml"
     })
-    readonly property bool showsReferencePage: referencePages[initialScreen] !== undefined
+    // A game's reference page: {url, properties}, or an empty map.
+    readonly property var gamePage: rootView.gameReferencePage(initialScreen)
+    readonly property bool showsReferencePage: referencePages[initialScreen] !== undefined || gamePage.url !== undefined
     // Every name ZVC_SCREEN takes, in one list (the screen tour opens each,
     // the README names each): the venue, the dialogs and menus, the tables
-    // and replays opened at start below, the sheets, the rooms and the
-    // reference pages.
+    // and replays opened at start below (each registered game's by the
+    // names its registration gives), the sheets, the rooms and the reference
+    // pages.
     readonly property var openedScreens: [
-        "venue", "about", "menu", "helpmenu", "poker", "poker-cash", "poker-watch",
-        "bigtwo", "bigtwo-watch", "bigtwo-replay", "doudizhu", "doudizhu-watch", "doudizhu-replay",
-        "blackjack", "blackjack-watch", "blackjack-replay", "klondike", "klondike-watch",
-        "freecell", "freecell-watch", "spider", "spider-watch"]
+        "venue", "about", "menu", "helpmenu", "poker", "poker-cash", "poker-watch"].concat(rootView.gameScreenNames())
     readonly property var screenNames: openedScreens.concat(rootView.sheets, VenueRooms.all.map(room => "room-" + room),
-                                                           Object.keys(referencePages))
+                                                           Object.keys(referencePages), rootView.gameReferencePages())
 
     Component.onCompleted: {
         if (initialScreen !== "" && screenNames.indexOf(initialScreen) < 0)
@@ -109,30 +90,10 @@ ApplicationWindow {
                                       structure: "standard", seats: 6 }, false)
         else if (initialScreen === "poker-watch")
             rootView.watchGame("sitAndGo")
-        else if (initialScreen === "bigtwo")
-            rootView.startCardGameNamed("bigTwo", "quick")
-        else if (initialScreen === "doudizhu")
-            rootView.startCardGameNamed("douDizhu", "quick")
-        else if (initialScreen === "doudizhu-watch")
-            rootView.watchGame("douDizhu")
-        else if (initialScreen === "bigtwo-watch")
-            rootView.watchGame("bigTwo")
-        else if (initialScreen === "klondike" || initialScreen === "freecell" || initialScreen === "spider")
-            rootView.startCardGameNamed(initialScreen === "klondike" ? "solitaire" : initialScreen, "quick")
-        else if (initialScreen === "klondike-watch" || initialScreen === "freecell-watch" || initialScreen === "spider-watch")
-            rootView.watchGame(initialScreen === "klondike-watch" ? "solitaire" : initialScreen.slice(0, -6))
-        else if (initialScreen === "blackjack")
-            rootView.startCardGameNamed("blackjack", "quick")
-        else if (initialScreen === "blackjack-watch")
-            rootView.watchGame("blackjack")
         else if (initialScreen.startsWith("room-"))
             rootView.enterRoomNamed(initialScreen.slice(5))
-        else if (initialScreen === "bigtwo-replay")
-            rootView.showStoredReplay(rootView.newestBigTwoReplay())
-        else if (initialScreen === "doudizhu-replay")
-            rootView.showStoredDouDizhuReplay(rootView.newestDouDizhuReplay())
-        else if (initialScreen === "blackjack-replay")
-            rootView.showStoredBlackjackReplay(rootView.newestBlackjackReplay())
+        else if (!window.showsReferencePage)
+            rootView.openGameScreen(initialScreen)  // a game's table, watched table or replay
         // A screen change above has built its screen already; building it a
         // second time would throw the first one away.
         if (screens.current === null)
@@ -179,8 +140,7 @@ ApplicationWindow {
             id: helpMenu
             title: qsTr("Help")
             Instantiator {
-                model: ["bigTwo", "douDizhu", "shengji", "blackjack", "thirteen", "pineapple",
-                        "solitaire", "freecell", "spider"]
+                model: rulesTitles.games
                 delegate: MenuItem {
                     required property string modelData
                     text: qsTr("%1 Rules").arg(rulesTitles.titleOf(modelData))
@@ -200,69 +160,41 @@ ApplicationWindow {
         objectName: "screens"
         anchors.fill: parent
         property Item current: null
-        readonly property var solitaireGames: ["solitaire", "freecell", "spider"]
 
         // The routing table: the view of each screen the root view can show,
-        // or null for a screen that has no view yet. A later screen adds its
-        // row here and its game to the root view's routed games.
+        // or null for a screen that has no view yet. A game's table and
+        // replay are routed by their kind, with the component and the
+        // properties the game's registration gives (rootView.view); the venue,
+        // the rooms and the lobby screens by their own rows.
         // A screen not shown at start is named by its file (see
         // referencePages); `connect` ties its signals once it is made.
         function route() {
+            if (window.gamePage.url !== undefined)
+                return { component: Qt.createComponent(window.gamePage.url), properties: window.gamePage.properties }
             if (window.showsReferencePage)
                 return { component: Qt.createComponent(window.referencePages[initialScreen]),
                          properties: initialScreen.startsWith("pokertable-") ? { seats: Number(initialScreen.slice(11)) }
-                                     : initialScreen === "blackjack-split" ? { scene: "split" }
-                                     : initialScreen.startsWith("lobby-") ? { scene: initialScreen.slice(6) }
-                                     : initialScreen.startsWith("poker-") ? { scene: initialScreen.slice(6) } : {} }
-            const game = rootView.game
-            const table = "qrc:/ZanvikCards/BigTwo/BigTwoTable.qml"
-            const poker = "qrc:/ZanvikCards/Poker/PokerTable.qml"
-            // Given the screen's session for a resumed or watched game; a new
-            // game's table makes its own.
+                                     : initialScreen.startsWith("lobby-") ? { scene: initialScreen.slice(6) } : {} }
             const leaveOnExit = screen => screen.exitRequested.connect(() => rootView.leave())
+            // A game's table (new, resumed, watched or solo) or replay.
+            const view = rootView.view
+            if (view.route === "table")
+                return { component: Qt.createComponent(view.screen), properties: view.properties, connect: leaveOnExit }
+            if (view.route === "replay")
+                return { component: Qt.createComponent(view.screen), properties: view.properties,
+                         connect: screen => screen.closed.connect(() => rootView.leave()) }
             switch (rootView.screenName) {
             case "menu":
                 return { component: venue, properties: {} }
             case "room":
                 return { component: Qt.createComponent("qrc:/ZanvikCards/Rooms/RoomScreen.qml"),
                          properties: { room: rootView.room, shell: rootView } }
-            case "solo":
-                return { component: Qt.createComponent(poker), properties: { driver: rootView.session }, connect: leaveOnExit }
-            case "cards":
-                if (game === "bigTwo")
-                    return { component: Qt.createComponent(table), properties: {}, connect: leaveOnExit }
-                if (solitaireGames.indexOf(game) >= 0)
-                    return { component: Qt.createComponent("qrc:/ZanvikCards/Solitaire/SolitaireTable.qml"), properties: { kind: game }, connect: leaveOnExit }
-                if (game === "douDizhu")
-                    return { component: Qt.createComponent("qrc:/ZanvikCards/DouDizhu/DouDizhuTable.qml"), properties: {}, connect: leaveOnExit }
-                if (game === "blackjack")
-                    return { component: Qt.createComponent("qrc:/ZanvikCards/TwentyOne/BlackjackTable.qml"), properties: {}, connect: leaveOnExit }
-                break
-            case "resumed":
-            case "watching":
-                if (game === "poker")
-                    return { component: Qt.createComponent(poker), properties: { driver: rootView.session }, connect: leaveOnExit }
-                if (game === "bigTwo")
-                    return { component: Qt.createComponent(table), properties: { session: rootView.session },
-                             connect: leaveOnExit }
-                if (solitaireGames.indexOf(game) >= 0)
-                    return { component: Qt.createComponent("qrc:/ZanvikCards/Solitaire/SolitaireTable.qml"), properties: { kind: game, session: rootView.session },
-                             connect: leaveOnExit }
-                if (game === "douDizhu")
-                    return { component: Qt.createComponent("qrc:/ZanvikCards/DouDizhu/DouDizhuTable.qml"), properties: { session: rootView.session }, connect: leaveOnExit }
-                if (game === "blackjack")
-                    return { component: Qt.createComponent("qrc:/ZanvikCards/TwentyOne/BlackjackTable.qml"), properties: { session: rootView.session }, connect: leaveOnExit }
-                break
-            case "btReplay":
-                return { component: Qt.createComponent("qrc:/ZanvikCards/BigTwo/BigTwoReplayScreen.qml"),
-                         properties: { replayId: rootView.replayId },
-                         connect: screen => screen.closed.connect(() => rootView.leave()) }
             case "host":
                 return { component: Qt.createComponent("qrc:/ZanvikCards/Lobby/PokerHostScreen.qml"),
                          properties: { host: rootView.session }, connect: leaveOnExit }
             case "hostCards":
                 return { component: Qt.createComponent("qrc:/ZanvikCards/Lobby/CardHostScreen.qml"),
-                         properties: { host: rootView.session, game: game }, connect: leaveOnExit }
+                         properties: { host: rootView.session, game: rootView.game }, connect: leaveOnExit }
             case "join":
                 return { component: Qt.createComponent("qrc:/ZanvikCards/Lobby/JoinScreen.qml"),
                          properties: { model: rootView.session }, connect: leaveOnExit }
@@ -270,14 +202,6 @@ ApplicationWindow {
                 return { component: Qt.createComponent("qrc:/ZanvikCards/online/OnlineScreen.qml"),
                          properties: { model: rootView.session },
                          connect: screen => screen.exitRequested.connect(() => rootView.leaveOnline()) }
-            case "ddReplay":
-                return { component: Qt.createComponent("qrc:/ZanvikCards/DouDizhu/DouDizhuReplayScreen.qml"),
-                         properties: { replayId: rootView.replayId },
-                         connect: screen => screen.closed.connect(() => rootView.leave()) }
-            case "bjReplay":
-                return { component: Qt.createComponent("qrc:/ZanvikCards/TwentyOne/BlackjackReplayScreen.qml"),
-                         properties: { replayId: rootView.replayId },
-                         connect: screen => screen.closed.connect(() => rootView.leave()) }
             }
             return null
         }

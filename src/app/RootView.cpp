@@ -5,17 +5,6 @@
 #include "core/BotProfile.h"
 #include "core/SeededGenerator.h"
 #include "core/SoundCues.h"
-#include "games/bigtwo/BigTwoReplay.h"
-#include "games/bigtwo/session/BigTwoReplayStore.h"
-#include "games/bigtwo/session/BigTwoSession.h"
-#include "games/bigtwo/session/BigTwoWire.h"
-#include "games/solitaire/session/SolitaireSession.h"
-#include "games/doudizhu/session/DouDizhuReplayStore.h"
-#include "games/doudizhu/session/DouDizhuSession.h"
-#include "games/doudizhu/session/DouDizhuWire.h"
-#include "games/twentyone/BlackjackDemonstration.h"
-#include "games/twentyone/session/BlackjackReplayStore.h"
-#include "games/twentyone/session/BlackjackSession.h"
 #include "holdem/session/OnlineModel.h"
 #include "holdem/session/SavedPokerGame.h"
 #include "holdem/session/TableSession.h"
@@ -29,12 +18,14 @@
 #include "platform/base/Text.h"
 #include "records/ReplayStore.h"
 #include "records/SavedCardGames.h"
+#include "records/view/ReplayGames.h"
 #include "stores/CardGameStore.h"
 #include "stores/ProgressStore.h"
 #include "stores/SettingsStore.h"
 #include "stores/SoundManager.h"
 #include "stores/StatsStore.h"
 #include "stores/WatchPlay.h"
+#include "ui/kit/TableGames.h"
 #include "ui/progress/ProgressLook.h"
 
 #include <algorithm>
@@ -46,7 +37,7 @@ namespace zv {
 
 namespace {
 
-constexpr std::array<std::pair<RootView::Screen, const char*>, 13> kScreenNames{{
+constexpr std::array<std::pair<RootView::Screen, const char*>, 11> kScreenNames{{
     {RootView::Screen::room, "room"},
     {RootView::Screen::solo, "solo"},
     {RootView::Screen::host, "host"},
@@ -56,9 +47,7 @@ constexpr std::array<std::pair<RootView::Screen, const char*>, 13> kScreenNames{
     {RootView::Screen::cards, "cards"},
     {RootView::Screen::resumed, "resumed"},
     {RootView::Screen::watching, "watching"},
-    {RootView::Screen::bjReplay, "bjReplay"},
-    {RootView::Screen::btReplay, "btReplay"},
-    {RootView::Screen::ddReplay, "ddReplay"},
+    {RootView::Screen::replay, "replay"},
     {RootView::Screen::menu, "menu"},
 }};
 
@@ -75,9 +64,8 @@ constexpr std::array<std::pair<RootView::MenuSheet, const char*>, 7> kSheetNames
 // The key of the watched poker table among the routed games.
 constexpr std::string_view kPokerGame = "poker";
 
-// The preferences that ask for the Big Two and the Twenty-One demonstration replays.
-const QString kBigTwoDemoKey = QStringLiteral("zvc.btreplay");
-const QString kBlackjackDemoKey = QStringLiteral("zvc.bjreplay");
+// The value of a game's demonstration preference that asks for its
+// demonstration replay at launch.
 const QString kDemoValue = QStringLiteral("demo");
 
 // The name of the dealer this device's tables show now: the stored choice
@@ -112,57 +100,21 @@ TableServices hostedTableServicesFrom(const RootServices& root) {
     return services;
 }
 
-// The stores, clock and random source every card table takes from the root.
-template <typename Services>
-Services cardTableServicesFrom(const RootServices& root) {
-    Services services;
-    services.settings = root.settings;
-    services.cardGames = root.cardGames;
-    services.progress = root.progress;
-    services.replays = root.replays;
-    services.scheduler = root.scheduler;
-    services.random = root.random;
-    return services;
-}
-
-// The card tables that keep a saved game.
-template <typename Services>
-Services savingCardTableServicesFrom(const RootServices& root) {
-    auto services = cardTableServicesFrom<Services>(root);
-    services.savedGames = root.savedGames;
-    return services;
-}
-
-BigTwoServices bigTwoServicesFrom(const RootServices& root) {
-    return savingCardTableServicesFrom<BigTwoServices>(root);
-}
-
-DouDizhuServices douDizhuServicesFrom(const RootServices& root) {
-    return savingCardTableServicesFrom<DouDizhuServices>(root);
-}
-
-BlackjackServices blackjackServicesFrom(const RootServices& root) {
-    return cardTableServicesFrom<BlackjackServices>(root);
-}
-
 // Whether a session of the save's game takes its payload up: the strict
-// decoding and shape checks of BigTwoSession::restore and
-// DouDizhuSession::restore, which a card-table host resumes through as well.
-// Nothing for a game whose saves this program cannot resume at all.
+// decoding and shape checks of the game's restore, which a card-table host
+// resumes through as well. Nothing for a game whose saves this program cannot
+// resume at all.
 std::optional<bool> payloadRestores(const SavedCardGame& saved) {
-    switch (saved.kind) {
-        case CardGameKind::bigTwo: return bigtwo::decodeSaved(saved.payload).has_value();
-        case CardGameKind::douDizhu: return doudizhu::decodeSaved(saved.payload).has_value();
-        default: return std::nullopt;
-    }
+    const ui::TableGame* game = ui::registeredTableGame(rawValue(saved.kind));
+    if (!game || !game->restores) return std::nullopt;
+    return game->restores(saved.payload);
 }
 
 // Stops a card game's table that its screen no longer shows.
 void stopCardTable(QObject* object) {
-    if (auto* bigTwo = qobject_cast<BigTwoSession*>(object)) bigTwo->stop();
-    if (auto* solitaire = qobject_cast<SolitaireSession*>(object)) solitaire->stop();
-    if (auto* douDizhu = qobject_cast<DouDizhuSession*>(object)) douDizhu->stop();
-    if (auto* blackjack = qobject_cast<BlackjackSession*>(object)) blackjack->stop();
+    if (!object) return;
+    for (const ui::TableGame* game : ui::registeredTableGames())
+        if (game->stop) game->stop(object);
 }
 
 // Stops a card game's table and deletes the screen's object once the event
@@ -256,9 +208,12 @@ std::optional<CardGameKind> RootView::replaceKind() const {
 }
 
 QStringList RootView::routedGames() {
-    return {QStringLiteral("bigTwo"), QStringLiteral("douDizhu"), QStringLiteral("blackjack"), QStringLiteral("solitaire"),
-            QStringLiteral("freecell"), QStringLiteral("spider"), QStringLiteral("poker"), QStringLiteral("sitAndGo"),
-            QStringLiteral("cash")};
+    QStringList games;
+    for (const ui::TableGame* game : ui::registeredTableGames()) games.push_back(QString::fromStdString(game->key));
+    // The watched poker tables go by their own keys.
+    if (games.contains(QLatin1String(kPokerGame.data(), static_cast<qsizetype>(kPokerGame.size()))))
+        games << QStringLiteral("sitAndGo") << QStringLiteral("cash");
+    return games;
 }
 
 QStringList RootView::availableSheets() {
@@ -455,8 +410,7 @@ void RootView::showCardGame(CardGameKind kind, ShengjiGoal goal) {
 }
 
 void RootView::confirmReplacingSavedGame(CardGameKind kind, std::function<void()> action) {
-    const bool saves = kind == CardGameKind::bigTwo || kind == CardGameKind::douDizhu || kind == CardGameKind::shengji;
-    if (saves && savedGames().game(kind)) {
+    if (savedGames().game(kind)) {
         replaceTarget_ = ReplaceTarget{kind, std::move(action)};
         emit replaceChanged();
         return;
@@ -553,23 +507,11 @@ void RootView::resumeCardGame(const SavedCardGame& saved) {
     const ShengjiGoal goal = saved.goal == "full" ? ShengjiGoal::full : ShengjiGoal::quick;
     if (!routed(rawValue(saved.kind))) return;
 
-    const Bytes payload(saved.payload.begin(), saved.payload.end());
-    std::unique_ptr<QObject> object;
-    if (saved.kind == CardGameKind::bigTwo) {
-        auto session = std::make_unique<BigTwoSession>(BigTwoOptions{}, bigTwoServicesFrom(services_));
-        if (!session->restore(payload)) {
-            refuseSavedGame(saved);
-            return;
-        }
-        object = std::move(session);
-    } else if (saved.kind == CardGameKind::douDizhu) {
-        auto session = std::make_unique<DouDizhuSession>(DouDizhuOptions{}, douDizhuServicesFrom(services_));
-        if (!session->restore(payload)) {
-            refuseSavedGame(saved);
-            return;
-        }
-        object = std::move(session);
-    } else {
+    const ui::TableGame* game = ui::registeredTableGame(rawValue(saved.kind));
+    if (!game || !game->resume) return;
+    std::unique_ptr<QObject> object = game->resume(cardTableServices(), Bytes(saved.payload.begin(), saved.payload.end()));
+    if (!object) {
+        refuseSavedGame(saved);
         return;
     }
     ScreenValue next;
@@ -681,43 +623,107 @@ void RootView::closeSheet() {
     emit sheetChanged();
 }
 
-void RootView::showBigTwoReplay(const std::string& id) {
+void RootView::showReplay(CardGameKind kind, const std::string& id) {
+    const ui::ReplayGame* game = ui::registeredReplayGame(kind);
+    if (!game || game->screen.isEmpty()) return;
     ScreenValue next;
-    next.kind = Screen::btReplay;
-    next.game = "bigTwo";
+    next.kind = Screen::replay;
+    next.game = std::string(rawValue(kind));
     next.replayId = id;
     setScreen(std::move(next));
 }
 
-QString RootView::newestBigTwoReplay() const {
-    const auto log = newestBigTwo(replays());
+void RootView::showReplay(const QString& kind, const QString& id) {
+    if (const auto parsed = cardGameKindFromRaw(kind.toStdString())) showReplay(*parsed, id.toStdString());
+}
+
+QString RootView::newestReplay(const QString& kind) const {
+    const auto parsed = cardGameKindFromRaw(kind.toStdString());
+    if (!parsed || !replayFilePrefix(*parsed)) return {};
+    const auto log = replays().newest(*parsed);
     return log ? QString::fromStdString(log->id) : QString();
 }
 
-void RootView::showDouDizhuReplay(const std::string& id) {
-    ScreenValue next;
-    next.kind = Screen::ddReplay;
-    next.game = "douDizhu";
-    next.replayId = id;
-    setScreen(std::move(next));
+CardTableServices RootView::cardTableServices() const {
+    CardTableServices services;
+    services.settings = services_.settings;
+    services.cardGames = services_.cardGames;
+    services.progress = services_.progress;
+    services.savedGames = services_.savedGames;
+    services.replays = services_.replays;
+    services.scheduler = services_.scheduler;
+    services.random = services_.random;
+    return services;
 }
 
-QString RootView::newestDouDizhuReplay() const {
-    const auto log = newestDouDizhu(replays());
-    return log ? QString::fromStdString(log->id) : QString();
+QVariantMap RootView::view() const {
+    QVariantMap out;
+    if (screen_.kind == Screen::replay) {
+        const auto kind = cardGameKindFromRaw(screen_.game);
+        const ui::ReplayGame* game = kind ? ui::registeredReplayGame(*kind) : nullptr;
+        if (!game || game->screen.isEmpty()) return {};
+        out.insert(QStringLiteral("route"), QStringLiteral("replay"));
+        out.insert(QStringLiteral("screen"), game->screen);
+        out.insert(QStringLiteral("properties"),
+                   QVariantMap{{QStringLiteral("replayId"), QString::fromStdString(screen_.replayId)}});
+        return out;
+    }
+    const bool table = screen_.kind == Screen::cards || screen_.kind == Screen::resumed ||
+                       screen_.kind == Screen::watching || screen_.kind == Screen::solo;
+    const ui::TableGame* game = table ? ui::registeredTableGame(screen_.game) : nullptr;
+    if (!game || game->screen.isEmpty()) return {};
+    out.insert(QStringLiteral("route"), QStringLiteral("table"));
+    out.insert(QStringLiteral("screen"), game->screen);
+    // A new table makes its own session.
+    out.insert(QStringLiteral("properties"),
+               game->screenProperties(screen_.kind == Screen::cards ? nullptr : screen_.object.data()));
+    return out;
 }
 
-void RootView::showBlackjackReplay(const std::string& id) {
-    ScreenValue next;
-    next.kind = Screen::bjReplay;
-    next.game = "blackjack";
-    next.replayId = id;
-    setScreen(std::move(next));
+QStringList RootView::gameScreenNames() const {
+    QStringList names;
+    for (const ui::TableGame* game : ui::registeredTableGames()) {
+        if (game->screenName.isEmpty()) continue;
+        names << game->screenName << game->screenName + QStringLiteral("-watch");
+        const auto kind = cardGameKindFromRaw(game->key);
+        if (const ui::ReplayGame* replay = kind ? ui::registeredReplayGame(*kind) : nullptr; replay && !replay->screen.isEmpty())
+            names << game->screenName + QStringLiteral("-replay");
+    }
+    return names;
 }
 
-QString RootView::newestBlackjackReplay() const {
-    const auto log = twentyone::newestBlackjack(replays());
-    return log ? QString::fromStdString(log->id) : QString();
+bool RootView::openGameScreen(const QString& name) {
+    if (!gameScreenNames().contains(name)) return false;
+    for (const ui::TableGame* game : ui::registeredTableGames()) {
+        if (game->screenName.isEmpty()) continue;
+        const QString key = QString::fromStdString(game->key);
+        if (name == game->screenName) {
+            startCardGameNamed(key);
+            return true;
+        }
+        if (name == game->screenName + QStringLiteral("-watch")) {
+            watchGame(key);
+            return true;
+        }
+        if (name == game->screenName + QStringLiteral("-replay")) {
+            showReplay(key, newestReplay(key));
+            return true;
+        }
+    }
+    return false;
+}
+
+QVariantMap RootView::gameReferencePage(const QString& name) const {
+    const ui::ReferencePage* page = ui::registeredReferencePage(name);
+    if (!page) return {};
+    return {{QStringLiteral("url"), page->url}, {QStringLiteral("properties"), page->properties}};
+}
+
+QStringList RootView::gameReferencePages() const {
+    QStringList names;
+    for (const ui::TableGame* game : ui::registeredTableGames())
+        for (const ui::ReferencePage& page : game->referencePages) names << page.name;
+    return names;
 }
 
 // ---- Online play ---------------------------------------------------------------------------
@@ -806,43 +812,11 @@ void RootView::watchBots(const TableChoice& choice) {
     if (!cards || !routed(rawValue(cards->kind))) return;
     next.game = std::string(rawValue(cards->kind));
     next.goal = cards->goal;
-    switch (cards->kind) {
-        case CardGameKind::bigTwo: {
-            BigTwoOptions options;
-            options.watch = true;
-            BigTwoServices services = bigTwoServicesFrom(services_);
-            next.object = new BigTwoSession(std::move(options), std::move(services));
-            break;
-        }
-        case CardGameKind::solitaire:
-        case CardGameKind::freecell:
-        case CardGameKind::spider: {
-            SolitaireOptions options;
-            options.kind = cards->kind;
-            options.watch = true;
-            SolitaireServices services;
-            services.cardGames = services_.cardGames;
-            services.progress = services_.progress;
-            services.scheduler = services_.scheduler;
-            services.random = services_.random;
-            next.object = SolitaireSession::make(options, std::move(services)).release();
-            break;
-        }
-        case CardGameKind::douDizhu: {
-            DouDizhuOptions options;
-            options.watch = true;
-            next.object = new DouDizhuSession(std::move(options), douDizhuServicesFrom(services_));
-            break;
-        }
-        case CardGameKind::blackjack: {
-            BlackjackOptions options;
-            options.watch = true;
-            next.object = new BlackjackSession(std::move(options), blackjackServicesFrom(services_));
-            break;
-        }
-        default:
-            return;  // the other games are routed by their own screens
-    }
+    const ui::TableGame* game = ui::registeredTableGame(next.game);
+    if (!game || !game->makeWatched) return;  // a game routed by screens of its own
+    std::unique_ptr<QObject> table = game->makeWatched(cardTableServices());
+    if (!table) return;
+    next.object = table.release();
     setScreen(std::move(next));
 }
 
@@ -909,26 +883,23 @@ void RootView::demoReplayHook() {
 }
 
 void RootView::runDemonstrations() {
-    if (screen_.kind == Screen::menu && preferences().string(kBigTwoDemoKey) == kDemoValue) bigTwoDemonstration();
-    // After the Big Two demonstration the venue no longer shows, so at most
-    // one demonstration opens.
-    if (screen_.kind == Screen::menu && preferences().string(kBlackjackDemoKey) == kDemoValue) blackjackDemonstration();
+    // In the order the games are registered; at most one demonstration
+    // opens: after the first the venue no longer shows.
+    for (const ui::TableGame* table : ui::registeredTableGames()) {
+        const auto kind = cardGameKindFromRaw(table->key);
+        const ui::ReplayGame* game = kind ? ui::registeredReplayGame(*kind) : nullptr;
+        if (screen_.kind != Screen::menu) return;
+        if (!game || !game->demonstration || game->demonstrationPreference.isEmpty()) continue;
+        if (preferences().string(game->demonstrationPreference) == kDemoValue) showDemonstration(game->kind);
+    }
 }
 
-void RootView::bigTwoDemonstration() {
-    const std::string id(bigtwo::kDemonstrationReplayId);
-    // The demonstration is stored once: a later launch opens the stored copy,
-    // so it never pushes one of the player's own replays out of the store.
-    if (!loadBigTwo(replays(), id)) saveBigTwo(replays(), bigtwo::demonstrationReplay(now()));
-    showBigTwoReplay(id);
-}
-
-void RootView::blackjackDemonstration() {
-    const std::string id(twentyone::kDemonstrationReplayId);
-    // Stored once, like the Big Two demonstration: a later launch opens the
-    // stored copy.
-    if (!twentyone::loadBlackjack(replays(), id)) twentyone::saveBlackjack(replays(), twentyone::demonstrationReplay(now()));
-    showBlackjackReplay(id);
+bool RootView::showDemonstration(CardGameKind kind) {
+    const ui::ReplayGame* game = ui::registeredReplayGame(kind);
+    if (!game || !game->demonstration) return false;
+    // The demonstration is stored once: a later launch opens the stored copy.
+    showReplay(kind, game->demonstration(replays(), now()));
+    return true;
 }
 
 void RootView::celebrationFeedback(ProgressToast::Kind kind) {

@@ -11,9 +11,7 @@
 //   cards      a new card game (kind and Shengji goal); the view makes its table
 //   resumed    a saved card game's session, restored
 //   watching   a table of computer players (a TableSession or a card session)
-//   btReplay   a stored Big Two replay, by id
-//   ddReplay   a stored Dou Dizhu replay, by id
-//   bjReplay   a stored Twenty-One replay, by id
+//   replay     a stored replay of a game, by id
 //   online     an OnlineModel: an online poker table being set up, hosted or joined
 //   host       a poker TableHost: a table this device hosts for people nearby
 //   hostCards  a CardTableHost: a card table hosted for people nearby
@@ -31,13 +29,18 @@
 // refused in their stores (kept aside as they are; the room then says so and
 // offers a new game instead of Resume). A resume that fails does the same.
 //
-// Only games whose screens exist are routed (`routedGames`; poker by the keys
-// "poker", "sitAndGo" and "cash"): a launch of any other card game changes
-// nothing, so no button can lead to an empty screen. The window leaves any
+// The root view knows each game only through its registrations: its table
+// screens (ui/kit/TableGames.h: how a watched or resumed table is made, which
+// component shows it and with what) and its replays (records/view/
+// ReplayGames.h: which component shows one, its built-in demonstration).
+// Only games whose screens are registered are routed (`routedGames`; poker by
+// the keys "poker", "sitAndGo" and "cash"): a launch of any other card game
+// changes nothing, so no button can lead to an empty screen. The window leaves any
 // screen it has no view for through `leave`, so a table it cannot show is
 // stopped at once.
 
 #include "app/venue/VenueRoom.h"
+#include "games/cardtable/CardTableSession.h"
 #include "core/CardGames.h"
 #include "games/shengji/ShengjiGoal.h"
 #include "holdem/GameMode.h"
@@ -102,6 +105,10 @@ class RootView : public QObject {
     Q_PROPERTY(QString game READ gameName NOTIFY screenChanged)
     Q_PROPERTY(QString goal READ goalName NOTIFY screenChanged)
     Q_PROPERTY(QString replayId READ replayIdText NOTIFY screenChanged)
+    // How the window shows the current screen when it is a game's table or
+    // replay: {route: "table" or "replay", screen: the URL of the component,
+    // properties: what it is made with}; empty for any other screen.
+    Q_PROPERTY(QVariantMap view READ view NOTIFY screenChanged)
     Q_PROPERTY(QString room READ roomName NOTIFY screenChanged)
     Q_PROPERTY(QString lastRoom READ lastRoomName NOTIFY lastRoomChanged)
     Q_PROPERTY(QString sheet READ sheetName WRITE setSheetName NOTIFY sheetChanged)
@@ -116,7 +123,7 @@ class RootView : public QObject {
     Q_PROPERTY(bool nearbyOn READ nearbyOn WRITE setNearbyOn NOTIFY nearbyOnChanged)
 
 public:
-    enum class Screen { room, solo, host, hostCards, join, online, cards, resumed, watching, bjReplay, btReplay, ddReplay, menu };
+    enum class Screen { room, solo, host, hostCards, join, online, cards, resumed, watching, replay, menu };
     Q_ENUM(Screen)
     enum class MenuSheet { settings, stats, help, rewards, style, friends, watch };
     Q_ENUM(MenuSheet)
@@ -133,7 +140,8 @@ public:
     // ---- State ------------------------------------------------------------------
     Screen screen() const { return screen_.kind; }
     QObject* screenObject() const { return screen_.object.data(); }
-    // cards, resumed, watching: the game ("bigTwo", …, "poker").
+    // cards, resumed, watching, replay: the game (its registration's key:
+    // a card game's raw kind, or "poker").
     const std::string& game() const { return screen_.game; }
     ShengjiGoal goal() const { return screen_.goal; }
     const std::string& replayId() const { return screen_.replayId; }
@@ -196,12 +204,9 @@ public:
     void openSheet(MenuSheet sheet);
     void presentSheet(MenuSheet sheet) { openSheet(sheet); }
     void closeSheet();
-    // Shows a stored Big Two replay.
-    void showBigTwoReplay(const std::string& id);
-    // Shows a stored Dou Dizhu replay.
-    void showDouDizhuReplay(const std::string& id);
-    // Shows a stored Twenty-One replay.
-    void showBlackjackReplay(const std::string& id);
+    // Shows a stored replay of the game; nothing for a game whose replays
+    // have no screen.
+    void showReplay(CardGameKind kind, const std::string& id);
 
     // ---- Online play --------------------------------------------------------------
     // Hosts an online table inviting these friends (bare addresses; none: the
@@ -234,8 +239,13 @@ public:
 
     // ---- Appearing, activation, celebrations -------------------------------------------
     // Runs when the window's content appears: installs the celebration
-    // feedback and runs a demonstration replay when a preference asks.
+    // feedback and runs a demonstration replay when a preference asks (a
+    // game's replay registration names its preference; the first game asked
+    // for opens, so at most one does).
     Q_INVOKABLE void demoReplayHook();
+    // Stores the game's built-in demonstration replay (unless it is stored
+    // already) and shows it; false for a game that has none.
+    bool showDemonstration(CardGameKind kind);
     void celebrationFeedback(ProgressToast::Kind kind);
     void scenePhaseChanged(bool active);
 
@@ -266,17 +276,23 @@ public:
     // Whether the saved poker table can be taken up as it is: one that passes
     // TableSession::resumeProblem.
     Q_INVOKABLE bool canResumeSavedPoker() const;
-    Q_INVOKABLE void showStoredReplay(const QString& id) { showBigTwoReplay(id.toStdString()); }
-    // The id of the newest stored Big Two replay, or "" when none is stored.
-    Q_INVOKABLE QString newestBigTwoReplay() const;
-    Q_INVOKABLE void showStoredDouDizhuReplay(const QString& id) { showDouDizhuReplay(id.toStdString()); }
-    // The id of the newest stored Dou Dizhu replay, or "" when none is stored.
-    Q_INVOKABLE QString newestDouDizhuReplay() const;
-    Q_INVOKABLE void showStoredBlackjackReplay(const QString& id) { showBlackjackReplay(id.toStdString()); }
-    // The id of the newest stored Twenty-One replay, or "" when none is stored.
-    Q_INVOKABLE QString newestBlackjackReplay() const;
+    // The same by the game's raw kind; nothing for an unknown kind.
+    Q_INVOKABLE void showReplay(const QString& kind, const QString& id);
+    // The id of the game's newest stored replay, or "" when none is stored.
+    Q_INVOKABLE QString newestReplay(const QString& kind) const;
 
-    // The table choice a watch key names ("bigTwo", "shengji" (full match),
+    // The reference renderings' names of the registered games' screens, in
+    // the order of registration: "<name>" (a new table), "<name>-watch" and,
+    // for a game that keeps replays, "<name>-replay".
+    Q_INVOKABLE QStringList gameScreenNames() const;
+    // Opens the game screen of that name; false for any other name.
+    Q_INVOKABLE bool openGameScreen(const QString& name);
+    // A registered game's reference page: {url, properties}; empty for any
+    // other name. gameReferencePages: every such name.
+    Q_INVOKABLE QVariantMap gameReferencePage(const QString& name) const;
+    Q_INVOKABLE QStringList gameReferencePages() const;
+
+    // The table choice a watch key names (a card game's raw kind, "shengji" (full match),
     // "sitAndGo" (6 players, standard), "cash" (6 seats), …); nothing for an
     // unknown key.
     static std::optional<TableChoice> watchChoice(std::string_view key);
@@ -285,6 +301,7 @@ public:
     QString gameName() const { return QString::fromStdString(screen_.game); }
     QString goalName() const { return QString::fromUtf8(rawValue(screen_.goal).data()); }
     QString replayIdText() const { return QString::fromStdString(screen_.replayId); }
+    QVariantMap view() const;
     QString roomName() const;
     QString lastRoomName() const;
     QString sheetName() const;
@@ -320,8 +337,8 @@ private:
     void resumeHostedCardGame(const SavedCardGame& saved);
     bool routed(std::string_view game) const;
     void runDemonstrations();
-    void bigTwoDemonstration();
-    void blackjackDemonstration();
+    // What a card table is made with: the root's stores, clock and random source.
+    CardTableServices cardTableServices() const;
 
     SettingsStore& settings() const;
     GameCenter& online() const;

@@ -755,7 +755,8 @@ TEST_F(RootViewTest, TheBigTwoDemonstrationIsStoredOnceAndOpensOnlyFromTheVenue)
     for (int launch = 0; launch < 2; ++launch) {
         RootView root(services());
         root.demoReplayHook();
-        EXPECT_EQ(root.screen(), Screen::btReplay);
+        EXPECT_EQ(root.screen(), Screen::replay);
+        EXPECT_EQ(root.game(), "bigTwo");
         EXPECT_EQ(root.replayId(), bigtwo::kDemonstrationReplayId);
         const auto logs = listBigTwo(replays);
         ASSERT_EQ(logs.size(), 1u);
@@ -783,9 +784,10 @@ TEST_F(RootViewTest, TheTwentyOneDemonstrationIsStoredOnceAndOpensOnlyFromTheVen
     for (int launch = 0; launch < 2; ++launch) {
         RootView root(services());
         root.demoReplayHook();
-        EXPECT_EQ(root.screen(), Screen::bjReplay);
+        EXPECT_EQ(root.screen(), Screen::replay);
+        EXPECT_EQ(root.game(), "blackjack");
         EXPECT_EQ(root.replayId(), twentyone::kDemonstrationReplayId);
-        EXPECT_EQ(root.newestBlackjackReplay().toStdString(), twentyone::kDemonstrationReplayId);
+        EXPECT_EQ(root.newestReplay(QStringLiteral("blackjack")).toStdString(), twentyone::kDemonstrationReplayId);
         const auto logs = twentyone::listBlackjack(replays);
         ASSERT_EQ(logs.size(), 1u);
         EXPECT_EQ(logs.front().names, (std::vector<std::string>{"Mei", "You", "Hao"}));
@@ -799,6 +801,65 @@ TEST_F(RootViewTest, TheTwentyOneDemonstrationIsStoredOnceAndOpensOnlyFromTheVen
     root.enterRoom(VenueRoom::westernHall);
     root.demoReplayHook();
     EXPECT_EQ(root.screen(), Screen::room);
+}
+
+TEST_F(RootViewTest, TheGamesScreenNamesComeFromTheirRegistrationsAndOpenThroughThem) {
+    RootView root(services());
+    // The names reference renderings take, as they always were.
+    EXPECT_EQ(root.gameScreenNames(),
+              (QStringList{"bigtwo", "bigtwo-watch", "bigtwo-replay", "doudizhu", "doudizhu-watch", "doudizhu-replay",
+                           "blackjack", "blackjack-watch", "blackjack-replay", "klondike", "klondike-watch", "freecell",
+                           "freecell-watch", "spider", "spider-watch"}));
+    const struct {
+        const char* name;
+        Screen screen;
+        const char* game;
+    } rows[] = {
+        {"klondike-watch", Screen::watching, "solitaire"},
+        {"doudizhu", Screen::cards, "douDizhu"},
+        {"spider-watch", Screen::watching, "spider"},
+        {"blackjack-replay", Screen::replay, "blackjack"},
+    };
+    for (const auto& row : rows) {
+        root.leaveRoom();
+        EXPECT_TRUE(root.openGameScreen(QString::fromLatin1(row.name))) << row.name;
+        EXPECT_EQ(root.screen(), row.screen) << row.name;
+        EXPECT_EQ(root.game(), row.game) << row.name;
+    }
+    root.leaveRoom();
+    for (const char* name : {"", "poker", "spider-replay", "bigTwo", "room-cardRoom"})
+        EXPECT_FALSE(root.openGameScreen(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(root.screen(), Screen::menu);
+}
+
+TEST_F(RootViewTest, TheViewOfATableOrReplayIsTheOneItsGameRegisters) {
+    RootView root(services());
+    EXPECT_TRUE(root.view().isEmpty());
+    root.watchGame(QStringLiteral("freecell"));
+    QVariantMap view = root.view();
+    EXPECT_EQ(view.value(QStringLiteral("route")).toString(), QStringLiteral("table"));
+    EXPECT_TRUE(view.value(QStringLiteral("screen")).toString().endsWith(QStringLiteral("/SolitaireTable.qml")));
+    QVariantMap properties = view.value(QStringLiteral("properties")).toMap();
+    EXPECT_EQ(properties.value(QStringLiteral("kind")).toString(), QStringLiteral("freecell"));
+    EXPECT_EQ(properties.value(QStringLiteral("session")).value<QObject*>(), root.screenObject());
+    // A new table is given no session: it makes its own.
+    root.startCardGameNamed(QStringLiteral("blackjack"));
+    properties = root.view().value(QStringLiteral("properties")).toMap();
+    EXPECT_FALSE(properties.contains(QStringLiteral("session")));
+    // Poker's table takes its session as its driver.
+    root.watchGame(QStringLiteral("cash"));
+    properties = root.view().value(QStringLiteral("properties")).toMap();
+    EXPECT_EQ(properties.value(QStringLiteral("driver")).value<QObject*>(), root.screenObject());
+    root.leave();
+    root.showReplay(QStringLiteral("douDizhu"), QStringLiteral("00000000-0000-0000-0000-000000000001"));
+    view = root.view();
+    EXPECT_EQ(view.value(QStringLiteral("route")).toString(), QStringLiteral("replay"));
+    EXPECT_EQ(view.value(QStringLiteral("properties")).toMap().value(QStringLiteral("replayId")).toString(),
+              QStringLiteral("00000000-0000-0000-0000-000000000001"));
+    // A game that keeps no replays has no replay screen.
+    root.leave();
+    root.showReplay(QStringLiteral("spider"), QStringLiteral("00000000-0000-0000-0000-000000000001"));
+    EXPECT_NE(root.screen(), Screen::replay);
 }
 
 TEST_F(RootViewTest, AppearingInstallsTheCelebrationFeedbackOfTheProgressStore) {

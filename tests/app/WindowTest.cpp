@@ -26,6 +26,8 @@
 #include "records/SavedCardGames.h"
 #include "stores/SettingsStore.h"
 #include "ui/kit/SeatLook.h"
+#include "ui/kit/TableGames.h"
+#include "records/view/ReplayGames.h"
 #include "ui/lobby/LobbyGallery.h"
 
 #include <QQmlApplicationEngine>
@@ -695,7 +697,7 @@ TEST_F(WindowTest, ADamagedTwentyOneReplayIsRefusedWithADialogBeforeTheTableShow
     log.rounds.back().wagers = {25, 25};
     zv::twentyone::saveBlackjack(zv::ReplayStore::shared(), log);
     load();
-    rootView.showStoredBlackjackReplay(QString::fromStdString(log.id));
+    rootView.showReplay(zv::CardGameKind::blackjack, log.id);
     QQuickItem* screen = currentScreen(window);
     ASSERT_TRUE(isA(screen, "BlackjackReplayScreen"));
     auto* model = qobject_cast<zv::ui::BlackjackReplayModel*>(screen->property("model").value<QObject*>());
@@ -893,12 +895,14 @@ TEST_F(WindowTest, EveryScreenTheRootViewReachesIsDrawnOrLeftThroughTheRootView)
         {"a watched Twenty-One table", [&] { rootView.watchGame(QStringLiteral("blackjack")); },
          zv::RootView::Screen::watching, "BlackjackTable"},
         {"a stored replay",
-         [&] { rootView.showStoredReplay(QString::fromLatin1(zv::bigtwo::kDemonstrationReplayId.data())); },
-         zv::RootView::Screen::btReplay, "BigTwoReplayScreen"},
-        {"a stored Dou Dizhu replay", [&] { rootView.showStoredDouDizhuReplay(rootView.newestDouDizhuReplay()); },
-         zv::RootView::Screen::ddReplay, "DouDizhuReplayScreen"},
-        {"a stored Twenty-One replay", [&] { rootView.showStoredBlackjackReplay(rootView.newestBlackjackReplay()); },
-         zv::RootView::Screen::bjReplay, "BlackjackReplayScreen"},
+         [&] { rootView.showReplay(zv::CardGameKind::bigTwo, std::string(zv::bigtwo::kDemonstrationReplayId)); },
+         zv::RootView::Screen::replay, "BigTwoReplayScreen"},
+        {"a stored Dou Dizhu replay",
+         [&] { rootView.showReplay(QStringLiteral("douDizhu"), rootView.newestReplay(QStringLiteral("douDizhu"))); },
+         zv::RootView::Screen::replay, "DouDizhuReplayScreen"},
+        {"a stored Twenty-One replay",
+         [&] { rootView.showReplay(QStringLiteral("blackjack"), rootView.newestReplay(QStringLiteral("blackjack"))); },
+         zv::RootView::Screen::replay, "BlackjackReplayScreen"},
         {"a solo poker table", [&] { rootView.startSoloTable(zv::GameMode::cash(6)); }, zv::RootView::Screen::solo,
          "PokerTable"},
         {"a watched poker table", [&] { rootView.watchGame(QStringLiteral("cash")); }, zv::RootView::Screen::watching,
@@ -919,6 +923,102 @@ TEST_F(WindowTest, EveryScreenTheRootViewReachesIsDrawnOrLeftThroughTheRootView)
     }
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
     zv::ReplayStore::shared().remove(zv::CardGameKind::douDizhu, douDizhuLog.id);
+}
+
+// The type name of the component a registration names by its URL ("…/BigTwoTable.qml": "BigTwoTable").
+QByteArray componentType(const QString& url) {
+    return url.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0).toLatin1();
+}
+
+TEST_F(WindowTest, EveryRegisteredGameStartsResumesIsWatchedAndReplaysThroughTheGenericRoutes) {
+    zv::registerGames();
+    // A saved table of each game that resumes one, on a fresh deal.
+    std::map<std::string, std::string> payloads;
+    {
+        zv::BigTwoOptions options;
+        options.seed = 3;
+        zv::BigTwoServices services;
+        services.scheduler = &clock;
+        const zv::Bytes bytes = *zv::BigTwoSession(std::move(options), services).savedPayload();
+        payloads["bigTwo"] = std::string(bytes.begin(), bytes.end());
+    }
+    {
+        zv::DouDizhuServices services;
+        services.scheduler = &clock;
+        const zv::Bytes bytes = *zv::DouDizhuSession(zv::DouDizhuOptions{}, services).savedPayload();
+        payloads["douDizhu"] = std::string(bytes.begin(), bytes.end());
+    }
+    // A stored log of each game that keeps replays.
+    std::vector<zv::StoredReplay> stored;
+    for (const zv::ui::ReplayGame* game : zv::ui::registeredReplayGames()) {
+        if (!game->sample) continue;
+        if (auto log = game->sample(0, 1.0)) {
+            zv::ReplayStore::shared().save(*log, true);
+            stored.push_back(*log);
+        }
+    }
+    // Dou Dizhu keeps no sample log of its own.
+    const zv::doudizhu::Replay douDizhuLog = zv::doudizhu::sampleReplay(7, 1);
+    zv::saveDouDizhu(zv::ReplayStore::shared(), douDizhuLog);
+    stored.push_back(zv::StoredReplay{zv::CardGameKind::douDizhu, douDizhuLog.id, 0, {}});
+    load();
+
+    int cardGames = 0;
+    for (const zv::ui::TableGame* game : zv::ui::registeredTableGames()) {
+        const auto kind = zv::cardGameKindFromRaw(game->key);
+        if (!kind) continue;  // poker has routes of its own
+        ++cardGames;
+        const QString key = QString::fromStdString(game->key);
+        const QByteArray table = componentType(game->screen);
+        SCOPED_TRACE(game->key);
+
+        rootView.startCardGameNamed(key);
+        EXPECT_EQ(rootView.screen(), zv::RootView::Screen::cards);
+        QQuickItem* screen = currentScreen(window);
+        ASSERT_TRUE(isA(screen, table.constData()));
+        // A new table makes its own session and gets what every table of the game gets.
+        for (auto it = game->properties.begin(); it != game->properties.end(); ++it)
+            EXPECT_EQ(screen->property(it.key().toLatin1().constData()), it.value()) << it.key().toStdString();
+
+        rootView.watchGame(key);
+        EXPECT_EQ(rootView.screen(), zv::RootView::Screen::watching);
+        screen = currentScreen(window);
+        ASSERT_TRUE(isA(screen, table.constData()));
+        EXPECT_EQ(screen->property(game->sessionProperty.toLatin1().constData()).value<QObject*>(), rootView.screenObject());
+
+        if (game->resume) {
+            const auto payload = payloads.find(game->key);
+            ASSERT_NE(payload, payloads.end()) << "a resumable game needs a saved table in this test";
+            zv::SavedCardGame saved;
+            saved.kind = *kind;
+            saved.goal = "quick";
+            saved.payload = payload->second;
+            rootView.resumeCardGame(saved);
+            EXPECT_EQ(rootView.screen(), zv::RootView::Screen::resumed);
+            screen = currentScreen(window);
+            ASSERT_TRUE(isA(screen, table.constData()));
+            EXPECT_EQ(screen->property(game->sessionProperty.toLatin1().constData()).value<QObject*>(),
+                      rootView.screenObject());
+        }
+
+        if (const zv::ui::ReplayGame* replay = zv::ui::registeredReplayGame(*kind); replay && replay->watchable()) {
+            const QString id = rootView.newestReplay(key);
+            ASSERT_FALSE(id.isEmpty());
+            rootView.showReplay(key, id);
+            EXPECT_EQ(rootView.screen(), zv::RootView::Screen::replay);
+            screen = currentScreen(window);
+            ASSERT_TRUE(isA(screen, componentType(replay->screen).constData()));
+            EXPECT_EQ(screen->property("replayId").toString(), id);
+            // Its close leads back where tables lead.
+            QMetaObject::invokeMethod(screen, "leave");
+            EXPECT_NE(rootView.screen(), zv::RootView::Screen::replay);
+        }
+        rootView.leave();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_GE(cardGames, 6);
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+    for (const zv::StoredReplay& log : stored) zv::ReplayStore::shared().remove(log.kind, log.id);
 }
 
 TEST(PictureSetTest, EveryPictureTheScreensNameIsBundledAndLoads) {

@@ -1,3 +1,4 @@
+#include "app/Games.h"
 #include "platform/Preferences.h"
 
 #include <QGuiApplication>
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     // Every store of this test run keeps its preferences in a temporary file.
     auto preferences = zv::Preferences::temporary();
     zv::Preferences::setStandardForTesting(preferences.get());
+    // The root view knows the games only through their registrations.
+    zv::registerGames();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

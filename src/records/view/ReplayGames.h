@@ -13,7 +13,11 @@
 //   and how a stored log is put into that screen's `model`; without them the
 //   game's rows have no Watch button;
 // - sample: a made-up log for reference pages and tests, number `index`,
-//   started `hoursAgo` before now; nothing when there is none to keep.
+//   started `hoursAgo` before now; nothing when there is none to keep;
+// - demonstration: the game's built-in demonstration replay, where it has
+//   one: stored in the store unless it is there already (so it never pushes
+//   one of the player's own replays out), and its id; the preference
+//   `demonstrationPreference` asks for it at launch with the value "demo".
 //
 // A replay screen is an Item with a string `replayId` (set when it is made
 // over the application's shared store: the screen loads that replay itself),
@@ -50,6 +54,8 @@ struct ReplayGame {
     // True when `model` is this game's replay model and the log opened in it.
     std::function<bool(QObject* model, const nlohmann::json& log)> open;
     std::function<std::optional<StoredReplay>(int index, double hoursAgo)> sample;
+    std::function<std::string(ReplayStore& store, double now)> demonstration;
+    QString demonstrationPreference;
 
     bool watchable() const { return !screen.isEmpty() && static_cast<bool>(open); }
 };

@@ -76,6 +76,12 @@ ReplayGame bigTwoReplayGame() {
     game.screen = QStringLiteral("qrc:/ZanvikCards/BigTwo/BigTwoReplayScreen.qml");
     game.open = CardReplayModel::opener(BigTwoReplayModel::staticMetaObject);
     game.sample = storedSample;
+    game.demonstration = [](ReplayStore& store, double now) {
+        const std::string id(bigtwo::kDemonstrationReplayId);
+        if (!loadBigTwo(store, id)) saveBigTwo(store, bigtwo::demonstrationReplay(now));
+        return id;
+    };
+    game.demonstrationPreference = QStringLiteral("zvc.btreplay");
     return game;
 }
 

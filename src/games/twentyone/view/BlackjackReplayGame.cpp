@@ -1,6 +1,7 @@
 #include "games/twentyone/view/BlackjackReplayGame.h"
 
 #include "games/twentyone/BlackjackAdvice.h"
+#include "games/twentyone/BlackjackDemonstration.h"
 #include "games/twentyone/session/BlackjackReplayStore.h"
 #include "games/twentyone/view/BlackjackReplayModel.h"
 
@@ -94,6 +95,12 @@ ReplayGame blackjackReplayGame() {
     game.screen = QStringLiteral("qrc:/ZanvikCards/TwentyOne/BlackjackReplayScreen.qml");
     game.open = CardReplayModel::opener(BlackjackReplayModel::staticMetaObject);
     game.sample = storedSample;
+    game.demonstration = [](ReplayStore& store, double now) {
+        const std::string id(twentyone::kDemonstrationReplayId);
+        if (!twentyone::loadBlackjack(store, id)) twentyone::saveBlackjack(store, twentyone::demonstrationReplay(now));
+        return id;
+    };
+    game.demonstrationPreference = QStringLiteral("zvc.bjreplay");
     return game;
 }
 
