@@ -16,11 +16,6 @@ Item {
     signal exitRequested()
 
     readonly property bool playing: host !== null && host.session !== null
-    readonly property var tables: ({
-        bigTwo: "qrc:/ZanvikCards/BigTwo/BigTwoTable.qml",
-        douDizhu: "qrc:/ZanvikCards/DouDizhu/DouDizhuTable.qml",
-        blackjack: "qrc:/ZanvikCards/TwentyOne/BlackjackTable.qml"
-    })
 
     function cancel() {
         if (host)
@@ -36,8 +31,9 @@ Item {
         onLoaded: item.exitRequested.connect(screen.cancel)
     }
     function showGame() {
-        if (playing && gameView.source == "" && tables[game])
-            gameView.setSource(tables[game], { session: host.session })
+        const table = playing && gameView.source == "" ? lobbyViews.tableScreen(game) : ""
+        if (table !== "")
+            gameView.setSource(table, lobbyViews.tableProperties(game, host.session))
     }
     onPlayingChanged: showGame()
     Component.onCompleted: showGame()

@@ -63,12 +63,10 @@ Item {
         } else if (lobby !== null) {
             tableView.setSource("qrc:/ZanvikCards/Poker/PokerTable.qml", { driver: table })
         } else {
-            const views = { bigTwo: "qrc:/ZanvikCards/BigTwo/BigTwoTable.qml",
-                            douDizhu: "qrc:/ZanvikCards/DouDizhu/DouDizhuTable.qml",
-                            blackjack: "qrc:/ZanvikCards/TwentyOne/BlackjackTable.qml" }
             const game = lobbyViews.sessionGame(table)
-            if (views[game])
-                tableView.setSource(views[game], { session: table })
+            const view = lobbyViews.tableScreen(game)
+            if (view !== "")
+                tableView.setSource(view, lobbyViews.tableProperties(game, table))
         }
     }
     onTableChanged: showTable()

@@ -5,6 +5,7 @@
 #include "net/CardGuestLobby.h"
 #include "net/CardTableHost.h"
 #include "platform/Scheduler.h"
+#include "ui/kit/TableGames.h"
 #include "ui/lobby/LobbyGallery.h"
 #include "platform/base/Text.h"
 
@@ -221,6 +222,16 @@ QString LobbyViews::sessionGame(QObject* session) const {
     if (name == "zv::DouDizhuSession") return QStringLiteral("douDizhu");
     if (name == "zv::BlackjackSession") return QStringLiteral("blackjack");
     return {};
+}
+
+QString LobbyViews::tableScreen(const QString& game) const {
+    const ui::TableGame* registered = ui::registeredTableGame(game.toStdString());
+    return registered ? registered->screen : QString();
+}
+
+QVariantMap LobbyViews::tableProperties(const QString& game, QObject* session) const {
+    const ui::TableGame* registered = ui::registeredTableGame(game.toStdString());
+    return registered ? registered->screenProperties(session) : QVariantMap();
 }
 
 void LobbyViews::removePokerGuest(QObject* object, int index) const {

@@ -58,6 +58,11 @@ public:
     // The game of a hosted card game's session ("bigTwo", "douDizhu",
     // "blackjack"), "" for anything else.
     Q_INVOKABLE QString sessionGame(QObject* session) const;
+    // The screen a game's table is shown with, as the game registers it (""
+    // for a game without one), and what that screen is made with for a
+    // hosted or joined table's session.
+    Q_INVOKABLE QString tableScreen(const QString& game) const;
+    Q_INVOKABLE QVariantMap tableProperties(const QString& game, QObject* session) const;
     // A poker host's settings form: {structure (the structure's index),
     // jackpot, note (the chosen structure's description), paces: [{value, label}]
     // for Standard, Turbo and Deep Stack}; {} for anything else.
