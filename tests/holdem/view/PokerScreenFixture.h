@@ -2,6 +2,7 @@
 // The fixture of the poker screen's window tests.
 
 #include "../session/SessionFixture.h"
+#include "../../support/ViewEngine.h"
 
 #include "app/sheets/SheetsViews.h"
 #include "holdem/session/TableFXModel.h"
@@ -43,13 +44,7 @@ inline QQuickItem* findNamed(QQuickItem* item, const QString& name) {
 
 // The poker screen in a real window over a table driver, every delay on the
 // manual clock.
-struct PokerScreen : zv::testing::SessionFixture {
-    QQmlEngine engine;
-    QStringList warnings;
-    zv::PaletteObject palette;
-    QTemporaryDir pictures;
-    std::unique_ptr<zv::ImageCatalog> images;
-    std::unique_ptr<zv::IconRegistry> icons;
+struct PokerScreen : zv::testing::SessionFixture, zv::testing::ViewEngine {
     std::unique_ptr<QObject> driver;
     std::unique_ptr<QObject> root;
     QQuickWindow* window = nullptr;
@@ -57,24 +52,12 @@ struct PokerScreen : zv::testing::SessionFixture {
     TableFXModel* fx = nullptr;
     zv::ui::PokerControlsModel* model = nullptr;
 
-    PokerScreen() {
+    PokerScreen() : ViewEngine(settings) {
         zv::ui::registerKit();
         zv::ui::registerTable();
         zv::ui::registerProgress();
         zv::ui::registerSheets();
         zv::ui::registerPoker();
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.setOutputWarningsToStandardError(false);
-        images = std::make_unique<zv::ImageCatalog>(pictures.path());
-        icons = std::make_unique<zv::IconRegistry>(QStringLiteral(ZVC_SOURCE_DIR "/resources/icons"));
-        engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
-        engine.rootContext()->setContextProperty(QStringLiteral("images"), images.get());
-        zv::ui::installPictures(engine, *images, *icons);
-        engine.rootContext()->setContextProperty(QStringLiteral("icons"), icons.get());
-        engine.rootContext()->setContextProperty(QStringLiteral("settings"), &settings);
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
-            for (const QQmlError& e : list) warnings << e.toString();
-        });
     }
 
     ~PokerScreen() override { close(); }

@@ -1,4 +1,5 @@
 #include "../session/BigTwoFixture.h"
+#include "../../../support/ViewEngine.h"
 
 #include "games/bigtwo/view/BigTwoTableModel.h"
 #include "games/bigtwo/view/BigTwoViews.h"
@@ -57,35 +58,17 @@ QStringList idsOf(const std::vector<Card>& cards, const std::vector<Card>& hand)
 
 // A Big Two table screen in a real window, over a seeded solo session whose
 // every delay runs on the manual clock.
-struct BigTwoTableView : zv::testing::BigTwoFixture {
-    QQmlEngine engine;
-    QStringList warnings;
-    zv::PaletteObject palette;
-    QTemporaryDir pictures;
-    std::unique_ptr<zv::ImageCatalog> images;
-    std::unique_ptr<zv::IconRegistry> icons;
+struct BigTwoTableView : zv::testing::BigTwoFixture, zv::testing::ViewEngine {
     std::unique_ptr<BigTwoSession> session;
     std::unique_ptr<QObject> root;
     QQuickWindow* window = nullptr;
     QQuickItem* table = nullptr;
     BigTwoTableModel* model = nullptr;
 
-    BigTwoTableView() {
+    BigTwoTableView() : ViewEngine(settings) {
         zv::ui::registerKit();
         zv::ui::registerTable();
         zv::ui::registerBigTwo();
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.setOutputWarningsToStandardError(false);
-        images = std::make_unique<zv::ImageCatalog>(pictures.path());
-        icons = std::make_unique<zv::IconRegistry>(QStringLiteral(ZVC_SOURCE_DIR "/resources/icons"));
-        engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
-        engine.rootContext()->setContextProperty(QStringLiteral("images"), images.get());
-        zv::ui::installPictures(engine, *images, *icons);
-        engine.rootContext()->setContextProperty(QStringLiteral("icons"), icons.get());
-        engine.rootContext()->setContextProperty(QStringLiteral("settings"), &settings);
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
-            for (const QQmlError& e : list) warnings << e.toString();
-        });
     }
 
     ~BigTwoTableView() override {

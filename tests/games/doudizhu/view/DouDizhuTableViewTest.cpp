@@ -1,4 +1,5 @@
 #include "../session/DouDizhuFixture.h"
+#include "../../../support/ViewEngine.h"
 
 #include "games/doudizhu/view/DouDizhuReplayModel.h"
 #include "games/doudizhu/view/DouDizhuTableModel.h"
@@ -52,34 +53,17 @@ QQuickItem* findItem(QQuickItem* item, const QString& name) {
 
 // A Dou Dizhu table screen in a real window, over a seeded solo session whose
 // every delay runs on the manual clock.
-struct DouDizhuTableView : zv::testing::DouDizhuFixture {
-    QQmlEngine engine;
-    QStringList warnings;
-    zv::PaletteObject palette;
-    QTemporaryDir pictures;
-    std::unique_ptr<zv::ImageCatalog> images;
-    std::unique_ptr<zv::IconRegistry> icons;
+struct DouDizhuTableView : zv::testing::DouDizhuFixture, zv::testing::ViewEngine {
     std::unique_ptr<DouDizhuSession> session;
     std::unique_ptr<QObject> root;
     QQuickWindow* window = nullptr;
     QQuickItem* table = nullptr;
     DouDizhuTableModel* model = nullptr;
 
-    DouDizhuTableView() {
+    DouDizhuTableView() : ViewEngine(settings) {
         zv::ui::registerKit();
         zv::ui::registerTable();
         zv::ui::registerDouDizhu();
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.setOutputWarningsToStandardError(false);
-        images = std::make_unique<zv::ImageCatalog>(pictures.path());
-        icons = std::make_unique<zv::IconRegistry>(QStringLiteral(ZVC_SOURCE_DIR "/resources/icons"));
-        engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
-        engine.rootContext()->setContextProperty(QStringLiteral("images"), images.get());
-        engine.rootContext()->setContextProperty(QStringLiteral("icons"), icons.get());
-        engine.rootContext()->setContextProperty(QStringLiteral("settings"), &settings);
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
-            for (const QQmlError& e : list) warnings << e.toString();
-        });
     }
 
     ~DouDizhuTableView() override {

@@ -1,4 +1,5 @@
 #include "../session/BlackjackFixture.h"
+#include "../../../support/ViewEngine.h"
 
 #include "games/twentyone/view/BlackjackTableModel.h"
 #include "games/twentyone/view/BlackjackViews.h"
@@ -52,35 +53,18 @@ bool has(const std::vector<BJAction>& actions, BJAction action) {
 
 // A Twenty-One table screen in a real window, over a seeded session whose
 // every delay runs on the manual clock.
-struct BlackjackTableView : zv::testing::BlackjackFixture {
-    QQmlEngine engine;
-    QStringList warnings;
-    zv::PaletteObject palette;
-    QTemporaryDir pictures;
-    std::unique_ptr<zv::ImageCatalog> images;
-    std::unique_ptr<zv::IconRegistry> icons;
+struct BlackjackTableView : zv::testing::BlackjackFixture, zv::testing::ViewEngine {
     std::unique_ptr<BlackjackSession> session;
     std::unique_ptr<QObject> root;
     QQuickWindow* window = nullptr;
     QQuickItem* table = nullptr;
     BlackjackTableModel* model = nullptr;
 
-    BlackjackTableView() {
+    BlackjackTableView() : ViewEngine(me.settings) {
         zv::ui::registerKit();
         zv::ui::registerTable();
         zv::ui::registerProgress();
         zv::ui::registerTwentyOne();
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.setOutputWarningsToStandardError(false);
-        images = std::make_unique<zv::ImageCatalog>(pictures.path());
-        icons = std::make_unique<zv::IconRegistry>(QStringLiteral(ZVC_SOURCE_DIR "/resources/icons"));
-        engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
-        engine.rootContext()->setContextProperty(QStringLiteral("images"), images.get());
-        engine.rootContext()->setContextProperty(QStringLiteral("icons"), icons.get());
-        engine.rootContext()->setContextProperty(QStringLiteral("settings"), &me.settings);
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
-            for (const QQmlError& e : list) warnings << e.toString();
-        });
         me.settings.setSoloClock(0);
     }
 
