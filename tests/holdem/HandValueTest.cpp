@@ -674,10 +674,10 @@ TEST(HandValueDeathTest, CardsOutsideTheDeckNeverPassForOthers) {
         {Card{2, Suit::clubs}, Card{3, Suit::clubs}, Card{4, Suit::clubs}, Card{5, Suit::clubs},
          Card{6, static_cast<Suit>(4)}, Card{9, Suit::hearts}, Card{10, Suit::hearts}},
     };
-    for (const auto& hand : hands) {
-        SCOPED_TRACE(hand.size());
+    for (std::size_t i = 0; i < hands.size(); ++i) {
+        SCOPED_TRACE(i);
         for (const bool isShort : {false, true})
-            EXPECT_DEBUG_DEATH(EXPECT_EQ(HandValue::evaluate(hand, isShort).score, 0u), "");
+            EXPECT_DEBUG_DEATH(EXPECT_EQ(HandValue::evaluate(hands[i], isShort).score, 0u), "");
     }
 }
 
