@@ -10,10 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,64 +101,78 @@ void BM_EnumerateAllSevenCardHands(benchmark::State& state) {
 }
 BENCHMARK(BM_EnumerateAllSevenCardHands)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Ten million random seven-card hands, each evaluated from its seven cards.
+// Ten million random seven-card hands, drawn once for the benchmark below:
+// as Card values and as positions in the standard deck (13 × suit + rank -
+// 2), the same hands both ways.
+struct SevenCardHands {
+    std::vector<Card> cards;
+    std::vector<std::uint8_t> positions;
+};
+
+const SevenCardHands& randomSevenCardHands() {
+    static const SevenCardHands hands = [] {
+        SevenCardHands out;
+        out.cards = drawHands(kRandomHands, 7, 7);
+        out.positions.reserve(out.cards.size());
+        for (const Card& card : out.cards)
+            out.positions.push_back(static_cast<std::uint8_t>(13 * zv::suitRaw(card.suit) + card.rank - 2));
+        return out;
+    }();
+    return hands;
+}
+
+// Ten million evaluations of random seven-card hands, from their Card values
+// (HandValue::evaluate) and from sums (each hand added up from its cards'
+// sums through a table by position, then evaluateSums: the evaluator without
+// reading Card values), one pass after the other in every iteration, so that
+// both rates come from the same moments of the machine; the two must agree.
+// The argument is the number of distinct hands the passes go through, again
+// and again: all ten million (as Card values they take more than a
+// gigabyte, which the pass from cards reads from memory), or 4,096 that
+// stay in the processor's caches.
 void BM_RandomSevenCardHands(benchmark::State& state) {
-    const std::vector<Card> hands = drawHands(kRandomHands, 7, 7);
-    HandValue::evaluate(std::span<const Card>(hands.data(), 7));
-    for (auto _ : state) {
-        std::uint64_t sum = 0;
-        for (std::size_t h = 0; h < kRandomHands; ++h) {
-            sum += HandValue::evaluate(std::span<const Card>(hands.data() + 7 * h, 7)).score;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    state.counters["hands/s"] = perSecond(kRandomHands, state);
-}
-BENCHMARK(BM_RandomSevenCardHands)->Unit(benchmark::kMillisecond);
-
-// The same number of evaluations drawn from 4,096 random hands that stay in the
-// processor's caches: ten million hands as cards take more than a gigabyte,
-// and reading them from memory costs most of the time above.
-void BM_RandomSevenCardHandsCached(benchmark::State& state) {
-    constexpr std::size_t kPool = 4096;
-    const std::vector<Card> hands = drawHands(kPool, 7, 27);
-    HandValue::evaluate(std::span<const Card>(hands.data(), 7));
-    for (auto _ : state) {
-        std::uint64_t sum = 0;
-        for (std::size_t h = 0; h < kRandomHands; ++h) {
-            sum += HandValue::evaluate(std::span<const Card>(hands.data() + 7 * (h % kPool), 7)).score;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    state.counters["hands/s"] = perSecond(kRandomHands, state);
-}
-BENCHMARK(BM_RandomSevenCardHandsCached)->Unit(benchmark::kMillisecond);
-
-// Ten million random seven-card hands given as positions in the deck, each
-// added up from its cards' sums and scored from them: the evaluator itself,
-// without reading Card values.
-void BM_RandomSevenCardHandsFromSums(benchmark::State& state) {
+    const SevenCardHands& hands = randomSevenCardHands();
+    const auto distinct = static_cast<std::size_t>(state.range(0));
+    const std::size_t rounds = kRandomHands / distinct;
     const std::vector<Card>& deck = Card::standardDeck();
     std::array<HandValue::Sums, 52> single{};
     for (std::size_t i = 0; i < single.size(); ++i) single[i] = HandValue::Sums::of(deck[i]);
-    std::vector<std::uint8_t> hands;
-    hands.reserve(7 * kRandomHands);
-    for (const Card& card : drawHands(kRandomHands, 7, 37))
-        hands.push_back(static_cast<std::uint8_t>(std::find(deck.begin(), deck.end(), card) - deck.begin()));
-    HandValue::evaluateSums(single[0] + single[1] + single[2] + single[3] + single[4]);  // build the tables
+    HandValue::evaluate(std::span<const Card>(hands.cards.data(), 7));  // build the tables
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration fromCards{};
+    Clock::duration fromSums{};
     for (auto _ : state) {
-        std::uint64_t sum = 0;
-        for (std::size_t h = 0; h < kRandomHands; ++h) {
-            const std::uint8_t* c = hands.data() + 7 * h;
-            sum += HandValue::evaluateSums(single[c[0]] + single[c[1]] + single[c[2]] + single[c[3]] + single[c[4]] +
-                                           single[c[5]] + single[c[6]])
-                       .score;
+        const auto start = Clock::now();
+        std::uint64_t cardScores = 0;
+        for (std::size_t round = 0; round < rounds; ++round) {
+            for (std::size_t h = 0; h < distinct; ++h)
+                cardScores += HandValue::evaluate(std::span<const Card>(hands.cards.data() + 7 * h, 7)).score;
         }
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(cardScores);
+        const auto middle = Clock::now();
+        std::uint64_t sumScores = 0;
+        for (std::size_t round = 0; round < rounds; ++round) {
+            for (std::size_t h = 0; h < distinct; ++h) {
+                const std::uint8_t* c = hands.positions.data() + 7 * h;
+                sumScores += HandValue::evaluateSums(single[c[0]] + single[c[1]] + single[c[2]] + single[c[3]] +
+                                                     single[c[4]] + single[c[5]] + single[c[6]])
+                                 .score;
+            }
+        }
+        benchmark::DoNotOptimize(sumScores);
+        fromCards += middle - start;
+        fromSums += Clock::now() - middle;
+        if (cardScores != sumScores) state.SkipWithError("from cards and from sums disagree");
     }
-    state.counters["hands/s"] = perSecond(kRandomHands, state);
+    const double evaluated = static_cast<double>(rounds * distinct) * static_cast<double>(state.iterations());
+    const double cardSeconds = std::chrono::duration<double>(fromCards).count();
+    const double sumSeconds = std::chrono::duration<double>(fromSums).count();
+    state.counters["cards hands/s"] = evaluated / cardSeconds;
+    state.counters["sums hands/s"] = evaluated / sumSeconds;
+    state.counters["cards/sums"] = sumSeconds / cardSeconds;
 }
-BENCHMARK(BM_RandomSevenCardHandsFromSums)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomSevenCardHands)->Arg(kRandomHands)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 // Random five-card hands.
 void BM_RandomFiveCardHands(benchmark::State& state) {

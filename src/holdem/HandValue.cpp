@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cassert>
 #include <limits>
@@ -595,11 +596,34 @@ constexpr CardCodes kCardCodes = [] {
     return HandValue::evaluateReference(std::span<const Card>(cards, n), shortDeck);
 }
 
+// Set once the tables are filled, so that evaluateFixed can read them
+// without the guarded initialisation of HandValue::tables(): the call in it
+// would cost every evaluation a stack frame.
+std::atomic<bool> gTablesReady{false};
+
+// The ends of evaluateFixed that call further, out of line so that it needs
+// no stack frame (it jumps to them): the first evaluation, which fills the
+// tables, and the short deck.
+template <int N>
+[[gnu::noinline, gnu::cold]] HandValue evaluateSumsFirst(std::uint64_t ranks, std::uint64_t suits,
+                                                         bool shortDeck) noexcept {
+    const HandValue::Tables& tables = HandValue::tables();
+    gTablesReady.store(true, std::memory_order_release);
+    return HandValue::evaluateSumsOf<N>(tables, HandValue::Sums{ranks, suits}, shortDeck);
+}
+
+template <int N>
+[[gnu::noinline]] HandValue evaluateSumsShortDeck(std::uint64_t ranks, std::uint64_t suits) noexcept {
+    return HandValue::evaluateSumsOf<N>(detail::gHandTables, HandValue::Sums{ranks, suits}, true);
+}
+
 // The evaluation of exactly N cards. Distinct playing cards set distinct
 // mask bits, so the sum of the masks equals their union; a repeated card
 // breaks that, and a card of rank 0 or 1 leaves the card count short. Such
 // hands go to the counting algorithm, which refuses the unplayable ones and
-// scores the repeated ones.
+// scores the repeated ones. (The range test of each card costs less than
+// folding the tests of all of them into one: it is a well-predicted branch,
+// where the folding takes more instructions per card.)
 template <std::size_t N>
 HandValue evaluateFixed(const Card* cards, bool shortDeck) noexcept {
     std::uint64_t ranks = 0;
@@ -617,7 +641,11 @@ HandValue evaluateFixed(const Card* cards, bool shortDeck) noexcept {
     }
     if (((ranks >> 16) & 0xFF) != N || suits != seen) [[unlikely]]
         return evaluateByCounting(cards, N, shortDeck);
-    return HandValue::evaluateSumsOf<static_cast<int>(N)>(HandValue::Sums{ranks, suits}, shortDeck);
+    constexpr int n = static_cast<int>(N);
+    if (!gTablesReady.load(std::memory_order_acquire)) [[unlikely]]
+        return evaluateSumsFirst<n>(ranks, suits, shortDeck);
+    if (shortDeck) return evaluateSumsShortDeck<n>(ranks, suits);
+    return HandValue::evaluateSumsOf<n>(detail::gHandTables, HandValue::Sums{ranks, suits});
 }
 
 }  // namespace

@@ -59,6 +59,18 @@ std::uint32_t bestSubsetScore(const std::vector<Card>& hand, bool shortDeck) {
     return best;
 }
 
+// The score of five to seven cards from their sums, by evaluateSums and by
+// evaluateSumsOf for their number.
+std::pair<HandValue, HandValue> scoresFromSums(const std::vector<Card>& hand, bool shortDeck) {
+    HandValue::Sums sums;
+    for (const Card& card : hand) sums.add(card);
+    HandValue sized{};
+    if (hand.size() == 5) sized = HandValue::evaluateSumsOf<5>(sums, shortDeck);
+    if (hand.size() == 6) sized = HandValue::evaluateSumsOf<6>(sums, shortDeck);
+    if (hand.size() == 7) sized = HandValue::evaluateSumsOf<7>(sums, shortDeck);
+    return {HandValue::evaluateSums(sums, shortDeck), sized};
+}
+
 // ---- Worked scores and edge cases --------------------------------------------
 
 struct ScoreCase {
@@ -120,13 +132,17 @@ const ScoreCase kScoreCases[] = {
     {"As 6s 7s 8s Ks 9d Qs", false, 0x5EDC87},
 };
 
-TEST(HandValueTest, WorkedScoresAndEdgeCasesMatchBothEvaluators) {
+TEST(HandValueTest, WorkedScoresAndEdgeCasesMatchEveryEvaluator) {
     for (const ScoreCase& c : kScoreCases) {
         SCOPED_TRACE(c.hand);
         const auto hand = cards(c.hand);
         ASSERT_GE(hand.size(), 5u);
         EXPECT_EQ(HandValue::evaluate(hand, c.shortDeck).score, c.score);
         EXPECT_EQ(HandValue::evaluateReference(hand, c.shortDeck).score, c.score);
+        // From the cards' sums, by both entries: the same score.
+        const auto [summed, sized] = scoresFromSums(hand, c.shortDeck);
+        EXPECT_EQ(summed.score, c.score);
+        EXPECT_EQ(sized.score, c.score);
         // Card order never matters.
         auto reversed = hand;
         std::reverse(reversed.begin(), reversed.end());
@@ -235,18 +251,6 @@ TEST(HandValueTest, EveryFiveCardHandOfTheShortDeck) {
         {HandCategory::fullHouse, 1728},     {HandCategory::fourOfAKind, 288}, {HandCategory::straightFlush, 24},
     };
     EXPECT_EQ(census.categories, expected);
-}
-
-// The score of five to seven cards from their sums, by evaluateSums and by
-// evaluateSumsOf for their number.
-std::pair<HandValue, HandValue> scoresFromSums(const std::vector<Card>& hand, bool shortDeck) {
-    HandValue::Sums sums;
-    for (const Card& card : hand) sums.add(card);
-    HandValue sized{};
-    if (hand.size() == 5) sized = HandValue::evaluateSumsOf<5>(sums, shortDeck);
-    if (hand.size() == 6) sized = HandValue::evaluateSumsOf<6>(sums, shortDeck);
-    if (hand.size() == 7) sized = HandValue::evaluateSumsOf<7>(sums, shortDeck);
-    return {HandValue::evaluateSums(sums, shortDeck), sized};
 }
 
 TEST(HandValueTest, FiveToSevenCardHandsAgreeWithTheReference) {
@@ -653,6 +657,28 @@ TEST(HandValueDeathTest, BrokenPreconditionsAreRefusedWithoutUndefinedBehaviour)
     EXPECT_DEBUG_DEATH(EXPECT_EQ(HandValue::pack(HandCategory::onePair, {16}).score, 0u), "");
     EXPECT_DEBUG_DEATH(EXPECT_EQ(HandValue::pack(static_cast<HandCategory>(9), {5}).score, 0u), "");
     EXPECT_DEBUG_DEATH(EXPECT_EQ(HandValue::evaluateSums(HandValue::Sums::of(Card{99, Suit::clubs})).score, 0u), "");
+}
+
+// A card outside the deck whose rank or suit spills into the bits that name
+// another card (18 or 66 of clubs, a rank past 2^62, the six of suit 4 - read
+// naively as the two of diamonds, the two of clubs, the two of clubs, the
+// six of clubs) completes no straight or flush: the fast path refuses it on
+// its own.
+TEST(HandValueDeathTest, CardsOutsideTheDeckNeverPassForOthers) {
+    const std::vector<std::vector<Card>> hands{
+        {Card{3, Suit::clubs}, Card{4, Suit::clubs}, Card{5, Suit::clubs}, Card{6, Suit::clubs}, Card{18, Suit::clubs}},
+        {Card{3, Suit::hearts}, Card{4, Suit::clubs}, Card{5, Suit::clubs}, Card{6, Suit::clubs},
+         Card{66, Suit::clubs}, Card{9, Suit::clubs}},
+        {Card{3, Suit::clubs}, Card{4, Suit::clubs}, Card{5, Suit::clubs}, Card{6, Suit::clubs},
+         Card{(std::int64_t{1} << 62) + 2, Suit::clubs}, Card{9, Suit::hearts}, Card{10, Suit::hearts}},
+        {Card{2, Suit::clubs}, Card{3, Suit::clubs}, Card{4, Suit::clubs}, Card{5, Suit::clubs},
+         Card{6, static_cast<Suit>(4)}, Card{9, Suit::hearts}, Card{10, Suit::hearts}},
+    };
+    for (std::size_t i = 0; i < hands.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (const bool isShort : {false, true})
+            EXPECT_DEBUG_DEATH(EXPECT_EQ(HandValue::evaluate(hands[i], isShort).score, 0u), "");
+    }
 }
 
 TEST(HandValueTest, RepeatedCardsGetTheCountingScore) {
