@@ -2,7 +2,9 @@
 
 #include "platform/ImageCatalog.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
+#include <QThread>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +12,7 @@
 #include <QQmlEngine>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -75,7 +78,39 @@ QPainterPath roundedPath(const QRectF& box, double radius) {
 PictureProvider::PictureProvider(const ImageCatalog& catalog, const IconRegistry& icons)
     : QQuickImageProvider(QQuickImageProvider::Image), catalog_(catalog), icons_(icons) {}
 
+PictureProvider::~PictureProvider() { setHeld(false); }
+
+void PictureProvider::setHeld(bool held, double maxSeconds) {
+    {
+        std::lock_guard lock(holdMutex_);
+        held_ = held;
+        maxHold_ = maxSeconds;
+    }
+    if (!held) released_.notify_all();
+}
+
+bool PictureProvider::held() const {
+    std::lock_guard lock(holdMutex_);
+    return held_;
+}
+
+int PictureProvider::waiting() const {
+    std::lock_guard lock(holdMutex_);
+    return waiting_;
+}
+
+void PictureProvider::waitWhileHeld() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread()) return;
+    std::unique_lock lock(holdMutex_);
+    if (!held_) return;
+    ++waiting_;
+    released_.wait_for(lock, std::chrono::duration<double>(maxHold_), [this] { return !held_; });
+    --waiting_;
+}
+
 QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    waitWhileHeld();
     const QStringList parts = id.split(QLatin1Char('/'));
     if (parts.size() == 5 && parts[0] == QLatin1String("rounded")) return rounded(parts, size);
     if (parts.size() == 11 && parts[0] == QLatin1String("framed")) return framed(parts, size);
@@ -369,6 +404,10 @@ void PictureProvider::desaturate(QImage& image, double amount) {
 void installPictures(QQmlEngine& engine, const ImageCatalog& catalog, const IconRegistry& icons) {
     engine.addImageProvider(QString::fromLatin1(ImageCatalog::kPictureHost), new PictureProvider(catalog, icons));
     engine.rootContext()->setContextProperty(QStringLiteral("drawnPictures"), true);
+}
+
+PictureProvider* installedPictures(QQmlEngine& engine) {
+    return dynamic_cast<PictureProvider*>(engine.imageProvider(QString::fromLatin1(ImageCatalog::kPictureHost)));
 }
 
 }  // namespace zv::ui

@@ -37,11 +37,20 @@
 // Sizes are clamped to 1 … kMaxShapeSide, the radius and line to half the
 // shorter side and the blur to 0 … kMaxBlur; a number that does not read
 // gives no picture.
+//
+// The provider can be held (setHeld): a picture asked for in the background
+// then waits until it is let go (at most kMaxHoldSeconds), so that decoding
+// pictures and softening shapes do not compete with making the window's
+// first frame, which shows none of the pictures asked for in the background
+// anyway. A picture asked for on the main thread never waits.
 
 #include "platform/IconRegistry.h"
 
 #include <QList>
 #include <QQuickImageProvider>
+
+#include <condition_variable>
+#include <mutex>
 
 class QQmlEngine;
 
@@ -54,6 +63,7 @@ namespace ui {
 class PictureProvider : public QQuickImageProvider {
 public:
     explicit PictureProvider(const ImageCatalog& catalog, const IconRegistry& icons = IconRegistry::shared());
+    ~PictureProvider() override;
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
@@ -76,7 +86,18 @@ public:
     static constexpr double kMaxBlur = 64;
     static constexpr int kMaxShapeColours = 4;
 
+    // Holds or lets go the pictures asked for in the background; a held
+    // request waits at most `maxSeconds`.
+    void setHeld(bool held, double maxSeconds = kMaxHoldSeconds);
+    bool held() const;
+    // How many background requests wait now.
+    int waiting() const;
+    static constexpr double kMaxHoldSeconds = 5;
+
 private:
+    // Waits while held, unless called on the main thread.
+    void waitWhileHeld();
+
     QImage picture(const QString& name, const QSize& requestedSize, QSize* size) const;
     QImage rounded(const QStringList& parts, QSize* size) const;
     QImage framed(const QStringList& parts, QSize* size) const;
@@ -87,6 +108,11 @@ private:
 
     const ImageCatalog& catalog_;
     const IconRegistry& icons_;
+    mutable std::mutex holdMutex_;
+    std::condition_variable released_;
+    bool held_ = false;
+    double maxHold_ = kMaxHoldSeconds;
+    int waiting_ = 0;
 };
 
 // Makes the pictures available to the views of `engine` (under
@@ -95,6 +121,8 @@ private:
 // draw their pictures plainly.
 void installPictures(QQmlEngine& engine, const ImageCatalog& catalog,
                      const IconRegistry& icons = IconRegistry::shared());
+// The provider installPictures gave `engine`, or null.
+PictureProvider* installedPictures(QQmlEngine& engine);
 
 }  // namespace ui
 }  // namespace zv
