@@ -266,4 +266,28 @@ TEST_F(HeldPictures, ARequestOnTheMainThreadNeverWaits) {
     provider->setHeld(false);
 }
 
+TEST_F(HeldPictures, ATextureLetsItsPictureGoAndDrawsItAgainWhileTheProviderLives) {
+    QSize size;
+    EXPECT_EQ(provider->makeTexture(QStringLiteral("desaturated/1/Missing"), &size, {}), nullptr);
+    std::unique_ptr<zv::ui::PictureTexture> texture(provider->makeTexture(QStringLiteral("desaturated/1/Small"), &size, {}));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(size, QSize(8, 8));
+    EXPECT_EQ(texture->textureSize(), QSize(8, 8));
+    EXPECT_TRUE(texture->holdsImage());
+    // What the window makes its texture of is let go.
+    const QImage taken = texture->takeImage();
+    EXPECT_EQ(taken.pixel(4, 4), qRgb(110, 110, 110));
+    EXPECT_FALSE(texture->holdsImage());
+    EXPECT_EQ(texture->textureSize(), QSize(8, 8));
+    EXPECT_EQ(texture->textureByteCount(), 8 * 8 * 4);
+    // Wanted again, it is drawn again, and not kept.
+    EXPECT_EQ(texture->image().pixel(4, 4), qRgb(110, 110, 110));
+    EXPECT_EQ(texture->takeImage().pixel(4, 4), qRgb(110, 110, 110));
+    EXPECT_FALSE(texture->holdsImage());
+    // Once the provider is gone there is nothing to draw it with.
+    provider.reset();
+    EXPECT_TRUE(texture->image().isNull());
+    EXPECT_TRUE(texture->takeImage().isNull());
+}
+
 }  // namespace
