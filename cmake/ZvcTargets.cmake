@@ -64,6 +64,7 @@ function(zv_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock zv_warnings)
   target_compile_definitions(${name} PRIVATE ZVC_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
                                             ZVC_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  zv_use_built_modules(${name})
   if(ZVC_TEST_EACH_CASE)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
@@ -71,4 +72,46 @@ function(zv_add_test name)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
   endif()
+endfunction()
+
+# The platform's optional parts are modules (src/platform/Modules.h): shared
+# libraries the program loads when a part is first used. They are built into
+# the program's folder (ZVC_MODULE_DIR), where the program and the tests find
+# them, and installed into ZVC_MODULE_INSTALL_DIR. `zvc_modules` builds them
+# all; the program and every test depend on it.
+include(GNUInstallDirs)
+set(ZVC_MODULE_DIR "${CMAKE_BINARY_DIR}/src/app")
+set(ZVC_MODULE_INSTALL_DIR "${CMAKE_INSTALL_LIBDIR}/zanvik-cards")
+if(NOT TARGET zvc_modules)
+  add_custom_target(zvc_modules)
+endif()
+
+# zv_use_built_modules(<target>): a test program that finds the modules of
+# this build (tests/support/TestHome.cpp points the loader at them).
+function(zv_use_built_modules target)
+  target_compile_definitions(${target} PRIVATE ZVC_MODULE_PATH="${ZVC_MODULE_DIR}")
+  add_dependencies(${target} zvc_modules)
+endfunction()
+
+# zv_add_module(<name> SOURCES ... [DEPS ...])
+# The module zanvik-cards-<name>.so: it exports only its table (zvc_module),
+# and every symbol it uses must be found in what it links.
+function(zv_add_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  set(target zvc_${name})
+  add_library(${target} MODULE ${ARG_SOURCES})
+  set_target_properties(${target} PROPERTIES
+    PREFIX ""
+    OUTPUT_NAME "zanvik-cards-${name}"
+    LIBRARY_OUTPUT_DIRECTORY "${ZVC_MODULE_DIR}"
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} zv_warnings)
+  # The sanitizers' runtime leaves symbols for the program to provide.
+  if(NOT ZVC_SANITIZE)
+    target_link_options(${target} PRIVATE "LINKER:-z,defs")
+  endif()
+  add_dependencies(zvc_modules ${target})
+  install(TARGETS ${target} LIBRARY DESTINATION "${ZVC_MODULE_INSTALL_DIR}")
 endfunction()

@@ -2992,6 +2992,10 @@
         <translation>Tische in der Nähe brauchen den Avahi-Dienst (avahi-daemon), der auf diesem Computer nicht läuft.</translation>
     </message>
     <message>
+        <source>Nearby tables are not available: a part of this program is missing. Installing it again may help.</source>
+        <translation>Tische in der Nähe sind nicht verfügbar: Ein Teil dieses Programms fehlt. Eine erneute Installation kann helfen.</translation>
+    </message>
+    <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>Suche nach Tischen nicht möglich. Prüfe, ob der Avahi-Dienst läuft und dieser Computer im selben lokalen Netzwerk wie die anderen Spieler ist.</translation>
     </message>
@@ -3322,6 +3326,10 @@
     <message>
         <source>The message is too large to send.</source>
         <translation>Die Nachricht ist zu groß zum Senden.</translation>
+    </message>
+    <message>
+        <source>Online play is not available: a part of this program is missing. Installing it again may help.</source>
+        <translation>Online-Spiele sind nicht verfügbar: Ein Teil dieses Programms fehlt. Eine erneute Installation kann helfen.</translation>
     </message>
     <message>
         <source>Could not set up the online table.</source>

@@ -2992,6 +2992,10 @@
         <translation>Las mesas cercanas necesitan el servicio Avahi (avahi-daemon), que no está en marcha en este ordenador.</translation>
     </message>
     <message>
+        <source>Nearby tables are not available: a part of this program is missing. Installing it again may help.</source>
+        <translation>Las mesas cercanas no están disponibles: falta una parte de este programa. Volver a instalarlo puede ayudar.</translation>
+    </message>
+    <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>No se pudieron buscar mesas. Comprueba que el servicio Avahi está en marcha y que este ordenador está en la misma red local que los demás jugadores.</translation>
     </message>
@@ -3322,6 +3326,10 @@
     <message>
         <source>The message is too large to send.</source>
         <translation>El mensaje es demasiado grande para enviarlo.</translation>
+    </message>
+    <message>
+        <source>Online play is not available: a part of this program is missing. Installing it again may help.</source>
+        <translation>El juego en línea no está disponible: falta una parte de este programa. Volver a instalarlo puede ayudar.</translation>
     </message>
     <message>
         <source>Could not set up the online table.</source>

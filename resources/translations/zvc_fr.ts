@@ -2992,6 +2992,10 @@
         <translation>Les tables à proximité ont besoin du service Avahi (avahi-daemon), qui ne fonctionne pas sur cet ordinateur.</translation>
     </message>
     <message>
+        <source>Nearby tables are not available: a part of this program is missing. Installing it again may help.</source>
+        <translation>Les tables à proximité ne sont pas disponibles : une partie de ce programme est manquante. Le réinstaller peut aider.</translation>
+    </message>
+    <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>Impossible de chercher des tables. Vérifie que le service Avahi fonctionne et que cet ordinateur est sur le même réseau local que les autres joueurs.</translation>
     </message>
@@ -3322,6 +3326,10 @@
     <message>
         <source>The message is too large to send.</source>
         <translation>Le message est trop volumineux pour être envoyé.</translation>
+    </message>
+    <message>
+        <source>Online play is not available: a part of this program is missing. Installing it again may help.</source>
+        <translation>Le jeu en ligne n’est pas disponible : une partie de ce programme est manquante. Le réinstaller peut aider.</translation>
     </message>
     <message>
         <source>Could not set up the online table.</source>

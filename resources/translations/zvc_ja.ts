@@ -2987,6 +2987,10 @@
         <translation>近くのテーブルにはAvahiサービス（avahi-daemon）が必要ですが、このコンピュータでは動作していません。</translation>
     </message>
     <message>
+        <source>Nearby tables are not available: a part of this program is missing. Installing it again may help.</source>
+        <translation>近くのテーブルは利用できません。このプログラムの一部が見つかりません。再インストールすると解決する場合があります。</translation>
+    </message>
+    <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>テーブルを検索できませんでした。Avahiサービスが動作していて、このコンピュータが他のプレイヤーと同じローカルネットワークにあることを確認してください。</translation>
     </message>
@@ -3317,6 +3321,10 @@
     <message>
         <source>The message is too large to send.</source>
         <translation>メッセージが大きすぎて送信できません。</translation>
+    </message>
+    <message>
+        <source>Online play is not available: a part of this program is missing. Installing it again may help.</source>
+        <translation>オンラインプレイは利用できません。このプログラムの一部が見つかりません。再インストールすると解決する場合があります。</translation>
     </message>
     <message>
         <source>Could not set up the online table.</source>

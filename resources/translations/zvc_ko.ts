@@ -2987,6 +2987,10 @@
         <translation>근처 테이블에는 Avahi 서비스(avahi-daemon)가 필요하지만 이 컴퓨터에서 실행 중이지 않습니다.</translation>
     </message>
     <message>
+        <source>Nearby tables are not available: a part of this program is missing. Installing it again may help.</source>
+        <translation>주변 테이블을 사용할 수 없습니다. 이 프로그램의 일부가 없습니다. 다시 설치하면 해결될 수 있습니다.</translation>
+    </message>
+    <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>테이블을 검색할 수 없습니다. Avahi 서비스가 실행 중이고 이 컴퓨터가 다른 플레이어와 같은 로컬 네트워크에 있는지 확인하세요.</translation>
     </message>
@@ -3317,6 +3321,10 @@
     <message>
         <source>The message is too large to send.</source>
         <translation>메시지가 너무 커서 보낼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Online play is not available: a part of this program is missing. Installing it again may help.</source>
+        <translation>온라인 플레이를 사용할 수 없습니다. 이 프로그램의 일부가 없습니다. 다시 설치하면 해결될 수 있습니다.</translation>
     </message>
     <message>
         <source>Could not set up the online table.</source>

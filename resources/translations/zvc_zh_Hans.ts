@@ -2987,6 +2987,10 @@
         <translation>附近的牌桌需要 Avahi 服务（avahi-daemon），但这台电脑上没有运行。</translation>
     </message>
     <message>
+        <source>Nearby tables are not available: a part of this program is missing. Installing it again may help.</source>
+        <translation>无法使用附近的牌桌：本程序缺少一部分。重新安装可能会有帮助。</translation>
+    </message>
+    <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>无法搜索牌桌。请确认 Avahi 服务正在运行，并且这台电脑与其他玩家在同一个局域网中。</translation>
     </message>
@@ -3317,6 +3321,10 @@
     <message>
         <source>The message is too large to send.</source>
         <translation>消息太大，无法发送。</translation>
+    </message>
+    <message>
+        <source>Online play is not available: a part of this program is missing. Installing it again may help.</source>
+        <translation>无法使用在线游戏：本程序缺少一部分。重新安装可能会有帮助。</translation>
     </message>
     <message>
         <source>Could not set up the online table.</source>

@@ -2987,6 +2987,10 @@
         <translation>附近的牌桌需要 Avahi 服務（avahi-daemon），但這台電腦上沒有執行。</translation>
     </message>
     <message>
+        <source>Nearby tables are not available: a part of this program is missing. Installing it again may help.</source>
+        <translation>無法使用附近的牌桌：本程式缺少一部分。重新安裝可能會有幫助。</translation>
+    </message>
+    <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
         <translation>無法搜尋牌桌。請確認 Avahi 服務正在執行，並且這台電腦與其他玩家在同一個區域網路中。</translation>
     </message>
@@ -3317,6 +3321,10 @@
     <message>
         <source>The message is too large to send.</source>
         <translation>訊息太大，無法傳送。</translation>
+    </message>
+    <message>
+        <source>Online play is not available: a part of this program is missing. Installing it again may help.</source>
+        <translation>無法使用線上遊戲：本程式缺少一部分。重新安裝可能會有幫助。</translation>
     </message>
     <message>
         <source>Could not set up the online table.</source>

@@ -111,7 +111,18 @@ void FirstFrameTasks::frameShown() {
     watched_.clear();
     auto work = std::move(pending_);
     pending_.clear();
+    emit startedChanged();
     for (auto& step : work) step();
+}
+
+void exposeFirstFrame(QQmlApplicationEngine& engine, FirstFrameTasks& tasks) {
+    engine.rootContext()->setContextProperty(QStringLiteral("firstFrame"), &tasks);
+    // The pictures decoded in the background are not in the first frame:
+    // they wait for it, instead of taking the processor from it.
+    ui::PictureProvider* pictures = ui::installedPictures(engine);
+    if (!pictures || tasks.started()) return;
+    pictures->setHeld(true);
+    QObject::connect(&tasks, &FirstFrameTasks::startedChanged, &engine, [pictures] { pictures->setHeld(false); });
 }
 
 Task warmPokerEvaluator(Scheduler& scheduler) {

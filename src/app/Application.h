@@ -40,8 +40,11 @@ QUrl rootViewUrl();
 // the latest `fallbackSeconds` after this object was made (a window started
 // hidden shows no frame). Each piece of work runs once, on the main thread,
 // in the order it was added; work added after that moment runs at once.
+// The views see the moment as `started` (the context property `firstFrame`,
+// exposeFirstFrame), and make then what the first frame does not show.
 class FirstFrameTasks : public QObject {
     Q_OBJECT
+    Q_PROPERTY(bool started READ started NOTIFY startedChanged)
 public:
     static constexpr double kFallbackSeconds = 3.0;
 
@@ -58,12 +61,20 @@ public slots:
     // calls do nothing).
     void frameShown();
 
+signals:
+    void startedChanged();
+
 private:
     std::vector<std::function<void()>> pending_;
     std::vector<QMetaObject::Connection> watched_;
     bool started_ = false;
     Task fallback_;
 };
+
+// Gives the views of `engine` the moment of the first frame (`firstFrame`),
+// and holds the pictures they ask for in the background until then. Call
+// after exposeToViews, before the root view is loaded.
+void exposeFirstFrame(QQmlApplicationEngine& engine, FirstFrameTasks& tasks);
 
 // Builds the poker evaluator's tables on a worker thread, so that the first
 // hand that is scored does not wait for them. Keep the task until it is done.

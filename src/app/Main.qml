@@ -83,6 +83,8 @@ ApplicationWindow {
                                                            Object.keys(referencePages), rootView.gameReferencePages())
 
     Component.onCompleted: {
+        if (firstFrameShown)
+            makeAppMenu()
         if (initialScreen !== "" && screenNames.indexOf(initialScreen) < 0)
             console.warn("ZVC_SCREEN names no screen:", initialScreen)
         if (initialScreen === "poker" || initialScreen === "poker-cash")
@@ -112,34 +114,65 @@ ApplicationWindow {
             rootView.demoReplayHook()
     }
 
+    // What the first frame does not show — the menus' items and the dialogs
+    // that wait for the player's answer — is made once it has been shown
+    // (`firstFrame`, which the program gives the views), or at once where
+    // there is no such signal or a menu is asked to open at start.
+    readonly property bool firstFrameShown: typeof firstFrame === "undefined" || firstFrame === null || firstFrame.started
+                                            || initialScreen === "menu" || initialScreen === "helpmenu"
+    onFirstFrameShownChanged: if (firstFrameShown) makeAppMenu()
+
+    property bool appMenuMade: false
+    function makeAppMenu() {
+        if (appMenuMade)
+            return
+        appMenuMade = true
+        appMenu.addAction(aboutAction)
+        appMenu.addItem(updatesItem.createObject(appMenu.contentItem))
+        appMenu.addItem(menuSeparator.createObject(appMenu.contentItem))
+        appMenu.addAction(quitAction)
+    }
+    Action {
+        id: aboutAction
+        text: qsTr("About Zanvik Cards")
+        onTriggered: about.open()
+    }
+    Action {
+        id: updatesAction
+        text: qsTr("Check for Updates…")
+        enabled: appInfo.updater.canCheckForUpdates
+        onTriggered: appInfo.updater.checkForUpdates()
+    }
+    // Its shortcut works from the start, before the menu's items are made.
+    Action {
+        id: quitAction
+        text: qsTr("Quit Zanvik Cards")
+        shortcut: StandardKey.Quit
+        onTriggered: Qt.quit()
+    }
+    Component {
+        id: updatesItem
+        MenuItem {
+            // Qt passes no disabled state on to a screen reader: the item says it.
+            Accessible.description: enabled ? "" : qsTr("Unavailable")
+            action: updatesAction
+        }
+    }
+    Component {
+        id: menuSeparator
+        MenuSeparator {}
+    }
+
     menuBar: MenuBar {
         Menu {
             id: appMenu
             title: "Zanvik Cards"
-            Action {
-                text: qsTr("About Zanvik Cards")
-                onTriggered: about.open()
-            }
-            MenuItem {
-                // Qt passes no disabled state on to a screen reader: the item says it.
-                Accessible.description: enabled ? "" : qsTr("Unavailable")
-                action: Action {
-                    text: qsTr("Check for Updates…")
-                    enabled: appInfo.updater.canCheckForUpdates
-                    onTriggered: appInfo.updater.checkForUpdates()
-                }
-            }
-            MenuSeparator {}
-            Action {
-                text: qsTr("Quit Zanvik Cards")
-                shortcut: StandardKey.Quit
-                onTriggered: Qt.quit()
-            }
         }
         Menu {
             id: helpMenu
             title: qsTr("Help")
             Instantiator {
+                active: window.firstFrameShown
                 model: rulesTitles.games
                 delegate: MenuItem {
                     required property string modelData
@@ -220,7 +253,10 @@ ApplicationWindow {
                 current.destroy()
                 current = null
             }
-            current = next.component.createObject(screens, next.properties)
+            // Made at the size it is shown at, so that it lays itself out
+            // once instead of first for a size of nothing.
+            current = next.component.createObject(screens, Object.assign({ width: screens.width, height: screens.height },
+                                                                         next.properties))
             if (current && next.connect)
                 next.connect(current)
             if (current) {
@@ -245,70 +281,86 @@ ApplicationWindow {
             onOpenRequested: sheet => rootView.sheet = sheet
         }
     }
-    // A new game would replace a saved one: the player confirms first.
-    ZVDialog {
-        id: replaceGameDialog
-        objectName: "replaceGameDialog"
+    // A new game would replace a saved one: the player confirms first. (The
+    // dialogs are made after the first frame, like the menus' items.)
+    Loader {
         anchors.fill: parent
         z: 60
-        title: qsTr("A saved game will be replaced")
-        message: rootView.replaceGameMessage
-        presented: rootView.replacingGame
-        onDismissRequested: rootView.answerReplaceGame(false)
-        ZVDialogButton {
-            objectName: "replaceGameButton"
-            text: qsTr("Start a New Game")
-            role: "destructive"
-            onClicked: rootView.answerReplaceGame(true)
-        }
-        ZVDialogButton {
-            text: qsTr("Cancel")
-            role: "cancel"
-            onClicked: rootView.answerReplaceGame(false)
+        active: window.firstFrameShown
+        sourceComponent: Component {
+            ZVDialog {
+                objectName: "replaceGameDialog"
+                anchors.fill: parent
+                title: qsTr("A saved game will be replaced")
+                message: rootView.replaceGameMessage
+                presented: rootView.replacingGame
+                onDismissRequested: rootView.answerReplaceGame(false)
+                ZVDialogButton {
+                    objectName: "replaceGameButton"
+                    text: qsTr("Start a New Game")
+                    role: "destructive"
+                    onClicked: rootView.answerReplaceGame(true)
+                }
+                ZVDialogButton {
+                    text: qsTr("Cancel")
+                    role: "cancel"
+                    onClicked: rootView.answerReplaceGame(false)
+                }
+            }
         }
     }
-    ZVDialog {
-        id: replacePokerDialog
-        objectName: "replacePokerDialog"
+    Loader {
         anchors.fill: parent
         z: 60
-        title: qsTr("A saved game will be replaced")
-        message: qsTr("You have a saved poker game. A new one replaces it. To keep it, resume it from the Poker Room instead.")
-        presented: rootView.replacingPoker
-        onDismissRequested: rootView.answerReplacePoker(false)
-        ZVDialogButton {
-            text: qsTr("Start a New Game")
-            role: "destructive"
-            onClicked: rootView.answerReplacePoker(true)
-        }
-        ZVDialogButton {
-            text: qsTr("Cancel")
-            role: "cancel"
-            onClicked: rootView.answerReplacePoker(false)
+        active: window.firstFrameShown
+        sourceComponent: Component {
+            ZVDialog {
+                objectName: "replacePokerDialog"
+                anchors.fill: parent
+                title: qsTr("A saved game will be replaced")
+                message: qsTr("You have a saved poker game. A new one replaces it. To keep it, resume it from the Poker Room instead.")
+                presented: rootView.replacingPoker
+                onDismissRequested: rootView.answerReplacePoker(false)
+                ZVDialogButton {
+                    text: qsTr("Start a New Game")
+                    role: "destructive"
+                    onClicked: rootView.answerReplacePoker(true)
+                }
+                ZVDialogButton {
+                    text: qsTr("Cancel")
+                    role: "cancel"
+                    onClicked: rootView.answerReplacePoker(false)
+                }
+            }
         }
     }
 
     // An invitation from a friend of the online account: join their table
     // or decline. Accepting opens online play from the venue or a room.
-    ZVDialog {
-        id: invitationDialog
-        objectName: "invitationDialog"
+    Loader {
         anchors.fill: parent
         z: 61
-        title: qsTr("%1 invites you").arg(onlineCenter.invitationFrom)
-        message: onlineCenter.invitationText
-        presented: onlineCenter.invited
-        onDismissRequested: if (onlineCenter.invited) onlineCenter.declineInvitation()
-        ZVDialogButton {
-            objectName: "acceptInvitation"
-            text: qsTr("Join")
-            onClicked: onlineCenter.acceptInvitation()
-        }
-        ZVDialogButton {
-            objectName: "declineInvitation"
-            text: qsTr("Decline")
-            role: "cancel"
-            onClicked: onlineCenter.declineInvitation()
+        active: window.firstFrameShown
+        sourceComponent: Component {
+            ZVDialog {
+                objectName: "invitationDialog"
+                anchors.fill: parent
+                title: qsTr("%1 invites you").arg(onlineCenter.invitationFrom)
+                message: onlineCenter.invitationText
+                presented: onlineCenter.invited
+                onDismissRequested: if (onlineCenter.invited) onlineCenter.declineInvitation()
+                ZVDialogButton {
+                    objectName: "acceptInvitation"
+                    text: qsTr("Join")
+                    onClicked: onlineCenter.acceptInvitation()
+                }
+                ZVDialogButton {
+                    objectName: "declineInvitation"
+                    text: qsTr("Decline")
+                    role: "cancel"
+                    onClicked: onlineCenter.declineInvitation()
+                }
+            }
         }
     }
 

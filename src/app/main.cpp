@@ -180,9 +180,17 @@ int main(int argc, char* argv[]) {
     }
 
     zv::RootView rootView;
+    // What the first frame does not need waits for it: the menus' items, the
+    // dialogs and the pictures decoded in the background (the views'), the
+    // start-up task (render the sound cues in the background, then start or
+    // hold the music as the settings say: the sound module is loaded then),
+    // then the poker evaluator's tables on a worker. (Made before the engine,
+    // so that it outlives the views that read it.)
+    zv::FirstFrameTasks afterFirstFrame(zv::Scheduler::shared());
     QQmlApplicationEngine engine;
     // tools/screenshot can open a reference page or dialog (ZVC_SCREEN).
     zv::exposeToViews(engine, appInfo, rootView, qEnvironmentVariable("ZVC_SCREEN"));
+    zv::exposeFirstFrame(engine, afterFirstFrame);
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
@@ -198,10 +206,6 @@ int main(int argc, char* argv[]) {
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &rootView,
                      [&rootView](Qt::ApplicationState state) { rootView.scenePhaseChanged(state == Qt::ApplicationActive); });
 
-    // What the first frame does not need waits for it: the start-up task
-    // (render the sound cues in the background, then start or hold the music
-    // as the settings say), then the poker evaluator's tables on a worker.
-    zv::FirstFrameTasks afterFirstFrame(zv::Scheduler::shared());
     afterFirstFrame.watch(qobject_cast<QQuickWindow*>(engine.rootObjects().first()));
     afterFirstFrame.add([] {
         zv::startupTask(zv::SoundManager::shared(), zv::MusicManager::shared(), zv::SettingsStore::shared());

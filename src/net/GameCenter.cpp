@@ -164,7 +164,7 @@ void GameCenter::connectWith(const std::string& me, const std::string& password)
     if (port >= 1 && port <= 65535) settings.port = static_cast<int>(port);
     if (const auto authority = prefs.string(QString::fromLatin1(kAuthorityKey))) settings.caFile = trimmed(*authority);
 
-    account_ = services_.makeAccount ? services_.makeAccount(settings) : XmppAccount::make(settings);
+    account_ = services_.makeAccount ? services_.makeAccount(settings) : makeXmppAccount(settings);
     if (!account_) {
         setSignedIn(false, false);
         return;

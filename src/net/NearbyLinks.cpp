@@ -156,6 +156,7 @@ void NearbyReports::release(std::uint64_t id, std::size_t bytes) {
 namespace {
 
 std::string problemText(DnssdProblem problem, bool host) {
+    if (problem == DnssdProblem::unavailable) return zv::tr(kNearbyUnavailableText);
     if (problem == DnssdProblem::serviceMissing)
         return zv::tr(host ? kNearbyServiceMissingHostText : kNearbyServiceMissingBrowseText);
     return zv::tr(host ? kNearbyAdvertisingFailedText : kNearbySearchFailedText);

@@ -301,6 +301,8 @@ inline constexpr std::string_view kNearbyAdvertisingFailedText = englishText(
     "local network as the other players.");
 inline constexpr std::string_view kNearbyServiceMissingBrowseText =
     englishText("Nearby tables need the Avahi service (avahi-daemon), which is not running on this computer.");
+inline constexpr std::string_view kNearbyUnavailableText =
+    englishText("Nearby tables are not available: a part of this program is missing. Installing it again may help.");
 inline constexpr std::string_view kNearbySearchFailedText = englishText(
     "Could not search for tables. Check that the Avahi service is running and that this computer is on the same "
     "local network as the other players.");

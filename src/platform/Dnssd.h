@@ -3,6 +3,9 @@
 // Avahi daemon. Every report arrives on the main thread (the Avahi client
 // runs on the Qt event loop). When the daemon is not running, onProblem
 // says so; publishing and browsing begin by themselves once it appears.
+// The Avahi client lives in the nearby module (Modules.h), loaded when the
+// first advertiser or browser is made; without the module every publish and
+// start reports `unavailable`.
 //
 // The interfaces let the nearby links be tested without a daemon.
 
@@ -19,6 +22,7 @@ using TxtRecord = std::map<std::string, std::string>;
 enum class DnssdProblem {
     serviceMissing,  // the Avahi daemon is not running (or not reachable)
     failed,          // the daemon refused or broke off the request
+    unavailable,     // this installation has no DNS-SD (the nearby module is missing)
 };
 
 // One service as one interface and protocol sees it.
@@ -66,7 +70,13 @@ public:
     virtual void stop() = 0;
 };
 
+class ModuleLoader;
+
+// Through the Avahi daemon (the nearby module, loaded at the first call), by
+// the program's module loader or the one given.
 std::unique_ptr<DnssdAdvertiser> makeAvahiAdvertiser();
 std::unique_ptr<DnssdBrowser> makeAvahiBrowser();
+std::unique_ptr<DnssdAdvertiser> makeAvahiAdvertiser(ModuleLoader& loader);
+std::unique_ptr<DnssdBrowser> makeAvahiBrowser(ModuleLoader& loader);
 
 }  // namespace zv

@@ -1,8 +1,6 @@
 #include "platform/SecretStore.h"
 
-#include <qt6keychain/keychain.h>
-
-#include <QString>
+#include "platform/ModuleApi.h"
 
 #include <utility>
 
@@ -10,62 +8,50 @@ namespace zv {
 
 namespace {
 
-SecretStatus statusOf(QKeychain::Error error) {
-    switch (error) {
-        case QKeychain::NoError:
-            return SecretStatus::ok;
-        case QKeychain::EntryNotFound:
-            return SecretStatus::missing;
-        default:
-            return SecretStatus::unavailable;
-    }
-}
+// The program's store: the secrets module's, made at the first request;
+// where the module cannot be loaded every request is answered
+// `unavailable`, at once, and nothing is kept.
+class ModuleSecretStore final : public SecretStore {
+public:
+    ModuleSecretStore(ModuleLoader& loader, std::string service) : loader_(loader), service_(std::move(service)) {}
 
-// A job deletes itself once it has finished (QtKeychain's default).
-template <typename JobType>
-JobType* makeJob(const std::string& service, const std::string& key) {
-    auto* job = new JobType(QString::fromStdString(service));
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(QString::fromStdString(key));
-    return job;
-}
+    void read(const std::string& key, ReadDone done) override {
+        if (SecretStore* store = made()) return store->read(key, std::move(done));
+        if (done) done(SecretStatus::unavailable, {});
+    }
+    void write(const std::string& key, const std::string& secret, Done done) override {
+        if (SecretStore* store = made()) return store->write(key, secret, std::move(done));
+        if (done) done(SecretStatus::unavailable);
+    }
+    void remove(const std::string& key, Done done) override {
+        if (SecretStore* store = made()) return store->remove(key, std::move(done));
+        if (done) done(SecretStatus::unavailable);
+    }
+
+private:
+    SecretStore* made() {
+        if (!tried_) {
+            tried_ = true;
+            if (const auto* module = loadModule<SecretsModule>(loader_)) store_ = module->makeStore(service_);
+        }
+        return store_.get();
+    }
+
+    ModuleLoader& loader_;
+    std::string service_;
+    bool tried_ = false;
+    std::unique_ptr<SecretStore> store_;
+};
 
 }  // namespace
 
 SecretStore& SecretStore::shared() {
-    static KeychainSecretStore store;
-    return store;
+    static SecretStore* store = fromModule(ModuleLoader::shared()).release();  // lives for the process
+    return *store;
 }
 
-KeychainSecretStore::KeychainSecretStore(std::string service) : service_(std::move(service)) {}
-
-void KeychainSecretStore::read(const std::string& key, ReadDone done) {
-    auto* job = makeJob<QKeychain::ReadPasswordJob>(service_, key);
-    QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* finished) {
-        const SecretStatus status = statusOf(finished->error());
-        const auto* reader = static_cast<QKeychain::ReadPasswordJob*>(finished);
-        if (done) done(status, status == SecretStatus::ok ? reader->textData().toStdString() : std::string());
-    });
-    job->start();
-}
-
-void KeychainSecretStore::write(const std::string& key, const std::string& secret, Done done) {
-    auto* job = makeJob<QKeychain::WritePasswordJob>(service_, key);
-    job->setTextData(QString::fromStdString(secret));
-    QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* finished) {
-        if (done) done(statusOf(finished->error()));
-    });
-    job->start();
-}
-
-void KeychainSecretStore::remove(const std::string& key, Done done) {
-    auto* job = makeJob<QKeychain::DeletePasswordJob>(service_, key);
-    QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* finished) {
-        const SecretStatus status = statusOf(finished->error());
-        if (done) done(status == SecretStatus::missing ? SecretStatus::ok : status);
-    });
-    job->start();
+std::unique_ptr<SecretStore> SecretStore::fromModule(ModuleLoader& loader, std::string service) {
+    return std::make_unique<ModuleSecretStore>(loader, std::move(service));
 }
 
 void MemorySecretStore::read(const std::string& key, ReadDone done) {

@@ -1,6 +1,7 @@
 #pragma once
 // Secrets (the online account's password) kept out of the preferences file:
-// in the desktop's secret store through QtKeychain, or in memory for tests.
+// in the desktop's secret store through QtKeychain (the secrets module,
+// Modules.h, loaded at the first request), or in memory for tests.
 // Every answer arrives on the main thread. Where no secret store runs, the
 // answer is `unavailable` and nothing is written anywhere, never in the
 // clear.
@@ -11,6 +12,8 @@
 #include <string>
 
 namespace zv {
+
+class ModuleLoader;
 
 enum class SecretStatus {
     ok,
@@ -30,22 +33,16 @@ public:
     // Removing a key that holds nothing answers `ok`.
     virtual void remove(const std::string& key, Done done) = 0;
 
-    // The desktop's secret store, made on first use.
+    // The desktop's secret store, made on first use; without the secrets
+    // module every answer is `unavailable`.
     static SecretStore& shared();
-};
+    // The desktop's secret store (the Secret Service on Linux, through
+    // QtKeychain) of the secrets module of `loader`, which must outlive it,
+    // under this service name. It never falls back to a file in the clear.
+    static std::unique_ptr<SecretStore> fromModule(ModuleLoader& loader, std::string service = kService);
 
-// The desktop's secret store (the Secret Service on Linux) through
-// QtKeychain, under the service name "Zanvik Cards". Never falls back to
-// a file in the clear.
-class KeychainSecretStore final : public SecretStore {
-public:
-    explicit KeychainSecretStore(std::string service = "Zanvik Cards");
-    void read(const std::string& key, ReadDone done) override;
-    void write(const std::string& key, const std::string& secret, Done done) override;
-    void remove(const std::string& key, Done done) override;
-
-private:
-    std::string service_;
+    // The service name the program's secrets are kept under.
+    static constexpr const char* kService = "Zanvik Cards";
 };
 
 // Secrets in memory, answered at once; `setAvailable(false)` stands for a

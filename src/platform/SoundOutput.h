@@ -4,11 +4,11 @@
 // buffer on a voice cuts off whatever that voice was playing.
 //
 // SoundOutput is the interface the sound player talks to; tests hand it a
-// fake. QtSoundOutput mixes the voices itself into one QAudioSink on the
-// default output device. Without an output device it is unavailable and
-// every call does nothing.
-
-#include <QAudioFormat>
+// fake. The application's output (shared()) mixes the voices itself into
+// one Qt Multimedia sink on the default output device; it lives in the
+// sound module (Modules.h), loaded at the first call. Without an output
+// device, or without the module, it is unavailable and every call does
+// nothing.
 
 #include <array>
 #include <cstddef>
@@ -16,10 +16,9 @@
 #include <mutex>
 #include <vector>
 
-class QAudioSink;
-class QIODevice;
-
 namespace zv {
+
+class ModuleLoader;
 
 using SoundSamples = std::shared_ptr<const std::vector<float>>;
 
@@ -40,8 +39,11 @@ public:
     // interrupting the voice. Voices out of range and empty buffers are ignored.
     virtual void play(int voice, SoundSamples samples, float volume) = 0;
 
-    // The application's output on the default device (created on first use).
+    // The application's output on the default device (the sound module is
+    // loaded, and the device opened, at the first call of any of the above).
     static SoundOutput& shared();
+    // The same from the sound module of `loader` (which must outlive it).
+    static std::unique_ptr<SoundOutput> fromModule(ModuleLoader& loader);
 };
 
 // Adds up the ten voices, each a mono buffer at 44.1 kHz, into frames at any
@@ -67,24 +69,6 @@ private:
     mutable std::mutex mutex_;
     std::array<Voice, SoundOutput::kVoiceCount> voices_{};
     double step_;  // source samples per output frame
-};
-
-class QtSoundOutput final : public SoundOutput {
-public:
-    QtSoundOutput();
-    ~QtSoundOutput() override;
-
-    bool available() const override { return available_; }
-    bool isRunning() const override;
-    bool start() override;
-    void play(int voice, SoundSamples samples, float volume) override;
-
-private:
-    bool available_ = false;
-    QAudioFormat format_;
-    std::unique_ptr<VoiceMixer> mixer_;
-    std::unique_ptr<QIODevice> source_;
-    std::unique_ptr<QAudioSink> sink_;
 };
 
 }  // namespace zv

@@ -1,6 +1,8 @@
 #pragma once
-// The online account over XMPP (gloox). The client runs on a thread of its
-// own, the platform thread; every call below only queues work for it, and
+// The online account over XMPP (gloox). The account lives in the online
+// module (Modules.h): the program makes it with makeXmppAccount, which loads
+// the module at its first call; the module's tests link the account itself.
+// The client runs on a thread of its own, the platform thread; every call below only queues work for it, and
 // every account report is queued to the main thread (the thread that made
 // the account). Match reports go to the match's delegate on the platform
 // thread (OnlineMatch.h).
@@ -48,6 +50,15 @@ inline constexpr std::size_t kOnlineMessageLimit = 128 * 1024;
 // The most players of one online table.
 inline constexpr int kOnlineMatchPlayers = 8;
 
+class ModuleLoader;
+
+// The account of the online module, by the program's module loader or the
+// one given. Where the module cannot be loaded, the account's connect()
+// fails with kOnlineUnavailableText (on a later main-thread step) and it
+// does nothing else.
+std::shared_ptr<OnlineAccount> makeXmppAccount(const XmppSettings& settings);
+std::shared_ptr<OnlineAccount> makeXmppAccount(ModuleLoader& loader, const XmppSettings& settings);
+
 class XmppAccount final : public OnlineAccount, public std::enable_shared_from_this<XmppAccount> {
 public:
     static std::shared_ptr<XmppAccount> make(XmppSettings settings);
@@ -92,6 +103,8 @@ inline constexpr std::string_view kOnlineUnreachableText =
     englishText("Could not reach the server of the online account.");
 inline constexpr std::string_view kOnlineLostText = englishText("The connection to the online account was lost.");
 inline constexpr std::string_view kOnlineTooLargeText = englishText("The message is too large to send.");
+inline constexpr std::string_view kOnlineUnavailableText =
+    englishText("Online play is not available: a part of this program is missing. Installing it again may help.");
 inline constexpr std::string_view kOnlineRoomFailedText = englishText("Could not set up the online table.");
 inline constexpr std::string_view kOnlineNoRoomServiceText =
     englishText("Your server offers no room service, so tables can be joined but not hosted from this account.");

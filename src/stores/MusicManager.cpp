@@ -3,14 +3,8 @@
 #include "core/SeededGenerator.h"
 #include "stores/SettingsStore.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QDir>
-#include <QFile>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -19,48 +13,6 @@
 namespace zv {
 
 namespace {
-
-// A track on QMediaPlayer, played through its own QAudioOutput. It reports
-// once: finished at the end of the media, failed on an error or on media
-// the player cannot use.
-class QtMusicPlayer final : public MusicPlayer {
-public:
-    QtMusicPlayer(const QString& path, std::function<void()> finished, std::function<void()> failed)
-        : finished_(std::move(finished)), failed_(std::move(failed)) {
-        player_.setAudioOutput(&output_);
-        QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
-                         [this](QMediaPlayer::MediaStatus status) {
-                             if (status == QMediaPlayer::EndOfMedia) report(finished_);
-                             if (status == QMediaPlayer::InvalidMedia) report(failed_);
-                         });
-        QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_,
-                         [this](QMediaPlayer::Error error) {
-                             if (error != QMediaPlayer::NoError) report(failed_);
-                         });
-        player_.setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
-                                                            : QUrl::fromLocalFile(path));
-    }
-    ~QtMusicPlayer() override { player_.stop(); }
-
-    bool isPlaying() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
-    void play() override { player_.play(); }
-    void pause() override { player_.pause(); }
-    float volume() const override { return output_.volume(); }
-    void setVolume(float volume) override { output_.setVolume(volume); }
-
-private:
-    void report(const std::function<void()>& outcome) {
-        if (reported_) return;
-        reported_ = true;
-        if (outcome) outcome();
-    }
-
-    std::function<void()> finished_;
-    std::function<void()> failed_;
-    bool reported_ = false;
-    QAudioOutput output_;
-    QMediaPlayer player_;
-};
 
 // One step of a fade: sets the volume reached after `index` of `count`
 // steps, then schedules the next under the same task.
@@ -102,8 +54,7 @@ QStringList MusicManager::bundledTracks(const QString& folder) {
 MusicPlayerFactory MusicManager::qtPlayerFactory() {
     return [](const QString& path, std::function<void()> finished,
               std::function<void()> failed) -> std::unique_ptr<MusicPlayer> {
-        if (QMediaDevices::defaultAudioOutput().isNull() || !QFile::exists(path)) return nullptr;
-        return std::make_unique<QtMusicPlayer>(path, std::move(finished), std::move(failed));
+        return openMusicTrack(path, std::move(finished), std::move(failed));
     };
 }
 

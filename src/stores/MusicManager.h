@@ -17,6 +17,7 @@
 // track plays; when none is left music stays silent.
 // Main thread only.
 
+#include "platform/MusicTrack.h"
 #include "platform/Scheduler.h"
 #include "platform/base/Random.h"
 
@@ -30,16 +31,7 @@
 namespace zv {
 
 // One opened track.
-class MusicPlayer {
-public:
-    virtual ~MusicPlayer() = default;
-    virtual bool isPlaying() const = 0;
-    // Starts, or resumes where it was paused.
-    virtual void play() = 0;
-    virtual void pause() = 0;
-    virtual float volume() const = 0;
-    virtual void setVolume(float volume) = 0;  // 0 … 1
-};
+using MusicPlayer = MusicTrack;
 
 // Opens the track at `path`; `finished` is to be called when it has played to
 // its end, `failed` when it turns out that it cannot be played (at most once,
@@ -65,9 +57,10 @@ public:
     // `folder` (the bundled resources by default), sorted by name.
     static QStringList bundledTracks(const QString& folder = QStringLiteral(":/zvc/music"));
 
-    // A player on QMediaPlayer; nothing when there is no output device or
-    // the file does not exist. It fails on the player's error and on media
-    // that it finds invalid.
+    // A player on the default output device (openMusicTrack: the sound
+    // module's Qt Multimedia player); nothing when there is no output device,
+    // no sound module or the file does not exist. It fails on the player's
+    // error and on media that it finds invalid.
     static MusicPlayerFactory qtPlayerFactory();
 
     // `silent` marks a test run: setWanted then only records the wish. (The

@@ -25,6 +25,7 @@
 #include "records/ReplayStore.h"
 #include "records/SavedCardGames.h"
 #include "stores/SettingsStore.h"
+#include "ui/kit/PictureProvider.h"
 #include "ui/kit/SeatLook.h"
 #include "ui/kit/TableGames.h"
 #include "records/view/ReplayGames.h"
@@ -76,9 +77,12 @@ struct WindowTest : ::testing::Test {
     QList<QQmlError> warnings;
     QQuickWindow* window = nullptr;
 
-    void load(const QString& initialScreen = {}) {
+    // With `firstFrame`, the views are told of the first frame by it, as
+    // the program tells them; without, they take it as shown.
+    void load(const QString& initialScreen = {}, zv::FirstFrameTasks* firstFrame = nullptr) {
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& w) { warnings += w; });
         zv::exposeToViews(engine, appInfo, rootView, initialScreen);
+        if (firstFrame) zv::exposeFirstFrame(engine, *firstFrame);
         engine.load(zv::rootViewUrl());
         ASSERT_EQ(engine.rootObjects().size(), 1);
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
@@ -158,6 +162,60 @@ TEST_P(OpenAtClose, TheWindowClosesWithoutErrors) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DialogsAndSheets, OpenAtClose, ::testing::Values("about", "watch", "rules"));
+
+// The menus' items, the dialogs and the pictures decoded in the background
+// are not in the first frame: they are made (and decoded) once it has been
+// shown, or after the fallback when no frame comes.
+struct AfterTheFirstFrame : WindowTest, ::testing::WithParamInterface<bool> {};
+
+TEST_P(AfterTheFirstFrame, WhatTheFirstFrameDoesNotShowIsMadeAfterIt) {
+    const bool frameComes = GetParam();
+    zv::FirstFrameTasks firstFrame(clock);
+    load({}, &firstFrame);
+    auto menuTitled = [&](const QString& title) -> QObject* {
+        for (QObject* child : window->findChildren<QObject*>())
+            if (child->property("title").toString() == title && child->property("count").isValid()) return child;
+        return nullptr;
+    };
+    QObject* help = menuTitled(QStringLiteral("Help"));
+    QObject* app = menuTitled(QStringLiteral("Zanvik Cards"));
+    ASSERT_TRUE(help && app);
+    zv::ui::PictureProvider* pictures = zv::ui::installedPictures(engine);
+    ASSERT_NE(pictures, nullptr);
+
+    EXPECT_EQ(help->property("count").toInt(), 0);
+    EXPECT_EQ(app->property("count").toInt(), 0);
+    EXPECT_EQ(window->findChild<QQuickItem*>(QStringLiteral("invitationDialog")), nullptr);
+    EXPECT_EQ(window->findChild<QQuickItem*>(QStringLiteral("replaceGameDialog")), nullptr);
+    EXPECT_TRUE(pictures->held());
+    // The quit shortcut is there from the start.
+    EXPECT_NE(findByText(window, QStringLiteral("Quit Zanvik Cards")), nullptr);
+
+    if (frameComes) {
+        firstFrame.frameShown();
+    } else {
+        clock.advance(zv::FirstFrameTasks::kFallbackSeconds - 0.01);
+        EXPECT_EQ(help->property("count").toInt(), 0);
+        clock.advance(0.01);
+    }
+    EXPECT_EQ(help->property("count").toInt(), 9);
+    EXPECT_EQ(app->property("count").toInt(), 4);  // about, updates, a line, quit
+    EXPECT_NE(window->findChild<QQuickItem*>(QStringLiteral("invitationDialog")), nullptr);
+    EXPECT_NE(window->findChild<QQuickItem*>(QStringLiteral("replaceGameDialog")), nullptr);
+    EXPECT_NE(window->findChild<QQuickItem*>(QStringLiteral("replacePokerDialog")), nullptr);
+    EXPECT_FALSE(pictures->held());
+    QQuickItem* first = nullptr;
+    QMetaObject::invokeMethod(help, "itemAt", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->property("text").toString(), QStringLiteral("Big Two Rules"));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+    // The window goes before what it reads.
+    delete window;
+    window = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameOrFallback, AfterTheFirstFrame, ::testing::Bool());
 
 TEST_F(WindowTest, MenuFollowsTheInterfaceLanguage) {
     zv::SettingsStore::shared().setAppLanguage(QStringLiteral("de"));

@@ -1,7 +1,9 @@
-// The desktop's secret store through QtKeychain. These cases run only from
+// The desktop's secret store through QtKeychain, as the program reaches it:
+// through the secrets module of this build. These cases run only from
 // keychain-test.sh: once on a private session bus with a Secret Service of
 // its own (gnome-keyring), once with no secret service at all; anywhere
 // else they are skipped, so a developer's own keyring is never touched.
+#include "platform/Modules.h"
 #include "platform/SecretStore.h"
 
 #include <QElapsedTimer>
@@ -16,7 +18,6 @@
 
 namespace {
 
-using zv::KeychainSecretStore;
 using zv::SecretStatus;
 
 std::optional<std::string> secretServiceMode() {
@@ -46,7 +47,7 @@ struct ReadResult {
     std::string secret;
 };
 
-ReadResult readBack(KeychainSecretStore& store, const std::string& key) {
+ReadResult readBack(zv::SecretStore& store, const std::string& key) {
     ReadResult result;
     EXPECT_TRUE(answered([&](auto finish) {
         store.read(key, [&, finish](SecretStatus s, const std::string& secret) {
@@ -57,7 +58,7 @@ ReadResult readBack(KeychainSecretStore& store, const std::string& key) {
     return result;
 }
 
-SecretStatus writeOrRemove(KeychainSecretStore& store, const std::string& key, const std::optional<std::string>& secret) {
+SecretStatus writeOrRemove(zv::SecretStore& store, const std::string& key, const std::optional<std::string>& secret) {
     SecretStatus status = SecretStatus::unavailable;
     EXPECT_TRUE(answered([&](auto finish) {
         const auto done = [&, finish](SecretStatus s) {
@@ -72,24 +73,26 @@ SecretStatus writeOrRemove(KeychainSecretStore& store, const std::string& key, c
 
 TEST(KeychainSecretStore, StoresReadsAndRemovesThroughTheSecretService) {
     if (secretServiceMode() != "1") GTEST_SKIP() << "runs from keychain-test.sh with a secret service of its own";
-    KeychainSecretStore store("Zanvik Cards test");
+    const auto store = zv::SecretStore::fromModule(zv::ModuleLoader::shared(), "Zanvik Cards test");
     const std::string key = "ann@example.org";
-    EXPECT_EQ(readBack(store, key).status, SecretStatus::missing);
-    EXPECT_EQ(writeOrRemove(store, key, std::string("pässwörd with spaces")), SecretStatus::ok);
-    const ReadResult back = readBack(store, key);
+    EXPECT_EQ(readBack(*store, key).status, SecretStatus::missing);
+    EXPECT_EQ(writeOrRemove(*store, key, std::string("pässwörd with spaces")), SecretStatus::ok);
+    const ReadResult back = readBack(*store, key);
     EXPECT_EQ(back.status, SecretStatus::ok);
     EXPECT_EQ(back.secret, "pässwörd with spaces");
-    EXPECT_EQ(writeOrRemove(store, key, std::nullopt), SecretStatus::ok);
-    EXPECT_EQ(readBack(store, key).status, SecretStatus::missing);
+    EXPECT_EQ(writeOrRemove(*store, key, std::nullopt), SecretStatus::ok);
+    EXPECT_EQ(readBack(*store, key).status, SecretStatus::missing);
     // Removing what is not there is not an error.
-    EXPECT_EQ(writeOrRemove(store, key, std::nullopt), SecretStatus::ok);
+    EXPECT_EQ(writeOrRemove(*store, key, std::nullopt), SecretStatus::ok);
 }
 
 TEST(KeychainSecretStore, WithoutASecretServiceNothingIsKept) {
     if (secretServiceMode() != "0") GTEST_SKIP() << "runs from keychain-test.sh without a secret service";
-    KeychainSecretStore store("Zanvik Cards test");
-    EXPECT_EQ(writeOrRemove(store, "ann@example.org", std::string("secret")), SecretStatus::unavailable);
-    EXPECT_EQ(readBack(store, "ann@example.org").status, SecretStatus::unavailable);
+    const auto store = zv::SecretStore::fromModule(zv::ModuleLoader::shared(), "Zanvik Cards test");
+    EXPECT_EQ(writeOrRemove(*store, "ann@example.org", std::string("secret")), SecretStatus::unavailable);
+    EXPECT_EQ(readBack(*store, "ann@example.org").status, SecretStatus::unavailable);
+    // The answer came from the desktop, not from a missing module.
+    EXPECT_EQ(zv::ModuleLoader::shared().problem("secrets"), "");
 }
 
 }  // namespace

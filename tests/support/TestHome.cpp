@@ -3,7 +3,7 @@
 // test programs run side by side (ctest -j, several checkouts on one
 // machine): with one shared home, a game saved by one program showed up in
 // another as a saved game to replace, and a replay list held another
-// program's replays.
+// program's replays. The program's modules are looked for in its build.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -29,5 +29,12 @@ struct OwnHome {
 
 // Made before main, so no store has read the home folder yet.
 const OwnHome ownHome;
+
+#ifdef ZVC_MODULE_PATH
+// The program's optional parts are modules beside the program
+// (src/platform/Modules.h); a test program finds those of its build. A path
+// set already stands.
+const bool modulesFound = [] { return ::setenv("ZVC_MODULE_PATH", ZVC_MODULE_PATH, 0) == 0; }();
+#endif
 
 }  // namespace

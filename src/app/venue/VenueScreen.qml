@@ -61,6 +61,12 @@ Item {
     readonly property real handsPlayed: statsStore ? statsStore.handsPlayed : 0
     readonly property real handsWon: statsStore ? statsStore.handsWon : 0
     readonly property string handsBadge: handsPlayed >= 1 ? VenueRooms.handsBadge(handsPlayed, handsWon) + VenueRooms.retranslation : ""
+    // The doors are made once the rest of the page is: side by side, the
+    // shop fronts' height depends on everything else on the page, and made
+    // earlier, each would be laid out (its signs fitted, its pictures and
+    // shadows drawn) once for every part of the page that arrived after it.
+    property bool pageMade: false
+    Component.onCompleted: pageMade = true
 
     function hasSheet(sheet) {
         if (!sheets) return false
@@ -308,7 +314,7 @@ Item {
 
                     Repeater {
                         id: doorRepeater
-                        model: root.wideDoors ? VenueRooms.all : []
+                        model: root.wideDoors && root.pageMade ? VenueRooms.all : []
                         delegate: ShopButton {
                             required property string modelData
                             required property int index

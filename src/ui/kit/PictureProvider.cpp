@@ -2,15 +2,21 @@
 
 #include "platform/ImageCatalog.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
+#include <QThread>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace zv::ui {
@@ -73,9 +79,93 @@ QPainterPath roundedPath(const QRectF& box, double radius) {
 }  // namespace
 
 PictureProvider::PictureProvider(const ImageCatalog& catalog, const IconRegistry& icons)
-    : QQuickImageProvider(QQuickImageProvider::Image), catalog_(catalog), icons_(icons) {}
+    : QQuickImageProvider(QQuickImageProvider::Texture), catalog_(catalog), icons_(icons), link_(std::make_shared<Link>()) {
+    link_->provider = this;
+}
+
+PictureTexture::PictureTexture(QImage image, QString id, QSize requestedSize,
+                               std::shared_ptr<PictureProvider::Link> link)
+    : image_(std::move(image)),
+      size_(image_.size()),
+      bytes_(static_cast<int>(std::min<qsizetype>(image_.sizeInBytes(), INT_MAX))),
+      id_(std::move(id)),
+      requestedSize_(requestedSize),
+      link_(std::move(link)) {}
+
+QSGTexture* PictureTexture::createTexture(QQuickWindow* window) const {
+    QImage picture = takeImage();
+    if (picture.isNull() || !window) return nullptr;
+    // As Qt's own pictures are made: small ones share the window's atlas.
+    return window->createTextureFromImage(picture, QQuickWindow::TextureCanUseAtlas);
+}
+
+QImage PictureTexture::image() const {
+    std::lock_guard lock(mutex_);
+    return image_.isNull() ? again() : image_;
+}
+
+bool PictureTexture::holdsImage() const {
+    std::lock_guard lock(mutex_);
+    return !image_.isNull();
+}
+
+QImage PictureTexture::takeImage() const {
+    std::lock_guard lock(mutex_);
+    return image_.isNull() ? again() : std::exchange(image_, QImage());
+}
+
+QImage PictureTexture::again() const {
+    std::lock_guard lock(link_->mutex);
+    return link_->provider ? link_->provider->requestImage(id_, nullptr, requestedSize_) : QImage();
+}
+
+QQuickTextureFactory* PictureProvider::requestTexture(const QString& id, QSize* size, const QSize& requestedSize) {
+    return makeTexture(id, size, requestedSize);
+}
+
+PictureTexture* PictureProvider::makeTexture(const QString& id, QSize* size, const QSize& requestedSize) {
+    QImage image = requestImage(id, size, requestedSize);
+    if (image.isNull()) return nullptr;
+    return new PictureTexture(std::move(image), id, requestedSize, link_);
+}
+
+PictureProvider::~PictureProvider() {
+    setHeld(false);
+    std::lock_guard lock(link_->mutex);
+    link_->provider = nullptr;
+}
+
+void PictureProvider::setHeld(bool held, double maxSeconds) {
+    {
+        std::lock_guard lock(holdMutex_);
+        held_ = held;
+        maxHold_ = maxSeconds;
+    }
+    if (!held) released_.notify_all();
+}
+
+bool PictureProvider::held() const {
+    std::lock_guard lock(holdMutex_);
+    return held_;
+}
+
+int PictureProvider::waiting() const {
+    std::lock_guard lock(holdMutex_);
+    return waiting_;
+}
+
+void PictureProvider::waitWhileHeld() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread()) return;
+    std::unique_lock lock(holdMutex_);
+    if (!held_) return;
+    ++waiting_;
+    released_.wait_for(lock, std::chrono::duration<double>(maxHold_), [this] { return !held_; });
+    --waiting_;
+}
 
 QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    waitWhileHeld();
     const QStringList parts = id.split(QLatin1Char('/'));
     if (parts.size() == 5 && parts[0] == QLatin1String("rounded")) return rounded(parts, size);
     if (parts.size() == 11 && parts[0] == QLatin1String("framed")) return framed(parts, size);
@@ -369,6 +459,10 @@ void PictureProvider::desaturate(QImage& image, double amount) {
 void installPictures(QQmlEngine& engine, const ImageCatalog& catalog, const IconRegistry& icons) {
     engine.addImageProvider(QString::fromLatin1(ImageCatalog::kPictureHost), new PictureProvider(catalog, icons));
     engine.rootContext()->setContextProperty(QStringLiteral("drawnPictures"), true);
+}
+
+PictureProvider* installedPictures(QQmlEngine& engine) {
+    return dynamic_cast<PictureProvider*>(engine.imageProvider(QString::fromLatin1(ImageCatalog::kPictureHost)));
 }
 
 }  // namespace zv::ui

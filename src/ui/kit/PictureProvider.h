@@ -37,11 +37,25 @@
 // Sizes are clamped to 1 … kMaxShapeSide, the radius and line to half the
 // shorter side and the blur to 0 … kMaxBlur; a number that does not read
 // gives no picture.
+//
+// The views get each picture as a texture made from it: once the texture
+// is made the picture itself is let go (the window's copy of it is all that
+// is drawn), and drawn again in the rare case another texture is asked for.
+//
+// The provider can be held (setHeld): a picture asked for in the background
+// then waits until it is let go (at most kMaxHoldSeconds), so that decoding
+// pictures and softening shapes do not compete with making the window's
+// first frame, which shows none of the pictures asked for in the background
+// anyway. A picture asked for on the main thread never waits.
 
 #include "platform/IconRegistry.h"
 
 #include <QList>
 #include <QQuickImageProvider>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 class QQmlEngine;
 
@@ -51,11 +65,18 @@ class ImageCatalog;
 
 namespace ui {
 
+class PictureTexture;
+
 class PictureProvider : public QQuickImageProvider {
 public:
     explicit PictureProvider(const ImageCatalog& catalog, const IconRegistry& icons = IconRegistry::shared());
+    ~PictureProvider() override;
 
+    // The picture `id` (the forms above), or a null image.
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+    // The same as a texture of the views; null for a null image.
+    QQuickTextureFactory* requestTexture(const QString& id, QSize* size, const QSize& requestedSize) override;
+    PictureTexture* makeTexture(const QString& id, QSize* size, const QSize& requestedSize);
 
     // Lowers the saturation of every pixel of `image` by `amount`.
     static void desaturate(QImage& image, double amount);
@@ -76,7 +97,18 @@ public:
     static constexpr double kMaxBlur = 64;
     static constexpr int kMaxShapeColours = 4;
 
+    // Holds or lets go the pictures asked for in the background; a held
+    // request waits at most `maxSeconds`.
+    void setHeld(bool held, double maxSeconds = kMaxHoldSeconds);
+    bool held() const;
+    // How many background requests wait now.
+    int waiting() const;
+    static constexpr double kMaxHoldSeconds = 5;
+
 private:
+    // Waits while held, unless called on the main thread.
+    void waitWhileHeld();
+
     QImage picture(const QString& name, const QSize& requestedSize, QSize* size) const;
     QImage rounded(const QStringList& parts, QSize* size) const;
     QImage framed(const QStringList& parts, QSize* size) const;
@@ -87,6 +119,48 @@ private:
 
     const ImageCatalog& catalog_;
     const IconRegistry& icons_;
+    // The textures' way back to this provider while it lives.
+    struct Link {
+        std::mutex mutex;
+        PictureProvider* provider = nullptr;
+    };
+    std::shared_ptr<Link> link_;
+    friend class PictureTexture;
+    mutable std::mutex holdMutex_;
+    std::condition_variable released_;
+    bool held_ = false;
+    double maxHold_ = kMaxHoldSeconds;
+    int waiting_ = 0;
+};
+
+// A picture of the provider handed to the views: it lets its image go once
+// a texture has been made of it (takeImage), and asks the provider for the
+// image again should another texture or the image be wanted later (a null
+// image once the provider is gone).
+class PictureTexture final : public QQuickTextureFactory {
+public:
+    QSGTexture* createTexture(QQuickWindow* window) const override;
+    QSize textureSize() const override { return size_; }
+    // The size of the image as decoded, kept after it has been let go.
+    int textureByteCount() const override { return bytes_; }
+    QImage image() const override;
+
+    // The image, which the texture no longer keeps.
+    QImage takeImage() const;
+    bool holdsImage() const;
+
+private:
+    friend class PictureProvider;
+    PictureTexture(QImage image, QString id, QSize requestedSize, std::shared_ptr<PictureProvider::Link> link);
+    QImage again() const;
+
+    mutable std::mutex mutex_;
+    mutable QImage image_;
+    const QSize size_;
+    const int bytes_;
+    const QString id_;
+    const QSize requestedSize_;
+    std::shared_ptr<PictureProvider::Link> link_;
 };
 
 // Makes the pictures available to the views of `engine` (under
@@ -95,6 +169,8 @@ private:
 // draw their pictures plainly.
 void installPictures(QQmlEngine& engine, const ImageCatalog& catalog,
                      const IconRegistry& icons = IconRegistry::shared());
+// The provider installPictures gave `engine`, or null.
+PictureProvider* installedPictures(QQmlEngine& engine);
 
 }  // namespace ui
 }  // namespace zv

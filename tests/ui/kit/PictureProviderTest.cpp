@@ -6,8 +6,12 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +206,88 @@ TEST_F(DrawnPictures, PicturesAreCutRoundFramedShadedAndIconsColoured) {
     // Half the colour's opacity mixes half of it in.
     const QImage half = request("icon/8000FF00/dot", QSize(20, 20));
     EXPECT_EQ(half.pixel(4, 10), qRgb(127, 128, 0));
+}
+
+// ---- Holding the pictures asked for in the background ----------------------
+
+// A catalogue of one small picture.
+struct HeldPictures : ::testing::Test {
+    QTemporaryDir dir;
+    std::unique_ptr<zv::ImageCatalog> catalog;
+    std::unique_ptr<zv::ui::PictureProvider> provider;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QImage small(8, 8, QImage::Format_RGB32);
+        small.fill(qRgb(200, 100, 30));
+        ASSERT_TRUE(small.save(dir.filePath(QStringLiteral("Small.png"))));
+        catalog = std::make_unique<zv::ImageCatalog>(dir.path());
+        provider = std::make_unique<zv::ui::PictureProvider>(*catalog);
+    }
+    QImage request() {
+        QSize size;
+        return provider->requestImage(QStringLiteral("desaturated/1/Small"), &size, {});
+    }
+    // Until `done` or a long while has passed (a stuck thread fails the test
+    // instead of hanging it).
+    template <typename Done>
+    static bool until(Done done) {
+        const auto give = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < give) std::this_thread::yield();
+        return done();
+    }
+};
+
+TEST_F(HeldPictures, ABackgroundRequestWaitsWhileHeldAndGetsItsPictureOnceLetGo) {
+    provider->setHeld(true, 600);
+    EXPECT_TRUE(provider->held());
+    QImage got;
+    std::atomic<bool> answered = false;
+    // A thread of Qt's own, as the views' image reader is.
+    std::unique_ptr<QThread> background(QThread::create([&] {
+        got = request();
+        answered = true;
+    }));
+    background->start();
+    ASSERT_TRUE(until([&] { return provider->waiting() == 1; }));
+    EXPECT_FALSE(answered);
+    provider->setHeld(false);
+    background->wait();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(provider->waiting(), 0);
+    ASSERT_EQ(got.size(), QSize(8, 8));
+    EXPECT_EQ(got.pixel(4, 4), qRgb(110, 110, 110));
+}
+
+TEST_F(HeldPictures, ARequestOnTheMainThreadNeverWaits) {
+    // (Were it to wait, the hold of ten minutes would stop the test.)
+    provider->setHeld(true, 600);
+    EXPECT_EQ(request().size(), QSize(8, 8));
+    provider->setHeld(false);
+}
+
+TEST_F(HeldPictures, ATextureLetsItsPictureGoAndDrawsItAgainWhileTheProviderLives) {
+    QSize size;
+    EXPECT_EQ(provider->makeTexture(QStringLiteral("desaturated/1/Missing"), &size, {}), nullptr);
+    std::unique_ptr<zv::ui::PictureTexture> texture(provider->makeTexture(QStringLiteral("desaturated/1/Small"), &size, {}));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(size, QSize(8, 8));
+    EXPECT_EQ(texture->textureSize(), QSize(8, 8));
+    EXPECT_TRUE(texture->holdsImage());
+    // What the window makes its texture of is let go.
+    const QImage taken = texture->takeImage();
+    EXPECT_EQ(taken.pixel(4, 4), qRgb(110, 110, 110));
+    EXPECT_FALSE(texture->holdsImage());
+    EXPECT_EQ(texture->textureSize(), QSize(8, 8));
+    EXPECT_EQ(texture->textureByteCount(), 8 * 8 * 4);
+    // Wanted again, it is drawn again, and not kept.
+    EXPECT_EQ(texture->image().pixel(4, 4), qRgb(110, 110, 110));
+    EXPECT_EQ(texture->takeImage().pixel(4, 4), qRgb(110, 110, 110));
+    EXPECT_FALSE(texture->holdsImage());
+    // Once the provider is gone there is nothing to draw it with.
+    provider.reset();
+    EXPECT_TRUE(texture->image().isNull());
+    EXPECT_TRUE(texture->takeImage().isNull());
 }
 
 }  // namespace
