@@ -21,8 +21,16 @@ namespace {
 
 using PhaseKind = PhaseInfo::Kind;
 
-constexpr double kClockInterval = 1.0;
-constexpr double kNextHandInterval = 0.25;
+// The seconds from `now` until a count of whole seconds since `since`
+// (truncated towards zero, as poker::secondsLeft counts them) moves on, a
+// millisecond late so that the count has moved when the step runs.
+double untilNextWholeSecond(double since, double now) {
+    const double elapsed = now - since;
+    if (!std::isfinite(elapsed)) return 1.0;
+    double next = elapsed >= 0 ? std::floor(elapsed) + 1 : std::ceil(elapsed);
+    if (next - elapsed < 1e-6) next += 1;
+    return next - elapsed + 1e-3;
+}
 
 QString chips(std::int64_t amount) { return QLocale().toString(static_cast<qint64>(amount)); }
 
@@ -144,6 +152,7 @@ void PokerControlsModel::restartTimers() {
         clockTick();
     else
         lastRemaining_ = -1;
+    lastNextHand_ = -1;
     if (controls() == QLatin1String("nextHand")) nextHandTick();
     emit clockChanged();
 }
@@ -158,16 +167,22 @@ void PokerControlsModel::clockTick() {
         lastRemaining_ = remaining;
         emit clockChanged();
     }
+    if (remaining <= 0) return;  // the count has nowhere left to go
     QPointer<PokerControlsModel> self(this);
-    clockTask_ = scheduler_.after(kClockInterval, [self] {
+    clockTask_ = scheduler_.after(untilNextWholeSecond(driver_->receivedAt(), scheduler_.now()), [self] {
         if (self && self->hasClock()) self->clockTick();
     });
 }
 
 void PokerControlsModel::nextHandTick() {
-    emit clockChanged();
+    const std::int64_t left = nextHandSecondsNow();
+    if (left != lastNextHand_) {
+        lastNextHand_ = left;
+        emit clockChanged();
+    }
+    if (left <= 0) return;
     QPointer<PokerControlsModel> self(this);
-    nextHandTask_ = scheduler_.after(kNextHandInterval, [self] {
+    nextHandTask_ = scheduler_.after(untilNextWholeSecond(driver_->receivedAt(), scheduler_.now()), [self] {
         if (self && self->controls() == QLatin1String("nextHand")) self->nextHandTick();
     });
 }

@@ -11,8 +11,9 @@
 // goes back to the new minimum raise whenever new betting options arrive,
 // also when the same options come back after a state without any.
 //
-// The turn clock redraws once a second and the next-hand count every 0.25 s,
-// on the Scheduler, only while they are shown. The tick of the last ten
+// The turn clock and the next-hand count redraw only when their whole
+// seconds move on (counted from the moment the state arrived), on the
+// Scheduler, and only while they are shown. The tick of the last ten
 // seconds plays through `tick` (the sound manager by default).
 //
 // What a screen reader should hear without looking for it comes out of
@@ -239,6 +240,7 @@ private:
     qint64 raiseAmount_ = 0;
     std::optional<OptionsInfo> lastOptions_;
     std::int64_t lastRemaining_ = -1;
+    std::int64_t lastNextHand_ = -1;
     Task clockTask_;
     Task nextHandTask_;
     QString saidTurn_;

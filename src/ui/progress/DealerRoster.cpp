@@ -1,6 +1,11 @@
 #include "ui/progress/DealerRoster.h"
 
+#include "ui/table/RestBeat.h"
+
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 namespace zv::progress {
 
@@ -88,6 +93,37 @@ std::string_view dealerPose(DealerMood mood, double t) noexcept {
     double phase = std::fmod(t, kBlinkPeriodSeconds);
     if (phase < 0) phase += kBlinkPeriodSeconds;
     return phase < kBlinkSeconds ? "blink" : "calm";
+}
+
+double dealerLift(double t, double width, double pixelRatio) noexcept {
+    if (!std::isfinite(t) || !(width > 0) || !(pixelRatio > 0) || !std::isfinite(width * pixelRatio)) return 0;
+    return std::round(std::sin(1.6 * t) * 0.008 * width * pixelRatio) / pixelRatio;
+}
+
+double nextDealerChange(DealerMood mood, double t, double width, double pixelRatio, double beatOrigin) noexcept {
+    constexpr double never = std::numeric_limits<double>::infinity();
+    if (!std::isfinite(t)) return never;
+    double next = never;
+    if (mood == DealerMood::calm) {
+        double phase = std::fmod(t, kBlinkPeriodSeconds);
+        if (phase < 0) phase += kBlinkPeriodSeconds;
+        const double edge = phase < kBlinkSeconds ? kBlinkSeconds : kBlinkPeriodSeconds;
+        next = t - phase + edge + 1e-3;
+    }
+    // The breath goes round once in 2π / 1.6 s: a change, if there is one,
+    // comes within that many beats.
+    const double lift = dealerLift(t, width, pixelRatio);
+    if (std::round(0.008 * width * pixelRatio) != 0) {
+        const int beats = static_cast<int>(std::ceil(2 * std::numbers::pi / 1.6 / table::kRestBeatSeconds)) + 1;
+        double at = table::beatAfter(std::isfinite(beatOrigin) ? beatOrigin : 0.0, t);
+        for (int i = 0; i < beats && at < next; ++i, at += table::kRestBeatSeconds) {
+            if (dealerLift(at, width, pixelRatio) != lift) {
+                next = std::min(next, at);
+                break;
+            }
+        }
+    }
+    return next;
 }
 
 }  // namespace zv::progress

@@ -78,4 +78,16 @@ inline constexpr double kBlinkSeconds = 0.11;
 // "surprised".
 std::string_view dealerPose(DealerMood mood, double t) noexcept;
 
+// The breathing: a portrait `width` points wide moves down by
+// sin(1.6 t) × 0.008 width points, rounded to whole device pixels at
+// `pixelRatio`, so that it moves only by whole pixels.
+double dealerLift(double t, double width, double pixelRatio) noexcept;
+
+// The next moment after `t` at which a portrait of that mood and width looks
+// other than at `t`: a blink begins or ends (at its own moment, a
+// millisecond in), or the breathing has moved by a device pixel, seen on the
+// rest beat counted from `beatOrigin` (ui/table/RestBeat.h). Infinity when
+// it never changes (a breath of less than half a pixel without blinks).
+double nextDealerChange(DealerMood mood, double t, double width, double pixelRatio, double beatOrigin) noexcept;
+
 }  // namespace zv::progress

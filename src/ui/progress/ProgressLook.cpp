@@ -8,6 +8,7 @@
 #include "stores/ProgressStore.h"
 
 #include <QLocale>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -97,6 +98,8 @@ QString DealersObject::pose(const QString& mood, double t) const {
 
 double DealersObject::now() const { return Scheduler::shared().now(); }
 
+double DealersObject::lift(double t, double width, double pixelRatio) const { return dealerLift(t, width, pixelRatio); }
+
 // ---- Standing -----------------------------------------------------------------------------
 
 QVariantMap StandingObject::forXP(double xp) const {
@@ -154,6 +157,73 @@ void DealerPush::setKicked(bool kicked) {
     if (kicked == kicked_) return;
     kicked_ = kicked;
     emit kickedChanged();
+}
+
+// ---- The portrait's clock -------------------------------------------------------------
+
+DealerMotion::DealerMotion(QObject* parent) : QObject(parent), scheduler_(Scheduler::shared()), t_(scheduler_.now()) {}
+
+void DealerMotion::componentComplete() {
+    building_ = false;
+    plan();
+}
+
+void DealerMotion::setRunning(bool running) {
+    if (running == running_) return;
+    running_ = running;
+    emit runningChanged();
+    plan();
+}
+
+void DealerMotion::setMood(const QString& mood) {
+    if (mood == mood_) return;
+    mood_ = mood;
+    emit inputChanged();
+    plan();
+}
+
+void DealerMotion::setSize(double size) {
+    if (size == size_ || !std::isfinite(size)) return;
+    size_ = size;
+    emit inputChanged();
+    plan();
+}
+
+void DealerMotion::setPixelRatio(double ratio) {
+    if (ratio == pixelRatio_ || !(ratio > 0) || !std::isfinite(ratio)) return;
+    pixelRatio_ = ratio;
+    emit inputChanged();
+    plan();
+}
+
+void DealerMotion::setBeatOrigin(double origin) {
+    if (origin == beatOrigin_ || !std::isfinite(origin)) return;
+    beatOrigin_ = origin;
+    emit inputChanged();
+    plan();
+}
+
+void DealerMotion::plan() {
+    const bool was = task_.isPending();
+    task_.cancel();
+    if (running_ && !building_) {
+        // From the moment last shown: a change that fell due meanwhile (while
+        // stopped, or under another mood or size) is shown at once.
+        const double next = nextDealerChange(dealerMoodFromText(mood_.toStdString()), t_, size_, pixelRatio_, beatOrigin_);
+        if (std::isfinite(next)) {
+            QPointer<DealerMotion> self(this);
+            task_ = scheduler_.after(std::max(0.0, next - scheduler_.now()), [self] {
+                if (self) self->step();
+            });
+        }
+    }
+    if (was != task_.isPending()) emit waitingChanged();
+}
+
+void DealerMotion::step() {
+    t_ = scheduler_.now();
+    emit stepped(t_);
+    plan();
 }
 
 }  // namespace zv::progress

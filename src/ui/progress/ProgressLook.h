@@ -3,13 +3,15 @@
 //   Dealers.available(), Dealers.ofTheDay(), Dealers.named(choice),
 //   Dealers.storedChoice(), Dealers.pose(mood, t)
 //   Standing.forXP(progress.xp), Standing.beltColor(belt), …
-// and DealerPush, the push state of the dealer's hands.
+// DealerPush, the push state of the dealer's hands, and DealerMotion, the
+// clock of the dealer's portrait.
 //
 // Dealers reads pictures through the engine's "images" catalogue and today's
 // day number from the engine's "progress" store when they are set (the
 // application's shared ones otherwise).
 
 #include "platform/ImageCatalog.h"
+#include "platform/Scheduler.h"
 #include "ui/progress/DealerRoster.h"
 
 #include <QColor>
@@ -63,6 +65,8 @@ public:
     Q_INVOKABLE QString pose(const QString& mood, double t) const;
     // Seconds since 1 January 2001 on the shared scheduler's clock.
     Q_INVOKABLE double now() const;
+    // The breathing's offset in points at time t (dealerLift).
+    Q_INVOKABLE double lift(double t, double width, double pixelRatio) const;
 
     std::int64_t today() const;
     PictureExists pictureExists() const;
@@ -129,6 +133,67 @@ private:
     bool kicked_ = false;
     bool building_ = false;
     bool shown_ = false;  // the first value has been taken
+};
+
+// The clock of a dealer's portrait: while `running`, it reports the time
+// (`stepped`, seconds since 1 January 2001 on the shared scheduler's clock)
+// only at the moments the portrait of that mood and width looks different:
+// a blink begins or ends, or the breathing moves by a device pixel on the
+// rest beat counted from `beatOrigin` (nextDealerChange). Between them it
+// asks for nothing. Starting, and any change of what it looks at, first
+// catches up with a change it has missed.
+class DealerMotion : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
+    Q_PROPERTY(QString mood READ mood WRITE setMood NOTIFY inputChanged)
+    Q_PROPERTY(double size READ size WRITE setSize NOTIFY inputChanged)
+    Q_PROPERTY(double pixelRatio READ pixelRatio WRITE setPixelRatio NOTIFY inputChanged)
+    Q_PROPERTY(double beatOrigin READ beatOrigin WRITE setBeatOrigin NOTIFY inputChanged)
+    // The time of the latest step.
+    Q_PROPERTY(double t READ t NOTIFY stepped)
+    // Whether a step is pending.
+    Q_PROPERTY(bool waiting READ waiting NOTIFY waitingChanged)
+
+public:
+    explicit DealerMotion(QObject* parent = nullptr);
+
+    bool running() const { return running_; }
+    void setRunning(bool running);
+    QString mood() const { return mood_; }
+    void setMood(const QString& mood);
+    double size() const { return size_; }
+    void setSize(double size);
+    double pixelRatio() const { return pixelRatio_; }
+    void setPixelRatio(double ratio);
+    double beatOrigin() const { return beatOrigin_; }
+    void setBeatOrigin(double origin);
+    double t() const { return t_; }
+    bool waiting() const { return task_.isPending(); }
+
+    void classBegin() override { building_ = true; }
+    void componentComplete() override;
+
+signals:
+    void runningChanged();
+    void inputChanged();
+    void stepped(double t);
+    void waitingChanged();
+
+private:
+    void plan();
+    void step();
+
+    Scheduler& scheduler_;
+    bool running_ = false;
+    QString mood_ = QStringLiteral("calm");
+    double size_ = 120;
+    double pixelRatio_ = 1;
+    double beatOrigin_ = 0;
+    double t_ = 0;
+    bool building_ = false;
+    Task task_;
 };
 
 }  // namespace zv::progress

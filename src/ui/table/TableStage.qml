@@ -85,6 +85,8 @@ Item {
             onLoaded: {
                 item.size = Qt.binding(() => dealer.w)
                 item.mood = Qt.binding(() => stage.fx && stage.fx.dealerMood ? stage.fx.dealerMood : "calm")
+                // The breathing keeps the turn ring's beat.
+                item.beatOrigin = Qt.binding(() => stage.receivedAt)
             }
         }
     }

@@ -2,12 +2,16 @@
 
 #include "core/Palette.h"
 #include "stores/PaletteObject.h"
+#include "ui/table/RestBeat.h"
 
 #include <QPainter>
 #include <QPen>
+#include <QQuickWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 namespace zv::table {
 
@@ -47,6 +51,23 @@ double TurnRing::ringFraction(double secondsLeft, double total, double receivedA
 }
 
 double TurnRing::glowOpacity(double t) { return 0.55 + 0.45 * (0.5 + 0.5 * std::sin(3.2 * t)); }
+
+double TurnRing::nextRingChange(double secondsLeft, double total, double receivedAt, double now, double ring) {
+    constexpr double never = std::numeric_limits<double>::infinity();
+    if (!(total >= 1) || !std::isfinite(secondsLeft) || !std::isfinite(receivedAt) || !std::isfinite(now)) return never;
+    const double end = receivedAt + secondsLeft;  // the ring is empty from here on
+    const double remaining = end - now;
+    if (!(remaining > 0)) return never;
+    // The seconds the arc's end takes to move along one device pixel of the circle.
+    const double perPixel = ring > 0 ? total / (std::numbers::pi * ring) : total;
+    const double shown = std::min(remaining, total);  // a fuller state draws a full ring
+    double next = end - (shown - perPixel);
+    // Red once under a quarter is left: the first beat past that moment.
+    const double red = end - 0.25 * total;
+    if (now < red) next = std::min(next, red + 1e-4);
+    next = std::min(next, end);
+    return std::max(beatAtOrAfter(receivedAt, next), beatAfter(receivedAt, now));
+}
 
 QColor TurnRing::arcColor() const {
     return PaletteObject::toQColor(fraction_ < 0.25 ? Palette::bad : Palette::gold);
@@ -116,12 +137,20 @@ void TurnRing::itemChange(ItemChange change, const ItemChangeData& value) {
     else tick_.cancel();
 }
 
+double TurnRing::devicePixelRatio() const {
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    return ratio > 0 ? ratio : 1.0;
+}
+
 void TurnRing::refresh() {
     const double now = frozen_ ? receivedAt_ : scheduler_.now();
     double next = 0;  // seconds to the next frame; none when 0
     if (mode_ == QLatin1String("ring")) {
         fraction_ = ringFraction(secondsLeft_, total_, receivedAt_, now);
-        if (fraction_ > 0) next = kRingSeconds;
+        if (fraction_ > 0) {
+            const double at = nextRingChange(secondsLeft_, total_, receivedAt_, now, ring_ * devicePixelRatio());
+            if (std::isfinite(at)) next = std::max(at - now, 1e-3);
+        }
     } else if (mode_ == QLatin1String("glow")) {
         pulse_ = glowOpacity(now);
         next = kGlowSeconds;

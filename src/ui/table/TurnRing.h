@@ -5,11 +5,12 @@
 // item, which leaves room round it for the glow.
 //
 // The countdown follows from the state's seconds left, the moment the state
-// arrived and the Scheduler's clock alone; the item repaints at most ten
-// times a second while the ring runs down, the glow at most thirty times a
-// second while it pulses, and nothing while hidden, when the ring is empty,
-// for the still winner ring, or when `frozen` (reference pages show the
-// moment the state arrived).
+// arrived and the Scheduler's clock alone. The ring is drawn again only when
+// its arc has moved by a device pixel, turns red or runs out, and then on the
+// table's rest beat (RestBeat.h) counted from the moment the state arrived:
+// once a second at most, in the same frames as the turn clock's seconds. The glow repaints at most thirty times a second while it pulses.
+// Nothing repaints while hidden, when the ring is empty, for the still winner
+// ring, or when `frozen` (reference pages show the moment the state arrived).
 
 #include "platform/Scheduler.h"
 
@@ -44,7 +45,6 @@ class TurnRing : public QQuickPaintedItem {
 public:
     explicit TurnRing(QQuickItem* parent = nullptr);
 
-    static constexpr double kRingSeconds = 0.1;
     static constexpr double kGlowSeconds = 1.0 / 30.0;
 
     QString mode() const { return mode_; }
@@ -74,6 +74,11 @@ public:
     static double ringFraction(double secondsLeft, double total, double receivedAt, double now);
     // The glow's opacity at `t` seconds: between 0.55 and 1, about 1.96 s a pulse.
     static double glowOpacity(double t);
+    // When a ring of diameter `ring` device pixels, drawn at `now`, next
+    // looks different: its arc a device pixel shorter, red (under a quarter
+    // left) or empty, on the first beat from `receivedAt` at or after that
+    // and after `now`. Infinity when it never changes again.
+    static double nextRingChange(double secondsLeft, double total, double receivedAt, double now, double ring);
 
     void paint(QPainter* painter) override;
 
@@ -88,6 +93,7 @@ protected:
 
 private:
     void refresh();
+    double devicePixelRatio() const;
 
     Scheduler& scheduler_;
     QString mode_;

@@ -210,6 +210,38 @@ TEST_F(ControlsFixture, TheTurnClockCountsDownAndTicksInTheLastTenSeconds) {
     EXPECT_EQ(ticks.size(), 10u);
 }
 
+// The clock and the next-hand count ask for a redraw only when their whole
+// seconds move on, counted from the moment the state arrived (where the
+// turn ring steps too), and nothing once they reach 0.
+TEST_F(ControlsFixture, CountsRedrawOnlyWhenTheirSecondsMoveOn) {
+    clock.advance(0.37);  // the state arrives between two whole seconds of the clock
+    TableState s = myTurn(raiseOptions(40, 1000, 0, 0, true));
+    s.turnSecondsLeft = 5;
+    show(s);
+    const double arrived = clock.now();
+    std::vector<double> redraws;
+    const auto connection = QObject::connect(&model, &PokerControlsModel::clockChanged,
+                                             [&] { redraws.push_back(clock.now() - arrived); });
+    clock.advance(0.99);
+    EXPECT_TRUE(redraws.empty());
+    clock.advance(10);
+    ASSERT_EQ(redraws.size(), 5u);  // 4, 3, 2, 1, 0
+    for (std::size_t i = 0; i < redraws.size(); ++i) EXPECT_NEAR(redraws[i], double(i + 1), 0.005) << i;
+    EXPECT_EQ(model.clockSeconds(), 0);
+
+    s = pokerState();
+    s.phase = PhaseInfo::handOver();
+    s.nextHandIn = 3;
+    show(s);
+    const double between = clock.now();
+    redraws.clear();
+    clock.advance(10);
+    QObject::disconnect(connection);
+    ASSERT_EQ(redraws.size(), 3u);  // 2, 1, dealing
+    for (std::size_t i = 0; i < redraws.size(); ++i) EXPECT_NEAR(redraws[i] + arrived - between, double(i + 1), 0.005) << i;
+    EXPECT_EQ(model.nextHandText().toStdString(), "Dealing…");
+}
+
 // A screen reader hears whose turn it is as the turn moves on (the player's
 // own once the cards are dealt), the result once the table shows it, and the
 // end of the game; each text once, when it becomes the current one.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -160,4 +162,60 @@ TEST(DealerRoster, MoodTextsOutsideTheThreeAreCalm) {
     EXPECT_EQ(zv::progress::dealerMoodFromText("calm"), DealerMood::calm);
     EXPECT_EQ(zv::progress::dealerMoodFromText("Happy"), DealerMood::calm);
     EXPECT_EQ(zv::progress::dealerMoodFromText(""), DealerMood::calm);
+}
+
+// The breathing moves by whole device pixels only: 0.008 of the width at
+// most, so a portrait 120 points wide goes up and down by one pixel, and at
+// twice the pixel density by two.
+TEST(DealerRoster, BreathingMovesByWholeDevicePixels) {
+    using zv::progress::dealerLift;
+    for (double ratio : {1.0, 1.5, 2.0}) {
+        std::set<double> seen;
+        for (double t = 0; t < 4; t += 0.01) {
+            const double pixels = dealerLift(t, 120, ratio) * ratio;
+            EXPECT_DOUBLE_EQ(pixels, std::round(pixels)) << t;
+            EXPECT_LE(std::abs(dealerLift(t, 120, ratio) - std::sin(1.6 * t) * 0.008 * 120), 0.5 / ratio + 1e-12);
+            seen.insert(pixels);
+        }
+        EXPECT_EQ(seen.size(), ratio == 2.0 ? 5u : 3u) << ratio;  // -2 … 2 or -1 … 1
+    }
+    // Too narrow to move a pixel; unreadable inputs stay still.
+    for (double t = 0; t < 4; t += 0.1) EXPECT_EQ(dealerLift(t, 50, 1), 0.0);
+    EXPECT_EQ(dealerLift(std::nan(""), 120, 1), 0.0);
+    EXPECT_EQ(dealerLift(1, 120, 0), 0.0);
+}
+
+// The portrait asks to be drawn again only when it looks different: a blink
+// begins or ends, at its own moment, or the breathing has moved a pixel, seen
+// on the whole seconds from the table's beat origin.
+TEST(DealerRoster, NextChangeIsABlinkEdgeOrABreathOnTheBeat) {
+    using zv::progress::dealerLift;
+    using zv::progress::nextDealerChange;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    // Blinks only (a portrait too narrow to breathe a pixel).
+    EXPECT_NEAR(nextDealerChange(DealerMood::calm, 2.0, 50, 1, 0), 4.3 + 0.001, 1e-9);
+    EXPECT_NEAR(nextDealerChange(DealerMood::calm, 4.301, 50, 1, 0), 4.3 + 0.11 + 0.001, 1e-9);
+    EXPECT_EQ(dealerPose(DealerMood::calm, 4.3 + 0.001), "blink");
+    EXPECT_EQ(dealerPose(DealerMood::calm, 4.3 + 0.111), "calm");
+    EXPECT_EQ(nextDealerChange(DealerMood::happy, 2.0, 50, 1, 0), inf);
+    EXPECT_EQ(nextDealerChange(DealerMood::surprised, 2.0, 50, 1, 0), inf);
+    EXPECT_EQ(nextDealerChange(DealerMood::calm, std::nan(""), 120, 1, 0), inf);
+
+    // Breathing: the first whole second from the origin at which the
+    // portrait stands a pixel elsewhere, and none before it.
+    for (const double origin : {0.0, 0.37, 788918400.25}) {
+        for (double t = origin; t < origin + 8; t += 0.7) {
+            const double next = nextDealerChange(DealerMood::happy, t, 120, 1, origin);
+            ASSERT_TRUE(std::isfinite(next)) << t;
+            EXPECT_GT(next, t);
+            EXPECT_NEAR(next - origin, std::round(next - origin), 1e-6) << t;
+            EXPECT_NE(dealerLift(next, 120, 1), dealerLift(t, 120, 1)) << t;
+            for (double beat = std::floor(t - origin) + 1 + origin; beat < next - 0.5; beat += 1)
+                EXPECT_EQ(dealerLift(beat, 120, 1), dealerLift(t, 120, 1)) << t << " " << beat - origin;
+            // A calm portrait also stops at its blinks.
+            const double calm = nextDealerChange(DealerMood::calm, t, 120, 1, origin);
+            const double blinkEdge = nextDealerChange(DealerMood::calm, t, 50, 1, origin);
+            EXPECT_DOUBLE_EQ(calm, std::min(next, blinkEdge)) << t;
+        }
+    }
 }

@@ -423,6 +423,65 @@ TEST_F(ProgressViews, TheDealerAndTheRiffleHoldStillUnlessShownInTheActiveWindow
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
+// The portrait's clock steps only when the portrait looks different: at the
+// edges of each blink and when the breathing has moved a pixel, on whole
+// seconds from the beat origin; nothing between them, nothing while it is
+// stopped, and a change missed meanwhile is shown as soon as it runs again.
+TEST_F(ProgressViews, ThePortraitIsDrawnOnlyWhenItLooksDifferent) {
+    using zv::progress::dealerLift;
+    using zv::progress::dealerPose;
+    using zv::progress::DealerMood;
+    const double origin = clock.now() + 0.4;
+    zv::progress::DealerMotion motion;
+    motion.setSize(120);
+    motion.setBeatOrigin(origin);
+    std::vector<double> steps;
+    QObject::connect(&motion, &zv::progress::DealerMotion::stepped, [&](double t) { steps.push_back(t); });
+    clock.advance(3);
+    EXPECT_TRUE(steps.empty()) << "not running";
+    EXPECT_FALSE(motion.waiting());
+
+    motion.setRunning(true);
+    // Something fell due while it stood still: shown at once.
+    clock.runDue();
+    ASSERT_EQ(steps.size(), 1u);
+    steps.clear();
+    double shownAt = clock.now();
+    clock.advance(20);
+    ASSERT_FALSE(steps.empty());
+    int blinkEdges = 0;
+    for (double t : steps) {
+        const bool poseMoved = dealerPose(DealerMood::calm, t) != dealerPose(DealerMood::calm, shownAt);
+        const bool breathMoved = dealerLift(t, 120, 1) != dealerLift(shownAt, 120, 1);
+        EXPECT_TRUE(poseMoved || breathMoved) << t - origin;
+        if (poseMoved) ++blinkEdges;
+        else EXPECT_NEAR(t - origin, std::round(t - origin), 1e-6);
+        shownAt = t;
+    }
+    EXPECT_GE(blinkEdges, 8);  // four or five blinks in 20 s, each begun and ended
+    // Far fewer steps than seconds plus blink edges: about one a second at most.
+    EXPECT_LE(steps.size(), 20u + blinkEdges);
+
+    // Stopped: nothing is asked for; started in the middle of a blink that
+    // began meanwhile, it shows it at once.
+    motion.setRunning(false);
+    EXPECT_FALSE(motion.waiting());
+    steps.clear();
+    double phase = std::fmod(clock.now(), zv::progress::kBlinkPeriodSeconds);
+    clock.advance(zv::progress::kBlinkPeriodSeconds - phase + 0.05);
+    EXPECT_TRUE(steps.empty());
+    ASSERT_EQ(dealerPose(DealerMood::calm, clock.now()), "blink");
+    motion.setRunning(true);
+    clock.runDue();
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(dealerPose(DealerMood::calm, motion.t()), "blink");
+    // A happy portrait never blinks: only its breath moves it.
+    motion.setMood(QStringLiteral("happy"));
+    steps.clear();
+    clock.advance(20);
+    for (double t : steps) EXPECT_NEAR(t - origin, std::round(t - origin), 1e-6);
+}
+
 TEST_F(ProgressViews, PushMovesTheRightHandAlongTheKickAndDipsTheLeft) {
     startWithAllDealers();
     QQuickItem* hands = load(QStringLiteral("DealerHands { unit: 100; kick: Qt.vector2d(0.5, 1) }"));

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -169,25 +170,91 @@ TEST_F(TurnRingTest, CountsDownFromTheStateAndTurnsRedInTheLastQuarter) {
     }
 }
 
-TEST_F(TurnRingTest, RedrawsAtMostTenTimesASecondAndStopsWhenEmptyHiddenOrFrozen) {
+// The ring is drawn again only when its arc has moved by a device pixel,
+// turned red or run out, and then on a whole second from the moment the
+// state arrived, where the turn clock's figure changes too.
+TEST_F(TurnRingTest, RedrawsOnlyWhenTheArcMovesAPixelOnTheSecondsOfTheState) {
+    struct Case {
+        const char* what;
+        double left, total, ring;  // ring: the diameter in pixels
+        double arrivedAgo;         // the state arrived this long before the ring was set
+        std::vector<double> frames;  // seconds after the arrival, within the first 12 s
+        bool runningAfter;
+    };
+    const Case cases[] = {
+        {"a ring of 40 moves a pixel every 0.24 s: once a second", 20, 30, 40, 0,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, true},
+        {"a ring of 5 moves a pixel every 1.9 s: every other second", 20, 30, 5, 0, {2, 4, 6, 8, 10, 12}, true},
+        {"a state that arrived 0.4 s ago keeps its own seconds", 20, 30, 40, 0.4,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, true},
+        {"more seconds than the turn: full, then down", 40, 30, 40, 0, {11, 12}, true},
+        {"runs out on the second after its end", 2.5, 30, 40, 0, {1, 2, 3}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double arrived = clock.now() - c.arrivedAgo;
+        ring->setMode(QString());
+        ring->setRing(c.ring);
+        ring->setTotal(c.total);
+        ring->setSecondsLeft(c.left);
+        ring->setReceivedAt(arrived);
+        ring->setMode(QStringLiteral("ring"));
+        std::vector<double> frames;
+        const auto connection = QObject::connect(ring.get(), &TurnRing::frameChanged, [&] {
+            frames.push_back(clock.now() - arrived);
+            // What is drawn is the state's count at that moment.
+            EXPECT_NEAR(ring->fraction(), TurnRing::ringFraction(c.left, c.total, arrived, clock.now()), 1e-12);
+        });
+        clock.advance(12.0 - c.arrivedAgo + 0.5);
+        QObject::disconnect(connection);
+        ASSERT_EQ(frames.size(), c.frames.size());
+        for (std::size_t i = 0; i < frames.size(); ++i) EXPECT_NEAR(frames[i], c.frames[i], 0.01) << i;
+        EXPECT_EQ(ring->running(), c.runningAfter);
+        clock.advance(30);
+    }
+}
+
+TEST_F(TurnRingTest, TurnsRedOnTheFirstSecondUnderAQuarter) {
+    const double arrived = clock.now();
+    ring->setTotal(30);
+    ring->setSecondsLeft(8);  // a quarter is left 0.5 s after the arrival
+    ring->setReceivedAt(arrived);
+    ring->setMode(QStringLiteral("ring"));
+    EXPECT_EQ(ring->arcColor(), PaletteObject::toQColor(Palette::gold));
+    clock.advance(0.9);
+    EXPECT_EQ(ring->arcColor(), PaletteObject::toQColor(Palette::gold));  // nothing drawn since
+    clock.advance(0.2);
+    EXPECT_EQ(ring->arcColor(), PaletteObject::toQColor(Palette::bad));
+    // The times the ring asks for, for rings of every size: never sooner
+    // than the next whole second of the state, and on one.
+    for (double size : {0.0, 1.0, 40.0, 400.0, 4000.0}) {
+        for (double now : {arrived, arrived + 0.25, arrived + 1.0, arrived + 7.9}) {
+            const double next = TurnRing::nextRingChange(8, 30, arrived, now, size);
+            ASSERT_TRUE(std::isfinite(next)) << size << " " << now - arrived;
+            EXPECT_GE(next - now, 1e-6);
+            EXPECT_NEAR(next - arrived, std::round(next - arrived), 1e-6);
+        }
+    }
+    EXPECT_TRUE(std::isinf(TurnRing::nextRingChange(8, 30, arrived, arrived + 8, 40)));
+    EXPECT_TRUE(std::isinf(TurnRing::nextRingChange(8, 0, arrived, arrived, 40)));
+}
+
+TEST_F(TurnRingTest, StopsWhenHiddenFrozenOrStillAndGlowsAtMostThirtyTimesASecond) {
     ring->setMode(QStringLiteral("ring"));
     ring->setTotal(30);
-    ring->setSecondsLeft(2);
+    ring->setSecondsLeft(20);
     ring->setReceivedAt(clock.now());
     EXPECT_TRUE(ring->running());
-    QSignalSpy frames(ring.get(), &TurnRing::frameChanged);
-    clock.advance(1.0);
-    EXPECT_LE(frames.count(), 10);
-    EXPECT_GE(frames.count(), 9);
-    EXPECT_NEAR(ring->fraction(), 1.0 / 30, 0.005);
-    clock.advance(1.5);
+    ring->setVisible(false);
     EXPECT_FALSE(ring->running());
-    EXPECT_EQ(ring->fraction(), 0);
-    frames.clear();
-    clock.advance(5);
-    EXPECT_EQ(frames.count(), 0);
+    ring->setVisible(true);
+    EXPECT_TRUE(ring->running());
+    ring->setFrozen(true);
+    EXPECT_FALSE(ring->running());
+    ring->setFrozen(false);
 
     // The glow pulses at most thirty times a second, and only while shown.
+    QSignalSpy frames(ring.get(), &TurnRing::frameChanged);
     ring->setMode(QStringLiteral("glow"));
     frames.clear();
     clock.advance(1.0);
