@@ -25,6 +25,45 @@ ClockBarFrame clockBarFrame(double deadline, double total, double now) noexcept 
     return f;
 }
 
+double clockBarDrawnFraction(double fraction, double length) noexcept {
+    if (!(length > 0) || !std::isfinite(length) || !std::isfinite(fraction)) return fraction;
+    return std::round(std::clamp(fraction, 0.0, 1.0) * length) / length;
+}
+
+namespace {
+// A beat is read this long after it, so that what changes at it has changed.
+constexpr double kBeatLag = 0.001;
+}  // namespace
+
+std::optional<double> clockBarNextRedraw(double remaining, double total, double length) noexcept {
+    if (!(remaining > 0) || !std::isfinite(remaining)) return std::nullopt;
+    // The latest time left (the soonest moment) at which something drawn changes.
+    // The seconds shown turn when the time left reaches a whole second.
+    double change = std::ceil(remaining) - 1;
+    if (remaining > kClockBarWarningSeconds) {
+        change = std::max(change, kClockBarWarningSeconds);
+    } else {
+        // The blink turns when ⌊3R⌋ drops.
+        change = std::max(change, std::floor(3 * remaining) / 3);
+    }
+    if (total > 0 && std::isfinite(total)) {
+        const double fraction = std::min(1.0, remaining / total);
+        if (length > 0 && std::isfinite(length)) {
+            // The drawn length drops a pixel when the fill passes below its half.
+            const double drawn = std::round(fraction * length);
+            if (drawn > 0) change = std::max(change, (drawn - 0.5) * total / length);
+        } else if (fraction > 0) {
+            change = remaining;  // any moment: redraw at the next beat
+        }
+    }
+    // The beat at or just before that change, and never one at or before the
+    // moment this frame was read.
+    const double latest = std::ceil(3 * remaining - 1e-6) - 1;
+    const double beat = std::min(std::floor(3 * (change + kBeatLag)), latest);
+    if (beat < 0) return std::nullopt;
+    return beat / 3 - kBeatLag;
+}
+
 ClockBarModel::ClockBarModel(QObject* parent) : ClockBarModel(Scheduler::shared(), parent) {}
 
 ClockBarModel::ClockBarModel(Scheduler& scheduler, QObject* parent) : QObject(parent), scheduler_(scheduler) {}
@@ -61,6 +100,24 @@ void ClockBarModel::setOwnExtend(bool own) {
     emit ownExtendChanged();
 }
 
+void ClockBarModel::setLength(double length) {
+    if (!std::isfinite(length) || length < 0) length = 0;
+    length = std::min(length, 1e6);
+    if (length == length_) return;
+    length_ = length;
+    emit lengthChanged();
+    redraw();
+}
+
+void ClockBarModel::setShown(bool shown) {
+    if (shown == shown_) return;
+    shown_ = shown;
+    emit shownChanged();
+    redraw();
+}
+
+double ClockBarModel::nextRedrawIn() const { return tick_.isPending() ? tickDue_ - scheduler_.now() : -1; }
+
 void ClockBarModel::onClockChanged() { readClock(); }
 
 void ClockBarModel::readClock() {
@@ -75,19 +132,32 @@ void ClockBarModel::readClock() {
     }
     deadline_ = deadline;
     total_ = total;
-    if (!deadline_) tick_.cancel();
     redraw();
 }
 
-void ClockBarModel::redraw() {
-    frame_ = deadline_ ? clockBarFrame(*deadline_, total_, scheduler_.now()) : ClockBarFrame{};
-    emit frameChanged();
-    if (deadline_) {
-        QPointer<ClockBarModel> self(this);
-        tick_ = scheduler_.after(kClockBarFrameInterval, [self] {
-            if (self) self->redraw();
-        });
+void ClockBarModel::redraw(std::optional<double> remaining) {
+    tick_.cancel();
+    if (!deadline_) {
+        frame_ = ClockBarFrame{};
+        emit frameChanged();
+        return;
     }
+    const double now = scheduler_.now();
+    // A beat is drawn as it is due, even when the timer comes a moment early.
+    double left = *deadline_ - now;
+    if (remaining && *remaining < left) left = *remaining;
+    frame_ = clockBarFrame(*deadline_, total_, *deadline_ - left);
+    emit frameChanged();
+    if (!shown_) return;
+    const auto next = clockBarNextRedraw(frame_.remaining, total_, length_);
+    if (!next) return;
+    const double wait = std::max(0.0, *deadline_ - *next - now);
+    tickDue_ = now + wait;
+    QPointer<ClockBarModel> self(this);
+    const double due = *next;
+    tick_ = scheduler_.after(wait, [self, due] {
+        if (self) self->redraw(due);
+    });
 }
 
 void ClockBarModel::moreTime() {

@@ -1,9 +1,16 @@
 import QtQuick
 import ZanvikCards.Kit
 
-// One seat at a card table: the avatar (with a pulsing gold ring on the
-// seat whose turn it is, and an optional tag at its corner), the name, an
-// optional detail line and, when given, the cards the seat still holds.
+// One seat at a card table: the avatar (with a gold ring on the seat whose
+// turn it is, and an optional tag at its corner), the name, an optional
+// detail line and, when given, the cards the seat still holds.
+//
+// The ring fades in when the turn comes and then holds still. A ring that
+// pulsed for as long as a turn lasts would redraw the whole window many
+// times a second (a software-rendered window redraws all of itself for any
+// change), for the whole of a wait that can run to the end of a turn clock;
+// a steady ring at full strength marks the turn as plainly and costs one
+// short fade.
 Item {
     id: root
 
@@ -20,9 +27,6 @@ Item {
     property bool showBacks: true
     property QtObject store: null
 
-    // The ring's pulse, 0 … 1 (0.5 + 0.5 sin 3.2t), stepped at most 30 times a second.
-    property real pulse: 1
-    readonly property real ringOpacity: 0.55 + 0.45 * pulse
     property real turnAmount: isTurn ? 1 : 0
     Behavior on turnAmount { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
 
@@ -31,17 +35,6 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: name + (cardsLeft >= 0 ? ", " + qsTr("%1 cards").arg(cardsLeft) : "")
                      + (isTurn ? ", " + qsTr("their turn") : "")
-
-    Timer {
-        running: root.isTurn && root.visible
-        repeat: true
-        interval: 34
-        triggeredOnStart: true
-        onTriggered: {
-            const t = Date.now() / 1000 - 978307200
-            root.pulse = 0.5 + 0.5 * Math.sin(3.2 * t)
-        }
-    }
 
     Column {
         id: column
@@ -60,7 +53,7 @@ Item {
                 size: root.avatar
                 store: root.store
                 ring: root.turnAmount > 0 ? Qt.rgba(ZVPalette.gold.r, ZVPalette.gold.g, ZVPalette.gold.b,
-                                                    root.ringOpacity * root.turnAmount) : "transparent"
+                                                    root.turnAmount) : "transparent"
             }
             Rectangle {
                 objectName: "seatTag"

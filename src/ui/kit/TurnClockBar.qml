@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Window
 import ZanvikCards.Kit
 
 // The running turn of a clock: an icon, a draining bar, the whole seconds
@@ -8,7 +9,9 @@ import ZanvikCards.Kit
 // beside it. The strip is 26 points high whether or not a turn runs.
 // With `ownExtend` the button only reports extendRequested; otherwise it adds
 // 15 seconds to the clock. Without `canExtend` the button is not shown (the
-// turn may not ask for more time now).
+// turn may not ask for more time now). The bar is redrawn only when a pixel
+// of it, the seconds or the blink change (see ClockBarModel), and not at all
+// while it is hidden.
 Item {
     id: root
 
@@ -26,6 +29,8 @@ Item {
         id: bar
         clock: root.clock
         ownExtend: root.ownExtend
+        length: track.width * (Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1)
+        shown: root.visible
         onExtendRequested: root.extendRequested()
     }
 
@@ -87,7 +92,7 @@ Item {
                         Rectangle {
                             objectName: "clockFill"
                             height: parent.height
-                            width: track.width * bar.fraction
+                            width: track.width * bar.drawnFraction
                             radius: height / 2
                             color: root.tone
                         }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -240,11 +241,128 @@ TEST_F(ClockBarFixture, FollowsTheClockAndTurnsRedForTheLastTenSeconds) {
     scheduler.advance(2.5);  // 7.4 s left: ⌊22.2⌋ = 22, even
     EXPECT_DOUBLE_EQ(bar.rowOpacity(), 0.65);
     EXPECT_EQ(bar.seconds(), 8);
-    EXPECT_NEAR(bar.fraction(), 7.4 / 30, 1e-5);
+    // The fill is the one of the latest beat, at most a third of a second old.
+    EXPECT_NEAR(bar.fraction(), 7.4 / 30, 1.0 / 3 / 30);
 
     clock.stop();
     EXPECT_FALSE(bar.active());
     EXPECT_FALSE(bar.ticking());
+}
+
+// What a person sees of the bar at a moment: the fill in whole pixels, the
+// seconds, the warning and the blink.
+struct DrawnBar {
+    long long pixels;
+    long long seconds;
+    bool warning;
+    double opacity;
+    bool operator==(const DrawnBar&) const = default;
+};
+
+DrawnBar drawnBar(double remaining, double total, double length) {
+    const auto f = zv::ui::clockBarFrame(remaining, total, 0);
+    return {std::llround(zv::ui::clockBarDrawnFraction(f.fraction, length) * length), f.seconds, f.warning, f.opacity};
+}
+
+// A whole turn run on the bar's own redraws: every redraw shows something new,
+// none comes sooner than a third of a second after the one before, and no
+// change waits past the beat (a third of a second of the time left) that
+// follows it. The last redraw shows the time out.
+TEST(ClockBarRedraws, OnlyWhenAPixelTheSecondsOrTheBlinkChangeAtMostThreeTimesASecond) {
+    const struct {
+        double total, length;
+        bool skipsBeats;
+    } rows[] = {
+        {30, 170, false},  // a pixel every 0.18 s: something at every beat
+        {30, 340, false},  // the same bar at twice the pixel ratio
+        {60, 170, true},   // a pixel every 0.35 s
+        {30, 40, true},    // a short bar: a pixel every 0.75 s
+        {30, 0, false},    // length unknown: every beat
+    };
+    for (const auto& row : rows) {
+        zv::ManualScheduler scheduler;
+        // A clock that stays at its deadline once the time is out.
+        QObject clock;
+        clock.setProperty("isRunning", true);
+        clock.setProperty("deadline", scheduler.now() + row.total);
+        clock.setProperty("total", row.total);
+        const double deadline = scheduler.now() + row.total;
+        zv::ui::ClockBarModel bar{scheduler};
+        bar.setLength(row.length);
+        bar.setClock(&clock);
+        const double beat = 1.0 / 3;
+
+        DrawnBar shown = drawnBar(bar.remaining(), row.total, row.length);
+        int redraws = 0;
+        int skipped = 0;
+        QObject::connect(&bar, &zv::ui::ClockBarModel::frameChanged, [&] { ++redraws; });
+        while (bar.ticking()) {
+            const double before = scheduler.now();
+            ASSERT_GE(bar.nextRedrawIn(), beat - 0.002) << row.total << " " << row.length << " at " << deadline - before;
+            // Every beat passed over (read a moment after it) shows what is shown.
+            const double next = before + bar.nextRedrawIn();
+            for (double n = std::ceil(3 * (deadline - before) - 1e-6) - 1; deadline - (n * beat - 0.001) < next - 1e-6;
+                 --n, ++skipped)
+                ASSERT_EQ(drawnBar(n * beat - 0.001, row.total, row.length), shown)
+                    << row.total << " " << row.length << " a change waited at " << n * beat;
+            ASSERT_TRUE(scheduler.runNext());
+            const DrawnBar now = drawnBar(bar.remaining(), row.total, row.length);
+            if (row.length > 0) {
+                ASSERT_FALSE(now == shown) << row.total << " " << row.length << " at " << bar.remaining();
+            }
+            // What is drawn is what the moment shows.
+            EXPECT_EQ(drawnBar(deadline - scheduler.now(), row.total, row.length), now) << bar.remaining();
+            shown = now;
+        }
+        // Every beat of the turn is either drawn or passed over.
+        EXPECT_EQ(redraws + skipped, static_cast<int>(3 * row.total)) << row.total << " " << row.length;
+        EXPECT_EQ(skipped > 0, row.skipsBeats) << row.total << " " << row.length;
+        EXPECT_EQ(bar.seconds(), 0);
+        EXPECT_DOUBLE_EQ(bar.drawnFraction(), 0);
+        EXPECT_DOUBLE_EQ(bar.rowOpacity(), 0.65);
+        EXPECT_GE(scheduler.now(), deadline);
+        EXPECT_EQ(scheduler.nextDueIn() < 0, true) << "nothing is left to do once the time is out";
+    }
+}
+
+TEST(ClockBarRedraws, TheFillIsDrawnInWholePixels) {
+    const struct {
+        double fraction, length, drawn;
+    } rows[] = {
+        {0.5, 170, 0.5},          {0.501, 170, 85.0 / 170},  {0.5035, 170, 86.0 / 170},
+        {1, 170, 1},              {0, 170, 0},               {0.123456, 0, 0.123456},
+        {0.123456, -5, 0.123456}, {0.25, 3, 1.0 / 3},
+    };
+    for (const auto& row : rows)
+        EXPECT_DOUBLE_EQ(zv::ui::clockBarDrawnFraction(row.fraction, row.length), row.drawn) << row.fraction;
+}
+
+TEST_F(ClockBarFixture, AHiddenBarIsNotRedrawnAndCatchesUpWhenShown) {
+    bar.setLength(170);
+    bar.setClock(&clock);
+    clock.start(30.0, [] {});
+    ASSERT_TRUE(bar.ticking());
+    QSignalSpy frames(&bar, &zv::ui::ClockBarModel::frameChanged);
+
+    bar.setShown(false);
+    EXPECT_FALSE(bar.ticking());
+    frames.clear();
+    scheduler.advance(12.2);
+    EXPECT_EQ(frames.count(), 0);
+
+    bar.setShown(true);  // 17.8 s left
+    EXPECT_EQ(frames.count(), 1);
+    EXPECT_EQ(bar.seconds(), 18);
+    EXPECT_NEAR(bar.drawnFraction(), 101.0 / 170, 1e-12);
+    EXPECT_TRUE(bar.ticking());
+    // The next redraw is on the beat after the fill has dropped a pixel.
+    EXPECT_NEAR(bar.nextRedrawIn(), 17.8 - (53.0 / 3 - 0.001), 1e-6);
+
+    // A new length redraws at once.
+    frames.clear();
+    bar.setLength(340);
+    EXPECT_EQ(frames.count(), 1);
+    EXPECT_NEAR(bar.drawnFraction(), 202.0 / 340, 1e-12);
 }
 
 TEST_F(ClockBarFixture, MoreTimeAddsFifteenSecondsUnlessTheOwnerHandlesIt) {

@@ -74,86 +74,104 @@ Item {
             onExtendRequested: panel.model.requestMoreTime()
         }
 
-        Item {
-            id: buttonBand
-            objectName: "actionButtons"
+        // The buttons and the hand hold still while the table waits: they
+        // are drawn as one layer (with room around it for the cards' shadows
+        // and lift and the focus rings), so the clock above redraws only
+        // itself.
+        StillLayer {
+            objectName: "restingLayer"
             width: panel.width
-            height: panel.seated ? buttons.implicitHeight : 0
-            opacity: panel.seated ? 1 : 0
-            visible: panel.seated
+            height: resting.height
+            margin: Math.max(12, 0.5 * panel.handCardWidth)
 
-            RowLayout {
-                id: buttons
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
-                spacing: 10
+            Column {
+                id: resting
+                width: panel.width
+                spacing: controls.spacing
 
-                ActionButton {
-                    objectName: "hintButton"
-                    text: qsTr("Hint")
-                    symbol: "lightbulb.fill"
-                    shrink: 0.6
-                    kind: PrimaryButton.Kind.Quiet
-                    enabled: panel.humanTurn
-                    onClicked: panel.model.hint()
-                }
-                ActionButton {
-                    objectName: "clearButton"
-                    text: qsTr("Clear")
-                    kind: PrimaryButton.Kind.Quiet
-                    enabled: panel.anySelected
-                    dim: panel.anySelected ? 1 : 0.4
-                    onClicked: panel.model.clear()
-                }
-                ActionButton {
-                    objectName: "passButton"
-                    text: qsTr("Pass")
-                    kind: PrimaryButton.Kind.Fold
-                    selected: panel.model ? panel.model.mustPass : false
-                    enabled: panel.humanTurn && panel.hasLead && !panel.roundOver
-                    dim: enabled ? 1 : 0.4
-                    onClicked: panel.model.pass()
-                }
-                ActionButton {
-                    objectName: "playButton"
-                    text: qsTr("Play")
-                    kind: PrimaryButton.Kind.Gold
-                    enabled: panel.humanTurn && panel.anySelected
-                    dim: panel.humanTurn && panel.model && panel.model.selectionPlayable ? 1 : 0.5
-                    onClicked: panel.model.play()
-                }
-            }
-        }
+                Item {
+                    id: buttonBand
+                    objectName: "actionButtons"
+                    width: panel.width
+                    height: panel.seated ? buttons.implicitHeight : 0
+                    opacity: panel.seated ? 1 : 0
+                    visible: panel.seated
 
-        HandView {
-            id: handView
-            objectName: "handView"
-            anchors.horizontalCenter: parent.horizontalCenter
-            availableWidth: panel.width - 24
-            cardWidth: panel.handCardWidth
-            cards: panel.hand
-            interactive: panel.seated && !panel.roundOver
-            faceDown: panel.spectator
-            // A watched hand is its player's.
-            owner: panel.seated ? "" : (panel.table && panel.table.names.length > 0 ? panel.table.names[0] : "")
-            store: panel.store
-            blocked: {
-                const flags = panel.model ? panel.model.blocked : []
-                const cards = panel.hand
-                const out = {}
-                for (let i = 0; i < cards.length; ++i) out[cards[i].rank + "-" + cards[i].suit] = !!flags[i]
-                return function (card) { return !!out[card.rank + "-" + card.suit] }
-            }
-            onSelectedChanged: {
-                if (panel.model && JSON.stringify(selected) !== JSON.stringify(panel.model.selected))
-                    panel.model.selected = selected
-            }
-            Binding {
-                target: handView
-                property: "selected"
-                value: panel.model ? panel.model.selected : []
+                    RowLayout {
+                        id: buttons
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.leftMargin: 16
+                        anchors.rightMargin: 16
+                        spacing: 10
+
+                        ActionButton {
+                            objectName: "hintButton"
+                            text: qsTr("Hint")
+                            symbol: "lightbulb.fill"
+                            shrink: 0.6
+                            kind: PrimaryButton.Kind.Quiet
+                            enabled: panel.humanTurn
+                            onClicked: panel.model.hint()
+                        }
+                        ActionButton {
+                            objectName: "clearButton"
+                            text: qsTr("Clear")
+                            kind: PrimaryButton.Kind.Quiet
+                            enabled: panel.anySelected
+                            dim: panel.anySelected ? 1 : 0.4
+                            onClicked: panel.model.clear()
+                        }
+                        ActionButton {
+                            objectName: "passButton"
+                            text: qsTr("Pass")
+                            kind: PrimaryButton.Kind.Fold
+                            selected: panel.model ? panel.model.mustPass : false
+                            enabled: panel.humanTurn && panel.hasLead && !panel.roundOver
+                            dim: enabled ? 1 : 0.4
+                            onClicked: panel.model.pass()
+                        }
+                        ActionButton {
+                            objectName: "playButton"
+                            text: qsTr("Play")
+                            kind: PrimaryButton.Kind.Gold
+                            enabled: panel.humanTurn && panel.anySelected
+                            dim: panel.humanTurn && panel.model && panel.model.selectionPlayable ? 1 : 0.5
+                            onClicked: panel.model.play()
+                        }
+                    }
+                }
+
+
+                HandView {
+                    id: handView
+                    objectName: "handView"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    availableWidth: panel.width - 24
+                    cardWidth: panel.handCardWidth
+                    cards: panel.hand
+                    interactive: panel.seated && !panel.roundOver
+                    faceDown: panel.spectator
+                    // A watched hand is its player's.
+                    owner: panel.seated ? "" : (panel.table && panel.table.names.length > 0 ? panel.table.names[0] : "")
+                    store: panel.store
+                    blocked: {
+                        const flags = panel.model ? panel.model.blocked : []
+                        const cards = panel.hand
+                        const out = {}
+                        for (let i = 0; i < cards.length; ++i) out[cards[i].rank + "-" + cards[i].suit] = !!flags[i]
+                        return function (card) { return !!out[card.rank + "-" + card.suit] }
+                    }
+                    onSelectedChanged: {
+                        if (panel.model && JSON.stringify(selected) !== JSON.stringify(panel.model.selected))
+                            panel.model.selected = selected
+                    }
+                    Binding {
+                        target: handView
+                        property: "selected"
+                        value: panel.model ? panel.model.selected : []
+                    }
+                }
             }
         }
     }

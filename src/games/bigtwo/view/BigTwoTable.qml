@@ -74,73 +74,91 @@ Item {
             ownSession.stop()
     }
 
-    Backdrop {
+    // What holds still while the table waits: the backdrop, the band's shade,
+    // the top bar and the felt with its seats and plays, as one layer. The
+    // bottom panel (status, turn clock, buttons and hand) lies over it in a
+    // frame of its own, so the ticking clock costs the window one picture of
+    // the rest.
+    StillLayer {
+        objectName: "stillLayer"
         anchors.fill: parent
-        menu: true
-    }
 
-    // The bottom panel's shade runs the full width of the window, so the
-    // band under the felt has no edges.
-    Rectangle {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: panel.height + 24
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.rgba(0.09, 0.15, 0.13, 0) }
-            GradientStop { position: 0.5; color: Qt.rgba(0.09, 0.15, 0.13, 0.9) }
-            GradientStop { position: 1.0; color: Qt.rgba(0.09, 0.15, 0.13, 1) }
+        Backdrop {
+            anchors.fill: parent
+            menu: true
+        }
+
+        // The bottom panel's shade runs the full width of the window, so the
+        // band under the felt has no edges.
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: panel.height + 24
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Qt.rgba(0.09, 0.15, 0.13, 0) }
+                GradientStop { position: 0.5; color: Qt.rgba(0.09, 0.15, 0.13, 0.9) }
+                GradientStop { position: 1.0; color: Qt.rgba(0.09, 0.15, 0.13, 1) }
+            }
+        }
+
+        GameFrame {
+            id: frame
+            anchors.fill: parent
+            anchors.bottomMargin: watchInset.shown ? watchInset.height + 8 : 0
+            maxWidth: KitLogic.tableColumnWidth(width, height)
+
+            Column {
+                id: column
+                width: frame.contentWidth
+                height: frame.height
+                spacing: 0
+
+                GameTopBar {
+                    id: topBar
+                    objectName: "topBar"
+                    width: column.width
+                    title: qsTr("Big Two")
+                    chinese: "大老二"
+                    subtitle: tableModel.subtitle
+                    store: root.store
+                    onLeave: root.confirmExit = true
+                    onHelp: root.showHelp = true
+                }
+
+                BigTwoTableArea {
+                    id: area
+                    objectName: "tableArea"
+                    x: 12
+                    width: column.width - 24
+                    // The felt takes what the bar and the panel leave, but never
+                    // less than its seats and plays need; the hand gives way first.
+                    readonly property real minimumHeight: 260
+                    height: Math.max(minimumHeight, column.height - topBar.height - panel.height)
+                    table: root.table
+                    model: tableModel
+                    store: root.store
+                }
+            }
         }
     }
 
+    // The bottom panel, under the felt in the same column.
     GameFrame {
-        id: frame
         anchors.fill: parent
-        anchors.bottomMargin: watchInset.shown ? watchInset.height + 8 : 0
-        maxWidth: KitLogic.tableColumnWidth(width, height)
+        anchors.bottomMargin: frame.anchors.bottomMargin
+        maxWidth: frame.maxWidth
 
-        Column {
-            id: column
-            width: frame.contentWidth
-            height: frame.height
-            spacing: 0
-
-            GameTopBar {
-                id: topBar
-                objectName: "topBar"
-                width: column.width
-                title: qsTr("Big Two")
-                chinese: "大老二"
-                subtitle: tableModel.subtitle
-                store: root.store
-                onLeave: root.confirmExit = true
-                onHelp: root.showHelp = true
-            }
-
-            BigTwoTableArea {
-                id: area
-                objectName: "tableArea"
-                x: 12
-                width: column.width - 24
-                // The felt takes what the bar and the panel leave, but never
-                // less than its seats and plays need; the hand gives way first.
-                readonly property real minimumHeight: 260
-                height: Math.max(minimumHeight, column.height - topBar.height - panel.height)
-                table: root.table
-                model: tableModel
-                store: root.store
-            }
-
-            BigTwoHandPanel {
-                id: panel
-                objectName: "handPanel"
-                width: column.width
-                handHeightBudget: column.height - topBar.height - area.minimumHeight - fixedHeight
-                largestCard: KitLogic.handCardLimit(frame.height, root.largeCards)
-                table: root.table
-                model: tableModel
-                store: root.store
-            }
+        BigTwoHandPanel {
+            id: panel
+            objectName: "handPanel"
+            y: topBar.height + area.height
+            width: column.width
+            handHeightBudget: column.height - topBar.height - area.minimumHeight - fixedHeight
+            largestCard: KitLogic.handCardLimit(frame.height, root.largeCards)
+            table: root.table
+            model: tableModel
+            store: root.store
         }
     }
 

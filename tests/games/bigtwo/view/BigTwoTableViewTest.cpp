@@ -1,4 +1,5 @@
 #include "../session/BigTwoFixture.h"
+#include "../../../support/RunningWork.h"
 #include "../../../support/ViewEngine.h"
 
 #include "games/bigtwo/view/BigTwoTableModel.h"
@@ -345,6 +346,48 @@ TEST_F(BigTwoTableView, SelectionAndTheActionBarReachTheSession) {
         click("playButton");
         EXPECT_EQ(session->game().plays, plays + 1);
     }
+}
+
+// A table waiting for the person runs no timer and, once its entrances have
+// played, no animation; its turn clock is redrawn only when the bar, the
+// seconds or the blink change, at most three times a second. While a
+// computer player thinks, its seat's ring holds still too.
+TEST_F(BigTwoTableView, AWaitingTableRunsNothingButItsClockAndThatOnItsBeat) {
+    settings.setSoloClock(30);
+    open();
+    ASSERT_TRUE(toHumanTurn());
+    // The entrances run on the window's own clock.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return zv::testing::runningWork(table).isEmpty(); }, 5000))
+        << zv::testing::runningWork(table).join(QLatin1Char('\n')).toStdString();
+
+    auto* bar = item("turnClock")->property("model").value<QObject*>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bar->property("active").toBool());
+    EXPECT_GT(bar->property("length").toDouble(), 100) << "the bar knows its drawn length";
+    QSignalSpy redraws(bar, SIGNAL(frameChanged()));
+    for (int step = 0; step < 300; ++step) clock.advance(0.02);  // 6 s of the turn
+    EXPECT_LE(redraws.count(), 6 * 3 + 1);
+    EXPECT_GE(redraws.count(), 6);
+    EXPECT_TRUE(zv::testing::runningWork(table).isEmpty()) << zv::testing::runningWork(table).join(QLatin1Char('\n')).toStdString();
+
+    // The person plays; the next seat, a computer player, thinks on the manual clock.
+    const auto plays = session->game().legalPlays();
+    ASSERT_FALSE(plays.empty());
+    ASSERT_FALSE(session->playSelected(plays.back().cards).has_value());
+    settle();
+    const int thinking = session->game().turn;
+    ASSERT_NE(thinking, 0);
+    QQuickItem* plate = item(QStringLiteral("seatPlate%1").arg(thinking).toLatin1().constData());
+    ASSERT_TRUE(plate);
+    EXPECT_TRUE(plate->property("isTurn").toBool());
+    EXPECT_TRUE(zv::testing::runningTimers(table).isEmpty())
+        << zv::testing::runningTimers(table).join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(bar->property("active").toBool());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return zv::testing::runningWork(table).isEmpty(); }, 5000))
+        << zv::testing::runningWork(table).join(QLatin1Char('\n')).toStdString();
+    const QColor ring = findItem(plate, QStringLiteral("avatar"))->property("ring").value<QColor>();
+    EXPECT_DOUBLE_EQ(ring.alphaF(), 1.0) << "the ring stands at full strength";
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
 TEST_F(BigTwoTableView, LeaveDialogAsksFirstAndLeavesOnlyOnLeaveGame) {
