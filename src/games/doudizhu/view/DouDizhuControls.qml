@@ -84,115 +84,132 @@ Item {
             onExtendRequested: panel.model.requestMoreTime()
         }
 
-        Item {
-            id: buttonRows
-            objectName: "buttonRows"
+        // The buttons and the hand hold still while the table waits: they
+        // are drawn as one layer (with room around it for the cards' shadows
+        // and lift and the focus rings), so the clock above redraws only
+        // itself.
+        StillLayer {
+            objectName: "restingLayer"
             width: panel.width
-            height: panel.watched ? 0 : (panel.bidding ? bidRow.implicitHeight : actionRow.implicitHeight)
-            opacity: panel.watched ? 0 : 1
-            visible: !panel.watched
+            height: resting.height
+            margin: Math.max(12, 0.5 * handView.cardWidth)
 
-            RowLayout {
-                id: bidRow
-                objectName: "bidButtons"
-                visible: panel.bidding
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
-                spacing: 10
-                Repeater {
-                    id: bids
-                    model: [0, 1, 2, 3]
-                    delegate: ActionButton {
-                        required property int modelData
-                        objectName: "bidButton" + modelData
-                        text: modelData === 0 ? qsTr("No bid") : String(modelData)
-                        kind: modelData === 0 ? PrimaryButton.Kind.Fold
-                              : modelData === 3 ? PrimaryButton.Kind.Gold : PrimaryButton.Kind.Call
-                        enabled: panel.model !== null && panel.humanTurn && panel.model.bidEnabled(modelData)
-                        dim: enabled ? 1 : 0.35
-                        onClicked: panel.model.bid(modelData)
+            Column {
+                id: resting
+                width: panel.width
+                spacing: controls.spacing
+
+                Item {
+                    id: buttonRows
+                    objectName: "buttonRows"
+                    width: panel.width
+                    height: panel.watched ? 0 : (panel.bidding ? bidRow.implicitHeight : actionRow.implicitHeight)
+                    opacity: panel.watched ? 0 : 1
+                    visible: !panel.watched
+
+                    RowLayout {
+                        id: bidRow
+                        objectName: "bidButtons"
+                        visible: panel.bidding
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.leftMargin: 16
+                        anchors.rightMargin: 16
+                        spacing: 10
+                        Repeater {
+                            id: bids
+                            model: [0, 1, 2, 3]
+                            delegate: ActionButton {
+                                required property int modelData
+                                objectName: "bidButton" + modelData
+                                text: modelData === 0 ? qsTr("No bid") : String(modelData)
+                                kind: modelData === 0 ? PrimaryButton.Kind.Fold
+                                      : modelData === 3 ? PrimaryButton.Kind.Gold : PrimaryButton.Kind.Call
+                                enabled: panel.model !== null && panel.humanTurn && panel.model.bidEnabled(modelData)
+                                dim: enabled ? 1 : 0.35
+                                onClicked: panel.model.bid(modelData)
+                            }
+                        }
+                    }
+
+                    RowLayout {
+                        id: actionRow
+                        objectName: "actionButtons"
+                        visible: !panel.bidding
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.leftMargin: 16
+                        anchors.rightMargin: 16
+                        spacing: 10
+
+                        ActionButton {
+                            objectName: "hintButton"
+                            text: qsTr("Hint")
+                            symbol: "lightbulb.fill"
+                            shrink: 0.6
+                            kind: PrimaryButton.Kind.Quiet
+                            enabled: panel.humanTurn
+                            onClicked: panel.model.hint()
+                        }
+                        ActionButton {
+                            objectName: "clearButton"
+                            text: qsTr("Clear")
+                            kind: PrimaryButton.Kind.Quiet
+                            enabled: panel.anySelected
+                            dim: panel.anySelected ? 1 : 0.4
+                            onClicked: panel.model.clear()
+                        }
+                        ActionButton {
+                            objectName: "passButton"
+                            text: qsTr("Pass")
+                            kind: PrimaryButton.Kind.Fold
+                            selected: panel.model ? panel.model.mustPass : false
+                            enabled: panel.model ? panel.model.passEnabled : false
+                            dim: enabled ? 1 : 0.4
+                            onClicked: panel.model.pass()
+                        }
+                        ActionButton {
+                            objectName: "playButton"
+                            text: qsTr("Play")
+                            kind: PrimaryButton.Kind.Gold
+                            enabled: panel.humanTurn && panel.anySelected
+                            dim: panel.humanTurn && panel.model && panel.model.selectionPlayable ? 1 : 0.5
+                            onClicked: panel.model.play()
+                        }
                     }
                 }
-            }
 
-            RowLayout {
-                id: actionRow
-                objectName: "actionButtons"
-                visible: !panel.bidding
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
-                spacing: 10
-
-                ActionButton {
-                    objectName: "hintButton"
-                    text: qsTr("Hint")
-                    symbol: "lightbulb.fill"
-                    shrink: 0.6
-                    kind: PrimaryButton.Kind.Quiet
-                    enabled: panel.humanTurn
-                    onClicked: panel.model.hint()
+                HandView {
+                    id: handView
+                    objectName: "handView"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    availableWidth: panel.frameWidth - 24
+                    cardWidth: panel.model ? panel.model.handCardWidth(panel.frameWidth, panel.hand.length,
+                                                                       panel.handHeightBudget, panel.largestCard)
+                                           : 44
+                    cards: panel.hand
+                    interactive: !panel.watched && !panel.spectator && !panel.roundOver
+                    faceDown: panel.spectator
+                    // A watched hand is its player's.
+                    owner: panel.watched || panel.spectator ? (panel.table && panel.table.names.length > 0 ? panel.table.names[0] : "") : ""
+                    store: panel.store
+                    blocked: {
+                        const flags = panel.model ? panel.model.blocked : []
+                        const cards = panel.hand
+                        const out = {}
+                        for (let i = 0; i < cards.length; ++i) out[cards[i].rank + "-" + cards[i].suit] = !!flags[i]
+                        return function (card) { return !!out[card.rank + "-" + card.suit] }
+                    }
+                    onSelectedChanged: {
+                        if (panel.model && JSON.stringify(selected) !== JSON.stringify(panel.model.selected))
+                            panel.model.selected = selected
+                    }
+                    Binding {
+                        target: handView
+                        property: "selected"
+                        value: panel.model ? panel.model.selected : []
+                    }
                 }
-                ActionButton {
-                    objectName: "clearButton"
-                    text: qsTr("Clear")
-                    kind: PrimaryButton.Kind.Quiet
-                    enabled: panel.anySelected
-                    dim: panel.anySelected ? 1 : 0.4
-                    onClicked: panel.model.clear()
-                }
-                ActionButton {
-                    objectName: "passButton"
-                    text: qsTr("Pass")
-                    kind: PrimaryButton.Kind.Fold
-                    selected: panel.model ? panel.model.mustPass : false
-                    enabled: panel.model ? panel.model.passEnabled : false
-                    dim: enabled ? 1 : 0.4
-                    onClicked: panel.model.pass()
-                }
-                ActionButton {
-                    objectName: "playButton"
-                    text: qsTr("Play")
-                    kind: PrimaryButton.Kind.Gold
-                    enabled: panel.humanTurn && panel.anySelected
-                    dim: panel.humanTurn && panel.model && panel.model.selectionPlayable ? 1 : 0.5
-                    onClicked: panel.model.play()
-                }
-            }
-        }
-
-        HandView {
-            id: handView
-            objectName: "handView"
-            anchors.horizontalCenter: parent.horizontalCenter
-            availableWidth: panel.frameWidth - 24
-            cardWidth: panel.model ? panel.model.handCardWidth(panel.frameWidth, panel.hand.length,
-                                                               panel.handHeightBudget, panel.largestCard)
-                                   : 44
-            cards: panel.hand
-            interactive: !panel.watched && !panel.spectator && !panel.roundOver
-            faceDown: panel.spectator
-            // A watched hand is its player's.
-            owner: panel.watched || panel.spectator ? (panel.table && panel.table.names.length > 0 ? panel.table.names[0] : "") : ""
-            store: panel.store
-            blocked: {
-                const flags = panel.model ? panel.model.blocked : []
-                const cards = panel.hand
-                const out = {}
-                for (let i = 0; i < cards.length; ++i) out[cards[i].rank + "-" + cards[i].suit] = !!flags[i]
-                return function (card) { return !!out[card.rank + "-" + card.suit] }
-            }
-            onSelectedChanged: {
-                if (panel.model && JSON.stringify(selected) !== JSON.stringify(panel.model.selected))
-                    panel.model.selected = selected
-            }
-            Binding {
-                target: handView
-                property: "selected"
-                value: panel.model ? panel.model.selected : []
             }
         }
     }

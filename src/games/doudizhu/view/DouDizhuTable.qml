@@ -73,73 +73,91 @@ Item {
         function onChanged() { Qt.callLater(root.catchKeyboard) }
     }
 
-    Backdrop {
+    // What holds still while the table waits: the backdrop, the controls'
+    // shade, the top bar and the felt with its seats and plays, as one layer.
+    // The controls (status, turn clock, buttons and hand) lie over it in a
+    // frame of their own, so the ticking clock costs the window one picture
+    // of the rest.
+    StillLayer {
+        objectName: "stillLayer"
         anchors.fill: parent
-        menu: true
-    }
 
-    // The controls' shade runs the full width of the window.
-    Rectangle {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: controls.height + 24
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.rgba(0.09, 0.15, 0.13, 0) }
-            GradientStop { position: 0.5; color: Qt.rgba(0.09, 0.15, 0.13, 0.9) }
-            GradientStop { position: 1.0; color: Qt.rgba(0.09, 0.15, 0.13, 1) }
+        Backdrop {
+            anchors.fill: parent
+            menu: true
+        }
+
+        // The controls' shade runs the full width of the window.
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: controls.height + 24
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Qt.rgba(0.09, 0.15, 0.13, 0) }
+                GradientStop { position: 0.5; color: Qt.rgba(0.09, 0.15, 0.13, 0.9) }
+                GradientStop { position: 1.0; color: Qt.rgba(0.09, 0.15, 0.13, 1) }
+            }
+        }
+
+        GameFrame {
+            id: frame
+            anchors.fill: parent
+            anchors.bottomMargin: watchInset.shown ? watchInset.height + 8 : 0
+            maxWidth: KitLogic.tableColumnWidth(width, height)
+
+            Column {
+                id: column
+                width: frame.contentWidth
+                height: frame.height
+                spacing: 0
+
+                GameTopBar {
+                    id: topBar
+                    objectName: "topBar"
+                    width: column.width
+                    title: qsTr("Dou Dizhu")
+                    chinese: ZVLanguage.code.startsWith("zh-Hans") ? "斗地主" : "鬥地主"
+                    subtitle: tableModel.subtitle
+                    store: root.store
+                    onLeave: root.confirmExit = true
+                    onHelp: root.showHelp = true
+                }
+
+                DouDizhuTableArea {
+                    id: area
+                    objectName: "tableArea"
+                    x: 12
+                    width: column.width - 24
+                    // The felt takes what the bar and the controls leave, but never
+                    // less than its seats and plays need; the hand gives way first.
+                    readonly property real minimumHeight: 250
+                    height: Math.max(minimumHeight, column.height - topBar.height - controls.height)
+                    table: root.table
+                    model: tableModel
+                    store: root.store
+                }
+            }
         }
     }
 
+    // The controls, under the felt in the same column.
     GameFrame {
-        id: frame
         anchors.fill: parent
-        anchors.bottomMargin: watchInset.shown ? watchInset.height + 8 : 0
-        maxWidth: KitLogic.tableColumnWidth(width, height)
+        anchors.bottomMargin: frame.anchors.bottomMargin
+        maxWidth: frame.maxWidth
 
-        Column {
-            id: column
-            width: frame.contentWidth
-            height: frame.height
-            spacing: 0
-
-            GameTopBar {
-                id: topBar
-                objectName: "topBar"
-                width: column.width
-                title: qsTr("Dou Dizhu")
-                chinese: ZVLanguage.code.startsWith("zh-Hans") ? "斗地主" : "鬥地主"
-                subtitle: tableModel.subtitle
-                store: root.store
-                onLeave: root.confirmExit = true
-                onHelp: root.showHelp = true
-            }
-
-            DouDizhuTableArea {
-                id: area
-                objectName: "tableArea"
-                x: 12
-                width: column.width - 24
-                // The felt takes what the bar and the controls leave, but never
-                // less than its seats and plays need; the hand gives way first.
-                readonly property real minimumHeight: 250
-                height: Math.max(minimumHeight, column.height - topBar.height - controls.height)
-                table: root.table
-                model: tableModel
-                store: root.store
-            }
-
-            DouDizhuControls {
-                id: controls
-                objectName: "controls"
-                width: column.width
-                frameWidth: column.width
-                handHeightBudget: column.height - topBar.height - area.minimumHeight - fixedHeight
-                largestCard: KitLogic.handCardLimit(frame.height, root.largeCards)
-                table: root.table
-                model: tableModel
-                store: root.store
-            }
+        DouDizhuControls {
+            id: controls
+            objectName: "controls"
+            y: topBar.height + area.height
+            width: column.width
+            frameWidth: column.width
+            handHeightBudget: column.height - topBar.height - area.minimumHeight - fixedHeight
+            largestCard: KitLogic.handCardLimit(frame.height, root.largeCards)
+            table: root.table
+            model: tableModel
+            store: root.store
         }
     }
 

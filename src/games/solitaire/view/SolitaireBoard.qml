@@ -171,12 +171,18 @@ FocusScope {
             readonly property bool dragging: board.lifted(cardId)
             readonly property bool faceUp: !!place.faceUp
             readonly property bool held: board.held.indexOf(cardId) >= 0
+            // The place's centre as numbers: the session hands over new places
+            // whenever anything changes (the clock of seconds too), and only a
+            // place that moved may reach the gliding x and y below (a glide
+            // started on the same place draws the board again).
+            readonly property real placeX: place.x || 0
+            readonly property real placeY: place.y || 0
 
             objectName: "card-" + cardId
             width: board.cw
             height: board.ch
-            x: (place.x || 0) - board.cw / 2 + (dragging ? board.dragX : 0)
-            y: (place.y || 0) - board.ch / 2 + (dragging ? board.dragY : 0) - (held ? board.lift : 0)
+            x: placeX - board.cw / 2 + (dragging ? board.dragX : 0)
+            y: placeY - board.ch / 2 + (dragging ? board.dragY : 0) - (held ? board.lift : 0)
             z: (place.z || 0) + (dragging ? 10000 : 0)
             visible: !place.hidden
 

@@ -96,8 +96,15 @@ FocusScope {
         event.accepted = true
     }
 
-    SilkBackdrop {
+    // The backdrop, the top bar, the board and the buttons hold still while
+    // the game waits for the person: each is drawn as a layer, drawn again
+    // only when something in it changes, so the clock of seconds in the pills
+    // costs the window a few pictures and the pills themselves.
+    StillLayer {
         anchors.fill: parent
+        SilkBackdrop {
+            anchors.fill: parent
+        }
     }
 
     // A capsule button whose one-line label shrinks before it is cut.
@@ -177,17 +184,24 @@ FocusScope {
             height: frame.height
             spacing: 0
 
-            GameTopBar {
-                id: topBar
-                objectName: "topBar"
+            StillLayer {
                 visible: !root.clean
                 Layout.fillWidth: true
-                title: root.table ? root.table.title : ""
-                chinese: root.table ? root.table.chinese : ""
-                subtitle: root.table ? root.table.subtitle : ""
-                store: root.store
-                onLeave: root.leave()
-                onHelp: root.showHelp = true
+                implicitWidth: topBar.implicitWidth
+                implicitHeight: topBar.implicitHeight
+                margin: 12
+
+                GameTopBar {
+                    id: topBar
+                    objectName: "topBar"
+                    anchors.fill: parent
+                    title: root.table ? root.table.title : ""
+                    chinese: root.table ? root.table.chinese : ""
+                    subtitle: root.table ? root.table.subtitle : ""
+                    store: root.store
+                    onLeave: root.leave()
+                    onHelp: root.showHelp = true
+                }
             }
             StatusPills {
                 visible: !root.clean
@@ -206,25 +220,31 @@ FocusScope {
                 Layout.leftMargin: 6
                 Layout.rightMargin: 6
 
-                SolitaireBoard {
-                    id: board
-                    objectName: "board"
+                StillLayer {
                     anchors.fill: parent
-                    focus: true
-                    session: root.table
-                    store: root.store
-                    keysEnabled: !root.confirmExit && !root.showNew && !root.showHelp
-                    Accessible.description: root.keyHelp
-                }
-                StatusLine {
-                    objectName: "noticeLine"
-                    visible: !root.clean && text !== ""
-                    anchors.top: parent.top
-                    anchors.topMargin: 4 + (root.table ? root.table.cardHeight + 8 : 0)
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(implicitWidth, parent.width - 24)
-                    z: 20000
-                    text: root.table ? root.table.notice : ""
+                    // Room for a hinted card's glow at the board's edge.
+                    margin: root.table ? Math.max(12, 0.3 * root.table.cardHeight) : 24
+
+                    SolitaireBoard {
+                        id: board
+                        objectName: "board"
+                        anchors.fill: parent
+                        focus: true
+                        session: root.table
+                        store: root.store
+                        keysEnabled: !root.confirmExit && !root.showNew && !root.showHelp
+                        Accessible.description: root.keyHelp
+                    }
+                    StatusLine {
+                        objectName: "noticeLine"
+                        visible: !root.clean && text !== ""
+                        anchors.top: parent.top
+                        anchors.topMargin: 4 + (root.table ? root.table.cardHeight + 8 : 0)
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(implicitWidth, parent.width - 24)
+                        z: 20000
+                        text: root.table ? root.table.notice : ""
+                    }
                 }
             }
 
@@ -247,46 +267,53 @@ FocusScope {
                 color: Qt.rgba(ZVPalette.goldLight.r, ZVPalette.goldLight.g, ZVPalette.goldLight.b, 0.85)
                 Accessible.ignored: true
             }
-            RowLayout {
-                id: buttons
+            StillLayer {
                 visible: !root.clean
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 Layout.topMargin: 6
                 Layout.bottomMargin: 10
-                spacing: 10
+                implicitWidth: buttons.implicitWidth
+                implicitHeight: buttons.implicitHeight
+                margin: 12
 
-                ActionButton {
-                    objectName: "undoButton"
-                    visible: !root.watching
-                    kind: PrimaryButton.Kind.Quiet
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    text: qsTr("Undo")
-                    symbol: "arrow.uturn.backward"
-                    enabled: root.table !== null && root.table.canUndo
-                    dim: enabled ? 1 : 0.45
-                    onClicked: root.table.undo()
-                }
-                ActionButton {
-                    objectName: "hintButton"
-                    visible: !root.watching
-                    kind: PrimaryButton.Kind.Quiet
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    text: qsTr("Hint")
-                    symbol: "lightbulb.fill"
-                    enabled: root.table !== null && !root.table.hinting && !root.table.won
-                    onClicked: root.table.requestHint()
-                }
-                ActionButton {
-                    objectName: "newGameButton"
-                    kind: PrimaryButton.Kind.Gold
-                    Layout.fillWidth: root.watching
-                    text: qsTr("New Game")
-                    symbol: "plus"
-                    onClicked: root.showNew = true
+                RowLayout {
+                    id: buttons
+                    anchors.fill: parent
+                    spacing: 10
+
+                    ActionButton {
+                        objectName: "undoButton"
+                        visible: !root.watching
+                        kind: PrimaryButton.Kind.Quiet
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        text: qsTr("Undo")
+                        symbol: "arrow.uturn.backward"
+                        enabled: root.table !== null && root.table.canUndo
+                        dim: enabled ? 1 : 0.45
+                        onClicked: root.table.undo()
+                    }
+                    ActionButton {
+                        objectName: "hintButton"
+                        visible: !root.watching
+                        kind: PrimaryButton.Kind.Quiet
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        text: qsTr("Hint")
+                        symbol: "lightbulb.fill"
+                        enabled: root.table !== null && !root.table.hinting && !root.table.won
+                        onClicked: root.table.requestHint()
+                    }
+                    ActionButton {
+                        objectName: "newGameButton"
+                        kind: PrimaryButton.Kind.Gold
+                        Layout.fillWidth: root.watching
+                        text: qsTr("New Game")
+                        symbol: "plus"
+                        onClicked: root.showNew = true
+                    }
                 }
             }
         }

@@ -179,92 +179,105 @@ Item {
             onExtendRequested: panel.model.moreTime()
         }
 
-        // Between rounds: chips, bet, clear, and Deal or Refill.
-        Column {
-            objectName: "bettingArea"
+        // The controls of each stage hold still while the table waits: they
+        // are drawn as a layer (with room around it for the focus rings), so
+        // the clock above redraws only itself. The waiting line, which turns,
+        // stays out of it.
+        StillLayer {
+            objectName: "bettingLayer"
             visible: panel.mode === "betting"
             width: panel.width
-            spacing: 8
+            height: bettingArea.height
+            margin: 12
 
-            RowLayout {
-                x: 16
-                width: parent.width - 32
-                spacing: 10
-                Repeater {
-                    id: chips
-                    model: [5, 25, 100, 500]
-                    delegate: ChipButton {
-                        required property int modelData
-                        objectName: "chip" + modelData
-                        value: modelData
+            // Between rounds: chips, bet, clear, and Deal or Refill.
+            Column {
+                id: bettingArea
+                objectName: "bettingArea"
+                visible: panel.mode === "betting"
+                width: panel.width
+                spacing: 8
+
+                RowLayout {
+                    x: 16
+                    width: parent.width - 32
+                    spacing: 10
+                    Repeater {
+                        id: chips
+                        model: [5, 25, 100, 500]
+                        delegate: ChipButton {
+                            required property int modelData
+                            objectName: "chip" + modelData
+                            value: modelData
+                        }
+                    }
+                    Item { Layout.fillWidth: true }
+                    Column {
+                        objectName: "betDisplay"
+                        Layout.minimumWidth: 54
+                        spacing: 1
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: qsTr("Bet")
+                            font.weight: Font.DemiBold
+                            font.pixelSize: 10
+                            color: Qt.rgba(1, 1, 1, 0.6)
+                        }
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: panel.bet
+                            font.family: "serif"
+                            font.weight: Font.Black
+                            font.pixelSize: 18
+                            color: Qt.rgba(1, 0.92, 0.62, 1)
+                        }
+                    }
+                    AbstractButton {
+                        id: clearBet
+                        objectName: "clearBetButton"
+                        implicitWidth: 30
+                        implicitHeight: 30
+                        Layout.preferredWidth: 30
+                        Layout.preferredHeight: 30
+                        enabled: panel.bet !== 0
+                        opacity: enabled ? 1 : 0.4
+                        focusPolicy: Qt.StrongFocus
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTr("Clear bet")
+                        Keys.onReturnPressed: event => KitKeys.press(clearBet, event)
+                        Keys.onEnterPressed: event => KitKeys.press(clearBet, event)
+                        onClicked: panel.table.clearBet()
+                        background: Rectangle { radius: 15; color: Qt.rgba(1, 1, 1, 0.1) }
+                        contentItem: KitIcon { name: "xmark"; color: "white"; width: 12; height: 12 }
+                        FocusRing {
+                            shown: clearBet.visualFocus
+                        }
                     }
                 }
-                Item { Layout.fillWidth: true }
-                Column {
-                    objectName: "betDisplay"
-                    Layout.minimumWidth: 54
-                    spacing: 1
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: qsTr("Bet")
-                        font.weight: Font.DemiBold
-                        font.pixelSize: 10
-                        color: Qt.rgba(1, 1, 1, 0.6)
+                RowLayout {
+                    x: 16
+                    width: parent.width - 32
+                    ActionButton {
+                        id: refillButton
+                        objectName: "refillButton"
+                        visible: panel.table ? panel.table.canRefill : false
+                        text: qsTr("Refill %1 chips").arg(Number(1000).toLocaleString(Qt.locale(), "f", 0))
+                        symbol: "arrow.clockwise"
+                        kind: PrimaryButton.Kind.Gold
+                        Layout.minimumHeight: 40
+                        onClicked: panel.table.refillChips()
                     }
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: panel.bet
-                        font.family: "serif"
-                        font.weight: Font.Black
-                        font.pixelSize: 18
-                        color: Qt.rgba(1, 0.92, 0.62, 1)
+                    ActionButton {
+                        id: dealButton
+                        objectName: "dealButton"
+                        visible: !(panel.table ? panel.table.canRefill : false)
+                        text: qsTr("Deal")
+                        kind: PrimaryButton.Kind.Gold
+                        Layout.minimumHeight: 40
+                        enabled: panel.table ? panel.table.canDeal : false
+                        opacity: enabled ? 1 : 0.5
+                        onClicked: panel.table.placeBet()
                     }
-                }
-                AbstractButton {
-                    id: clearBet
-                    objectName: "clearBetButton"
-                    implicitWidth: 30
-                    implicitHeight: 30
-                    Layout.preferredWidth: 30
-                    Layout.preferredHeight: 30
-                    enabled: panel.bet !== 0
-                    opacity: enabled ? 1 : 0.4
-                    focusPolicy: Qt.StrongFocus
-                    Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Clear bet")
-                    Keys.onReturnPressed: event => KitKeys.press(clearBet, event)
-                    Keys.onEnterPressed: event => KitKeys.press(clearBet, event)
-                    onClicked: panel.table.clearBet()
-                    background: Rectangle { radius: 15; color: Qt.rgba(1, 1, 1, 0.1) }
-                    contentItem: KitIcon { name: "xmark"; color: "white"; width: 12; height: 12 }
-                    FocusRing {
-                        shown: clearBet.visualFocus
-                    }
-                }
-            }
-            RowLayout {
-                x: 16
-                width: parent.width - 32
-                ActionButton {
-                    id: refillButton
-                    objectName: "refillButton"
-                    visible: panel.table ? panel.table.canRefill : false
-                    text: qsTr("Refill %1 chips").arg(Number(1000).toLocaleString(Qt.locale(), "f", 0))
-                    symbol: "arrow.clockwise"
-                    kind: PrimaryButton.Kind.Gold
-                    Layout.minimumHeight: 40
-                    onClicked: panel.table.refillChips()
-                }
-                ActionButton {
-                    id: dealButton
-                    objectName: "dealButton"
-                    visible: !(panel.table ? panel.table.canRefill : false)
-                    text: qsTr("Deal")
-                    kind: PrimaryButton.Kind.Gold
-                    Layout.minimumHeight: 40
-                    enabled: panel.table ? panel.table.canDeal : false
-                    opacity: enabled ? 1 : 0.5
-                    onClicked: panel.table.placeBet()
                 }
             }
         }
@@ -290,65 +303,78 @@ Item {
             }
         }
 
-        RowLayout {
-            objectName: "insuranceRow"
-            visible: panel.mode === "insurance"
-            x: 16
-            width: panel.width - 32
-            spacing: 10
-            ActionButton {
-                id: noInsuranceButton
-                objectName: "noInsuranceButton"
-                text: qsTr("No insurance")
-                kind: PrimaryButton.Kind.Quiet
-                Layout.minimumHeight: 40
-                onClicked: panel.table.answerInsurance(false)
-            }
-            ActionButton {
-                id: insureButton
-                objectName: "insureButton"
-                readonly property int cost: panel.model ? panel.model.insuranceCost : 0
-                text: qsTr("Insure for %1").arg(cost)
-                kind: PrimaryButton.Kind.Call
-                Layout.minimumHeight: 40
-                enabled: panel.chips >= cost
-                onClicked: panel.table.answerInsurance(true)
-            }
-        }
+        StillLayer {
+            objectName: "actionLayer"
+            visible: panel.mode === "insurance" || panel.mode === "blank" || panel.mode === "play"
+            width: panel.width
+            height: stageActions.height
+            margin: 12
 
-        Item {
-            objectName: "blankBand"
-            visible: panel.mode === "blank"
-            width: 1
-            height: 40
-        }
+            Column {
+                id: stageActions
+                width: panel.width
 
-        Column {
-            objectName: "playButtons"
-            visible: panel.mode === "play"
-            x: 16
-            width: panel.width - 32
-            spacing: 8
-            RowLayout {
-                width: parent.width
-                spacing: 10
-                PlayButton { id: hitButton; objectName: "hitButton"; move: "hit"; text: qsTr("Hit"); kind: PrimaryButton.Kind.Call }
-                PlayButton { id: standButton; objectName: "standButton"; move: "stand"; text: qsTr("Stand"); kind: PrimaryButton.Kind.Gold }
-                PlayButton { id: doubleButton; objectName: "doubleButton"; move: "double"; text: qsTr("Double"); kind: PrimaryButton.Kind.Raise }
-            }
-            RowLayout {
-                width: parent.width
-                spacing: 10
-                PlayButton { id: splitButton; objectName: "splitButton"; move: "split"; text: qsTr("Split"); kind: PrimaryButton.Kind.Raise }
-                PlayButton { id: surrenderButton; objectName: "surrenderButton"; move: "surrender"; text: qsTr("Surrender"); kind: PrimaryButton.Kind.Fold }
-                ActionButton {
-                    id: hintButton
-                    objectName: "hintButton"
-                    text: qsTr("Hint")
-                    symbol: "lightbulb.fill"
-                    kind: PrimaryButton.Kind.Quiet
-                    enabled: panel.myTurn
-                    onClicked: panel.model.showHint()
+                RowLayout {
+                    objectName: "insuranceRow"
+                    visible: panel.mode === "insurance"
+                    x: 16
+                    width: panel.width - 32
+                    spacing: 10
+                    ActionButton {
+                        id: noInsuranceButton
+                        objectName: "noInsuranceButton"
+                        text: qsTr("No insurance")
+                        kind: PrimaryButton.Kind.Quiet
+                        Layout.minimumHeight: 40
+                        onClicked: panel.table.answerInsurance(false)
+                    }
+                    ActionButton {
+                        id: insureButton
+                        objectName: "insureButton"
+                        readonly property int cost: panel.model ? panel.model.insuranceCost : 0
+                        text: qsTr("Insure for %1").arg(cost)
+                        kind: PrimaryButton.Kind.Call
+                        Layout.minimumHeight: 40
+                        enabled: panel.chips >= cost
+                        onClicked: panel.table.answerInsurance(true)
+                    }
+                }
+
+                Item {
+                    objectName: "blankBand"
+                    visible: panel.mode === "blank"
+                    width: 1
+                    height: 40
+                }
+
+                Column {
+                    objectName: "playButtons"
+                    visible: panel.mode === "play"
+                    x: 16
+                    width: panel.width - 32
+                    spacing: 8
+                    RowLayout {
+                        width: parent.width
+                        spacing: 10
+                        PlayButton { id: hitButton; objectName: "hitButton"; move: "hit"; text: qsTr("Hit"); kind: PrimaryButton.Kind.Call }
+                        PlayButton { id: standButton; objectName: "standButton"; move: "stand"; text: qsTr("Stand"); kind: PrimaryButton.Kind.Gold }
+                        PlayButton { id: doubleButton; objectName: "doubleButton"; move: "double"; text: qsTr("Double"); kind: PrimaryButton.Kind.Raise }
+                    }
+                    RowLayout {
+                        width: parent.width
+                        spacing: 10
+                        PlayButton { id: splitButton; objectName: "splitButton"; move: "split"; text: qsTr("Split"); kind: PrimaryButton.Kind.Raise }
+                        PlayButton { id: surrenderButton; objectName: "surrenderButton"; move: "surrender"; text: qsTr("Surrender"); kind: PrimaryButton.Kind.Fold }
+                        ActionButton {
+                            id: hintButton
+                            objectName: "hintButton"
+                            text: qsTr("Hint")
+                            symbol: "lightbulb.fill"
+                            kind: PrimaryButton.Kind.Quiet
+                            enabled: panel.myTurn
+                            onClicked: panel.model.showHint()
+                        }
+                    }
                 }
             }
         }

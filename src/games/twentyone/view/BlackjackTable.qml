@@ -74,48 +74,80 @@ Item {
             exitRequested()
     }
 
-    Backdrop {
+    // What holds still while the table waits: the backdrop, the panel's
+    // shade, the top bar and the felt, as one layer. The felt's dealer, cards
+    // and seats and the bottom panel (status, turn clock and controls) lie
+    // over it in a frame of their own, so the ticking clock or the dealer's
+    // breath costs the window one picture of the rest.
+    StillLayer {
+        objectName: "stillLayer"
         anchors.fill: parent
-        menu: true
-        hall: true
-        glow: true
-    }
 
-    Rectangle {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: panel.height + 24
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.rgba(0.09, 0.15, 0.13, 0) }
-            GradientStop { position: 0.5; color: Qt.rgba(0.09, 0.15, 0.13, 0.9) }
-            GradientStop { position: 1.0; color: Qt.rgba(0.09, 0.15, 0.13, 1) }
+        Backdrop {
+            anchors.fill: parent
+            menu: true
+            hall: true
+            glow: true
+        }
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: panel.height + 24
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Qt.rgba(0.09, 0.15, 0.13, 0) }
+                GradientStop { position: 0.5; color: Qt.rgba(0.09, 0.15, 0.13, 0.9) }
+                GradientStop { position: 1.0; color: Qt.rgba(0.09, 0.15, 0.13, 1) }
+            }
+        }
+
+        GameFrame {
+            id: frame
+            anchors.fill: parent
+            anchors.bottomMargin: watchInset.shown ? watchInset.height + 8 : 0
+            maxWidth: KitLogic.tableColumnWidth(width, height)
+
+            Column {
+                id: column
+                width: frame.contentWidth
+                height: frame.height
+                spacing: 0
+
+                GameTopBar {
+                    id: topBar
+                    objectName: "topBar"
+                    width: column.width
+                    title: qsTr("Twenty-One")
+                    chinese: ZVLanguage.code.startsWith("zh-Hans") ? "二十一点" : "二十一點"
+                    subtitle: tableModel.subtitle
+                    store: root.store
+                    onLeave: root.leave()
+                    onHelp: root.showHelp = true
+                }
+
+                // The felt under the table area.
+                FeltPanel {
+                    x: area.x
+                    width: area.width
+                    height: area.height
+                    radius: 26
+                    store: root.store
+                }
+            }
         }
     }
 
+    // The felt's dealer, cards and seats and the bottom panel, in the same column.
     GameFrame {
-        id: frame
         anchors.fill: parent
-        anchors.bottomMargin: watchInset.shown ? watchInset.height + 8 : 0
-        maxWidth: KitLogic.tableColumnWidth(width, height)
+        anchors.bottomMargin: frame.anchors.bottomMargin
+        maxWidth: frame.maxWidth
 
         Column {
-            id: column
-            width: frame.contentWidth
-            height: frame.height
+            y: topBar.height
+            width: column.width
             spacing: 0
-
-            GameTopBar {
-                id: topBar
-                objectName: "topBar"
-                width: column.width
-                title: qsTr("Twenty-One")
-                chinese: ZVLanguage.code.startsWith("zh-Hans") ? "二十一点" : "二十一點"
-                subtitle: tableModel.subtitle
-                store: root.store
-                onLeave: root.leave()
-                onHelp: root.showHelp = true
-            }
 
             BlackjackTableArea {
                 id: area
@@ -123,6 +155,7 @@ Item {
                 x: 12
                 width: column.width - 24
                 height: Math.max(300, column.height - topBar.height - panel.height)
+                feltShown: false
                 table: root.table
                 model: tableModel
                 store: root.store

@@ -18,8 +18,12 @@ Item {
     readonly property real dealerSize: model ? model.dealerSize(width, height) : 110
     readonly property var seats: model ? model.seats : []
     readonly property var dealerHand: model ? model.dealer : ({})
+    // False when the owner lays the felt under the area itself (in a layer
+    // that holds still).
+    property bool feltShown: true
 
     FeltPanel {
+        visible: area.feltShown
         anchors.fill: parent
         radius: 26
         store: area.store
@@ -84,7 +88,8 @@ Item {
         z: 4
     }
 
-    Column {
+    // The dealer's cards and total, drawn as a layer of their own.
+    Item {
         id: dealerCards
         objectName: "dealerHand"
         readonly property var cards: area.dealerHand.cards || []
@@ -95,47 +100,60 @@ Item {
         Accessible.ignored: cards.length === 0
         x: 0.5 * area.width - width / 2
         y: 0.84 * area.dealerSize + 0.75 * area.cardWidth - height / 2
-        spacing: 4
         opacity: cards.length > 0 ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 200 } }
+        implicitWidth: dealerColumn.implicitWidth
+        implicitHeight: dealerColumn.implicitHeight
+        width: implicitWidth
+        height: implicitHeight
 
-        Item {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: dealerCards.cards.length > 0 ? area.cardWidth * (1 + 0.55 * (dealerCards.cards.length - 1)) : 0
-            height: area.cardWidth * 1.4
-            Repeater {
-                model: dealerCards.cards
-                delegate: CardView {
-                    required property var modelData
-                    required property int index
-                    x: index * area.cardWidth * 0.55
-                    width: area.cardWidth
-                    hasCard: !modelData.faceDown
-                    faceDown: !!modelData.faceDown
-                    rank: modelData.rank
-                    suit: modelData.suit
-                    store: area.store
+        StillLayer {
+            anchors.fill: parent
+            margin: Math.max(12, 0.4 * area.cardWidth)
+
+            Column {
+                id: dealerColumn
+                spacing: 4
+
+                Item {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: dealerCards.cards.length > 0 ? area.cardWidth * (1 + 0.55 * (dealerCards.cards.length - 1)) : 0
+                    height: area.cardWidth * 1.4
+                    Repeater {
+                        model: dealerCards.cards
+                        delegate: CardView {
+                            required property var modelData
+                            required property int index
+                            x: index * area.cardWidth * 0.55
+                            width: area.cardWidth
+                            hasCard: !modelData.faceDown
+                            faceDown: !!modelData.faceDown
+                            rank: modelData.rank
+                            suit: modelData.suit
+                            store: area.store
+                        }
+                    }
                 }
-            }
-        }
-        Rectangle {
-            objectName: "dealerTotal"
-            visible: (area.dealerHand.total || "") !== ""
-            anchors.horizontalCenter: parent.horizontalCenter
-            opacity: area.dealerHand.totalDim ? 0.7 : 1
-            radius: height / 2
-            width: dealerTotal.implicitWidth + 14
-            height: dealerTotal.implicitHeight + 4
-            color: Qt.rgba(0, 0, 0, 0.6)
-            Text {
-                id: dealerTotal
-                anchors.centerIn: parent
-                text: area.dealerHand.total || ""
-                textFormat: Text.PlainText
-                font.family: "serif"
-                font.weight: Font.Black
-                font.pixelSize: 11
-                color: "white"
+                Rectangle {
+                    objectName: "dealerTotal"
+                    visible: (area.dealerHand.total || "") !== ""
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    opacity: area.dealerHand.totalDim ? 0.7 : 1
+                    radius: height / 2
+                    width: dealerTotal.implicitWidth + 14
+                    height: dealerTotal.implicitHeight + 4
+                    color: Qt.rgba(0, 0, 0, 0.6)
+                    Text {
+                        id: dealerTotal
+                        anchors.centerIn: parent
+                        text: area.dealerHand.total || ""
+                        textFormat: Text.PlainText
+                        font.family: "serif"
+                        font.weight: Font.Black
+                        font.pixelSize: 11
+                        color: "white"
+                    }
+                }
             }
         }
     }

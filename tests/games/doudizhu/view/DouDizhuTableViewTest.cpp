@@ -1,4 +1,5 @@
 #include "../session/DouDizhuFixture.h"
+#include "../../../support/RunningWork.h"
 #include "../../../support/ViewEngine.h"
 
 #include "games/doudizhu/view/DouDizhuReplayModel.h"
@@ -226,6 +227,26 @@ TEST_F(DouDizhuTableView, BidsPlaysAndFinishesARoundThroughTheButtonsWithoutWarn
 // The person's hand stands whole in the window in one row, bidding with 17
 // cards and as the landlord with 20, from the smallest window up; a large
 // window gets larger cards. The sizes are the windows' less their menu bar.
+// A table waiting for the person to bid runs no timer and, once its
+// entrances have played, no animation; its turn clock is redrawn at most
+// three times a second, on its beat.
+TEST_F(DouDizhuTableView, AWaitingTableRunsNothingButItsClockAndThatOnItsBeat) {
+    settings.setSoloClock(30);
+    open(solo());
+    ASSERT_TRUE(toHumanTurn());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return zv::testing::runningWork(table).isEmpty(); }, 5000))
+        << zv::testing::runningWork(table).join(QLatin1Char('\n')).toStdString();
+    auto* bar = item(QStringLiteral("turnClock"))->property("model").value<QObject*>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bar->property("active").toBool());
+    QSignalSpy redraws(bar, SIGNAL(frameChanged()));
+    for (int step = 0; step < 300; ++step) clock.advance(0.02);  // 6 s of the turn
+    EXPECT_LE(redraws.count(), 6 * 3 + 1);
+    EXPECT_GE(redraws.count(), 6);
+    EXPECT_TRUE(zv::testing::runningWork(table).isEmpty()) << zv::testing::runningWork(table).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
 TEST_F(DouDizhuTableView, TheHandFitsTheWindowAndGrowsWithIt) {
     std::map<int, double> landlordCard;
     for (const auto& size : kScreens) {

@@ -1,3 +1,4 @@
+#include "../../../support/RunningWork.h"
 #include "../session/SolitaireFixture.h"
 
 #include "games/solitaire/view/SolitaireLauncher.h"
@@ -14,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -134,6 +136,42 @@ TEST_F(SolitaireTableView, TapOnACardPlaysItsMove) {
     settle();
     EXPECT_EQ(session->moves(), 1);
     EXPECT_EQ(session->score(), 10);  // home to its foundation
+}
+
+// The clock of seconds changes the time in the pills and nothing on the
+// board: no card moves and nothing keeps running, so the board's picture
+// need not be drawn again every second.
+TEST_F(SolitaireTableView, TheClockOfSecondsLeavesTheBoardAlone) {
+    open(queenOnKing());
+    QQuickItem* queen = card(Card{12, Suit::spades});
+    ASSERT_TRUE(queen);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(queen));  // home, gliding
+    settle();
+    ASSERT_EQ(session->moves(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return zv::testing::runningWork(table).isEmpty(); }, 3000))
+        << zv::testing::runningWork(table).join(QLatin1Char('\n')).toStdString();
+
+    std::vector<std::unique_ptr<QSignalSpy>> moves;
+    QQuickItem* board = item(QStringLiteral("board"));
+    ASSERT_TRUE(board);
+    for (QQuickItem* each : board->childItems()) {
+        if (!each->objectName().startsWith(QLatin1String("card-"))) continue;
+        moves.push_back(std::make_unique<QSignalSpy>(each, &QQuickItem::xChanged));
+        moves.push_back(std::make_unique<QSignalSpy>(each, &QQuickItem::yChanged));
+    }
+    ASSERT_GE(moves.size(), 10u);
+    for (int second = 1; second <= 3; ++second) {
+        const QString time = session->timeText();
+        clock.advance(1);
+        settle();
+        QTest::qWait(50);  // a glide, had one started, would be under way
+        EXPECT_NE(session->timeText(), time) << "the clock ticked";
+        int moved = 0;
+        for (const auto& spy : moves) moved += static_cast<int>(spy->count());
+        EXPECT_EQ(moved, 0) << second << ": a card moved";
+        EXPECT_TRUE(zv::testing::runningWork(table).isEmpty())
+            << second << ":\n" << zv::testing::runningWork(table).join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST_F(SolitaireTableView, DragOntoAPileMovesTheCardAndOntoNothingSpringsBack) {
