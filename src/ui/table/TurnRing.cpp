@@ -50,8 +50,6 @@ double TurnRing::ringFraction(double secondsLeft, double total, double receivedA
     return std::isfinite(f) ? std::min(f, 1.0) : 0.0;
 }
 
-double TurnRing::glowOpacity(double t) { return 0.55 + 0.45 * (0.5 + 0.5 * std::sin(3.2 * t)); }
-
 double TurnRing::nextRingChange(double secondsLeft, double total, double receivedAt, double now, double ring) {
     constexpr double never = std::numeric_limits<double>::infinity();
     if (!(total >= 1) || !std::isfinite(secondsLeft) || !std::isfinite(receivedAt) || !std::isfinite(now)) return never;
@@ -151,9 +149,6 @@ void TurnRing::refresh() {
             const double at = nextRingChange(secondsLeft_, total_, receivedAt_, now, ring_ * devicePixelRatio());
             if (std::isfinite(at)) next = std::max(at - now, 1e-3);
         }
-    } else if (mode_ == QLatin1String("glow")) {
-        pulse_ = glowOpacity(now);
-        next = kGlowSeconds;
     }
     if (next > 0 && !frozen_ && isVisible())
         tick_ = scheduler_.after(next, [this] { refresh(); });
