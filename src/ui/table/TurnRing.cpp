@@ -154,7 +154,14 @@ void TurnRing::refresh() {
         tick_ = scheduler_.after(next, [this] { refresh(); });
     else
         tick_.cancel();
+    // A new state that leaves the picture as it was (the same ring a second
+    // later at a still table, any state for an empty mark) draws nothing.
+    const QString drawn = mode_ == QLatin1String("ring")
+                              ? mode_ + QString::number(std::lround(fraction_ * 360 * 16)) + (fraction_ < 0.25 ? u'r' : u'g')
+                              : mode_;
     emit frameChanged();
+    if (drawn == drawn_) return;
+    drawn_ = drawn;
     update();
 }
 

@@ -104,6 +104,7 @@ private:
     qreal glowRadius_ = 5;
     double fraction_ = 0;
     double pulse_ = 1;
+    QString drawn_;  // what the latest update() asked to be drawn
     Task tick_;
 };
 
