@@ -50,8 +50,6 @@ double TurnRing::ringFraction(double secondsLeft, double total, double receivedA
     return std::isfinite(f) ? std::min(f, 1.0) : 0.0;
 }
 
-double TurnRing::glowOpacity(double t) { return 0.55 + 0.45 * (0.5 + 0.5 * std::sin(3.2 * t)); }
-
 double TurnRing::nextRingChange(double secondsLeft, double total, double receivedAt, double now, double ring) {
     constexpr double never = std::numeric_limits<double>::infinity();
     if (!(total >= 1) || !std::isfinite(secondsLeft) || !std::isfinite(receivedAt) || !std::isfinite(now)) return never;
@@ -151,15 +149,19 @@ void TurnRing::refresh() {
             const double at = nextRingChange(secondsLeft_, total_, receivedAt_, now, ring_ * devicePixelRatio());
             if (std::isfinite(at)) next = std::max(at - now, 1e-3);
         }
-    } else if (mode_ == QLatin1String("glow")) {
-        pulse_ = glowOpacity(now);
-        next = kGlowSeconds;
     }
     if (next > 0 && !frozen_ && isVisible())
         tick_ = scheduler_.after(next, [this] { refresh(); });
     else
         tick_.cancel();
+    // A new state that leaves the picture as it was (the same ring a second
+    // later at a still table, any state for an empty mark) draws nothing.
+    const QString drawn = mode_ == QLatin1String("ring")
+                              ? mode_ + QString::number(std::lround(fraction_ * 360 * 16)) + (fraction_ < 0.25 ? u'r' : u'g')
+                              : mode_;
     emit frameChanged();
+    if (drawn == drawn_) return;
+    drawn_ = drawn;
     update();
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 // The mark behind a seat's avatar: the countdown ring of the seat to act,
-// the pulsing gold glow of a seat to act without a clock, or the green ring
-// of a winner. The circle has the diameter `ring` and is centred in the
+// the gold glow of a seat to act without a clock, or the green ring of a
+// winner. The circle has the diameter `ring` and is centred in the
 // item, which leaves room round it for the glow.
 //
 // The countdown follows from the state's seconds left, the moment the state
 // arrived and the Scheduler's clock alone. The ring is drawn again only when
 // its arc has moved by a device pixel, turns red or runs out, and then on the
 // table's rest beat (RestBeat.h) counted from the moment the state arrived:
-// once a second at most, in the same frames as the turn clock's seconds. The glow repaints at most thirty times a second while it pulses.
-// Nothing repaints while hidden, when the ring is empty, for the still winner
-// ring, or when `frozen` (reference pages show the moment the state arrived).
+// once a second at most, in the same frames as the turn clock's seconds.
+// The glow and the winner ring hold still: while computer players take
+// their turns nothing is drawn between their moves. Nothing repaints while
+// hidden, when the ring is empty, or when `frozen` (reference pages show the
+// moment the state arrived).
 
 #include "platform/Scheduler.h"
 
@@ -36,7 +38,7 @@ class TurnRing : public QQuickPaintedItem {
     Q_PROPERTY(qreal lineWidth READ lineWidth WRITE setLineWidth NOTIFY sizeChanged)
     // The glow's spread (0.12 or 0.14 of the avatar's diameter).
     Q_PROPERTY(qreal glowRadius READ glowRadius WRITE setGlowRadius NOTIFY sizeChanged)
-    // What the latest paint shows: the ring's filled share and colour, the glow's opacity.
+    // What the latest paint shows: the ring's filled share and colour, the glow's opacity (1).
     Q_PROPERTY(double fraction READ fraction NOTIFY frameChanged)
     Q_PROPERTY(QColor arcColor READ arcColor NOTIFY frameChanged)
     Q_PROPERTY(double pulse READ pulse NOTIFY frameChanged)
@@ -44,8 +46,6 @@ class TurnRing : public QQuickPaintedItem {
 
 public:
     explicit TurnRing(QQuickItem* parent = nullptr);
-
-    static constexpr double kGlowSeconds = 1.0 / 30.0;
 
     QString mode() const { return mode_; }
     void setMode(const QString& mode);
@@ -72,8 +72,6 @@ public:
     // The ring's share at `now`: the seconds left when the state arrived,
     // less the time since, over the turn's total, within 0…1.
     static double ringFraction(double secondsLeft, double total, double receivedAt, double now);
-    // The glow's opacity at `t` seconds: between 0.55 and 1, about 1.96 s a pulse.
-    static double glowOpacity(double t);
     // When a ring of diameter `ring` device pixels, drawn at `now`, next
     // looks different: its arc a device pixel shorter, red (under a quarter
     // left) or empty, on the first beat from `receivedAt` at or after that
@@ -106,6 +104,7 @@ private:
     qreal glowRadius_ = 5;
     double fraction_ = 0;
     double pulse_ = 1;
+    QString drawn_;  // what the latest update() asked to be drawn
     Task tick_;
 };
 

@@ -239,7 +239,7 @@ TEST_F(TurnRingTest, TurnsRedOnTheFirstSecondUnderAQuarter) {
     EXPECT_TRUE(std::isinf(TurnRing::nextRingChange(8, 0, arrived, arrived, 40)));
 }
 
-TEST_F(TurnRingTest, StopsWhenHiddenFrozenOrStillAndGlowsAtMostThirtyTimesASecond) {
+TEST_F(TurnRingTest, StopsWhenHiddenFrozenOrEmptyAndTheGlowHoldsStill) {
     ring->setMode(QStringLiteral("ring"));
     ring->setTotal(30);
     ring->setSecondsLeft(20);
@@ -252,26 +252,21 @@ TEST_F(TurnRingTest, StopsWhenHiddenFrozenOrStillAndGlowsAtMostThirtyTimesASecon
     ring->setFrozen(true);
     EXPECT_FALSE(ring->running());
     ring->setFrozen(false);
-
-    // The glow pulses at most thirty times a second, and only while shown.
-    QSignalSpy frames(ring.get(), &TurnRing::frameChanged);
-    ring->setMode(QStringLiteral("glow"));
-    frames.clear();
-    clock.advance(1.0);
-    EXPECT_LE(frames.count(), 30);
-    EXPECT_GE(frames.count(), 29);
-    EXPECT_GE(ring->pulse(), 0.55);
-    EXPECT_LE(ring->pulse(), 1.0);
-    ring->setVisible(false);
-    EXPECT_FALSE(ring->running());
-    ring->setVisible(true);
     EXPECT_TRUE(ring->running());
-    ring->setFrozen(true);
-    EXPECT_FALSE(ring->running());
-    ring->setMode(QStringLiteral("winner"));
-    ring->setFrozen(false);
-    EXPECT_FALSE(ring->running());
-    EXPECT_LT(clock.nextDueIn(), 0);
+
+    // The glow of a computer player's turn and the winner ring draw once and
+    // ask for nothing more: a table of computer players draws nothing
+    // between their moves.
+    for (const char* mode : {"glow", "winner"}) {
+        QSignalSpy frames(ring.get(), &TurnRing::frameChanged);
+        ring->setMode(QString::fromLatin1(mode));
+        EXPECT_EQ(frames.count(), 1) << mode;
+        EXPECT_FALSE(ring->running()) << mode;
+        EXPECT_EQ(ring->pulse(), 1.0) << mode;
+        clock.advance(5);
+        EXPECT_EQ(frames.count(), 1) << mode;
+        EXPECT_LT(clock.nextDueIn(), 0) << mode;
+    }
 }
 
 // ---- The stage ---------------------------------------------------------------------------
