@@ -28,23 +28,38 @@ Item {
 
     implicitHeight: Math.max(48, current.item ? current.item.implicitHeight : 48)
 
-    Loader {
-        id: current
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        sourceComponent: {
-            switch (controls.kind) {
-            case "watch": return watchBar
-            case "spectator": return spectatorDock
-            case "gameOver":
-            case "busted":
-            case "outOfChips": return endPanel
-            case "action": return actionArea
-            case "nextHand": return nextHandBar
-            case "preActions": return preActions
+    // While a table waits for the person, the whole window is drawn again
+    // for each second of the clock: the controls, which hold still
+    // meanwhile, are then drawn from one picture of them (taken again when
+    // they change) instead of every layer of every button. The picture has
+    // room round the controls for their shadows and focus rings. Dimmed,
+    // each part keeps its own opacity, as without the picture.
+    Item {
+        readonly property real room: 12
+        x: -room
+        y: -room
+        width: controls.width + 2 * room
+        height: current.height + 2 * room
+        layer.enabled: controls.opacity >= 1
+
+        Loader {
+            id: current
+            x: parent.room
+            y: parent.room
+            width: controls.width
+            sourceComponent: {
+                switch (controls.kind) {
+                case "watch": return watchBar
+                case "spectator": return spectatorDock
+                case "gameOver":
+                case "busted":
+                case "outOfChips": return endPanel
+                case "action": return actionArea
+                case "nextHand": return nextHandBar
+                case "preActions": return preActions
+                }
+                return null
             }
-            return null
         }
     }
 

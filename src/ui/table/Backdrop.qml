@@ -4,7 +4,12 @@ import ZanvikCards.Kit
 // The photographic backdrop behind menus, sheets and the table screens: a
 // dark fill, the picture (hall, menu or table) scaled to fill and partly
 // desaturated, and a black fade that deepens towards the bottom. Without its
-// picture the fill shows under the fade.
+// picture the fill shows under the fade. A backdrop that fills the window
+// (a screen's) has the fade laid into its picture as it is decoded (a black
+// fade of opacity a is a multiply by 1 − a), at its own size, so that every
+// frame draws it as one picture instead of three layers the size of the
+// window. A smaller one (behind a sheet) shares the window's decoding of
+// its picture, with the fade over it, as do backdrops given `shades`.
 Item {
     id: root
 
@@ -16,6 +21,10 @@ Item {
     // is decoded (see KitPicture); none: the picture as it is.
     property var shades: []
 
+    readonly property bool fillsWindow: Window.window !== null && width >= 0.9 * Window.width
+                                        && height >= 0.9 * Window.height
+    readonly property bool bakesFade: fillsWindow && shades.length === 0 && typeof images !== "undefined" && images !== null
+                                      && images.has(imageName)
     readonly property string imageName: hall ? "BgMacau" : (menu ? "BgMenu" : "BgTable")
     // [saturation, fade at the top, fade at the bottom]
     readonly property var grade: {
@@ -26,23 +35,33 @@ Item {
 
     clip: true
 
+    // The fill, until the picture is there.
     Rectangle {
         anchors.fill: parent
+        visible: picture.status !== Image.Ready
         color: Qt.rgba(0.03, 0.07, 0.08, 1)
     }
 
-    // Decoded for the window, so the screens and sheets over one another
-    // share the picture, and greyed as it is decoded.
+    // Greyed (and faded) as it is decoded.
     KitPicture {
+        id: picture
+        // The fade is in the picture once it is shown shaded.
+        readonly property bool faded: root.bakesFade && shaded && status === Image.Ready
         anchors.fill: parent
+        // Shaded, it is decoded pixel for pixel: drawn without filtering,
+        // which costs a software renderer a good deal less.
+        smooth: !faded
         name: root.imageName
         box: Qt.size(root.Window.width, root.Window.height)
         desaturation: 1 - root.grade[0]
-        shades: root.shades
+        shades: !root.bakesFade ? root.shades
+                                : [Qt.rgba(1 - root.grade[1], 1 - root.grade[1], 1 - root.grade[1], 1),
+                                   Qt.rgba(1 - root.grade[2], 1 - root.grade[2], 1 - root.grade[2], 1)]
     }
 
     Rectangle {
         anchors.fill: parent
+        visible: !picture.faded
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.rgba(0, 0, 0, root.grade[1]) }
             GradientStop { position: 1; color: Qt.rgba(0, 0, 0, root.grade[2]) }
