@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -33,7 +34,8 @@ TEST_F(TableKitQml, EveryTableWidgetLoadsWithoutWarnings) {
     const char* types[] = {"HandView",   "FeltPanel",    "GameTopBar",  "GameFrame",  "MiniCards",
                            "InfoPill",   "ScoreRow",     "BannerView",  "StatusLine", "AvatarDot",
                            "SeatPlate",  "TurnClockBar", "WatchDock",   "WatchTag",   "WatchBar",
-                           "WatchInset", "WatchChip",    "ZVRoundButton", "KitSymbol", "TableKitGallery"};
+                           "WatchInset", "WatchChip",    "ZVRoundButton", "KitSymbol", "TableKitGallery",
+                           "StillLayer"};
     for (const char* type : types) {
         warnings.clear();
         auto object = make(QStringLiteral("Window { width: 1300; height: 900; %1 { } }").arg(QLatin1String(type)));
@@ -268,6 +270,44 @@ TEST_F(TableKitQml, WatchInsetTakesNoSpaceWithoutAWatchOrInRecordingMode) {
     watch->setProperty("clean", true);
     EXPECT_EQ(inset->implicitHeight(), 0);
     EXPECT_FALSE(inset->isVisible());
+}
+
+// A still layer's picture lies on whole pixels wherever the layer is put,
+// and its content lies exactly where it would without the layer, also after
+// the layer has moved.
+TEST_F(TableKitQml, AStillLayerKeepsItsContentInPlaceAndItsPictureOnWholePixels) {
+    auto root = make(QStringLiteral("Window { width: 300; height: 200; visible: true\n"
+                                    "  property alias layer: l\n"
+                                    "  property alias box: b\n"
+                                    "  StillLayer { id: l; x: 10.5; y: 20.25; width: 100.5; height: 50; margin: 6\n"
+                                    "    Rectangle { id: b; x: 3.25; y: 4; width: 20; height: 10 } } }"));
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+    auto* layer = root->property("layer").value<QQuickItem*>();
+    auto* box = root->property("box").value<QQuickItem*>();
+    const struct {
+        double x, y;
+    } places[] = {{10.5, 20.25}, {7.75, 3.5}, {40, 60}};
+    for (const auto& place : places) {
+        layer->setPosition(QPointF(place.x, place.y));
+        window->requestUpdate();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            QQuickItem* picture = findItem(layer, QStringLiteral("stillPicture"));
+            const QPointF at = picture->mapToScene(QPointF(0, 0));
+            return at.x() == std::floor(at.x()) && at.y() == std::floor(at.y());
+        }, 2000)) << place.x << "," << place.y;
+        QQuickItem* picture = findItem(layer, QStringLiteral("stillPicture"));
+        EXPECT_EQ(box->mapToScene(QPointF(0, 0)), QPointF(place.x + 3.25, place.y + 4)) << place.x << "," << place.y;
+        // Room all round for what reaches out of the layer.
+        const QRectF shown = picture->mapRectToScene(picture->boundingRect());
+        EXPECT_LE(shown.left(), place.x - 6);
+        EXPECT_LE(shown.top(), place.y - 6);
+        EXPECT_GE(shown.right(), place.x + 100.5 + 6);
+        EXPECT_GE(shown.bottom(), place.y + 50 + 6);
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
 TEST_F(TableKitQml, SeatPlateCountColoursAndBacks) {
