@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -119,7 +120,9 @@ TEST_F(KitAccess, EveryKitButtonReportsDisabledAndHiddenOnTheBus) {
 
 // What is drawn is read, and only that: a play whose fade-in has not drawn
 // any of it yet, or that lies in something fully transparent, is out of the
-// tree with its cards; once any of it is drawn, it is read card by card.
+// tree with its cards; once any of it is drawn, it is read card by card. A
+// card turning over is not read while its turned-away side is towards the
+// player.
 TEST_F(KitAccess, AnItemIsReadOnlyWhileSomethingOfItIsDrawn) {
     show(QStringLiteral(
         "property real outer: 1\n"
@@ -127,7 +130,9 @@ TEST_F(KitAccess, AnItemIsReadOnlyWhileSomethingOfItIsDrawn) {
         "Item { objectName: \"felt\"; opacity: outer\n"
         "  Column { opacity: inner\n"
         "    MiniCards { objectName: \"play\"; cards: [{rank: 5, suit: 2}, {rank: 9, suit: 3}] } } }\n"
-        "PrimaryButton { objectName: \"deal\"; y: 100; text: \"Deal\" }\n"));
+        "PrimaryButton { objectName: \"deal\"; y: 100; text: \"Deal\" }\n"
+        "property real turn: 0\n"
+        "FlipIn { x: 300; width: 40; height: 56; angle: turn; CardView { width: 40; rank: 12; suit: 0 } }\n"));
     const struct {
         double outer, inner;
         bool read;
@@ -148,6 +153,15 @@ TEST_F(KitAccess, AnItemIsReadOnlyWhileSomethingOfItIsDrawn) {
                   row.read);
         // What lies beside it is read all along.
         EXPECT_TRUE(zv::testing::findAccessible(tree, QAccessible::Button, QStringLiteral("Deal")));
+        EXPECT_TRUE(zv::testing::accessibleProblems(tree).empty()) << zv::testing::listed(tree);
+    }
+    // A card turning over is read once its face is towards the player.
+    for (const auto& [angle, read] : {std::pair{90.0, false}, std::pair{60.0, true}, std::pair{0.0, true}}) {
+        SCOPED_TRACE(angle);
+        root->setProperty("turn", angle);
+        const auto tree = zv::testing::readAccessibleTree(window);
+        EXPECT_EQ(zv::testing::findAccessible(tree, QAccessible::Graphic, QStringLiteral("Queen of clubs")) != nullptr,
+                  read);
         EXPECT_TRUE(zv::testing::accessibleProblems(tree).empty()) << zv::testing::listed(tree);
     }
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
