@@ -200,6 +200,34 @@ TEST_F(ScreenAccessibilityTest, ADisabledControlMustSaySo) {
 
 }  // namespace
 
+// With the kit's layer installed, what is fully transparent (a card's side
+// turned away, a play caught as its fade-in starts) is not exposed, so the
+// tour finds nothing unseen; what fades is read while any of it is drawn.
+TEST(ScreenAccessibilityKitLayerTest, WhatIsFullyTransparentIsNotExposed) {
+    zv::ui::installAccessibility();
+    const struct {
+        const char* name;
+        const char* around;  // %1: the button
+        const char* button;  // the button's name and more
+        bool exposed;
+    } cases[] = {
+        {"a transparent button", "%1", "Accessible.name: \"Deal\"; opacity: 0", false},
+        {"a button in a transparent item", "Item { opacity: 0; %1 }", "Accessible.name: \"Deal\"", false},
+        {"a button in a transparent item in a faint one", "Item { opacity: 0.5; Item { opacity: 0; %1 } }",
+         "Accessible.name: \"Deal\"", false},
+        {"a button fading in", "Item { opacity: 0.2; %1 }", "Accessible.name: \"Deal\"", true},
+    };
+    QQmlEngine engine;
+    for (const auto& c : cases) {
+        std::unique_ptr<QObject> holder;
+        const auto tree = treeOf(engine, QString::fromUtf8(c.around).arg(button(c.button)), holder);
+        EXPECT_EQ(kinds(zv::accessibilityFaults(tree)), "") << c.name << "\n" << zv::describeTree(tree).toStdString();
+        bool deal = false;
+        for (const auto& node : tree) deal = deal || node.name == QLatin1String("Deal");
+        EXPECT_EQ(deal, c.exposed) << c.name;
+    }
+}
+
 // Qt Quick keeps a password field's name to itself; with the kit's layer
 // installed, the name the field keeps in `accessibleName` is read. (The
 // field says it is a password edit itself: Qt Quick only says so while a

@@ -13,6 +13,10 @@ namespace zv::ui {
 
 namespace {
 
+// Below this opacity (its own times its parents') the scene graph draws an
+// item not at all.
+constexpr double kLeastDrawnOpacity = 0.001;
+
 // The object whose Qt Quick description is being fetched: the layer stands
 // aside for it, so the fetch reaches Qt Quick's own factory.
 QObject* resolving = nullptr;
@@ -135,8 +139,8 @@ public:
         QAccessible::State s = inner_->state();
         if (item_) {
             if (!item_->isEnabled() || item_->property("unavailable").toBool()) s.disabled = true;
-            // Shown while visible, also while it fades in or out (Qt Quick
-            // alone would call a dialog that is fading in invisible).
+            // Shown while visible and drawn (isShownForAccessibility); Qt
+            // Quick alone looks at the item's own opacity only.
             s.invisible = !isShownForAccessibility(item_);
         }
         return s;
@@ -191,7 +195,20 @@ QAccessibleInterface* shownFactory(const QString& className, QObject* object) {
 
 }  // namespace
 
-bool isShownForAccessibility(const QQuickItem* item) { return item && item->isVisible() && item->window(); }
+bool isShownForAccessibility(const QQuickItem* item) {
+    if (!item || !item->isVisible() || !item->window()) return false;
+    // What the scene graph draws of it: its opacity times every parent's.
+    // What holds the keyboard counts as opaque, and so do its parents: a
+    // dialog fading in with the focus already on its button is read as it
+    // comes.
+    const QQuickItem* focus = item->window()->activeFocusItem();
+    double opacity = 1.0;
+    for (const QQuickItem* i = item; i; i = i->parentItem()) {
+        if (focus && (i == focus || i->isAncestorOf(focus))) break;
+        opacity *= i->opacity();
+    }
+    return opacity >= kLeastDrawnOpacity;
+}
 
 void installAccessibility() {
     // Tried before Qt Quick's factories, which were installed when its

@@ -8,10 +8,14 @@
 // thin layer in front of Qt Quick's own descriptions of items and windows:
 //   - an item that is not enabled, or whose QML property `unavailable` is
 //     true (a card that cannot be played), reports the disabled state;
-//   - an item that is not shown (itself or a parent not visible, or not in
-//     a window) reports the invisible state and is left out of its parent's
-//     children, so hidden buttons and dialogs are not exposed; one that is
-//     visible counts as shown also while it fades in or out;
+//   - an item that is not shown (itself or a parent not visible, nothing of
+//     it drawn because it or a parent is fully transparent, or not in a
+//     window) reports the invisible state and is left out of its parent's
+//     children, with all it holds: hidden buttons and dialogs, the
+//     turned-away side of a card, a play caught as its fade-in starts are
+//     not read; what fades counts as shown while any of it is drawn, and a
+//     transparent item that holds the keyboard (a dialog fading in with the
+//     focus on its button) counts as shown;
 //   - when an item's enabled state changes, the bus hears of it;
 //   - a password field is read by the name it keeps in `accessibleName`
 //     (Qt Quick reads none for it), and its value and text are the mask it
@@ -30,7 +34,9 @@ void installAccessibility();
 // descriptions alone), for tests of what Qt Quick by itself exposes.
 void removeAccessibility();
 
-// Whether the item is shown: it and every parent visible, in a window.
+// Whether the item is shown: it and every parent visible, in a window, and
+// drawn (its opacity times its parents' not below what the scene graph
+// draws, a parent that holds the keyboard counting as opaque).
 bool isShownForAccessibility(const QQuickItem* item);
 
 }  // namespace zv::ui

@@ -3,6 +3,8 @@
 // dialog's hold on the keyboard, the hand's card cursor and the announcer.
 
 #include "KitQmlFixture.h"
+#include "../../support/AccessibleTree.h"
+#include "../../support/SteppedAnimations.h"
 
 #include "ui/kit/ZVAccessibility.h"
 #include "ui/kit/ZVAnnouncer.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -112,6 +115,86 @@ TEST_F(KitAccess, EveryKitButtonReportsDisabledAndHiddenOnTheBus) {
         EXPECT_FALSE(listsChild(window, item(name))) << name;
     }
     EXPECT_TRUE(childrenOf(window).empty());
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+// What is drawn is read, and only that: a play whose fade-in has not drawn
+// any of it yet, or that lies in something fully transparent, is out of the
+// tree with its cards; once any of it is drawn, it is read card by card. A
+// card turning over is not read while its turned-away side is towards the
+// player.
+TEST_F(KitAccess, AnItemIsReadOnlyWhileSomethingOfItIsDrawn) {
+    show(QStringLiteral(
+        "property real outer: 1\n"
+        "property real inner: 1\n"
+        "Item { objectName: \"felt\"; opacity: outer\n"
+        "  Column { opacity: inner\n"
+        "    MiniCards { objectName: \"play\"; cards: [{rank: 5, suit: 2}, {rank: 9, suit: 3}] } } }\n"
+        "PrimaryButton { objectName: \"deal\"; y: 100; text: \"Deal\" }\n"
+        "property real turn: 0\n"
+        "FlipIn { x: 300; width: 40; height: 56; angle: turn; CardView { width: 40; rank: 12; suit: 0 } }\n"));
+    const struct {
+        double outer, inner;
+        bool read;
+    } rows[] = {
+        {1, 1, true},       {0, 1, false},        {1, 0, false},    {0.3, 1, true},
+        {1, 0.0005, false}, {0.02, 0.02, false},  {0.1, 0.5, true}, {1, 1, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "opacity " << row.outer << " of " << row.inner);
+        root->setProperty("outer", row.outer);
+        root->setProperty("inner", row.inner);
+        const auto tree = zv::testing::readAccessibleTree(window);
+        EXPECT_EQ(listsChild(window, item("play")), row.read);
+        EXPECT_EQ(access(item("play"))->state().invisible, !row.read);
+        EXPECT_EQ(zv::testing::findAccessible(tree, QAccessible::StaticText, QStringLiteral("5 of hearts")) != nullptr,
+                  row.read);
+        EXPECT_EQ(zv::testing::findAccessible(tree, QAccessible::StaticText, QStringLiteral("9 of spades")) != nullptr,
+                  row.read);
+        // What lies beside it is read all along.
+        EXPECT_TRUE(zv::testing::findAccessible(tree, QAccessible::Button, QStringLiteral("Deal")));
+        EXPECT_TRUE(zv::testing::accessibleProblems(tree).empty()) << zv::testing::listed(tree);
+    }
+    // A card turning over is read once its face is towards the player.
+    for (const auto& [angle, read] : {std::pair{90.0, false}, std::pair{60.0, true}, std::pair{0.0, true}}) {
+        SCOPED_TRACE(angle);
+        root->setProperty("turn", angle);
+        const auto tree = zv::testing::readAccessibleTree(window);
+        EXPECT_EQ(zv::testing::findAccessible(tree, QAccessible::Graphic, QStringLiteral("Queen of clubs")) != nullptr,
+                  read);
+        EXPECT_TRUE(zv::testing::accessibleProblems(tree).empty()) << zv::testing::listed(tree);
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+// A dialog fades in with the keyboard already on its button: it is read as
+// it comes, before any of it is drawn, so the focus is never on something
+// the screen reader is told is not there.
+TEST_F(KitAccess, ADialogFadingInWithTheKeyboardIsReadFromItsFirstFrame) {
+    zv::testing::SteppedAnimations animations;
+    show(QStringLiteral(
+        "property bool asking: false\n"
+        "PrimaryButton { objectName: \"leave\"; text: \"Leave\"; onClicked: asking = true }\n"
+        "Item { objectName: \"notice\"; y: 60; width: 200; height: 40; opacity: asking ? 1 : 0\n"
+        "  Behavior on opacity { NumberAnimation { duration: 150 } }\n"
+        "  PrimaryButton { objectName: \"noticeButton\"; text: \"Notice\" } }\n"
+        "ZVDialog { objectName: \"dialog\"; anchors.fill: parent; presented: asking; title: \"Leave this game?\"\n"
+        "  onDismissRequested: asking = false\n"
+        "  ZVDialogButton { objectName: \"keep\"; text: \"Keep Playing\"; role: \"cancel\" } }"));
+    item("leave")->forceActiveFocus(Qt::TabFocusReason);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(root->property("asking").toBool());
+    ASSERT_LT(item("dialog")->opacity(), 0.001) << "the fade has not begun";
+    ASSERT_EQ(focused(), item("keep"));
+    EXPECT_FALSE(access(item("dialog"))->state().invisible);
+    EXPECT_TRUE(listsChild(window, item("dialog")));
+    EXPECT_FALSE(access(item("keep"))->state().invisible);
+    // Something else fading in at the same moment, without the keyboard,
+    // is not read until it is drawn.
+    EXPECT_TRUE(access(item("noticeButton"))->state().invisible);
+    animations.step(48);
+    EXPECT_FALSE(access(item("noticeButton"))->state().invisible);
+    EXPECT_FALSE(access(item("dialog"))->state().invisible);
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 

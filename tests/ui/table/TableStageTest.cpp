@@ -1,6 +1,8 @@
 // The table stage and its parts: the scene state read from a table's wire
 // form, the turn ring's countdown on the Scheduler, and the stage built
 // from a state with its seats where the seat layout puts them.
+#include "../../support/SteppedAnimations.h"
+
 #include "platform/IconRegistry.h"
 #include "platform/ImageCatalog.h"
 #include "platform/ManualScheduler.h"
@@ -12,7 +14,6 @@
 #include "ui/table/TableViews.h"
 #include "ui/table/TurnRing.h"
 
-#include <QAnimationDriver>
 #include <QColor>
 #include <QJsonDocument>
 #include <QQmlComponent>
@@ -649,26 +650,7 @@ TEST_F(TableStageTest, NothingTheViewsDrawCoversTheBoardOrABet) {
 
 // ---- A bet's entrance -----------------------------------------------------------------
 
-// The clock of the views' animations, moved on by the test in frames of
-// 16 ms instead of running with the wall clock.
-class SteppedAnimations : public QAnimationDriver {
-public:
-    SteppedAnimations() { install(); }
-    ~SteppedAnimations() override { uninstall(); }
-    void step(int ms) {
-        // Animations that just started begin with the next pass of the event loop.
-        QCoreApplication::processEvents();
-        for (int done = 0; done < ms; done += 16) {
-            now_ += std::min(16, ms - done);
-            advance();
-            QCoreApplication::processEvents();
-        }
-    }
-    qint64 elapsed() const override { return now_; }
-
-private:
-    qint64 now_ = 0;
-};
+using zv::testing::SteppedAnimations;
 
 TEST_F(TableStageTest, ABetMadeAfterTheBetsWereCollectedGrowsAtItsSeat) {
     SteppedAnimations animations;

@@ -1,5 +1,7 @@
 #include "../session/BigTwoFixture.h"
+#include "../../../support/AccessibleTree.h"
 #include "../../../support/RunningWork.h"
+#include "../../../support/SteppedAnimations.h"
 #include "../../../support/ViewEngine.h"
 
 #include "games/bigtwo/view/BigTwoTableModel.h"
@@ -703,6 +705,60 @@ TEST(BigTwoTableSizes, CardWidthsAndLabels) {
         const char* text;
     } left[] = {{0, "out"}, {1, "1 card left"}, {2, "2 cards left"}, {13, "13 cards left"}};
     for (const auto& row : left) EXPECT_EQ(BigTwoTableModel::cardsLeftLabel(row.cards), QString::fromLatin1(row.text));
+}
+
+// A play that lands on the felt fades in: a screen reader reads it as soon
+// as any of it is drawn, card by card, and not a moment before; the play it
+// replaces is gone with it. Nothing it reads is said to be unseen.
+TEST_F(BigTwoTableView, APlayIsReadOnceItsFadeInShowsIt) {
+    zv::testing::SteppedAnimations animations;
+    QQmlComponent component(&engine);
+    component.setData(QByteArrayLiteral("import QtQuick\nimport QtQuick.Window\nimport ZanvikCards.BigTwo\n"
+                                        "Window { width: 400; height: 300; visible: true\n"
+                                        "  property alias play: p\n"
+                                        "  BigTwoShownPlay { id: p; x: 150; y: 100; cardWidth: 28 }\n"
+                                        "}"),
+                      QUrl(QStringLiteral("qrc:/bigtwo-test/ShownPlay.qml")));
+    root.reset(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+    auto* play = root->property("play").value<QQuickItem*>();
+    ASSERT_TRUE(play);
+    QQuickItem* cards = findItem(play, QStringLiteral("playCards"));
+    ASSERT_TRUE(cards);
+    const auto reads = [&](const char* name) {
+        const auto tree = zv::testing::readAccessibleTree(window);
+        EXPECT_TRUE(zv::testing::accessibleProblems(tree).empty()) << zv::testing::listed(tree);
+        return zv::testing::findAccessible(tree, QAccessible::StaticText, QString::fromLatin1(name)) != nullptr;
+    };
+    const auto lay = [&](const QVariantList& shown) {
+        play->setProperty("cards", shown);
+        QCoreApplication::processEvents();
+    };
+    const auto card = [](int rank, int suit) { return QVariantMap{{"rank", rank}, {"suit", suit}}; };
+
+    lay({card(5, 2), card(5, 3)});
+    ASSERT_LT(cards->parentItem()->opacity(), 0.001) << "caught before its fade-in draws anything";
+    EXPECT_FALSE(reads("5 of hearts"));
+    EXPECT_FALSE(reads("5 of spades"));
+    animations.step(32);
+    EXPECT_GT(cards->parentItem()->opacity(), 0.001);
+    EXPECT_LT(cards->parentItem()->opacity(), 1.0);
+    EXPECT_TRUE(reads("5 of hearts")) << "read while it fades in";
+    EXPECT_TRUE(reads("5 of spades"));
+    animations.step(300);
+    EXPECT_TRUE(reads("5 of hearts"));
+
+    // The next play replaces it and fades in the same way.
+    lay({card(9, 0), card(9, 1)});
+    EXPECT_FALSE(reads("5 of hearts"));
+    EXPECT_FALSE(reads("9 of clubs"));
+    animations.step(32);
+    EXPECT_FALSE(reads("5 of hearts"));
+    EXPECT_TRUE(reads("9 of clubs"));
+    EXPECT_TRUE(reads("9 of diamonds"));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
 // A round played with the keyboard alone: the hand has the keyboard when the
