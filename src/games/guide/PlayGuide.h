@@ -14,8 +14,9 @@
 // game are one key with count 2.
 //
 // The climbing games (Big Two, Dou Dizhu) hand over their legal plays through
-// forClimbingGame. Following a trick in Shengji gets its own constructor beside
-// it, built on the Shengji follow rules; the guide's fields already cover it.
+// forClimbingGame. Following a trick in Shengji goes through forShengji, which
+// lists the follows of the led class and keeps those the Shengji follow rules
+// accept.
 
 #include "core/Card.h"
 
@@ -43,6 +44,17 @@ struct PlayGuide {
     // cards). `passIfNone` says whether the turn must be passed when there is
     // no play; a non-empty list never gives mustPass.
     static PlayGuide forClimbingGame(std::span<const std::vector<Card>> plays, bool passIfNone);
+
+    // The most candidate follows forShengji looks at before it gives up.
+    static constexpr std::int64_t kShengjiCandidateLimit = 6000;
+
+    // The guide for following `lead` in Shengji with `hand`, at level rank
+    // `level` (2 to 14) and trump suit `trump` (none without one). Nothing
+    // when the person leads (empty lead), the lead mixes classes, no follow
+    // is legal, or there are more than kShengjiCandidateLimit candidate card
+    // sets; unrestricted when the hand holds none of the led class.
+    static std::optional<PlayGuide> forShengji(std::span<const Card> lead, std::span<const Card> hand,
+                                               std::int64_t level, std::optional<Suit> trump);
 
     // Every forced card repeated as often as its count, in no defined order.
     static std::vector<Card> forcedCards(const CardCounts& forced);
