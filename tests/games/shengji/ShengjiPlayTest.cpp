@@ -146,6 +146,8 @@ TEST(ShengjiThrow, WhatStandsAndWhatIsForced) {
     } cases[] = {
         {"a higher pair elsewhere beats the pair of 7s",
          {"7s 7s As 3c", "9s 9s 4c 5c", "3s 4s 5d 6d", "3d 4d 6c 7c"}, "7s 7s As", "7s 7s"},
+        {"a tractor above beats a pair", {"7s 7s As 3c", "9s 9s Ts Ts", "3s 4s 5d 6d", "3d 4d 6c 7c"}, "7s 7s As",
+         "7s 7s"},
         {"the leader's partner beating it still fails",
          {"7s 7s As 3c", "3s 4s 4c 5c", "9s 9s 5d 6d", "3d 4d 6c 7c"}, "7s 7s As", "7s 7s"},
         {"trumps elsewhere never count against a plain throw",
