@@ -146,7 +146,37 @@ std::optional<std::string> checkWholeDeck(const ShengjiGame& game) {
         for (const auto& play : trick.plays) inTricks.insert(inTricks.end(), play.cards.begin(), play.cards.end());
     for (const auto& play : game.plays) inTricks.insert(inTricks.end(), play.cards.begin(), play.cards.end());
     if (inTricks != game.playedCards) return "the played cards are not those of the tricks";
+
+    // Each hand: until play, the cards dealt to that seat in dealing order
+    // (and the kitty after them in the banker's); in play, 25 less what the
+    // seat has played.
+    if (!phaseAtLeast(game.phase, Phase::playing)) {
+        std::array<std::vector<Card>, 4> expected;
+        for (std::int64_t i = 0; i < game.dealt; ++i)
+            expected[at((game.dealStart + i) % kSeats)].push_back(game.stock[static_cast<std::size_t>(i)]);
+        if (kittyTaken(game.phase)) {
+            auto& banker = expected[at(*game.bankerSeat)];
+            banker.insert(banker.end(), game.kitty.begin(), game.kitty.end());
+        }
+        if (expected != game.hands) return "a hand is not the cards dealt to it";
+        return std::nullopt;
+    }
+    std::array<std::size_t, 4> played{};
+    for (const auto& trick : game.tricks)
+        for (const auto& play : trick.plays) played[at(play.seat)] += play.cards.size();
+    for (const auto& play : game.plays) played[at(play.seat)] += play.cards.size();
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        if (game.hands[seat].size() + played[seat] != kHandSize) return "a hand and its plays do not make 25 cards";
+    }
     return std::nullopt;
+}
+
+// Plays of one trick come from consecutive seats.
+bool consecutive(std::span<const SJRules::Play> plays) {
+    for (std::size_t i = 1; i < plays.size(); ++i) {
+        if (plays[i].seat != (plays.front().seat + static_cast<std::int64_t>(i)) % kSeats) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -579,6 +609,7 @@ std::optional<std::string> ShengjiGame::validationError(Completeness completenes
     for (const auto& p : plays) {
         if (auto fault = checkPlayShape(p, "a play in progress")) return fault;
     }
+    if (!consecutive(plays)) return "the plays in progress skip a seat";
     if (tricks.size() > kTricksPerDeal) return "more than 25 tricks";
     if (!tricks.empty() && !phaseAtLeast(phase, Phase::playing)) return "tricks before play";
     for (const auto& trick : tricks) {
@@ -588,6 +619,16 @@ std::optional<std::string> ShengjiGame::validationError(Completeness completenes
         for (const auto& p : trick.plays) {
             if (auto fault = checkPlayShape(p, "a trick's play")) return fault;
         }
+        if (!consecutive(trick.plays)) return "a trick's plays skip a seat";
+    }
+    // Who is on turn: the banker with the kitty and to lead the first trick,
+    // the last trick's winner to lead the next, the seat after the last play.
+    if (phase == Phase::kitty && turn != *bankerSeat) return "the banker is not on turn with the kitty";
+    if (phase == Phase::playing) {
+        const std::int64_t expected = !plays.empty() ? (plays.front().seat + static_cast<std::int64_t>(plays.size())) % kSeats
+                                      : !tricks.empty() ? tricks.back().winner
+                                                        : *bankerSeat;
+        if (turn != expected) return "the seat on turn is not the next to play";
     }
     if (attackerPoints < 0 || bonusPoints < 0) return "negative points";
     if (outcome.has_value() != (phase == Phase::finished)) return "an outcome does not match the phase";

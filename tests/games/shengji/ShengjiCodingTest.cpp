@@ -456,6 +456,18 @@ TEST(ShengjiValidator, RefusesWhatNoDealHolds) {
         {"no bottom in play", &base, [](ShengjiGame& g) { g.bottom.clear(); }},
         {"negative points", &base, [](ShengjiGame& g) { g.attackerPoints = -5; }},
         {"a declaration time after the dealing", &base, [](ShengjiGame& g) { g.declaredAt = 101; }},
+        {"a trick's plays skipping a seat", &base, [](ShengjiGame& g) { std::swap(g.tricks[0].plays[1], g.tricks[0].plays[2]); }},
+        {"the wrong seat on turn in a trick", &base, [](ShengjiGame& g) { g.turn = (g.turn + 1) % 4; }},
+        {"the wrong seat to lead", &base,
+         [](ShengjiGame& g) {
+             g.plays.clear();
+             g.turn = (g.tricks.back().winner + 1) % 4;
+         }},
+        {"the banker not on turn with the kitty", &choosing,
+         [](ShengjiGame& g) {
+             g.chooseTrump(Suit::clubs);
+             g.turn = (*g.bankerSeat + 1) % 4;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -465,6 +477,16 @@ TEST(ShengjiValidator, RefusesWhatNoDealHolds) {
         EXPECT_TRUE(game.validationError(Completeness::whole));
         EXPECT_FALSE(ShengjiGame::fromJson(Json(game), Completeness::viewerCopy));
     }
+}
+
+const ShengjiGame& choosingWhole() {
+    static const ShengjiGame game = testing::undeclared(36, 1);
+    return game;
+}
+
+const ShengjiGame& inKittyWhole() {
+    static const ShengjiGame game = inKitty();
+    return game;
 }
 
 // The first card of the list that differs from `card`.
@@ -488,6 +510,11 @@ TEST(ShengjiValidator, AWholeDealAccountsForEveryCard) {
         {"a bottom card doubled", [](ShengjiGame& g) { g.bottom[0] = otherThan(g.bottom, g.bottom[0]); }},
         {"a played card missing from its trick", [](ShengjiGame& g) { g.playedCards.erase(g.playedCards.begin()); }},
         {"placeholders for a hand", [](ShengjiGame& g) { g.hands[2].assign(g.hands[2].size(), kPlaceholder); }},
+        {"a card moved from one hand to another",
+         [](ShengjiGame& g) {
+             g.hands[0].push_back(g.hands[1].back());
+             g.hands[1].pop_back();
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -495,6 +522,16 @@ TEST(ShengjiValidator, AWholeDealAccountsForEveryCard) {
         c.damage(game);
         EXPECT_TRUE(game.validationError(Completeness::whole));
         EXPECT_FALSE(ShengjiGame::fromJson(Json(game), Completeness::whole));
+    }
+    // Until play every hand is exactly what was dealt to it, in order.
+    for (const ShengjiGame* before : {&choosingWhole(), &inKittyWhole()}) {
+        ShengjiGame game = *before;
+        std::swap(game.hands[0][3], game.hands[2][5]);
+        EXPECT_TRUE(game.validationError(Completeness::whole));
+        EXPECT_FALSE(game.validationError(Completeness::viewerCopy));
+        game = *before;
+        std::swap(game.hands[1][3], game.hands[1][4]);
+        EXPECT_TRUE(game.validationError(Completeness::whole));
     }
     // A per-viewer copy holds placeholders and no stock.
     ShengjiGame copy = base;
