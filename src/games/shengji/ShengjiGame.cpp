@@ -215,7 +215,7 @@ std::vector<SJClass> SJClassSet::classes() const {
     return out;
 }
 
-std::string ShengjiGame::Declaration::optionKey() const {
+std::string ShengjiDeclaration::optionKey() const {
     std::string key = std::to_string(static_cast<std::int64_t>(kind)) + "-";
     key += suit ? std::string(suitSymbol(*suit)) : std::string("jokers");
     return key;

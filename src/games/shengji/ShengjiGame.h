@@ -146,44 +146,54 @@ struct ShengjiPlayResult {
     friend bool operator==(const ShengjiPlayResult&, const ShengjiPlayResult&) = default;
 };
 
+// The nested values of a deal, named ShengjiGame::DeclKind, ::Declaration,
+// ::TrickRecord and ::Outcome. (They are defined out here so that their
+// default member values are complete wherever the deal's own members use
+// them.)
+
+// Raw values are the stored form; a higher kind is a stronger declaration.
+enum class ShengjiDeclKind : std::int64_t { single = 1, pair = 2, smallJokers = 3, bigJokers = 4 };
+
+struct ShengjiDeclaration {
+    std::int64_t seat = 0;
+    ShengjiDeclKind kind = ShengjiDeclKind::single;
+    std::optional<Suit> suit;  // present for single and pair only
+
+    // The option's key among a seat's offered declarations: the kind's
+    // digit, "-", then the suit symbol or "jokers" ("1-♥", "3-jokers").
+    std::string optionKey() const;
+
+    friend bool operator==(const ShengjiDeclaration&, const ShengjiDeclaration&) = default;
+};
+
+struct ShengjiTrickRecord {
+    std::vector<SJRules::Play> plays;  // the four plays in play order
+    std::int64_t winner = 0;
+    std::int64_t points = 0;
+
+    friend bool operator==(const ShengjiTrickRecord&, const ShengjiTrickRecord&) = default;
+};
+
+struct ShengjiOutcome {
+    std::int64_t attackerPoints = 0;
+    std::int64_t bonusPoints = 0;
+    bool bankerHeld = false;
+    std::int64_t winningTeam = 0;   // the side that moves up (the attackers with 80–119)
+    std::int64_t levelsGained = 0;  // the table's value, even when capped
+    std::int64_t nextBanker = 0;
+    std::array<std::int64_t, 2> teamLevel{kLowestLevel, kLowestLevel};  // after the deal
+    std::optional<std::int64_t> matchWinner;  // the banker team that held at the Ace
+
+    friend bool operator==(const ShengjiOutcome&, const ShengjiOutcome&) = default;
+};
+
 struct ShengjiGame {
     enum class Phase : std::uint8_t { dealing, declaring, choosingTrump, kitty, playing, finished };
 
-    // Raw values are the stored form; a higher kind is a stronger declaration.
-    enum class DeclKind : std::int64_t { single = 1, pair = 2, smallJokers = 3, bigJokers = 4 };
-
-    struct Declaration {
-        std::int64_t seat = 0;
-        DeclKind kind = DeclKind::single;
-        std::optional<Suit> suit;  // present for single and pair only
-
-        // The option's key among a seat's offered declarations: the kind's
-        // digit, "-", then the suit symbol or "jokers" ("1-♥", "3-jokers").
-        std::string optionKey() const;
-
-        friend bool operator==(const Declaration&, const Declaration&) = default;
-    };
-
-    struct TrickRecord {
-        std::vector<SJRules::Play> plays;  // the four plays in play order
-        std::int64_t winner = 0;
-        std::int64_t points = 0;
-
-        friend bool operator==(const TrickRecord&, const TrickRecord&) = default;
-    };
-
-    struct Outcome {
-        std::int64_t attackerPoints = 0;
-        std::int64_t bonusPoints = 0;
-        bool bankerHeld = false;
-        std::int64_t winningTeam = 0;   // the side that moves up (the attackers with 80–119)
-        std::int64_t levelsGained = 0;  // the table's value, even when capped
-        std::int64_t nextBanker = 0;
-        std::array<std::int64_t, 2> teamLevel{kLowestLevel, kLowestLevel};  // after the deal
-        std::optional<std::int64_t> matchWinner;  // the banker team that held at the Ace
-
-        friend bool operator==(const Outcome&, const Outcome&) = default;
-    };
+    using DeclKind = ShengjiDeclKind;
+    using Declaration = ShengjiDeclaration;
+    using TrickRecord = ShengjiTrickRecord;
+    using Outcome = ShengjiOutcome;
 
     // What a game read from outside claims to be.
     enum class Completeness : std::uint8_t {
