@@ -321,6 +321,9 @@ TEST(SJRules, CoversShape) {
         {"8h 8h 9h 9h Th Th Qh Qh Kh Kh", "3s 3s 4s 4s 6s 6s 7s 7s 9s 9s", false},  // 3 into 2+2+1
         {"8h 8h 9h 9h Th Th Qh Qh Kh Kh", "3s 3s 4s 4s 5s 5s 7s 7s 9s 9s", false},  // 2 into 1+1
         {"8h 8h 9h 9h Th Th Qh Qh Kh Kh", "3s 3s 4s 4s 5s 5s 7s 7s 8s 8s", true},
+        // Each lead tractor takes the smallest run that holds it: the run of
+        // three goes into the three, leaving the four for both twos.
+        {"3h 3h 4h 4h 5h 5h 7h 7h 8h 8h Th Th Jh Jh", "3s 3s 4s 4s 5s 5s 6s 6s 8s 8s 9s 9s Ts Ts", true},
         {"", "", true},
     };
     for (const auto& row : table) {
@@ -407,6 +410,40 @@ TEST(SJRules, LegalFollows) {
     for (const auto& row : table) {
         EXPECT_EQ(rules.isLegalFollow(cards(row.lead), cards(row.hand), cards(row.play)), row.legal) << row.what;
     }
+}
+
+TEST(SJRules, FollowDemands) {
+    const SJRules rules{2, Suit::spades};
+    const struct {
+        const char* lead;
+        const char* suited;
+        SJRules::FollowDemand demand;
+    } table[] = {
+        {"9h", "3h 3h 4h", {0, {}}},
+        {"9h 9h", "3h 4h 5h", {0, {}}},
+        {"9h 9h Kh Kh", "3h 3h 4h 4h 8h", {2, {}}},
+        // A tractor of three against a run of two and a pair: the run of two.
+        {"9h 9h Th Th Jh Jh", "3h 3h 4h 4h 7h 7h Kh", {3, {2}}},
+        // Two tractors of two against one run of three: the run answers the
+        // first, and what is left of it (one pair) is no run.
+        {"3h 3h 4h 4h 8h 8h 9h 9h", "5h 5h 6h 6h 7h 7h Kh", {3, {2}}},
+        // A tractor of four against runs of three and two: three, then one
+        // more pair is no run.
+        {"3h 3h 4h 4h 5h 5h 6h 6h", "7h 7h 8h 8h 9h 9h Jh Jh Qh Qh", {4, {3}}},
+        // A tractor of four against two runs of two: two, then two.
+        {"3h 3h 4h 4h 5h 5h 6h 6h", "7h 7h 8h 8h Jh Jh Qh Qh Ah", {4, {2, 2}}},
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(rules.followDemand(cards(row.lead), cards(row.suited)), row.demand) << row.lead;
+    }
+    const SJRules::FollowDemand demand{3, {2}};
+    const std::vector<std::int64_t> tractorAndPair{2, 1};
+    const std::vector<std::int64_t> threePairs{1, 1, 1};
+    const std::vector<std::int64_t> tractorOfThree{3};
+    EXPECT_TRUE(demand.metBy(3, tractorAndPair));
+    EXPECT_TRUE(demand.metBy(3, tractorOfThree));
+    EXPECT_FALSE(demand.metBy(3, threePairs));
+    EXPECT_FALSE(demand.metBy(2, tractorAndPair));
 }
 
 // --- The trick winner ---------------------------------------------------------
