@@ -134,8 +134,10 @@ std::vector<SJRules::Comp> SJRules::decompose(std::span<const Card> cards) const
     for (std::size_t i = 0; i < sorted.size();) {
         std::size_t j = i + 1;
         while (j < sorted.size() && sameCard(sorted[j], sorted[i])) ++j;
+        // The deck holds every card twice, so runs are of one or two cards;
+        // a longer one (never in a checked deal) still gives one pair.
         const std::size_t run = j - i;
-        for (std::size_t p = 0; p < run / 2; ++p) pairCards.push_back(sorted[i]);
+        if (run >= 2) pairCards.push_back(sorted[i]);
         if (run % 2 == 1) singles.push_back(sorted[i]);
         i = j;
     }
@@ -278,34 +280,58 @@ bool SJRules::isLegalFollow(std::span<const Card> lead, std::span<const Card> ha
     if (suited.size() <= play.size()) return playedSuited == suited.size();
     if (playedSuited != play.size()) return false;
 
-    const std::int64_t need = std::min(pairCount(lead), pairCount(suited));
-    if (pairCount(play) < need) return false;
+    const std::vector<std::int64_t> units = pairUnits(play);
+    return followDemand(lead, suited).metBy(pairCount(play), units);
+}
 
+SJRules::FollowDemand SJRules::followDemand(std::span<const Card> lead, std::span<const Card> suited) const {
+    FollowDemand demand;
+    demand.pairs = std::min(pairCount(lead), pairCount(suited));
+
+    // Each lead tractor, longest first, is answered piece by piece with the
+    // longest runs the hand holds.
     std::vector<std::int64_t> handUnits = pairUnits(suited);
     std::vector<std::int64_t> tractors;
     for (const Comp& comp : decompose(lead)) {
         if (comp.kind == Comp::Kind::tractor) tractors.push_back(comp.pairs);
     }
     sortLargestFirst(tractors);
-    std::vector<std::int64_t> required;
     for (const std::int64_t length : tractors) {
         std::int64_t remaining = length;
         while (remaining >= 2 && !handUnits.empty()) {
             const std::int64_t t = std::min(remaining, handUnits.front());
-            required.push_back(t);
+            demand.runs.push_back(t);
             handUnits.front() -= t;
             if (handUnits.front() <= 1) handUnits.erase(handUnits.begin());
             sortLargestFirst(handUnits);
             remaining -= t;
         }
     }
+    sortLargestFirst(demand.runs);
+    return demand;
+}
 
-    std::vector<std::int64_t> playUnits = pairUnits(play);
-    sortLargestFirst(required);
-    for (const std::int64_t r : required) {
-        if (playUnits.empty() || playUnits.front() < r) return false;
-        playUnits.front() -= r;
-        sortLargestFirst(playUnits);
+bool SJRules::FollowDemand::metBy(std::int64_t pairCount, std::span<const std::int64_t> units) const {
+    if (pairCount < pairs) return false;
+    if (runs.empty()) return true;
+    // A play has at most a few units: work on a copy on the stack when it fits.
+    constexpr std::size_t kInline = 32;
+    std::array<std::int64_t, kInline> inlineUnits{};
+    std::vector<std::int64_t> heapUnits;
+    std::span<std::int64_t> left;
+    if (units.size() <= kInline) {
+        std::copy(units.begin(), units.end(), inlineUnits.begin());
+        left = std::span<std::int64_t>(inlineUnits.data(), units.size());
+    } else {
+        heapUnits.assign(units.begin(), units.end());
+        left = heapUnits;
+    }
+    std::sort(left.begin(), left.end(), std::greater<>());
+    for (const std::int64_t r : runs) {
+        if (left.empty() || left.front() < r) return false;
+        left.front() -= r;
+        // Move the shrunk unit back into place, largest first.
+        for (std::size_t i = 0; i + 1 < left.size() && left[i] < left[i + 1]; ++i) std::swap(left[i], left[i + 1]);
     }
     return true;
 }

@@ -149,7 +149,8 @@ struct SJRules {
     // These do not look at classes: callers pass cards of one class.
 
     // Pairs and tractors first (lowest chain first), then the singles in
-    // identity order (Card::id).
+    // identity order (Card::id). Identical cards make one pair, and a single
+    // beside it when there are three.
     std::vector<Comp> decompose(std::span<const Card> cards) const;
     // One code per component (tractor 100 + pairs, pair 2, single 1), largest
     // first. Equal signatures mean the same shape.
@@ -176,6 +177,25 @@ struct SJRules {
     // hand before playing is `hand`.
     bool isLegalFollow(std::span<const Card> lead, std::span<const Card> hand,
                        std::span<const Card> play) const;
+
+    // What a follow must hold when the follower has more cards of the led
+    // class than the lead: at least `pairs` pairs, and runs of pairs of the
+    // `runs` lengths (largest first) that the hand could give for the lead's
+    // tractors. The part of isLegalFollow that looks at the play's shape, for
+    // callers that check many plays against one lead and hand.
+    struct FollowDemand {
+        std::int64_t pairs = 0;
+        std::vector<std::int64_t> runs;
+
+        // Whether a play with `pairCount` pairs and these pair units (its
+        // pairUnits, largest first) meets the demand.
+        bool metBy(std::int64_t pairCount, std::span<const std::int64_t> units) const;
+
+        friend bool operator==(const FollowDemand&, const FollowDemand&) = default;
+    };
+    // The demand of `lead` on a follower whose cards of the led class are
+    // `suited`.
+    FollowDemand followDemand(std::span<const Card> lead, std::span<const Card> suited) const;
     // The seat of the play that wins the trick so far (0 without plays).
     std::int64_t trickWinner(std::span<const Play> plays) const;
 };
