@@ -19,7 +19,7 @@ using testing::inPhase;
 using testing::reached;
 using Json = nlohmann::json;
 using Phase = ShengjiGame::Phase;
-using Kind = ShengjiGame::DeclKind;
+using DeclKind = ShengjiGame::DeclKind;
 using Completeness = ShengjiGame::Completeness;
 
 std::vector<Card> placeholders(std::size_t n) { return std::vector<Card>(n, kPlaceholder); }
@@ -212,13 +212,13 @@ TEST(ShengjiDeclaration, OptionKeys) {
         Decl declaration;
         std::string key;
     } cases[] = {
-        {{0, Kind::single, Suit::hearts}, "1-\u2665"},
-        {{1, Kind::pair, Suit::clubs}, "2-\u2663"},
-        {{3, Kind::pair, Suit::clubs}, "2-\u2663"},
-        {{2, Kind::single, Suit::diamonds}, "1-\u2666"},
-        {{2, Kind::pair, Suit::spades}, "2-\u2660"},
-        {{0, Kind::smallJokers, std::nullopt}, "3-jokers"},
-        {{2, Kind::bigJokers, std::nullopt}, "4-jokers"},
+        {{0, DeclKind::single, Suit::hearts}, "1-\u2665"},
+        {{1, DeclKind::pair, Suit::clubs}, "2-\u2663"},
+        {{3, DeclKind::pair, Suit::clubs}, "2-\u2663"},
+        {{2, DeclKind::single, Suit::diamonds}, "1-\u2666"},
+        {{2, DeclKind::pair, Suit::spades}, "2-\u2660"},
+        {{0, DeclKind::smallJokers, std::nullopt}, "3-jokers"},
+        {{2, DeclKind::bigJokers, std::nullopt}, "4-jokers"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.declaration.optionKey(), c.key);
 }
@@ -269,8 +269,8 @@ TEST(ShengjiJson, WholeDealsRoundTripInEveryPhase) {
 }
 
 TEST(ShengjiJson, NestedForms) {
-    EXPECT_EQ(Json(ShengjiGame::Declaration{2, Kind::bigJokers, std::nullopt}), Json::parse(R"({"seat":2,"kind":4})"));
-    EXPECT_EQ(Json(ShengjiGame::Declaration{1, Kind::pair, Suit::hearts}),
+    EXPECT_EQ(Json(ShengjiGame::Declaration{2, DeclKind::bigJokers, std::nullopt}), Json::parse(R"({"seat":2,"kind":4})"));
+    EXPECT_EQ(Json(ShengjiGame::Declaration{1, DeclKind::pair, Suit::hearts}),
               Json::parse(R"({"seat":1,"kind":2,"suit":2})"));
     EXPECT_EQ(Json(Phase::choosingTrump), Json::parse(R"({"choosingTrump":{}})"));
     ShengjiGame::Outcome outcome;
@@ -316,9 +316,9 @@ TEST(ShengjiJson, ThePhaseReadsExactlyOneKnownKey) {
 }
 
 TEST(ShengjiJson, TheDeclarationKindReadsOnlyOneToFour) {
-    for (const char* text : {"1", "2", "3", "4"}) EXPECT_NO_THROW((void)Json::parse(text).get<Kind>()) << text;
+    for (const char* text : {"1", "2", "3", "4"}) EXPECT_NO_THROW((void)Json::parse(text).get<DeclKind>()) << text;
     for (const char* text : {"0", "5", "-1", "2.0", "2.5", "\"2\"", "true", "null", "9223372036854775808"})
-        EXPECT_THROW((void)Json::parse(text).get<Kind>(), json::DecodeError) << text;
+        EXPECT_THROW((void)Json::parse(text).get<DeclKind>(), json::DecodeError) << text;
 }
 
 ShengjiGame sample() {
@@ -444,11 +444,11 @@ TEST(ShengjiValidator, RefusesWhatNoDealHolds) {
          [](ShengjiGame& g) { g.stock[3].suit = static_cast<Suit>(4); }},
         {"a rank of 0 in the kitty", &base, [](ShengjiGame& g) { g.kitty[0].rank = 0; }},
         {"a single without a suit", &base,
-         [](ShengjiGame& g) { g.declaration = ShengjiGame::Declaration{0, Kind::single, std::nullopt}; }},
+         [](ShengjiGame& g) { g.declaration = ShengjiGame::Declaration{0, DeclKind::single, std::nullopt}; }},
         {"a pair without a suit", &base,
-         [](ShengjiGame& g) { g.declaration = ShengjiGame::Declaration{0, Kind::pair, std::nullopt}; }},
+         [](ShengjiGame& g) { g.declaration = ShengjiGame::Declaration{0, DeclKind::pair, std::nullopt}; }},
         {"big jokers with a suit", &base,
-         [](ShengjiGame& g) { g.declaration = ShengjiGame::Declaration{0, Kind::bigJokers, Suit::hearts}; }},
+         [](ShengjiGame& g) { g.declaration = ShengjiGame::Declaration{0, DeclKind::bigJokers, Suit::hearts}; }},
         {"no banker choosing trump", &choosing, [](ShengjiGame& g) { g.bankerSeat.reset(); }},
         {"no banker in play", &base, [](ShengjiGame& g) { g.bankerSeat.reset(); }},
         {"a hand of 34 cards", &base, [](ShengjiGame& g) { g.hands[0].resize(34, kPlaceholder); }},

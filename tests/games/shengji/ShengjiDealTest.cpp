@@ -18,7 +18,7 @@ using testing::deckDealing;
 using testing::dumped;
 using testing::newDeal;
 using testing::shuffledDeck;
-using Kind = ShengjiGame::DeclKind;
+using DeclKind = ShengjiGame::DeclKind;
 using Decl = ShengjiGame::Declaration;
 using Phase = ShengjiGame::Phase;
 
@@ -112,35 +112,35 @@ TEST(ShengjiDeal, RefusesArgumentsOutOfRange) {
 
 // Level 7 throughout; seat 1 asks.
 TEST(ShengjiDeclaring, WhatASeatMayDeclare) {
-    const Decl clubsBy0{0, Kind::single, Suit::clubs};
-    const Decl spadesBy1{1, Kind::single, Suit::spades};
+    const Decl clubsBy0{0, DeclKind::single, Suit::clubs};
+    const Decl spadesBy1{1, DeclKind::single, Suit::spades};
     const struct {
         const char* what;
         std::string hand;
         std::optional<Decl> standing;
         std::vector<Decl> expected;
     } cases[] = {
-        {"one level heart", "7h", std::nullopt, {{1, Kind::single, Suit::hearts}}},
-        {"two level hearts", "7h 7h", std::nullopt, {{1, Kind::single, Suit::hearts}, {1, Kind::pair, Suit::hearts}}},
+        {"one level heart", "7h", std::nullopt, {{1, DeclKind::single, Suit::hearts}}},
+        {"two level hearts", "7h 7h", std::nullopt, {{1, DeclKind::single, Suit::hearts}, {1, DeclKind::pair, Suit::hearts}}},
         {"suit by suit", "7s 7h 7h 7c",
          std::nullopt,
-         {{1, Kind::single, Suit::clubs},
-          {1, Kind::single, Suit::hearts},
-          {1, Kind::pair, Suit::hearts},
-          {1, Kind::single, Suit::spades}}},
+         {{1, DeclKind::single, Suit::clubs},
+          {1, DeclKind::single, Suit::hearts},
+          {1, DeclKind::pair, Suit::hearts},
+          {1, DeclKind::single, Suit::spades}}},
         {"singles and joker pairs", "bj 7c sj sj bj",
          std::nullopt,
-         {{1, Kind::single, Suit::clubs}, {1, Kind::smallJokers, std::nullopt}, {1, Kind::bigJokers, std::nullopt}}},
+         {{1, DeclKind::single, Suit::clubs}, {1, DeclKind::smallJokers, std::nullopt}, {1, DeclKind::bigJokers, std::nullopt}}},
         {"another seat's single: any pair", "7d 7d 7s 7s 7h", clubsBy0,
-         {{1, Kind::pair, Suit::diamonds}, {1, Kind::pair, Suit::spades}}},
+         {{1, DeclKind::pair, Suit::diamonds}, {1, DeclKind::pair, Suit::spades}}},
         {"its own single: only that suit's pair, joker pairs open", "7d 7d 7s 7s sj sj", spadesBy1,
-         {{1, Kind::pair, Suit::spades}, {1, Kind::smallJokers, std::nullopt}}},
+         {{1, DeclKind::pair, Suit::spades}, {1, DeclKind::smallJokers, std::nullopt}}},
         {"its own single without its pair", "7s 7h 7h", spadesBy1, {}},
-        {"a pair: only joker pairs", "7d 7d sj sj bj bj", Decl{0, Kind::pair, Suit::clubs},
-         {{1, Kind::smallJokers, std::nullopt}, {1, Kind::bigJokers, std::nullopt}}},
-        {"small jokers: only big jokers", "7d 7d sj sj bj bj", Decl{3, Kind::smallJokers, std::nullopt},
-         {{1, Kind::bigJokers, std::nullopt}}},
-        {"big jokers: nothing", "7d 7d sj sj", Decl{3, Kind::bigJokers, std::nullopt}, {}},
+        {"a pair: only joker pairs", "7d 7d sj sj bj bj", Decl{0, DeclKind::pair, Suit::clubs},
+         {{1, DeclKind::smallJokers, std::nullopt}, {1, DeclKind::bigJokers, std::nullopt}}},
+        {"small jokers: only big jokers", "7d 7d sj sj bj bj", Decl{3, DeclKind::smallJokers, std::nullopt},
+         {{1, DeclKind::bigJokers, std::nullopt}}},
+        {"big jokers: nothing", "7d 7d sj sj", Decl{3, DeclKind::bigJokers, std::nullopt}, {}},
         {"one of each joker", "sj bj 3c", std::nullopt, {}},
         {"no level card", "8h 6h Ah", std::nullopt, {}},
     };
@@ -161,30 +161,30 @@ TEST(ShengjiDeclaring, NoDeclarationsOutsideDealingAndDeclaringOrForNoSeat) {
     testing::dealAll(game);
     EXPECT_EQ(game.legalDeclarations(0).size(), 3u);
     for (std::int64_t seat : {-1, 4, 1000}) EXPECT_TRUE(game.legalDeclarations(seat).empty()) << seat;
-    EXPECT_FALSE(game.declare({4, Kind::single, Suit::hearts}));
+    EXPECT_FALSE(game.declare({4, DeclKind::single, Suit::hearts}));
     ASSERT_TRUE(game.finishDeclaring());
     EXPECT_EQ(game.phase, Phase::choosingTrump);
     EXPECT_TRUE(game.legalDeclarations(0).empty());
-    EXPECT_FALSE(game.declare({0, Kind::smallJokers, std::nullopt}));
+    EXPECT_FALSE(game.declare({0, DeclKind::smallJokers, std::nullopt}));
 }
 
 TEST(ShengjiDeclaring, RecordingSetsTheTimeAndTheTrumpSuit) {
     ShengjiGame game = newDeal(deckDealing({{{}, cards("7h bj bj"), {}, {}}}), {7, 7}, 0, 0);
     for (int i = 0; i < 40; ++i) ASSERT_TRUE(game.dealNextCard());
     const std::string before = dumped(game);
-    EXPECT_FALSE(game.declare({1, Kind::pair, Suit::hearts})) << "one level heart is no pair";
-    EXPECT_FALSE(game.declare({2, Kind::single, Suit::hearts})) << "seat 2 holds no level heart";
-    EXPECT_FALSE(game.declare({1, Kind::single, Suit::spades}));
+    EXPECT_FALSE(game.declare({1, DeclKind::pair, Suit::hearts})) << "one level heart is no pair";
+    EXPECT_FALSE(game.declare({2, DeclKind::single, Suit::hearts})) << "seat 2 holds no level heart";
+    EXPECT_FALSE(game.declare({1, DeclKind::single, Suit::spades}));
     EXPECT_EQ(dumped(game), before);
 
-    ASSERT_TRUE(game.declare({1, Kind::single, Suit::hearts}));
-    EXPECT_EQ(game.declaration, (Decl{1, Kind::single, Suit::hearts}));
+    ASSERT_TRUE(game.declare({1, DeclKind::single, Suit::hearts}));
+    EXPECT_EQ(game.declaration, (Decl{1, DeclKind::single, Suit::hearts}));
     EXPECT_EQ(game.declaredAt, 40);
     EXPECT_EQ(game.trump, Suit::hearts);
-    EXPECT_FALSE(game.declare({1, Kind::single, Suit::hearts})) << "a single does not follow a single";
+    EXPECT_FALSE(game.declare({1, DeclKind::single, Suit::hearts})) << "a single does not follow a single";
 
     game.dealNextCard();
-    ASSERT_TRUE(game.declare({1, Kind::bigJokers, std::nullopt}));
+    ASSERT_TRUE(game.declare({1, DeclKind::bigJokers, std::nullopt}));
     EXPECT_EQ(game.declaredAt, 41);
     EXPECT_FALSE(game.trump);
     EXPECT_TRUE(game.legalDeclarations(1).empty());
@@ -239,10 +239,10 @@ TEST(ShengjiDeclaring, EndingWithADeclaration) {
         std::int64_t expectedBanker;
         std::optional<Suit> trump;
     } cases[] = {
-        {"small jokers make the declarer banker, no trump suit", std::nullopt, {3, Kind::smallJokers, std::nullopt}, 3,
+        {"small jokers make the declarer banker, no trump suit", std::nullopt, {3, DeclKind::smallJokers, std::nullopt}, 3,
          std::nullopt},
-        {"a banker stays banker whoever declares", 1, {3, Kind::single, Suit::hearts}, 1, Suit::hearts},
-        {"a pair by the fallback's partner", std::nullopt, {2, Kind::pair, Suit::spades}, 2, Suit::spades},
+        {"a banker stays banker whoever declares", 1, {3, DeclKind::single, Suit::hearts}, 1, Suit::hearts},
+        {"a pair by the fallback's partner", std::nullopt, {2, DeclKind::pair, Suit::spades}, 2, Suit::spades},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -288,7 +288,7 @@ TEST(ShengjiDeclaring, PreconditionsLeaveTheDealUnchanged) {
         {"a fallback seat out of range", [](ShengjiGame& g) { g.fallbackSeat = 7; },
          [](ShengjiGame& g) { return g.finishDeclaring(); }},
         {"a declarer out of range",
-         [](ShengjiGame& g) { g.declaration = Decl{-2, Kind::bigJokers, std::nullopt}; },
+         [](ShengjiGame& g) { g.declaration = Decl{-2, DeclKind::bigJokers, std::nullopt}; },
          [](ShengjiGame& g) { return g.finishDeclaring(); }},
         {"a short stock while dealing",
          [](ShengjiGame& g) {
