@@ -301,9 +301,14 @@ struct ShengjiGame {
     // deck cards only (ranks 2…14, jokers carrying clubs), a declaration's
     // suit exactly for single and pair, a banker from choosingTrump on, an
     // outcome exactly when finished, no negative points, lists no longer than
-    // a deal makes them. A whole deal must also hold every card twice in stock
-    // and kitty, and the hands, bottom and played cards must be exactly the
-    // dealt cards (with the kitty once taken), the played ones in trick order.
+    // a deal makes them, the plays of a trick from consecutive seats and the
+    // next of them on turn (the banker with the kitty and for the first lead,
+    // a trick's winner for the next). (Four hands and voids and two team
+    // levels are held by the types and checked when decoding.) A whole deal
+    // must also hold every card twice in stock and kitty; the hands, bottom
+    // and played cards must be exactly the dealt cards (with the kitty once
+    // taken), the played ones in trick order; until play each hand is what
+    // was dealt to its seat, in play 25 cards less what the seat has played.
     // Otherwise the first fault found, in words.
     std::optional<std::string> validationError(Completeness completeness) const;
     bool isValid(Completeness completeness) const { return !validationError(completeness); }
