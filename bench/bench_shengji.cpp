@@ -4,6 +4,7 @@
 // candidate, and up to the cut (PlayGuide::kShengjiCandidateLimit) each one
 // is checked against the follow rules. Time per guide.
 
+#include "../tests/core/CardCodes.h"
 #include "core/Card.h"
 #include "games/guide/PlayGuide.h"
 
@@ -19,21 +20,7 @@ namespace {
 
 using zv::Card;
 
-std::vector<Card> cards(std::string_view codes) {
-    std::vector<Card> out;
-    std::istringstream words{std::string(codes)};
-    std::string word;
-    while (words >> word) {
-        if (word == "sj") {
-            out.push_back(Card::smallJoker());
-        } else if (word == "bj") {
-            out.push_back(Card::bigJoker());
-        } else if (const auto card = Card::parse(word)) {
-            out.push_back(*card);
-        }
-    }
-    return out;
-}
+std::vector<Card> cards(std::string_view codes) { return zv::test_support::cardsFromCodes(codes); }
 
 // Level 2, trump spades: 25 trump cards, twelve pairs and a single.
 const char* const kTrumpHand = "bj bj sj sj 2s 2s 2h 2h 2c 2c 2d 2d As As Ks Ks Qs Qs Js Js Ts Ts 9s 9s 8s";

@@ -2,6 +2,7 @@
 // Card lists written as codes ("3c Td As sj bj", sj and bj the small and big
 // joker) and seeded deals and whole games for the Dou Dizhu tests.
 
+#include "../../core/CardCodes.h"
 #include "../../core/CardPrinting.h"
 #include "core/Card.h"
 #include "core/Difficulty.h"
@@ -19,24 +20,8 @@
 namespace zv::doudizhu::testing {
 
 // The cards of space-separated codes; a code that does not read stops the
-// test program, so a typo cannot shorten a hand silently.
-inline std::vector<Card> cards(std::string_view codes) {
-    std::vector<Card> out;
-    std::istringstream words{std::string(codes)};
-    std::string word;
-    while (words >> word) {
-        if (word == "sj") {
-            out.push_back(Card::smallJoker());
-        } else if (word == "bj") {
-            out.push_back(Card::bigJoker());
-        } else if (const auto card = Card::parse(word)) {
-            out.push_back(*card);
-        } else {
-            std::abort();
-        }
-    }
-    return out;
-}
+// test program.
+inline std::vector<Card> cards(std::string_view codes) { return test_support::cardsFromCodes(codes); }
 
 // The combination the codes make; codes that make none stop the test program.
 inline Combo combo(std::string_view codes) {

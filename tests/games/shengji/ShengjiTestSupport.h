@@ -2,6 +2,7 @@
 // Card lists written as codes ("3c Td As sj bj", sj and bj the small and big
 // joker) for the Shengji tests.
 
+#include "../../core/CardCodes.h"
 #include "../../core/CardPrinting.h"
 #include "core/Card.h"
 #include "games/shengji/SJRules.h"
@@ -26,24 +27,8 @@ inline void PrintTo(const SJClass& cls, std::ostream* out) {
 namespace testing {
 
 // The cards of space-separated codes; a code that does not read stops the
-// test program, so a typo cannot shorten a hand silently.
-inline std::vector<Card> cards(std::string_view codes) {
-    std::vector<Card> out;
-    std::istringstream words{std::string(codes)};
-    std::string word;
-    while (words >> word) {
-        if (word == "sj") {
-            out.push_back(Card::smallJoker());
-        } else if (word == "bj") {
-            out.push_back(Card::bigJoker());
-        } else if (const auto card = Card::parse(word)) {
-            out.push_back(*card);
-        } else {
-            std::abort();
-        }
-    }
-    return out;
-}
+// test program.
+inline std::vector<Card> cards(std::string_view codes) { return test_support::cardsFromCodes(codes); }
 
 inline Card card(std::string_view code) {
     const auto list = cards(code);
