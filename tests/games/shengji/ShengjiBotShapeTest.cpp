@@ -90,7 +90,8 @@ TEST(ShengjiBotCostOrder, WhatComesFirstUnderEachOrder) {
         const char* name;
         std::string expected;
     } cases[] = {
-        {&keepPointsCost, "keepPoints: plain first, point cards last in each class", "3s As 5s Ts Ks 3h 2s 2h sj bj Kh"},
+        {&keepPointsCost, "keepPoints: plain first, point cards last in each class",
+         "3s As 5s Ts Ks 3h 2s 2h sj bj Kh"},
         {&feedPointsCost, "feedPoints: 10s and Ks, then 5s, then the rest", "Ts Ks 5s 3s Kh As 3h 2s 2h sj bj"},
         {&sparePointsCost, "sparePoints: low cards, then points", "3s 3h As 2s 2h sj bj 5s Ts Kh Ks"},
         {&highFirstCost, "highFirst", "bj sj 2h 2s As Kh Ks Ts 5s 3s 3h"},
@@ -263,22 +264,35 @@ TEST(ShengjiBotBuildShape, EqualCostsStandClubsFirstUnderEveryOrder) {
     }
 }
 
-TEST(ShengjiBotBuildShape, TakesNoCardMoreOftenThanThePoolHoldsIt) {
-    // Every size from 1 to the pool's, under every order: as many cards as
-    // the signature demands, each at most as often as the pool holds it.
+TEST(ShengjiBotBuildShape, AbsentExactlyWhenThePoolIsTooSmall) {
+    // Under every order: from a larger pool as many cards as the signature
+    // demands, none more often than the pool holds it; from a pool of
+    // exactly that size all of it; from one card fewer nothing.
     const auto pool = cards("3s 3s 4s 4s 5s 7s 7s 9s Ts Ts Js Qs Qs Ks As");
     const std::vector<std::vector<std::int64_t>> signatures{
         {1}, {2}, {2, 1}, {102}, {103}, {2, 2, 2}, {102, 2, 1, 1}, {104, 2}, {103, 102, 2, 1, 1, 1}, {105, 2, 1}};
     for (const auto& order : kCostOrders) {
         for (const auto& signature : signatures) {
-            SCOPED_TRACE(order.name);
+            SCOPED_TRACE(std::string(order.name) + ", " + std::to_string(signature.size()) + " entries from " +
+                         std::to_string(signature.front()));
             std::size_t demanded = 0;
-            for (const auto code : signature) demanded += static_cast<std::size_t>(code < 100 ? code : 2 * (code - 100));
+            for (const auto code : signature)
+                demanded += static_cast<std::size_t>(code < 100 ? code : 2 * (code - 100));
             const auto built = buildShape(signature, pool, kLevel2Hearts, order.cost);
             ASSERT_TRUE(built.has_value());
             EXPECT_EQ(built->size(), demanded);
             for (const Card& c : *built)
                 EXPECT_LE(std::count(built->begin(), built->end(), c), std::count(pool.begin(), pool.end(), c));
+
+            for (const std::size_t offset : {std::size_t{0}, pool.size() - demanded}) {
+                const std::vector<Card> exact(pool.begin() + static_cast<std::ptrdiff_t>(offset),
+                                              pool.begin() + static_cast<std::ptrdiff_t>(offset + demanded));
+                const auto all = buildShape(signature, exact, kLevel2Hearts, order.cost);
+                ASSERT_TRUE(all.has_value());
+                EXPECT_TRUE(std::is_permutation(all->begin(), all->end(), exact.begin(), exact.end()));
+                const std::vector<Card> short_(exact.begin() + 1, exact.end());
+                EXPECT_FALSE(buildShape(signature, short_, kLevel2Hearts, order.cost).has_value());
+            }
         }
     }
 }

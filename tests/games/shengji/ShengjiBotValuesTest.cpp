@@ -107,7 +107,8 @@ TEST(ShengjiBotPlainCounts, CountsTheNonTrumpCardsOfEachSuit) {
     } cases[] = {
         {"level cards, jokers and the trump suit are not counted", {2, Suit::hearts},
          "2s 3s 4s Ah 5h 7c bj sj 9d 9d", {1, 2, 0, 2}},
-        {"the level card of spades and two other spades make 2 plain spades", {7, Suit::hearts}, "7s 3s 4s", {0, 0, 0, 2}},
+        {"the level card of spades and two other spades make 2 plain spades", {7, Suit::hearts}, "7s 3s 4s",
+         {0, 0, 0, 2}},
         {"without a trump suit every suit is plain; the jokers carry clubs but are trump", {7, std::nullopt},
          "7h 3h sj bj 4c 7c", {1, 0, 1, 0}},
         {"an empty hand", {2, Suit::spades}, "", {0, 0, 0, 0}},
@@ -491,6 +492,11 @@ constexpr const char* kHandA =
 constexpr const char* kHandC =
     "3c 3c 4c 6c 7d 8d 9d Jd 3h 3h 4h 4h 5h 5h 6h 6h 7h 7h 8h 8h 9h 9h Th Th Jh Jh Qh Qh Kh Kh Ah Ah 2s";
 
+// Level 2, hearts trump. Weight set 4 buries the cards of set 1 in another
+// order.
+constexpr const char* kHandRepeat =
+    "Kd Tc Ks Jh 2c 8s 5h 3c 7h 4h Th 9c 3h 5s 8d Ac 6h 7c As 2c 5c 9s 5h 7d 6h 3d Jd Kd 6s 4s Js Qc Qs";
+
 // The weight sets of the bury candidates, in their order.
 const std::array<BuryWeights, 7> kWeightSets{
     BuryWeights{0.3, 100, 0, 20, 3, 0},  BuryWeights{0.3, 100, 30, 20, 0.9, 8}, BuryWeights{0.3, 100, -8, 20, 3, 0},
@@ -527,30 +533,70 @@ TEST(ShengjiBotBury, TheEightCardsOfLowestValueLowestFirst) {
 }
 
 TEST(ShengjiBotBury, OneCandidatePerWeightSetWithoutRepeats) {
-    const ShengjiGame game = burying(2, Suit::hearts, 1, kHandA);
-    const auto list = buryCandidates(game, 1);
-    // Sets 1 to 6 in order, each in its own value order; set 7 buries the
-    // cards of set 4 and is dropped.
-    const std::vector<std::vector<Card>> expected{
-        cards("3c 9c 4d 4d 6d Kd 3s 5s"),  // the default
-        cards("3c 9c 6d 3s 7s 8s 9s Js"),  // points and pairs kept, suits voided less
-        cards("3c 9c Kd 4d 4d 6d 5s Ts"),  // points cheaper
-        cards("3c 9c 4d 4d 6d Kd Ad 3s"),  // short suits voided hard
-        cards("3c 3s 5s 6d 7s 8s 9c 9s"),  // no voiding, pairs kept; equal values in hand order
-        cards("3c 9c 3h 4h 5h 4d 4d 6d"),  // trumps protected less
+    // Level 2, hearts trump. Each candidate in its own set's value order.
+    const struct {
+        const char* what;
+        std::string hand;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"seven sets, seven bottoms",
+         "7d 7h 7d 2s Ah Js 2h 9s Ts 5c 8s Ac sj 3c Jh 2h 2s Ad 4c 9h 4s 8s 5d Qc As Qd Kc sj 8h 7c Tc Qs 3c",
+         {
+             "5d 7d 7d Qd 4s 8s 8s 9s",  // the default
+             "Qd 4s 4c 9s 7c Js Qs Qc",  // points and pairs kept, suits voided less
+             "5d 7d 7d Qd Ts 5c Tc Kc",  // points cheaper
+             "5d 7d 7d Qd Ad 4s 8s 8s",  // short suits voided hard
+             "4c 4s 5c 5d 7c 9s Ts Tc",  // no voiding, pairs kept; equal values in hand order
+             "5d 7d 7d 7h Qd 8h 9h Jh",  // trumps protected less
+             "5d 7d 7d Qd 4s Ad 3c 3c",  // by order value, aces unprotected
+         }},
+        {"set 4 buries set 1's cards in another order: dropped, the later ones keep their order",
+         kHandRepeat,
+         {
+             "3d 7d 8d Jd Kd 3c Kd 5c",
+             "3d 3c 7d 8d 7c Jd 9c 4s",
+             "Kd Kd 5c Tc 3d 7d 8d 5s",
+             "3c 3d 4s 5s 5c 6s 7c 7d",
+             "3h 4h 5h 5h 6h 6h 7h 3d",
+             "3d 3c 7d 8d 5c 7c Jd 9c",
+         }},
+        {"set 7 buries set 4's cards: dropped", kHandA,
+         {
+             "3c 9c 4d 4d 6d Kd 3s 5s",
+             "3c 9c 6d 3s 7s 8s 9s Js",
+             "3c 9c Kd 4d 4d 6d 5s Ts",
+             "3c 9c 4d 4d 6d Kd Ad 3s",
+             "3c 3s 5s 6d 7s 8s 9c 9s",
+             "3c 9c 3h 4h 5h 4d 4d 6d",
+         }},
+        {"every set buries the 8 plain cards: one candidate", kHandC, {"3c 3c 4c 6c 7d 8d 9d Jd"}},
     };
-    EXPECT_EQ(list, expected);
-    EXPECT_EQ(list.front(), buryByWeights(game, 1, BuryWeights{}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ShengjiGame game = burying(2, Suit::hearts, 1, c.hand);
+        ASSERT_EQ(game.hands[1].size(), 33u);
+        std::vector<std::vector<Card>> expected;
+        for (const auto& codes : c.expected) expected.push_back(cards(codes));
+        const auto list = buryCandidates(game, 1);
+        EXPECT_EQ(list, expected);
+        ASSERT_FALSE(list.empty());
+        EXPECT_EQ(list.front(), buryByWeights(game, 1, BuryWeights{}));
+        EXPECT_EQ(list.front(), chooseBury(game, 1, Difficulty::normal, ChosenDraws{}.source()));
+    }
 }
 
-TEST(ShengjiBotBury, SetsBuryingTheSameCardsInAnotherOrderAddOne) {
-    const ShengjiGame game = burying(2, Suit::hearts, 0, kHandC);
-    // Sets 2 and 5 value the pair of 3s above the other plain cards and
-    // bury the same cards in another order.
-    ASSERT_EQ(buryByWeights(game, 0, kWeightSets[4]), cards("4c 6c 7d 8d 9d Jd 3c 3c"));
-    const auto list = buryCandidates(game, 0);
-    ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list.front(), cards("3c 3c 4c 6c 7d 8d 9d Jd"));
+TEST(ShengjiBotBury, TheSameCardsInAnotherOrderAreOneCandidate) {
+    // The premise of the repeat above: sets 1 and 4 bury the same cards in
+    // different orders (the kings of diamonds and the 3 of clubs tie at 21.6
+    // under set 1 and stay in hand order).
+    const ShengjiGame game = burying(2, Suit::hearts, 1, kHandRepeat);
+    const auto first = buryByWeights(game, 1, kWeightSets[0]);
+    const auto fourth = buryByWeights(game, 1, kWeightSets[3]);
+    EXPECT_EQ(first, cards("3d 7d 8d Jd Kd 3c Kd 5c"));
+    EXPECT_EQ(fourth, cards("3d 7d 8d Jd Kd Kd 3c 5c"));
+    std::vector<std::vector<Card>> list{first};
+    addBuryCandidate(fourth, game.rules(), list);
+    EXPECT_EQ(list, std::vector<std::vector<Card>>{first});
 }
 
 TEST(ShengjiBotBury, CandidatesOverSeededDeals) {
@@ -601,7 +647,7 @@ TEST(ShengjiBotBury, AddsOnlyCardsNotListedYet) {
         {"the pair's other copy for another card", "9s 3c Ah Ah", true},
         {"one card more", "9s 3c 3c Ah 5d", true},
         {"another card", "9s 3c 3c Kh", true},
-        {"a level card of another suit", "4d 9s 2c", true},
+        {"the 2 of clubs for the 3 of clubs", "4d 9s 2c", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
