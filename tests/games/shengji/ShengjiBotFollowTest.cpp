@@ -600,7 +600,7 @@ TEST(ShengjiBotFollowSeeded, TheSameDecisionsAsTheLiveFollow) {
     for (const Choice& c : choices()) games.push_back(build(c.spot));
     for (std::uint64_t seed = 1; seed <= 24; ++seed) {
         games.push_back(testing::reached(seed, [seed](const ShengjiGame& g) {
-            return g.phase == ShengjiGame::Phase::playing && !g.plays.empty() && g.tricks.size() >= seed - 1;
+            return g.phase == ShengjiGame::Phase::playing && !g.plays.empty() && g.playedCards.size() >= 4 * (seed - 1);
         }));
     }
     for (std::size_t i = 0; i < games.size(); ++i) {

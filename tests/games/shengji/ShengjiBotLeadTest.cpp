@@ -322,7 +322,7 @@ TEST(ShengjiBotLead, TheSameStateGivesTheSameLead) {
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const ShengjiGame game = testing::reached(seed, [seed](const ShengjiGame& g) {
-            return g.phase == ShengjiGame::Phase::playing && g.plays.empty() && g.tricks.size() >= seed % 25;
+            return g.phase == ShengjiGame::Phase::playing && g.plays.empty() && g.playedCards.size() >= 4 * (seed % 25);
         });
         const std::int64_t seat = game.turn;
         const SJRules rules = game.rules();
