@@ -144,11 +144,17 @@ TEST(ShengjiBotLeadCandidates, TheListsOfSmallHands) {
         {"a hand of trumps only", "3h 3h 7h 7h Jh", "", {"3h 3h", "Jh", "7h 7h", "3h"}},
         // Equal tops: the single 2♣ sorts before the pair of 2♠ in the joined
         // throw of sure winners; the lowest card is the first 2 in the hand.
-        {"equal tops put the single before the pair", "2s 2c 2s", "2h 2h sj sj bj bj", {"2s 2s", "2c 2s 2s", "2c", "2s"}},
+        {"equal tops put the single before the pair",
+         "2s 2c 2s",
+         "2h 2h sj sj bj bj",
+         {"2s 2s", "2c 2s 2s", "2c", "2s"}},
         // Diamonds are visited before spades: the heuristic's short-suit
         // single is the 9♦ (the club is a point card), and the lists go
         // clubs, diamonds, spades, trump.
-        {"the suits in the order clubs, diamonds, hearts, spades, then trump", "9s 5c 4h 9d", "", {"9d", "5c", "9s", "4h"}},
+        {"the suits in the order clubs, diamonds, hearts, spades, then trump",
+         "9s 5c 4h 9d",
+         "",
+         {"9d", "5c", "9s", "4h"}},
         // Both spades are sure: the heuristic throws them; the diamond group
         // comes before the spades' single entries.
         {"sure winners thrown together", "As Ks 3d", "As Ks", {"Ks As", "3d", "Ks", "As"}},
@@ -314,31 +320,28 @@ TEST(ShengjiBotFallback, FirstLegalCombinationTestsAtMost20000) {
 
 // --- Properties over seeded deals ---------------------------------------------------
 
-// The lists and the fallback at every play position of seeded random deals.
-class PlayPositions {
-public:
-    // Calls `check` at every position in play of `deals` seeded deals.
-    static void visit(std::uint64_t firstSeed, std::uint64_t deals, const std::function<void(const ShengjiGame&)>& check) {
-        for (std::uint64_t seed = firstSeed; seed < firstSeed + deals; ++seed) {
-            const std::array<std::int64_t, 2> levels{2 + static_cast<std::int64_t>(seed % 13),
-                                                     2 + static_cast<std::int64_t>((seed / 3) % 13)};
-            const std::optional<std::int64_t> banker =
-                seed % 4 == 0 ? std::nullopt : std::optional<std::int64_t>(static_cast<std::int64_t>(seed % 4));
-            ShengjiGame game = testing::newDeal(testing::shuffledDeck(seed), levels, banker, seed % 3);
-            SeededGenerator rng(seed * 31 + 7);
-            const bool finished = playOutRandomly(game, rng, [&](const ShengjiGame& now) {
-                if (now.phase == Phase::playing) check(now);
-            });
-            EXPECT_TRUE(finished) << "seed " << seed;
-            if (::testing::Test::HasFatalFailure()) return;
-        }
+// Calls `check` at every position in play of `deals` seeded deals played with
+// random legal moves (levels, bankers and trumps of every kind).
+void visitPlayPositions(std::uint64_t firstSeed, std::uint64_t deals,
+                        const std::function<void(const ShengjiGame&)>& check) {
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + deals; ++seed) {
+        const std::array<std::int64_t, 2> levels{2 + static_cast<std::int64_t>(seed % 13),
+                                                 2 + static_cast<std::int64_t>((seed / 3) % 13)};
+        const std::optional<std::int64_t> banker =
+            seed % 4 == 0 ? std::nullopt : std::optional<std::int64_t>(static_cast<std::int64_t>(seed % 4));
+        ShengjiGame game = testing::newDeal(testing::shuffledDeck(seed), levels, banker, seed % 3);
+        SeededGenerator rng(seed * 31 + 7);
+        const bool finished = playOutRandomly(game, rng, [&](const ShengjiGame& now) {
+            if (now.phase == Phase::playing) check(now);
+        });
+        EXPECT_TRUE(finished) << "seed " << seed;
     }
-};
+}
 
 TEST(ShengjiBotFallback, TheDealAcceptsEveryFallbackPlay) {
     std::uint64_t positions = 0;
     std::uint64_t failures = 0;
-    PlayPositions::visit(1, 160, [&](const ShengjiGame& game) {
+    visitPlayPositions(1, 160, [&](const ShengjiGame& game) {
         ++positions;
         const auto play = bot::fallbackPlay(game);
         const PlayCheck code = game.checkPlay(play, game.turn);
@@ -362,7 +365,7 @@ TEST(ShengjiBotCandidates, EveryListIsShortLegalWithoutRepeatsAndStartsWithTheHe
     const auto fail = [&](const std::string& why, const Plays& list, const ShengjiGame& game) {
         if (++failures <= 5) ADD_FAILURE() << why << ": " << describe(list) << " in " << testing::dumped(game);
     };
-    PlayPositions::visit(1001, 40, [&](const ShengjiGame& game) {
+    visitPlayPositions(1001, 40, [&](const ShengjiGame& game) {
         const bool following = !game.plays.empty();
         const Plays list = following ? bot::followCandidates(game) : bot::leadCandidates(game);
         const SJRules rules = game.rules();
