@@ -1,0 +1,1 @@
+#include "games/shengji/session/ShengjiWire.h"
