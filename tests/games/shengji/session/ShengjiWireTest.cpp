@@ -112,8 +112,10 @@ TEST(ShengjiWireTest, EachActionIsWrittenInItsExactFormAndReadBack) {
         std::string json;
     };
     const std::vector<Case> cases = {
-        {ShengjiAction::declare({1, DeclKind::single, Suit::hearts}), R"({"declare":{"_0":{"kind":1,"seat":1,"suit":2}}})"},
-        {ShengjiAction::declare({2, DeclKind::pair, Suit::clubs}), R"({"declare":{"_0":{"kind":2,"seat":2,"suit":0}}})"},
+        {ShengjiAction::declare({1, DeclKind::single, Suit::hearts}),
+         R"({"declare":{"_0":{"kind":1,"seat":1,"suit":2}}})"},
+        {ShengjiAction::declare({2, DeclKind::pair, Suit::clubs}),
+         R"({"declare":{"_0":{"kind":2,"seat":2,"suit":0}}})"},
         {ShengjiAction::declare({0, DeclKind::smallJokers, std::nullopt}), R"({"declare":{"_0":{"kind":3,"seat":0}}})"},
         {ShengjiAction::declare({3, DeclKind::bigJokers, std::nullopt}), R"({"declare":{"_0":{"kind":4,"seat":3}}})"},
         {ShengjiAction::chooseTrump(Suit::spades), R"({"chooseTrump":{"_0":3}})"},
@@ -269,7 +271,9 @@ TEST(ShengjiWireTest, AbsentOptionalFieldsAreLeftOutAndReadAsAbsent) {
 
     // Null reads as absent; unknown keys are ignored.
     Json nulls = out;
-    for (const char* key : {"matchWinner", "heldTrick", "banner", "declareLeft", "watching", "bots"}) nulls[key] = nullptr;
+    for (const char* key : {"matchWinner", "heldTrick", "banner", "declareLeft", "watching", "bots"}) {
+        nulls[key] = nullptr;
+    }
     nulls["seatCount"] = 4;
     const std::optional<ShengjiSnapshot> readNulls = decodeSnapshot(nulls.dump());
     ASSERT_TRUE(readNulls.has_value());
@@ -338,7 +342,8 @@ TEST(ShengjiWireTest, TheShapeCheckRefusesWhatNoHostSends) {
         {"no computer flags", [](Json& j) { j["bots"] = Json::array(); }, false},
         {"watching false", [](Json& j) { j["watching"] = false; }, true},
         {"a held trick of no plays", [](Json& j) { j["heldTrick"]["plays"] = Json::array(); }, true},
-        {"a held trick of five plays", [&](Json& j) { j["heldTrick"]["plays"].push_back({{"seat", 2}, {"cards", {card}}}); },
+        {"a held trick of five plays",
+         [&](Json& j) { j["heldTrick"]["plays"].push_back({{"seat", 2}, {"cards", {card}}}); },
          false},
         {"a held trick won by seat 4", [](Json& j) { j["heldTrick"]["winner"] = 4; }, false},
         {"a held trick won by seat -1", [](Json& j) { j["heldTrick"]["winner"] = -1; }, false},
@@ -348,7 +353,12 @@ TEST(ShengjiWireTest, TheShapeCheckRefusesWhatNoHostSends) {
         {"a held play of no cards", [](Json& j) { j["heldTrick"]["plays"][1]["cards"] = Json::array(); }, false},
         {"a held card of rank 1", [](Json& j) { j["heldTrick"]["plays"][1]["cards"][0]["rank"] = 1; }, false},
         {"a held joker of hearts", [](Json& j) { j["heldTrick"]["plays"][3]["cards"][0]["suit"] = 2; }, false},
-        {"a held card three times", [](Json& j) { j["heldTrick"]["plays"][0]["cards"].push_back(j["heldTrick"]["plays"][0]["cards"][0]); },
+        {"a held card three times",
+         [](Json& j) {
+             Json& pair = j["heldTrick"]["plays"][0]["cards"];
+             const Json first = pair[0];
+             pair.push_back(first);
+         },
          false},
         {"a game at level 15", [](Json& j) { j["game"]["level"] = 15; }, false},
         {"a game whose turn is no seat", [](Json& j) { j["game"]["turn"] = 4; }, false},
@@ -389,7 +399,8 @@ TEST(ShengjiWireTest, TheSnapshotsOfARealDealReadBack) {
     ASSERT_TRUE(playOutRandomly(game, rng, check));
     EXPECT_EQ(lastPhase, Phase::finished);
     EXPECT_GE(heldTricks, 10);
-    EXPECT_TRUE(refused.empty()) << refused.size() << " refused, the first " << (refused.empty() ? "" : refused.front());
+    EXPECT_TRUE(refused.empty()) << refused.size() << " refused, the first "
+                                 << (refused.empty() ? "" : refused.front());
 }
 
 }  // namespace zv::shengji::shengji_wire_test
