@@ -47,6 +47,14 @@ void CardRoundSession::play(SoundCue cue) const {
     }
 }
 
+void CardRoundSession::play(SoundCue cue, float volume) const {
+    if (services_.sound) {
+        services_.sound(cue);
+    } else {
+        SoundManager::shared().play(cue, volume);
+    }
+}
+
 void CardRoundSession::haptic(int kind) const {
     if (services_.haptic) {
         services_.haptic(kind);
@@ -192,6 +200,7 @@ void CardRoundSession::advance() {
     clock_->stop(false);
     net_->remoteClock().stop(false);
     publish();
+    if (scheduleOwnStep()) return;
     if (dealOver()) {
         // A void deal waits for its new deal on a task of the game's.
         if (dealWinner()) finishRound();
@@ -202,7 +211,7 @@ void CardRoundSession::advance() {
     if (kind && kind->isRemote()) {
         remoteMoreTimeLeft_ = kMoreTimePerTurn;
         QPointer<CardRoundSession> self(this);
-        net_->remoteClock().start(static_cast<double>(settings().soloClock()), [self] {
+        net_->remoteClock().start(turnSeconds().value_or(static_cast<double>(settings().soloClock())), [self] {
             if (self) self->remoteClockExpired();
         });
         return;
@@ -211,7 +220,7 @@ void CardRoundSession::advance() {
         play(SoundCue::turn);
         setMoreTimeLeft(kMoreTimePerTurn);
         QPointer<CardRoundSession> self(this);
-        clock_->start(std::nullopt, [self] {
+        clock_->start(turnSeconds(), [self] {
             if (self) self->humanClockExpired();
         });
         return;
@@ -356,7 +365,7 @@ void CardRoundSession::finishRound() {
     const bool won = seatZeroWon(*change);
     if (won) setRoundsWon(roundsWon_ + 1);
     dealSettled();
-    play(won ? SoundCue::win : SoundCue::lose);
+    play(settledCue(won));
     haptic(won ? 3 : 4);
     if (watch_) {
         publish();
@@ -364,7 +373,7 @@ void CardRoundSession::finishRound() {
         QPointer<CardRoundSession> self(this);
         QPointer<WatchPlay> watch = watch_;
         nextTask_ = afterUnpaused(
-            scheduler(), watch_->scaled(kNextRoundSeconds), [watch] { return watch && watch->paused(); },
+            scheduler(), watch_->scaled(rules_.nextRoundSeconds), [watch] { return watch && watch->paused(); },
             [self, watch] {
                 if (self && watch) self->startRound();
             });
@@ -419,6 +428,10 @@ void CardRoundSession::takeSeat() {
     setScores(std::vector<std::int64_t>(static_cast<std::size_t>(rules_.seats), 0));
     if (dealOver()) {
         startRound();
+    } else if (turnOnHold()) {
+        // The game's pending step moves on and then finds the person here.
+        emit gameChanged();
+        publish();
     } else {
         emit gameChanged();
         advance();
@@ -508,7 +521,7 @@ void CardRoundSession::peerLeft(const std::string& peer) {
     const std::optional<std::int64_t> seat = net_->peerLeft(peer);
     if (!seat) return;
     emit seatIsBotChanged();
-    if (*seat == turnSeat() && !dealOver()) {
+    if (*seat == turnSeat() && !dealOver() && !turnOnHold()) {
         advance();
     } else {
         publish();
@@ -554,7 +567,7 @@ void CardRoundSession::seatGuest(std::int64_t seat, const std::string& peer, con
     names[static_cast<std::size_t>(seat)] = name;
     setNames(std::move(names));
     net_->setSeatName(name, seat);
-    if (seat == turnSeat() && !dealOver()) {
+    if (seat == turnSeat() && !dealOver() && !turnOnHold()) {
         advance();
     } else {
         publish();

@@ -82,6 +82,8 @@ struct CardRoundRules {
     CardGameKind kind = CardGameKind::bigTwo;
     std::int64_t seats = 4;
     double bannerSeconds = 1.5;  // how long a banner stays
+    // The pause before a watched table's next round, divided by the watch speed.
+    double nextRoundSeconds = 6;
 };
 
 // The table's part of a host's snapshot for one receiver: a seat (its lists
@@ -138,7 +140,7 @@ public:
     // Extra seconds one "more time" gives, and how often a guest's turn may ask.
     static constexpr double kMoreTimeSeconds = 15;
     static constexpr int kMoreTimePerTurn = 1;
-    // The pause before a watched table's next round, divided by the watch speed.
+    // The usual pause before a watched table's next round (CardRoundRules).
     static constexpr double kNextRoundSeconds = 6;
     // How long the computer thinks for the person's seat on autopilot.
     static constexpr double kAutopilotThinkSeconds = 0.5;
@@ -254,6 +256,18 @@ protected:
     virtual NextDeal nextDeal() const = 0;
     // Deals (and assigns) the next deal; the round number has already moved.
     virtual void dealNext(bool nextRound) = 0;
+    // A step of the game's own in place of a seat's turn (dealing cards, a
+    // pause before the deal is settled, a finished trick left on the table):
+    // advance() calls it after publishing and gives no seat the turn when it
+    // answers true.
+    virtual bool scheduleOwnStep() { return false; }
+    // While true, a change of seats or of the person's role only publishes
+    // instead of advancing: the game's own pending step moves the table on.
+    virtual bool turnOnHold() const { return false; }
+    // The length of the turn about to start; nothing for the turn-time setting.
+    virtual std::optional<double> turnSeconds() const { return std::nullopt; }
+    // The sound of a settled deal for seat 0's side.
+    virtual SoundCue settledCue(bool won) const { return won ? SoundCue::win : SoundCue::lose; }
     // A started table that was restored with its deal over: shown as it is.
     virtual void resumeOverDeal() { publish(); }
     // A computer player's move for the seat to act.
@@ -293,10 +307,16 @@ protected:
     // The turn engine.
     void advance();
     void publish();
+    // Settles the finished deal once (scores, records, sounds, a watched
+    // table's next round); advance() does this itself unless the game's own
+    // step takes the deal end over.
+    void settleRound() { finishRound(); }
     // A banner for every seat (no seat) or for one seat only, built per
     // receiving seat; cleared after the game's banner time.
     void showBanner(std::optional<std::int64_t> seat, const std::function<GameBanner(std::int64_t)>& build);
     void play(SoundCue cue) const;
+    // A cue at a lower volume (0 … 1); a test's sound function hears the cue.
+    void play(SoundCue cue, float volume) const;
     void haptic(int kind) const;
     // A refused move of the person's: the reason as the notice, with the
     // haptic of a refusal when haptics are on; returns the reason.
@@ -323,6 +343,12 @@ protected:
     }
     void mirrorTurn();
 
+    // The kind of a seat: the table setup's, or (without one) the person at
+    // seat 0 and computer players elsewhere; nothing beyond the setup's list.
+    std::optional<CardSeatKind> seatKind(std::int64_t seat) const;
+    // The table's part of stop(); a game that adds its own calls it.
+    void stopping() override;
+
     // A restored table whose deal was over when it was saved: the first
     // start (or next deal) shows it instead of playing on. Set by the game's
     // restore.
@@ -337,9 +363,7 @@ private:
     void setSeatIsBot(std::vector<bool> flags);
     void seatRequested(std::int64_t seat, const std::string& peer, const std::string& name) override;
     void seatsChanged() override;
-    void stopping() override;
 
-    std::optional<CardSeatKind> seatKind(std::int64_t seat) const;
     bool seatIsRemote(std::int64_t seat) const;
     double thinkSeconds(std::int64_t seat) const;
     void scheduleComputerMove(std::int64_t seat);

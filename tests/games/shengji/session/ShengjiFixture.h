@@ -1,0 +1,116 @@
+#pragma once
+// Shengji sessions on a ManualScheduler with their own settings, records,
+// progress, saved games and replay folder in temporary places, a seeded
+// random source, chosen decks when a test needs a deal of its choosing, a
+// search clock that closes the hard player's time box at once, and the sound
+// cues and haptics they ask for written down.
+
+#include "../ShengjiTestSupport.h"
+
+#include "games/shengji/ShengjiBot.h"
+#include "games/shengji/session/ShengjiSession.h"
+#include "platform/ManualScheduler.h"
+#include "platform/Preferences.h"
+#include "records/ReplayStore.h"
+#include "records/SavedCardGames.h"
+#include "stores/CardGameStore.h"
+#include "stores/ProgressStore.h"
+#include "stores/SettingsStore.h"
+
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace zv::testing {
+
+using shengji::ShengjiGame;
+using ShengjiPhase = shengji::ShengjiGame::Phase;
+
+// Installs the manual clock as the shared scheduler before anything else exists.
+struct ShengjiClock {
+    ManualScheduler clock;
+    ShengjiClock() { Scheduler::setShared(&clock); }
+    ~ShengjiClock() { Scheduler::setShared(nullptr); }
+};
+
+struct ShengjiFixture : ::testing::Test, ShengjiClock {
+    QTemporaryDir folder;
+    std::unique_ptr<Preferences> prefs = Preferences::temporary();
+    SettingsStore settings{*prefs};
+    CardGameStore cardGames{*prefs};
+    ProgressStore progress{*prefs, clock, QTimeZone::utc()};
+    SavedGames saved{folder.filePath(QStringLiteral("saved-games.json")), clock};
+    ReplayStore replays{folder.filePath(QStringLiteral("Replays"))};
+    SeededGenerator generator{20261218};
+    std::vector<SoundCue> cues;
+    std::vector<int> haptics;
+    std::deque<std::vector<Card>> decks;  // the next deals' decks; shuffled when empty
+    // The hard player's clock: every reading is a second later, so each
+    // search makes its six attempts and stops.
+    std::chrono::steady_clock::time_point searchTime{};
+
+    ShengjiFixture() {
+        settings.setSpeedValue(SettingsStore::Speed::normal);
+        settings.setSoloClock(30);
+        settings.setRecordGames(false);
+        settings.setDifficultyValue(Difficulty::normal);
+        settings.setPlayerName(QStringLiteral("Ann"));
+    }
+
+    ShengjiServices services() {
+        ShengjiServices s;
+        s.settings = &settings;
+        s.cardGames = &cardGames;
+        s.progress = &progress;
+        s.savedGames = &saved;
+        s.replays = &replays;
+        s.scheduler = &clock;
+        s.random = [this] { return generator.next(); };
+        s.sound = [this](SoundCue cue) { cues.push_back(cue); };
+        s.haptic = [this](int kind) { haptics.push_back(kind); };
+        s.deck = [this] {
+            if (decks.empty()) return std::vector<Card>{};
+            std::vector<Card> deck = std::move(decks.front());
+            decks.pop_front();
+            return deck;
+        };
+        s.searchClock = [this] {
+            searchTime += std::chrono::seconds(1);
+            return searchTime;
+        };
+        s.searchThreads = 1;
+        return s;
+    }
+
+    std::unique_ptr<ShengjiSession> make(ShengjiSession::Options options = {}) {
+        return std::make_unique<ShengjiSession>(std::move(options), services());
+    }
+
+    std::unique_ptr<ShengjiSession> watched(ShengjiGoal goal = ShengjiGoal::quick) {
+        ShengjiSession::Options options;
+        options.watch = true;
+        options.goal = goal;
+        return make(std::move(options));
+    }
+
+    // Runs pending steps one at a time until `done` holds or nothing is left.
+    template <class Done>
+    bool runUntil(Done&& done, int limit = 1000000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            if (!clock.runNext()) return done();
+        }
+        return done();
+    }
+
+    std::int64_t count(SoundCue cue) const { return std::count(cues.begin(), cues.end(), cue); }
+};
+
+}  // namespace zv::testing
