@@ -604,7 +604,7 @@ void ShengjiSession::suggest(std::function<void(std::optional<std::vector<Card>>
         done(Bot::buryByWeights(game_, 0, Bot::BuryWeights::fromKnobs()));
         return;
     }
-    if (game_.phase != Phase::playing || game_.turn != 0 || isGuest()) {
+    if (game_.phase != Phase::playing || game_.turn != 0) {
         done(std::nullopt);
         return;
     }
