@@ -1,8 +1,11 @@
 // The Shengji computer player's hard-level decisions over fixed seeded
 // positions, searched on two threads as the session searches them: the first
-// lead of a deal, a follow with 8 candidates, a late follow (trick 21) and a
-// bury among 7 candidates. Each iteration is one whole decision with its own
-// seeded random source, so the figures repeat. Counters:
+// lead of a deal, the follow with the most candidates (the list holds at most
+// 8; these deals give at most 6, as the hard heuristic's own follow is always
+// one of the discards or winning follows and the strongest trump build is the
+// strongest winning ruff), a late follow (trick 21) and a bury among 7
+// candidates. Each iteration is one whole decision with its own seeded random
+// source, so the figures repeat. Counters:
 //   attempts_med, attempts_min  sampled deals started (median, fewest); the
 //                               search stops at 60 or when its 0.4 s box closes
 //   reached60                   the share of decisions that made all 60
@@ -14,9 +17,10 @@
 // deal, one thread): the cost the search pays per candidate and sample.
 //
 // The positions come from seeded deals dealt and declared by the computer
-// player, the bottom buried and the tricks played at the normal level, the
-// first deal (counting seeds up from 1) that gives the wanted position. Run
-// with --benchmark_min_time=10 or more for a median over many decisions.
+// player, the bottom buried and the tricks played at the normal level: over
+// seeds 1, 2 …, the first deal that gives the wanted position, or the best
+// one found. Run with --benchmark_min_time=10 or more for a median over many
+// decisions.
 
 #include "ShengjiBotDeals.h"
 
@@ -57,26 +61,34 @@ std::optional<ShengjiGame> kittyDeal(std::uint64_t seed) {
     return game;
 }
 
-// The first position, over the deals of seeds 1, 2 … played at the normal
-// level from the buried bottom, that `wanted` accepts.
-std::optional<ShengjiGame> firstPlayPosition(const std::function<bool(const ShengjiGame&)>& wanted,
-                                             std::uint64_t& seedFound) {
-    for (std::uint64_t seed = 1; seed <= kLastSeed; ++seed) {
+// Over the deals of seeds 1, 2 … played at the normal level from the buried
+// bottom, the first position of the highest score (0 for positions not
+// wanted), stopping at the first that reaches `enough`.
+std::optional<ShengjiGame> bestPlayPosition(const std::function<std::size_t(const ShengjiGame&)>& score,
+                                            std::size_t enough, std::uint64_t& seedFound) {
+    std::optional<ShengjiGame> best;
+    std::size_t bestScore = 0;
+    for (std::uint64_t seed = 1; seed <= kLastSeed && bestScore < enough; ++seed) {
         auto game = kittyDeal(seed);
         const auto random = botdeals::seededSource(seed + 7);
         if (!game || !botdeals::buryBottom(*game, kAllNormal, random)) continue;
-        while (game->phase == ShengjiGame::Phase::playing) {
-            if (wanted(*game)) {
+        while (game->phase == ShengjiGame::Phase::playing && bestScore < enough) {
+            if (const std::size_t value = score(*game); value > bestScore) {
+                bestScore = value;
+                best = *game;
                 seedFound = seed;
-                return game;
             }
             if (botdeals::playOne(*game, kAllNormal, random) == botdeals::PlayStep::stuck) break;
         }
     }
-    return std::nullopt;
+    return best;
 }
 
-enum class Kind { firstLead, follow8, lateFollow, bury7 };
+std::size_t followCount(const ShengjiGame& game) {
+    return game.plays.empty() ? 0 : bot::followCandidates(game).size();
+}
+
+enum class Kind { firstLead, followMost, lateFollow, bury7 };
 
 struct Position {
     ShengjiGame game;
@@ -89,19 +101,16 @@ Position findPosition(Kind kind) {
     std::optional<ShengjiGame> game;
     switch (kind) {
         case Kind::firstLead:
-            game = firstPlayPosition([](const ShengjiGame& g) { return g.tricks.empty() && g.plays.empty(); }, seed);
-            break;
-        case Kind::follow8:
-            game = firstPlayPosition(
-                [](const ShengjiGame& g) { return !g.plays.empty() && bot::followCandidates(g).size() == 8; },
+            game = bestPlayPosition(
+                [](const ShengjiGame& g) { return static_cast<std::size_t>(g.tricks.empty() && g.plays.empty()); }, 1,
                 seed);
+            break;
+        case Kind::followMost:
+            game = bestPlayPosition(followCount, 8, seed);
             break;
         case Kind::lateFollow:
-            game = firstPlayPosition(
-                [](const ShengjiGame& g) {
-                    return g.tricks.size() == 20 && !g.plays.empty() && bot::followCandidates(g).size() >= 3;
-                },
-                seed);
+            game = bestPlayPosition(
+                [](const ShengjiGame& g) { return g.tricks.size() == 20 ? followCount(g) : 0; }, 4, seed);
             break;
         case Kind::bury7: {
             // Seven candidates, or as many as any seed gives.
@@ -120,8 +129,8 @@ Position findPosition(Kind kind) {
         }
     }
     if (!game) {
-        std::fprintf(stderr, "bench_shengji_bot: no seed up to %llu gives the position\n",
-                     static_cast<unsigned long long>(kLastSeed));
+        std::fprintf(stderr, "bench_shengji_bot: no seed up to %llu gives position %d\n",
+                     static_cast<unsigned long long>(kLastSeed), static_cast<int>(kind));
         std::abort();
     }
     Position out{*game, 0, {}};
@@ -141,7 +150,7 @@ Position findPosition(Kind kind) {
 const Position& position(Kind kind) {
     static const std::vector<Position> positions = [] {
         std::vector<Position> out;
-        for (Kind k : {Kind::firstLead, Kind::follow8, Kind::lateFollow, Kind::bury7}) out.push_back(findPosition(k));
+        for (Kind k : {Kind::firstLead, Kind::followMost, Kind::lateFollow, Kind::bury7}) out.push_back(findPosition(k));
         return out;
     }();
     return positions[static_cast<std::size_t>(kind)];
@@ -187,7 +196,7 @@ void BM_HardDecision(benchmark::State& state, Kind kind) {
     state.SetLabel(pos.label);
 }
 BENCHMARK_CAPTURE(BM_HardDecision, first_lead, Kind::firstLead)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_HardDecision, follow_8, Kind::follow8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_HardDecision, follow_most, Kind::followMost)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_HardDecision, late_follow, Kind::lateFollow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_HardDecision, bury_7, Kind::bury7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -219,7 +228,7 @@ void BM_OneRollout(benchmark::State& state, Kind kind) {
     state.SetLabel(pos.label);
 }
 BENCHMARK_CAPTURE(BM_OneRollout, first_lead, Kind::firstLead)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_OneRollout, follow_8, Kind::follow8)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OneRollout, follow_most, Kind::followMost)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OneRollout, late_follow, Kind::lateFollow)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OneRollout, bury_7, Kind::bury7)->Unit(benchmark::kMicrosecond);
 
