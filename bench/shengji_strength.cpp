@@ -59,6 +59,31 @@ const char* levelName(Difficulty d) {
     return "?";
 }
 
+// The hard searches of one kind of decision.
+struct SearchTally {
+    std::int64_t searches = 0;
+    std::int64_t reached60 = 0;
+    std::int64_t mostCandidates = 0;
+    std::vector<int> attempts;
+
+    void note(const bot::SearchReport& report) {
+        if (report.attempts == 0) return;  // no search (one candidate, or not hard)
+        ++searches;
+        if (report.attempts >= bot::kSearchAttempts) ++reached60;
+        if (report.usable > 0) mostCandidates = std::max(mostCandidates, report.rollouts / report.usable);
+        attempts.push_back(report.attempts);
+    }
+    void add(const SearchTally& other) {
+        searches += other.searches;
+        reached60 += other.reached60;
+        mostCandidates = std::max(mostCandidates, other.mostCandidates);
+        attempts.insert(attempts.end(), other.attempts.begin(), other.attempts.end());
+    }
+};
+
+enum Decision { leadDecision, followDecision, buryDecision };
+constexpr std::array<const char*, 3> kDecisionNames{"leads", "follows", "bottoms"};
+
 struct MatchResult {
     std::optional<int> winnerSide;  // none for a capped match
     int deals = 0;
@@ -66,9 +91,7 @@ struct MatchResult {
     std::array<int, 2> finalLevel{};  // by side
     int fallbacks = 0;                // refused plays replaced by the fallback
     bool stuck = false;               // a deal that could not go on
-    std::int64_t searches = 0;        // hard decisions that searched
-    std::int64_t reached60 = 0;
-    std::vector<int> attempts;
+    std::array<SearchTally, 3> searches;  // by Decision
 };
 
 // Seeds of match pairs: both matches of a pair deal the same decks.
@@ -96,12 +119,6 @@ MatchResult playMatch(const Pairing& pairing, std::uint64_t seed, std::size_t in
     std::array<std::int64_t, 2> levels{kLowestLevel, kLowestLevel};
     std::optional<std::int64_t> banker;
     std::int64_t fallbackSeat = static_cast<std::int64_t>(pair % kSeats);
-    const auto noteSearch = [&](const bot::SearchReport& report) {
-        if (report.attempts == 0) return;  // no search (one candidate, or not hard)
-        ++result.searches;
-        if (report.attempts >= bot::kSearchAttempts) ++result.reached60;
-        result.attempts.push_back(report.attempts);
-    };
     while (result.deals < kDealCap) {
         auto game = ShengjiGame::init(botdeals::shuffledDeck(decks), levels, banker, fallbackSeat);
         if (!game || !botdeals::dealAndDeclare(*game, difficulty, random)) {
@@ -113,12 +130,13 @@ MatchResult playMatch(const Pairing& pairing, std::uint64_t seed, std::size_t in
             result.stuck = true;
             break;
         }
-        noteSearch(buryReport);
+        result.searches[buryDecision].note(buryReport);
         int plays = 0;
         while (game->phase == ShengjiGame::Phase::playing && plays < kPlayCap) {
             bot::SearchReport report;
+            const Decision kind = game->plays.empty() ? leadDecision : followDecision;
             const auto step = botdeals::playOne(*game, difficulty, random, options, &report);
-            noteSearch(report);
+            result.searches[kind].note(report);
             if (step == botdeals::PlayStep::stuck) break;
             if (step == botdeals::PlayStep::fallback) ++result.fallbacks;
             ++plays;
@@ -177,9 +195,7 @@ void runPairing(const Pairing& pairing, int matches, int jobs, std::uint64_t see
     int capped = 0;
     int stuck = 0;
     int fallbacks = 0;
-    std::int64_t searches = 0;
-    std::int64_t reached60 = 0;
-    std::vector<int> attempts;
+    std::array<SearchTally, 3> searches;
     for (std::size_t i = 0; i < results.size(); ++i) {
         const MatchResult& r = results[i];
         const std::size_t side0Team = i % 2;
@@ -192,9 +208,7 @@ void runPairing(const Pairing& pairing, int matches, int jobs, std::uint64_t see
         else ++capped;
         if (r.stuck) ++stuck;
         fallbacks += r.fallbacks;
-        searches += r.searches;
-        reached60 += r.reached60;
-        attempts.insert(attempts.end(), r.attempts.begin(), r.attempts.end());
+        for (std::size_t k = 0; k < searches.size(); ++k) searches[k].add(r.searches[k]);
     }
     const char* strong = levelName(pairing.side[0]);
     const char* weak = levelName(pairing.side[1]);
@@ -208,11 +222,16 @@ void runPairing(const Pairing& pairing, int matches, int jobs, std::uint64_t see
                 kDealCap, capped);
     if (stuck > 0) std::printf("  matches stopped by a deal that could not go on: %d\n", stuck);
     std::printf("  plays refused and replaced by the fallback: %d\n", fallbacks);
-    if (searches > 0) {
-        std::sort(attempts.begin(), attempts.end());
-        std::printf("  hard searches: %lld, %.1f%% reached %d attempts (median %d, fewest %d), %d thread(s) each\n",
-                    static_cast<long long>(searches), 100.0 * static_cast<double>(reached60) / static_cast<double>(searches),
-                    bot::kSearchAttempts, attempts[attempts.size() / 2], attempts.front(), searchThreads);
+    for (std::size_t k = 0; k < searches.size(); ++k) {
+        SearchTally& tally = searches[k];
+        if (tally.searches == 0) continue;
+        std::sort(tally.attempts.begin(), tally.attempts.end());
+        std::printf("  hard %s searched: %lld, %.1f%% reached %d attempts (median %d, fewest %d), up to %lld "
+                    "candidates, %d thread(s) each\n",
+                    kDecisionNames[k], static_cast<long long>(tally.searches),
+                    100.0 * static_cast<double>(tally.reached60) / static_cast<double>(tally.searches),
+                    bot::kSearchAttempts, tally.attempts[tally.attempts.size() / 2], tally.attempts.front(),
+                    static_cast<long long>(tally.mostCandidates), searchThreads);
     }
     std::fflush(stdout);
 }
