@@ -1,6 +1,7 @@
 // The Shengji computer player's hard-level decisions over fixed seeded
 // positions, searched on two threads as the session searches them: the first
-// lead of a deal, the follow with the most candidates (the list holds at most
+// lead of a deal, the lead with the most candidates (1 + 11 per class the hand
+// holds, fewer after repeats), the follow with the most candidates (the list holds at most
 // 8; these deals give at most 6, as the hard heuristic's own follow is always
 // one of the discards or winning follows and the strongest trump build is the
 // strongest winning ruff), a late follow (trick 21) and a bury among 7
@@ -88,7 +89,7 @@ std::size_t followCount(const ShengjiGame& game) {
     return game.plays.empty() ? 0 : bot::followCandidates(game).size();
 }
 
-enum class Kind { firstLead, followMost, lateFollow, bury7 };
+enum class Kind { firstLead, leadMost, followMost, lateFollow, bury7 };
 
 struct Position {
     ShengjiGame game;
@@ -104,6 +105,10 @@ Position findPosition(Kind kind) {
             game = bestPlayPosition(
                 [](const ShengjiGame& g) { return static_cast<std::size_t>(g.tricks.empty() && g.plays.empty()); }, 1,
                 seed);
+            break;
+        case Kind::leadMost:
+            game = bestPlayPosition(
+                [](const ShengjiGame& g) { return g.plays.empty() ? bot::leadCandidates(g).size() : 0; }, 24, seed);
             break;
         case Kind::followMost:
             game = bestPlayPosition(followCount, 8, seed);
@@ -150,7 +155,7 @@ Position findPosition(Kind kind) {
 const Position& position(Kind kind) {
     static const std::vector<Position> positions = [] {
         std::vector<Position> out;
-        for (Kind k : {Kind::firstLead, Kind::followMost, Kind::lateFollow, Kind::bury7}) out.push_back(findPosition(k));
+        for (Kind k : {Kind::firstLead, Kind::leadMost, Kind::followMost, Kind::lateFollow, Kind::bury7}) out.push_back(findPosition(k));
         return out;
     }();
     return positions[static_cast<std::size_t>(kind)];
@@ -196,6 +201,7 @@ void BM_HardDecision(benchmark::State& state, Kind kind) {
     state.SetLabel(pos.label);
 }
 BENCHMARK_CAPTURE(BM_HardDecision, first_lead, Kind::firstLead)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_HardDecision, lead_most, Kind::leadMost)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_HardDecision, follow_most, Kind::followMost)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_HardDecision, late_follow, Kind::lateFollow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_HardDecision, bury_7, Kind::bury7)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -228,6 +234,7 @@ void BM_OneRollout(benchmark::State& state, Kind kind) {
     state.SetLabel(pos.label);
 }
 BENCHMARK_CAPTURE(BM_OneRollout, first_lead, Kind::firstLead)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OneRollout, lead_most, Kind::leadMost)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OneRollout, follow_most, Kind::followMost)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OneRollout, late_follow, Kind::lateFollow)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OneRollout, bury_7, Kind::bury7)->Unit(benchmark::kMicrosecond);

@@ -226,10 +226,9 @@ void runPairing(const Pairing& pairing, int matches, int jobs, std::uint64_t see
         SearchTally& tally = searches[k];
         if (tally.searches == 0) continue;
         std::sort(tally.attempts.begin(), tally.attempts.end());
-        std::printf("  hard %s searched: %lld, %.1f%% reached %d attempts (median %d, fewest %d), up to %lld "
+        std::printf("  hard %s searched: %lld, %lld reached %d attempts (median %d, fewest %d), up to %lld "
                     "candidates, %d thread(s) each\n",
-                    kDecisionNames[k], static_cast<long long>(tally.searches),
-                    100.0 * static_cast<double>(tally.reached60) / static_cast<double>(tally.searches),
+                    kDecisionNames[k], static_cast<long long>(tally.searches), static_cast<long long>(tally.reached60),
                     bot::kSearchAttempts, tally.attempts[tally.attempts.size() / 2], tally.attempts.front(),
                     static_cast<long long>(tally.mostCandidates), searchThreads);
     }
