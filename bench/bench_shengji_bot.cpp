@@ -1,12 +1,13 @@
 // The Shengji computer player's hard-level decisions over fixed seeded
 // positions, searched on two threads as the session searches them: the first
 // lead of a deal, the lead with the most candidates (1 + 11 per class the hand
-// holds, fewer after repeats), the follow with the most candidates (the list holds at most
-// 8; these deals give at most 6, as the hard heuristic's own follow is always
-// one of the discards or winning follows and the strongest trump build is the
-// strongest winning ruff), a late follow (trick 21) and a bury among 7
-// candidates. Each iteration is one whole decision with its own seeded random
-// source, so the figures repeat. Counters:
+// holds, fewer after repeats), the follow with the most candidates (the list
+// holds at most 8; seeded deals give 7 about once in 3000 deals and never 8:
+// the hard heuristic's own follow is always one of the discards or winning
+// follows, and the strongest trump build is the strongest winning ruff), a
+// late follow (trick 21) and a bury among 7 candidates. Each iteration is one
+// whole decision with its own seeded random source, so the choices repeat
+// unless the time box cuts a search short. Counters:
 //   attempts_med, attempts_min  sampled deals started (median, fewest); the
 //                               search stops at 60 or when its 0.4 s box closes
 //   reached60                   the share of decisions that made all 60
@@ -18,10 +19,10 @@
 // deal, one thread): the cost the search pays per candidate and sample.
 //
 // The positions come from seeded deals dealt and declared by the computer
-// player, the bottom buried and the tricks played at the normal level: over
-// seeds 1, 2 …, the first deal that gives the wanted position, or the best
-// one found. Run with --benchmark_min_time=10 or more for a median over many
-// decisions.
+// player, the bottom buried at the normal level and the tricks played by the
+// hard heuristics as a rollout plays them: over seeds 1, 2 …, the first deal
+// that gives the wanted position, or the best one found. Run with
+// --benchmark_min_time=10 or more for a median over many decisions.
 
 #include "ShengjiBotDeals.h"
 
@@ -37,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,14 +64,27 @@ std::optional<ShengjiGame> kittyDeal(std::uint64_t seed) {
     return game;
 }
 
-// Over the deals of seeds 1, 2 … played at the normal level from the buried
-// bottom, the first position of the highest score (0 for positions not
-// wanted), stopping at the first that reaches `enough`.
+// The play a rollout makes: the hard heuristics (no search), or the fallback
+// when the deal refuses them. False when neither is accepted.
+bool playHardHeuristic(ShengjiGame& game, const zv::RandomSource& random) {
+    const auto cards = game.plays.empty() ? bot::lead(game, Difficulty::hard) : bot::follow(game, Difficulty::hard, random);
+    if (game.play(cards).kind != ShengjiPlayResult::Kind::refused) return true;
+    return game.play(bot::fallbackPlay(game)).kind != ShengjiPlayResult::Kind::refused;
+}
+
+// Over the deals of `firstSeeds` and then seeds 1, 2 …, the bottom buried at
+// the normal level and the tricks played by the hard heuristics, the first
+// position of the highest score (0 for positions not wanted), stopping at the
+// first that reaches `enough`.
 std::optional<ShengjiGame> bestPlayPosition(const std::function<std::size_t(const ShengjiGame&)>& score,
-                                            std::size_t enough, std::uint64_t& seedFound) {
+                                            std::size_t enough, std::uint64_t& seedFound,
+                                            std::initializer_list<std::uint64_t> firstSeeds = {}) {
+    std::vector<std::uint64_t> seeds(firstSeeds);
+    for (std::uint64_t seed = 1; seed <= kLastSeed; ++seed) seeds.push_back(seed);
     std::optional<ShengjiGame> best;
     std::size_t bestScore = 0;
-    for (std::uint64_t seed = 1; seed <= kLastSeed && bestScore < enough; ++seed) {
+    for (std::size_t k = 0; k < seeds.size() && bestScore < enough; ++k) {
+        const std::uint64_t seed = seeds[k];
         auto game = kittyDeal(seed);
         const auto random = botdeals::seededSource(seed + 7);
         if (!game || !botdeals::buryBottom(*game, kAllNormal, random)) continue;
@@ -79,7 +94,7 @@ std::optional<ShengjiGame> bestPlayPosition(const std::function<std::size_t(cons
                 best = *game;
                 seedFound = seed;
             }
-            if (botdeals::playOne(*game, kAllNormal, random) == botdeals::PlayStep::stuck) break;
+            if (!playHardHeuristic(*game, random)) break;
         }
     }
     return best;
@@ -111,7 +126,9 @@ Position findPosition(Kind kind) {
                 [](const ShengjiGame& g) { return g.plays.empty() ? bot::leadCandidates(g).size() : 0; }, 24, seed);
             break;
         case Kind::followMost:
-            game = bestPlayPosition(followCount, 8, seed);
+            // Seed 2127 is the first that gives 7 (a scan of seeds from 1
+            // takes seconds); then the best of the first seeds.
+            game = bestPlayPosition(followCount, 7, seed, {2127});
             break;
         case Kind::lateFollow:
             game = bestPlayPosition(
