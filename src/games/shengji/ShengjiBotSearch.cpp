@@ -212,10 +212,13 @@ double rollout(const ShengjiGame& game, std::int64_t team) {
     SeededGenerator unused(0);  // the hard follow draws nothing
     int plays = 0;
     while (copy.phase == ShengjiGame::Phase::playing) {
-        std::vector<Card> choice =
+        const std::vector<Card> choice =
             copy.plays.empty() ? lead(copy, Difficulty::hard) : followSeeded(copy, Difficulty::hard, unused);
-        if (copy.checkPlay(choice, copy.turn) != PlayCheck::acceptable) choice = fallbackPlay(copy);
-        if (copy.play(choice).kind == ShengjiPlayResult::Kind::refused) return 0;
+        // The deal checks a play before it takes it and changes nothing when
+        // it refuses, so a refused choice is replaced by the fallback there.
+        if (copy.play(choice).kind == ShengjiPlayResult::Kind::refused &&
+            copy.play(fallbackPlay(copy)).kind == ShengjiPlayResult::Kind::refused)
+            return 0;
         if (++plays >= kMostPlays) return 0;
     }
     return outcomeScore(copy, team);
