@@ -217,7 +217,7 @@ void CardRoundSession::advance() {
         return;
     }
     if (kind && kind->isLocal() && !autopilot_) {
-        play(SoundCue::turn);
+        if (announcesTurn()) play(SoundCue::turn);
         setMoreTimeLeft(kMoreTimePerTurn);
         QPointer<CardRoundSession> self(this);
         clock_->start(turnSeconds(), [self] {

@@ -266,6 +266,8 @@ protected:
     virtual bool turnOnHold() const { return false; }
     // The length of the turn about to start; nothing for the turn-time setting.
     virtual std::optional<double> turnSeconds() const { return std::nullopt; }
+    // Whether the person's turn starting now is announced with the `turn` cue.
+    virtual bool announcesTurn() const { return true; }
     // The sound of a settled deal for seat 0's side.
     virtual SoundCue settledCue(bool won) const { return won ? SoundCue::win : SoundCue::lose; }
     // A started table that was restored with its deal over: shown as it is.

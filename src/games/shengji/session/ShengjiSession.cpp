@@ -22,8 +22,9 @@ using DeclKind = ShengjiGame::DeclKind;
 namespace {
 
 constexpr const char* kTimeUpIcon = "clock.badge.exclamationmark";
-// A tolerance for times that add up from many small steps.
-constexpr double kTimeSlack = 1e-9;
+// A tolerance for times that add up from many small steps: the clock counts
+// seconds since 2001, where a double's step is about 10^-7 s.
+constexpr double kTimeSlack = 1e-5;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 

@@ -215,6 +215,7 @@ private:
     bool turnOnHold() const override { return heldTrick_.has_value(); }
     std::optional<double> turnSeconds() const override;
     SoundCue settledCue(bool won) const override;
+    bool announcesTurn() const override { return game_.phase == shengji::ShengjiGame::Phase::playing; }
     void stopping() override;
 
     void setGame(shengji::ShengjiGame game);
