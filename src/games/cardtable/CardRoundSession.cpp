@@ -22,7 +22,7 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 CardRoundSession::CardRoundSession(CardRoundRules rules, CardRoundOptions options, const CardTableServices& services,
                                    bool autopilot, QObject* parent)
-    : CardTableSession(services, CardTableRole{std::move(options.table), std::move(options.port)}, parent),
+    : CardTableSession(services, CardTableRole{std::move(options.table), std::move(options.port), {}}, parent),
       rules_(rules),
       scores_(static_cast<std::size_t>(rules.seats), 0) {
     const auto seats = static_cast<std::size_t>(rules_.seats);
@@ -458,7 +458,7 @@ void CardRoundSession::autosave() {
     if (!payload) return;
     SavedCardGame entry;
     entry.kind = rules_.kind;
-    entry.goal = "quick";
+    entry.goal = savedGoal();
     entry.hosted = isHost();
     if (saveIdentity_) {
         entry.tableName = saveIdentity_->first;
@@ -588,6 +588,8 @@ void CardRoundSession::mirrorTable(std::vector<std::string> names, std::vector<s
                                    const std::optional<BannerInfo>& banner) {
     setNames(std::move(names));
     setScores(std::move(scores));
+    // Round numbers go back only when a new match begins: its rounds count afresh.
+    if (round < round_) lastCountedRound_ = 0;
     setRound(round);
     setSettlement(std::move(settlement));
     if (banner) {
@@ -603,7 +605,7 @@ void CardRoundSession::mirrorTurn() {
             play(SoundCue::turn);
             // The host's remote clock decides what happens when time runs out.
             setMoreTimeLeft(kMoreTimePerTurn);
-            clock_->start(std::nullopt, [] {});
+            clock_->start(turnSeconds(), [] {});
         }
     } else {
         clock_->stop(false);
@@ -616,7 +618,7 @@ void CardRoundSession::mirrorTurn() {
         lastCountedRound_ = round_;
         const bool won = seatZeroWon(*settlement_);
         if (won) setRoundsWon(roundsWon_ + 1);
-        play(won ? SoundCue::win : SoundCue::lose);
+        play(settledCue(won));
         haptic(won ? 3 : 4);
         reportRound(*settlement_);
         emit roundFinished(static_cast<int>(*winner));

@@ -180,7 +180,9 @@ public:
     // ---- Saved game -----------------------------------------------------------
     // The table as its game encodes it; nothing when it cannot be encoded.
     virtual std::optional<Bytes> savedPayload() const = 0;
-    QString savedSummary() const;
+    virtual QString savedSummary() const;
+    // The match length a saved table is filed under.
+    virtual std::string savedGoal() const { return "quick"; }
 
     // ---- State ------------------------------------------------------------------
     const std::vector<std::int64_t>& scores() const { return scores_; }
@@ -356,10 +358,13 @@ protected:
     // restore.
     bool resumedFinished_ = false;
 
-private:
+    // The two halves of mirror(), for a game whose snapshot has its own
+    // shape: the role (and the answered action), then the table.
     void mirrorRole(bool watching, std::vector<bool> bots);
     void mirrorTable(std::vector<std::string> names, std::vector<std::int64_t> scores, std::int64_t round,
                      std::optional<std::vector<std::int64_t>> settlement, const std::optional<BannerInfo>& banner);
+
+private:
     void setMoreTimeLeft(int left);
     void setIsWatching(bool watching);
     void setSeatIsBot(std::vector<bool> flags);

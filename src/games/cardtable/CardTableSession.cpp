@@ -118,11 +118,11 @@ CardTableGame cardTableGame(CardGameKind kind, std::int64_t seats, MakeCardTable
     CardTableGame game;
     game.kind = kind;
     game.seats = static_cast<int>(seats);
-    game.makeHost = [make](CardTableSetup setup, const std::string&) -> std::unique_ptr<CardHostable> {
-        return make(CardTableRole{std::move(setup), nullptr});
+    game.makeHost = [make](CardTableSetup setup, const std::string& goal) -> std::unique_ptr<CardHostable> {
+        return make(CardTableRole{std::move(setup), nullptr, goal});
     };
-    game.makeGuest = [make](std::shared_ptr<CardGuestPort> port, const std::string&) -> std::unique_ptr<CardGuestable> {
-        return make(CardTableRole{std::nullopt, std::move(port)});
+    game.makeGuest = [make](std::shared_ptr<CardGuestPort> port, const std::string& goal) -> std::unique_ptr<CardGuestable> {
+        return make(CardTableRole{std::nullopt, std::move(port), goal});
     };
     return game;
 }

@@ -59,6 +59,7 @@ struct CardTableServices {
 struct CardTableRole {
     std::optional<CardTableSetup> table;
     std::shared_ptr<CardGuestPort> port;
+    std::string goal;  // the hosted table's match length, as the lobby carries it
 };
 
 class CardTableSession : public QObject, public CardHostable, public CardGuestable {

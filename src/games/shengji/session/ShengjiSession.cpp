@@ -2,6 +2,7 @@
 
 #include "core/Palette.h"
 #include "core/SeatRotation.h"
+#include "records/SavedCardGames.h"
 #include "games/shengji/SJRules.h"
 #include "platform/base/Text.h"
 #include "stores/SettingsStore.h"
@@ -216,7 +217,9 @@ void ShengjiSession::dealStep() {
     next.dealNextCard();
     setGame(std::move(next));
     if (++dealCounter_ % 4 == 0) play(SoundCue::deal, 0.5f);
-    if (net_->table()) publish();
+    // Every card is published: remote seats see it arrive, and the match is
+    // saved from its 21st card on at every table.
+    publish();
     if (game_.phase != Phase::dealing) {
         advance();
         return;
@@ -634,6 +637,12 @@ void ShengjiSession::stopping() {
     hintTask_.cancel();
     window_.reset();
     CardRoundSession::stopping();
+    dropFinishedMatch();
+}
+
+void ShengjiSession::dropFinishedMatch() {
+    if (watch_ || isGuest() || !matchWinner_ || !hasSettlement()) return;
+    savedGames().remove(CardGameKind::shengji);
 }
 
 // ---- Deal end and the next deal -------------------------------------------------
@@ -669,6 +678,9 @@ void ShengjiSession::dealSettled() {
         if (reached >= (goal_ == Goal::full ? shengji::kAceLevel : 6)) winner = outcome.winningTeam;
     }
     setMatchWinner(winner);
+    // The summary shows from here on: a won match leaves the saved games at
+    // once, so that no earlier save can count this deal again.
+    dropFinishedMatch();
 }
 
 SoundCue ShengjiSession::settledCue(bool won) const {
@@ -733,8 +745,142 @@ std::optional<Bytes> ShengjiSession::snapshotFor(const CardRoundFrame& frame) co
     return shengji::encodeSnapshot(snapshotOf(frame.watching ? std::nullopt : std::optional(frame.seat)));
 }
 
-void ShengjiSession::applySnapshot(const Bytes&) {
-    // Joining a Shengji table as a guest comes with its hosting.
+void ShengjiSession::applySnapshot(const Bytes& bytes) {
+    if (!isGuest() || isStopped()) return;
+    std::optional<ShengjiSnapshot> snapshot = shengji::decodeSnapshot(bytes);
+    if (!snapshot) return;
+    const std::size_t playedBefore = game_.playedCards.size();
+    mirrorRole(snapshot->watching.value_or(false), snapshot->bots.value_or(std::vector<bool>{}));
+    setDeclareSecondsLeft(snapshot->declareLeft);
+    setGame(std::move(snapshot->game));
+    setMatchWinner(snapshot->matchWinner);
+    setHeldTrick(std::move(snapshot->heldTrick));
+    // The summary shows the deal's settlement, worked out from the guest's
+    // own (rotated) deal, so that team 0 is the guest's side.
+    std::optional<std::vector<std::int64_t>> settlement;
+    if (snapshot->showSummary) settlement = dealSettlement();
+    mirrorTable(std::move(snapshot->names), {}, snapshot->dealNumber, std::move(settlement), snapshot->banner);
+    if (game_.declaration) {
+        setDeclareLine(declarationLine(game_.declaration->seat, game_.declaration->kind, game_.declaration->suit, 0));
+    } else {
+        setDeclareLine(std::nullopt);
+    }
+    if (game_.playedCards.size() != playedBefore) play(SoundCue::deal);
+    mirrorTurn();
+    if (game_.phase == Phase::playing) setNotice(std::nullopt);
+}
+
+void ShengjiSession::receiveAction(const std::string& peer, const Bytes& bytes) {
+    if (!isHost() || isStopped()) return;
+    const std::optional<std::int64_t> seat = net_->seatOf(peer);
+    if (!seat) return;
+    const std::optional<ShengjiAction> action = shengji::decodeAction(bytes);
+    if (!action || net_->seatOf(peer) != seat) return;
+    const std::int64_t s = *seat;
+    const bool banker = game_.bankerSeat == s;
+    switch (action->type) {
+        case ShengjiAction::Type::declare: {
+            // The guest declares for its own seat, whatever seat it names.
+            ShengjiGame::Declaration made = action->declaration;
+            made.seat = s;
+            const auto legal = game_.legalDeclarations(s);
+            if (std::find(legal.begin(), legal.end(), made) != legal.end()) {
+                declaredInWindow_ = true;
+                recordDeclaration(made);
+            } else {
+                publish();
+            }
+            return;
+        }
+        case ShengjiAction::Type::chooseTrump:
+            if (game_.phase == Phase::choosingTrump && banker) {
+                net_->remoteClock().stop(false);
+                ShengjiGame next = game_;
+                next.chooseTrump(action->trump);
+                setGame(std::move(next));
+                announceTrump();
+            } else {
+                publish();
+            }
+            return;
+        case ShengjiAction::Type::bury:
+            if (game_.phase == Phase::kitty && banker && action->cards.size() == shengji::kKittySize) {
+                ShengjiGame next = game_;
+                if (next.bury(action->cards)) {
+                    net_->remoteClock().stop(false);
+                    setGame(std::move(next));
+                    play(SoundCue::chips);
+                    advance();
+                    return;
+                }
+            }
+            publish();
+            return;
+        case ShengjiAction::Type::play:
+            if (game_.phase == Phase::playing && game_.turn == s && !heldTrick_ &&
+                game_.checkPlay(action->cards, s) == shengji::PlayCheck::acceptable) {
+                net_->remoteClock().stop(false);
+                applyPlay(action->cards);
+            } else {
+                publish();
+            }
+            return;
+        case ShengjiAction::Type::moreTime:
+            // Only the seat being timed, once per turn.
+            if (s == turnSeat()) grantRemoteMoreTime(kMoreTimeSeconds);
+            return;
+    }
+}
+
+// ---- Saved game -------------------------------------------------------------
+
+std::optional<Bytes> ShengjiSession::savedPayload() const {
+    if (matchWinner_ && hasSettlement()) return std::nullopt;
+    shengji::ShengjiSaved saved;
+    saved.game = game_;
+    saved.names = names_;
+    saved.dealNumber = round();
+    saved.matchWinner = matchWinner_;
+    saved.dealsWon = roundsWon();
+    saved.showSummary = hasSettlement();
+    saved.replayID = resumeReplayID_;
+    return shengji::encodeSaved(saved);
+}
+
+QString ShengjiSession::savedSummary() const {
+    const auto levelText = [](std::int64_t level) -> std::string {
+        switch (level) {
+            case 11: return "J";
+            case 12: return "Q";
+            case 13: return "K";
+            case 14: return "A";
+            default: return std::to_string(level);
+        }
+    };
+    return qs(fillIn(zv::tr("Deal %1 · levels %2 – %3"),
+                     {std::to_string(round()), levelText(game_.teamLevel[0]), levelText(game_.teamLevel[1])}));
+}
+
+bool ShengjiSession::restore(const Bytes& payload) {
+    if (isGuest() || isStarted()) return false;
+    std::optional<shengji::ShengjiSaved> saved = shengji::decodeSaved(payload);
+    if (!saved) return false;
+    stopSearch();
+    window_.reset();
+    setHeldTrick(std::nullopt);
+    setDeclareLine(std::nullopt);
+    setDeclareSecondsLeft(std::nullopt);
+    setMatchWinner(saved->matchWinner);
+    setGame(std::move(saved->game));
+    std::optional<std::vector<std::int64_t>> settlement;
+    if (saved->showSummary) settlement = dealSettlement();
+    restoreTable(std::move(saved->names), std::vector<std::int64_t>(shengji::kSeats, 0), saved->dealNumber,
+                 std::move(settlement), saved->dealsWon);
+    // A deal saved with its summary showing was counted already; one saved
+    // finished before its summary runs its deal end once on resuming.
+    resumedFinished_ = game_.phase == Phase::finished && hasSettlement();
+    resumeReplayID_ = std::move(saved->replayID);
+    return true;
 }
 
 // ---- Property readers -------------------------------------------------------

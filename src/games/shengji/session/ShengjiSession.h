@@ -121,7 +121,11 @@ public:
 
     static QString goalTitle(Goal goal);
 
+    // A guest mirrors the host's snapshot (decoded strictly and checked first).
     void applySnapshot(const Bytes& bytes) override;
+    // The host applies a seated guest's action for that guest's seat when the
+    // rules allow it, and answers anything else with a fresh snapshot.
+    void receiveAction(const std::string& peer, const Bytes& bytes) override;
 
     // ---- The person's operations ----------------------------------------------
     // Declares trump with one of seat 0's options (on a guest, asks the host).
@@ -147,7 +151,18 @@ public:
     Q_INVOKABLE void startNextDeal() { startRound(); }
 
     // ---- Saved game -----------------------------------------------------------
-    std::optional<Bytes> savedPayload() const override { return std::nullopt; }
+    // The match as it is saved; nothing for a won match whose summary shows
+    // (it is not offered for resuming).
+    std::optional<Bytes> savedPayload() const override;
+    // "Deal 3 · levels 2 – J".
+    QString savedSummary() const override;
+    std::string savedGoal() const override { return std::string(rawValue(goal_)); }
+    // Takes a saved match into a session made for it and not yet started;
+    // false (and nothing changed) for a guest or a payload that does not
+    // decode or fails the checks.
+    bool restore(const Bytes& payload) override;
+    // The replay log a restored match brought, until recording takes it up.
+    const std::optional<std::string>& resumeReplayID() const { return resumeReplayID_; }
 
     // ---- State ------------------------------------------------------------------
     const shengji::ShengjiGame& game() const { return game_; }
@@ -251,6 +266,8 @@ private:
     // The search options of a computation with this stop flag.
     shengji::ShengjiBot::SearchOptions searchOptions(const std::atomic<bool>* stop) const;
     void stopSearch();
+    // A won match whose summary shows is no longer offered for resuming.
+    void dropFinishedMatch();
 
     std::function<std::vector<Card>()> deck_;
     SteadyNow searchClock_;
@@ -262,6 +279,7 @@ private:
     std::optional<std::string> declareLine_;
     std::optional<std::int64_t> declareSecondsLeft_;
     bool declaredInWindow_ = false;
+    std::optional<std::string> resumeReplayID_;
 
     // The running declare window.
     struct Window {

@@ -114,6 +114,41 @@ void from_json(const Json& in, ShengjiSnapshot& snapshot) {
     snapshot = std::move(s);
 }
 
+// ---- Saved match --------------------------------------------------------------
+
+bool operator==(const ShengjiSaved& a, const ShengjiSaved& b) { return Json(a) == Json(b); }
+
+void to_json(Json& out, const ShengjiSaved& saved) {
+    out = Json::object();
+    out["game"] = saved.game;
+    out["names"] = saved.names;
+    out["dealNumber"] = saved.dealNumber;
+    if (saved.matchWinner) out["matchWinner"] = *saved.matchWinner;
+    out["dealsWon"] = saved.dealsWon;
+    out["showSummary"] = saved.showSummary;
+    if (saved.replayID) out["replayID"] = *saved.replayID;
+}
+
+void from_json(const Json& in, ShengjiSaved& saved) {
+    json::asObject(in);
+    ShengjiSaved s;
+    const auto game = ShengjiGame::fromJson(json::requireKey(in, "game"), ShengjiGame::Completeness::whole);
+    requireShape(game.has_value(), "the saved deal fails the rules' checks");
+    s.game = *game;
+    s.names = readTextList(json::requireKey(in, "names"));
+    s.dealNumber = json::requireInt64(in, "dealNumber");
+    s.matchWinner = json::optionalInt64(in, "matchWinner");
+    s.dealsWon = json::requireInt64(in, "dealsWon");
+    s.showSummary = json::requireBool(in, "showSummary");
+    s.replayID = json::optionalString(in, "replayID");
+    requireShape(s.names.size() == kSeatCount, "one name per seat expected");
+    for (const std::string& name : s.names) requireShape(name.size() <= kMostNameBytes, "a name too long");
+    requireShape(s.dealNumber >= 1, "a deal number below 1");
+    requireShape(s.dealsWon >= 0, "a negative count of deals won");
+    requireShape(!s.matchWinner || *s.matchWinner == 0 || *s.matchWinner == 1, "the match winner is no team");
+    saved = std::move(s);
+}
+
 // ---- Action -----------------------------------------------------------------
 
 void to_json(Json& out, const ShengjiAction& action) {
@@ -169,5 +204,7 @@ std::optional<Bytes> encodeAction(const ShengjiAction& action) { return encodePa
 
 std::optional<ShengjiSnapshot> decodeSnapshot(std::string_view bytes) { return decodePayload<ShengjiSnapshot>(bytes); }
 std::optional<ShengjiAction> decodeAction(std::string_view bytes) { return decodePayload<ShengjiAction>(bytes); }
+std::optional<Bytes> encodeSaved(const ShengjiSaved& saved) { return encodePayload(saved); }
+std::optional<ShengjiSaved> decodeSaved(std::string_view bytes) { return decodePayload<ShengjiSaved>(bytes); }
 
 }  // namespace zv::shengji

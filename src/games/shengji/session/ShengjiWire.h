@@ -73,6 +73,20 @@ struct ShengjiAction {
     friend bool operator==(const ShengjiAction&, const ShengjiAction&) = default;
 };
 
+// A saved match: the whole deal (every hand), the table around it, and the
+// replay log that records the match when one is known.
+struct ShengjiSaved {
+    ShengjiGame game;
+    std::vector<std::string> names;
+    std::int64_t dealNumber = 1;
+    std::optional<std::int64_t> matchWinner;
+    std::int64_t dealsWon = 0;
+    bool showSummary = false;
+    std::optional<std::string> replayID;
+
+    friend bool operator==(const ShengjiSaved& a, const ShengjiSaved& b);
+};
+
 // The most cards one play can hold: the banker's hand with the kitty.
 inline constexpr std::size_t kMostCardsInPlay = kHandSize + kKittySize;
 // The longest seat name a snapshot may carry, in bytes. Seat names are cut
@@ -86,10 +100,14 @@ inline constexpr std::int64_t kMostDeclareSeconds = 15;
 // Compact JSON bytes; nothing when the value cannot be encoded.
 std::optional<Bytes> encodeSnapshot(const ShengjiSnapshot& snapshot);
 std::optional<Bytes> encodeAction(const ShengjiAction& action);
+std::optional<Bytes> encodeSaved(const ShengjiSaved& saved);
 
 // Strict decoding followed by the shape check; nothing when either fails.
 std::optional<ShengjiSnapshot> decodeSnapshot(std::string_view bytes);
 std::optional<ShengjiAction> decodeAction(std::string_view bytes);
+// A saved match: strict decoding, the whole deal's check (every card
+// accounted for), four names, a deal number from 1, no negative deals won.
+std::optional<ShengjiSaved> decodeSaved(std::string_view bytes);
 
 // The JSON forms. The readers decode strictly, run the shape check and throw
 // json::DecodeError when either fails.
@@ -97,5 +115,7 @@ void to_json(nlohmann::json& out, const ShengjiSnapshot& snapshot);
 void from_json(const nlohmann::json& in, ShengjiSnapshot& snapshot);
 void to_json(nlohmann::json& out, const ShengjiAction& action);
 void from_json(const nlohmann::json& in, ShengjiAction& action);
+void to_json(nlohmann::json& out, const ShengjiSaved& saved);
+void from_json(const nlohmann::json& in, ShengjiSaved& saved);
 
 }  // namespace zv::shengji

@@ -96,7 +96,7 @@ std::int64_t BlackjackSession::sessionSeatOfTableSeat(std::int64_t seat) {
 // ---- Creation ---------------------------------------------------------------
 
 BlackjackSession::BlackjackSession(Options options, BlackjackServices services, QObject* parent)
-    : CardTableSession(tableServices(services), CardTableRole{std::move(options.table), std::move(options.port)},
+    : CardTableSession(tableServices(services), CardTableRole{std::move(options.table), std::move(options.port), {}},
                        parent),
       ownChips_(services.chips),
       sound_(std::move(services.sound)),
