@@ -11,6 +11,8 @@
 //   spectators a copy that reads back as a copy;
 // - a copy is played on too (a guest's hint and guide read it the same way),
 //   which must not fail however far it gets.
+// The same bytes are read as a replay log too, which must write and read back
+// equal.
 
 #include "FuzzChecks.h"
 
@@ -18,6 +20,7 @@
 #include "games/shengji/SJRules.h"
 #include "games/shengji/ShengjiGame.h"
 #include "games/shengji/ShengjiRandomPlay.h"
+#include "games/shengji/ShengjiReplay.h"
 #include "platform/base/Json.h"
 
 #include <nlohmann/json.hpp>
@@ -153,6 +156,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto v = decodeAs<SJRules::Play>(value)) {
         expectRoundTripOf(*v, "a play changed through its JSON form");
         ShengjiGame::rotatePlays(std::vector<SJRules::Play>{*v}, 3);
+    }
+    if (const auto log = ShengjiReplay::fromJson(value)) {
+        zv::fuzz::expectRoundTrip(
+            *log, [](const ShengjiReplay& v) { return v.jsonData(false); },
+            [](const std::string& text) { return ShengjiReplay::fromText(text); },
+            "a replay log changed through its JSON form");
+        log->hasAnyPlay();
     }
     return 0;
 }

@@ -68,4 +68,16 @@ std::vector<Card> parseCardTokens(std::span<const std::string> tokens) {
     return cards;
 }
 
+std::string_view suitLetter(Suit suit) noexcept {
+    const std::size_t raw = suitRaw(suit);
+    return raw < kSuitLetters.size() ? std::string_view(&kSuitLetters[raw], 1) : std::string_view("?");
+}
+
+std::optional<Suit> suitFromLetter(std::string_view text) noexcept {
+    for (std::size_t i = 0; i < kSuitLetters.size(); ++i) {
+        if (text == std::string_view(&kSuitLetters[i], 1)) return kAllSuits[i];
+    }
+    return std::nullopt;
+}
+
 }  // namespace zv

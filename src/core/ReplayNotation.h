@@ -1,6 +1,7 @@
 #pragma once
 // Card tokens of the replay logs: "HQ" for the queen of hearts, "S10" for the
-// ten of spades, "JK1" and "JK2" for the small and big joker.
+// ten of spades, "JK1" and "JK2" for the small and big joker; and a suit on
+// its own as the letter its tokens begin with.
 
 #include "core/Card.h"
 
@@ -26,5 +27,12 @@ std::optional<Card> parseCardToken(std::string_view token);
 
 // Reads every token, dropping unreadable ones.
 std::vector<Card> parseCardTokens(std::span<const std::string> tokens);
+
+// The suit's letter: "C", "D", "H" or "S".
+std::string_view suitLetter(Suit suit) noexcept;
+
+// The suit whose letter is exactly the whole text (capital letters only);
+// nothing for any other text.
+std::optional<Suit> suitFromLetter(std::string_view text) noexcept;
 
 }  // namespace zv

@@ -71,5 +71,15 @@ TEST(ReplayNotationTest, UnreadableTokensAreDropped) {
     EXPECT_TRUE(parseCardTokens({}).empty());
 }
 
+TEST(ReplayNotationTest, SuitLettersReadBackOnlyExactly) {
+    for (Suit suit : kAllSuits) {
+        EXPECT_EQ(suitFromLetter(suitLetter(suit)), suit);
+        EXPECT_EQ(suitLetter(suit).front(), cardToken(Card{5, suit}).front());
+    }
+    EXPECT_EQ(suitLetter(Suit::hearts), "H");
+    for (const char* text : {"h", "", "HH", "H ", " S", "\u2665", "X", "JK1"})
+        EXPECT_EQ(suitFromLetter(text), std::nullopt) << '"' << text << '"';
+}
+
 }  // namespace
 }  // namespace zv

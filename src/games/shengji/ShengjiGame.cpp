@@ -181,6 +181,8 @@ bool consecutive(std::span<const SJRules::Play> plays) {
 
 }  // namespace
 
+std::optional<std::string> ShengjiOutcome::validationError() const { return checkOutcome(*this); }
+
 // --- Cards -------------------------------------------------------------------
 
 std::vector<Card> shengjiDeck() {

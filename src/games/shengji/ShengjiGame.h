@@ -184,6 +184,12 @@ struct ShengjiOutcome {
     std::array<std::int64_t, 2> teamLevel{kLowestLevel, kLowestLevel};  // after the deal
     std::optional<std::int64_t> matchWinner;  // the banker team that held at the Ace
 
+    // Nothing when an outcome read from outside is in range (no negative
+    // points, teams 0 or 1, 0…3 levels gained, a seat for the next banker,
+    // levels 2…14); otherwise the first fault found, in words. The check a
+    // deal's validationError makes of its outcome.
+    std::optional<std::string> validationError() const;
+
     friend bool operator==(const ShengjiOutcome&, const ShengjiOutcome&) = default;
 };
 
