@@ -4943,5 +4943,105 @@
         <source>Unavailable</source>
         <translation>Nicht verfügbar</translation>
     </message>
+    <message>
+        <source>Those cards are not in your hand.</source>
+        <translation>Diese Karten hast du nicht auf der Hand.</translation>
+    </message>
+    <message>
+        <source>Play 1 card to match the lead.</source>
+        <translation>Spiel 1 Karte, wie ausgespielt.</translation>
+    </message>
+    <message>
+        <source>Play %1 cards to match the lead.</source>
+        <translation>Spiel %1 Karten, so viele wie ausgespielt.</translation>
+    </message>
+    <message>
+        <source>A lead must be one suit. All trumps count as one suit.</source>
+        <translation>Ausgespielt wird nur eine Farbe. Alle Trümpfe zählen als eine Farbe.</translation>
+    </message>
+    <message>
+        <source>Follow the suit led, and match pairs or a tractor if you can.</source>
+        <translation>Bediene die ausgespielte Farbe und gib Paare oder einen Traktor zu, wenn du kannst.</translation>
+    </message>
+    <message>
+        <source>Pick the cards to play.</source>
+        <translation>Wähle die Karten, die du spielen willst.</translation>
+    </message>
+    <message>
+        <source>You declared %1</source>
+        <translation>Du hast %1 angesagt</translation>
+    </message>
+    <message>
+        <source>%1 declared %2</source>
+        <translation>%1 hat %2 angesagt</translation>
+    </message>
+    <message>
+        <source>You doubled %1</source>
+        <translation>Du hast %1 mit einem Paar angesagt</translation>
+    </message>
+    <message>
+        <source>%1 doubled %2</source>
+        <translation>%1 hat %2 mit einem Paar angesagt</translation>
+    </message>
+    <message>
+        <source>You declared no trump</source>
+        <translation>Du hast ohne Trumpf angesagt</translation>
+    </message>
+    <message>
+        <source>%1 declared no trump</source>
+        <translation>%1 hat ohne Trumpf angesagt</translation>
+    </message>
+    <message>
+        <source>%1 is trump · You are the banker</source>
+        <translation>%1 ist Trumpf · du bist Bankhalter</translation>
+    </message>
+    <message>
+        <source>%1 is trump · %2 is the banker</source>
+        <translation>%1 ist Trumpf · %2 ist Bankhalter</translation>
+    </message>
+    <message>
+        <source>No trump · You are the banker</source>
+        <translation>Ohne Trumpf · du bist Bankhalter</translation>
+    </message>
+    <message>
+        <source>No trump · %1 is the banker</source>
+        <translation>Ohne Trumpf · %1 ist Bankhalter</translation>
+    </message>
+    <message>
+        <source>Your throw failed</source>
+        <translation>Dein Wurf ist gescheitert</translation>
+    </message>
+    <message>
+        <source>%1's throw failed</source>
+        <translation>Der Wurf von %1 ist gescheitert</translation>
+    </message>
+    <message>
+        <source>You threw %1 cards</source>
+        <translation>Du hast %1 Karten geworfen</translation>
+    </message>
+    <message>
+        <source>%1 threw %2 cards</source>
+        <translation>%1 hat %2 Karten geworfen</translation>
+    </message>
+    <message>
+        <source>Time's up · bottom buried for you</source>
+        <translation>Zeit abgelaufen · Boden für dich abgelegt</translation>
+    </message>
+    <message>
+        <source>Time's up · trump chosen for you</source>
+        <translation>Zeit abgelaufen · Trumpf für dich gewählt</translation>
+    </message>
+    <message>
+        <source>Pick exactly %1 cards to put in the bottom (%2 picked).</source>
+        <translation>Wähle genau %1 Karten für den Boden (%2 gewählt).</translation>
+    </message>
+    <message>
+        <source>Deal %1 · levels %2 – %3</source>
+        <translation>Spiel %1 · Stufen %2 – %3</translation>
+    </message>
+    <message>
+        <source>You &amp; %1</source>
+        <translation>Du &amp; %1</translation>
+    </message>
 </context>
 </TS>

@@ -4943,5 +4943,105 @@
         <source>Unavailable</source>
         <translation>No disponible</translation>
     </message>
+    <message>
+        <source>Those cards are not in your hand.</source>
+        <translation>Esas cartas no están en tu mano.</translation>
+    </message>
+    <message>
+        <source>Play 1 card to match the lead.</source>
+        <translation>Juega 1 carta para igualar la salida.</translation>
+    </message>
+    <message>
+        <source>Play %1 cards to match the lead.</source>
+        <translation>Juega %1 cartas para igualar la salida.</translation>
+    </message>
+    <message>
+        <source>A lead must be one suit. All trumps count as one suit.</source>
+        <translation>La salida debe ser de un solo palo. Todos los triunfos cuentan como un solo palo.</translation>
+    </message>
+    <message>
+        <source>Follow the suit led, and match pairs or a tractor if you can.</source>
+        <translation>Sigue el palo de salida y responde con parejas o un tractor si puedes.</translation>
+    </message>
+    <message>
+        <source>Pick the cards to play.</source>
+        <translation>Elige las cartas que vas a jugar.</translation>
+    </message>
+    <message>
+        <source>You declared %1</source>
+        <translation>Declaraste %1</translation>
+    </message>
+    <message>
+        <source>%1 declared %2</source>
+        <translation>%1 declaró %2</translation>
+    </message>
+    <message>
+        <source>You doubled %1</source>
+        <translation>Declaraste %1 con pareja</translation>
+    </message>
+    <message>
+        <source>%1 doubled %2</source>
+        <translation>%1 declaró %2 con pareja</translation>
+    </message>
+    <message>
+        <source>You declared no trump</source>
+        <translation>Declaraste sin triunfo</translation>
+    </message>
+    <message>
+        <source>%1 declared no trump</source>
+        <translation>%1 declaró sin triunfo</translation>
+    </message>
+    <message>
+        <source>%1 is trump · You are the banker</source>
+        <translation>%1 es triunfo · eres el banquero</translation>
+    </message>
+    <message>
+        <source>%1 is trump · %2 is the banker</source>
+        <translation>%1 es triunfo · %2 es el banquero</translation>
+    </message>
+    <message>
+        <source>No trump · You are the banker</source>
+        <translation>Sin triunfo · eres el banquero</translation>
+    </message>
+    <message>
+        <source>No trump · %1 is the banker</source>
+        <translation>Sin triunfo · %1 es el banquero</translation>
+    </message>
+    <message>
+        <source>Your throw failed</source>
+        <translation>Tu lanzamiento falló</translation>
+    </message>
+    <message>
+        <source>%1's throw failed</source>
+        <translation>El lanzamiento de %1 falló</translation>
+    </message>
+    <message>
+        <source>You threw %1 cards</source>
+        <translation>Lanzaste %1 cartas</translation>
+    </message>
+    <message>
+        <source>%1 threw %2 cards</source>
+        <translation>%1 lanzó %2 cartas</translation>
+    </message>
+    <message>
+        <source>Time's up · bottom buried for you</source>
+        <translation>Se acabó el tiempo · se enterró el fondo por ti</translation>
+    </message>
+    <message>
+        <source>Time's up · trump chosen for you</source>
+        <translation>Se acabó el tiempo · se eligió el triunfo por ti</translation>
+    </message>
+    <message>
+        <source>Pick exactly %1 cards to put in the bottom (%2 picked).</source>
+        <translation>Elige exactamente %1 cartas para el fondo (%2 elegidas).</translation>
+    </message>
+    <message>
+        <source>Deal %1 · levels %2 – %3</source>
+        <translation>Reparto %1 · niveles %2 – %3</translation>
+    </message>
+    <message>
+        <source>You &amp; %1</source>
+        <translation>Tú &amp; %1</translation>
+    </message>
 </context>
 </TS>

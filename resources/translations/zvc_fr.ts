@@ -4943,5 +4943,105 @@
         <source>Unavailable</source>
         <translation>Indisponible</translation>
     </message>
+    <message>
+        <source>Those cards are not in your hand.</source>
+        <translation>Ces cartes ne sont pas dans votre main.</translation>
+    </message>
+    <message>
+        <source>Play 1 card to match the lead.</source>
+        <translation>Jouez 1 carte, comme l’entame.</translation>
+    </message>
+    <message>
+        <source>Play %1 cards to match the lead.</source>
+        <translation>Jouez %1 cartes, autant que l’entame.</translation>
+    </message>
+    <message>
+        <source>A lead must be one suit. All trumps count as one suit.</source>
+        <translation>L’entame doit être d’une seule couleur. Tous les atouts comptent comme une seule couleur.</translation>
+    </message>
+    <message>
+        <source>Follow the suit led, and match pairs or a tractor if you can.</source>
+        <translation>Fournissez la couleur demandée, et répondez aux paires ou au tracteur si vous le pouvez.</translation>
+    </message>
+    <message>
+        <source>Pick the cards to play.</source>
+        <translation>Choisissez les cartes à jouer.</translation>
+    </message>
+    <message>
+        <source>You declared %1</source>
+        <translation>Vous avez annoncé %1</translation>
+    </message>
+    <message>
+        <source>%1 declared %2</source>
+        <translation>%1 a annoncé %2</translation>
+    </message>
+    <message>
+        <source>You doubled %1</source>
+        <translation>Vous avez annoncé %1 avec une paire</translation>
+    </message>
+    <message>
+        <source>%1 doubled %2</source>
+        <translation>%1 a annoncé %2 avec une paire</translation>
+    </message>
+    <message>
+        <source>You declared no trump</source>
+        <translation>Vous avez annoncé sans-atout</translation>
+    </message>
+    <message>
+        <source>%1 declared no trump</source>
+        <translation>%1 a annoncé sans-atout</translation>
+    </message>
+    <message>
+        <source>%1 is trump · You are the banker</source>
+        <translation>%1 est atout · vous êtes le banquier</translation>
+    </message>
+    <message>
+        <source>%1 is trump · %2 is the banker</source>
+        <translation>%1 est atout · %2 est le banquier</translation>
+    </message>
+    <message>
+        <source>No trump · You are the banker</source>
+        <translation>Sans-atout · vous êtes le banquier</translation>
+    </message>
+    <message>
+        <source>No trump · %1 is the banker</source>
+        <translation>Sans-atout · %1 est le banquier</translation>
+    </message>
+    <message>
+        <source>Your throw failed</source>
+        <translation>Votre lancer a échoué</translation>
+    </message>
+    <message>
+        <source>%1's throw failed</source>
+        <translation>Le lancer de %1 a échoué</translation>
+    </message>
+    <message>
+        <source>You threw %1 cards</source>
+        <translation>Vous avez lancé %1 cartes</translation>
+    </message>
+    <message>
+        <source>%1 threw %2 cards</source>
+        <translation>%1 a lancé %2 cartes</translation>
+    </message>
+    <message>
+        <source>Time's up · bottom buried for you</source>
+        <translation>Temps écoulé · écart fait pour vous</translation>
+    </message>
+    <message>
+        <source>Time's up · trump chosen for you</source>
+        <translation>Temps écoulé · atout choisi pour vous</translation>
+    </message>
+    <message>
+        <source>Pick exactly %1 cards to put in the bottom (%2 picked).</source>
+        <translation>Choisissez exactement %1 cartes pour le talon (%2 choisies).</translation>
+    </message>
+    <message>
+        <source>Deal %1 · levels %2 – %3</source>
+        <translation>Donne %1 · niveaux %2 – %3</translation>
+    </message>
+    <message>
+        <source>You &amp; %1</source>
+        <translation>Vous &amp; %1</translation>
+    </message>
 </context>
 </TS>

@@ -4936,5 +4936,105 @@
         <source>Unavailable</source>
         <translation>使用できません</translation>
     </message>
+    <message>
+        <source>Those cards are not in your hand.</source>
+        <translation>そのカードは手札にありません。</translation>
+    </message>
+    <message>
+        <source>Play 1 card to match the lead.</source>
+        <translation>リードに合わせて1枚出してください。</translation>
+    </message>
+    <message>
+        <source>Play %1 cards to match the lead.</source>
+        <translation>リードに合わせて%1枚出してください。</translation>
+    </message>
+    <message>
+        <source>A lead must be one suit. All trumps count as one suit.</source>
+        <translation>リードは1つのスートでなければなりません。切り札はすべて1つのスートとして扱います。</translation>
+    </message>
+    <message>
+        <source>Follow the suit led, and match pairs or a tractor if you can.</source>
+        <translation>リードされたスートに従い、できればペアやトラクターも合わせてください。</translation>
+    </message>
+    <message>
+        <source>Pick the cards to play.</source>
+        <translation>出すカードを選んでください。</translation>
+    </message>
+    <message>
+        <source>You declared %1</source>
+        <translation>あなたが%1を宣言</translation>
+    </message>
+    <message>
+        <source>%1 declared %2</source>
+        <translation>%1が%2を宣言</translation>
+    </message>
+    <message>
+        <source>You doubled %1</source>
+        <translation>あなたが%1をペアで宣言</translation>
+    </message>
+    <message>
+        <source>%1 doubled %2</source>
+        <translation>%1が%2をペアで宣言</translation>
+    </message>
+    <message>
+        <source>You declared no trump</source>
+        <translation>あなたが切り札なしを宣言</translation>
+    </message>
+    <message>
+        <source>%1 declared no trump</source>
+        <translation>%1が切り札なしを宣言</translation>
+    </message>
+    <message>
+        <source>%1 is trump · You are the banker</source>
+        <translation>切り札は%1 · あなたが親</translation>
+    </message>
+    <message>
+        <source>%1 is trump · %2 is the banker</source>
+        <translation>切り札は%1 · %2が親</translation>
+    </message>
+    <message>
+        <source>No trump · You are the banker</source>
+        <translation>切り札なし · あなたが親</translation>
+    </message>
+    <message>
+        <source>No trump · %1 is the banker</source>
+        <translation>切り札なし · %1が親</translation>
+    </message>
+    <message>
+        <source>Your throw failed</source>
+        <translation>あなたのスローは失敗</translation>
+    </message>
+    <message>
+        <source>%1's throw failed</source>
+        <translation>%1のスローは失敗</translation>
+    </message>
+    <message>
+        <source>You threw %1 cards</source>
+        <translation>あなたが%1枚をスロー</translation>
+    </message>
+    <message>
+        <source>%1 threw %2 cards</source>
+        <translation>%1が%2枚をスロー</translation>
+    </message>
+    <message>
+        <source>Time's up · bottom buried for you</source>
+        <translation>時間切れ · 底札を自動で埋めました</translation>
+    </message>
+    <message>
+        <source>Time's up · trump chosen for you</source>
+        <translation>時間切れ · 切り札を自動で選びました</translation>
+    </message>
+    <message>
+        <source>Pick exactly %1 cards to put in the bottom (%2 picked).</source>
+        <translation>底札にするカードをちょうど%1枚選んでください(%2枚選択中)。</translation>
+    </message>
+    <message>
+        <source>Deal %1 · levels %2 – %3</source>
+        <translation>第%1局 · レベル %2 – %3</translation>
+    </message>
+    <message>
+        <source>You &amp; %1</source>
+        <translation>あなた &amp; %1</translation>
+    </message>
 </context>
 </TS>

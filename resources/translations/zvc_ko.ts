@@ -4936,5 +4936,105 @@
         <source>Unavailable</source>
         <translation>사용할 수 없음</translation>
     </message>
+    <message>
+        <source>Those cards are not in your hand.</source>
+        <translation>그 카드는 손에 없습니다.</translation>
+    </message>
+    <message>
+        <source>Play 1 card to match the lead.</source>
+        <translation>리드에 맞춰 1장을 내세요.</translation>
+    </message>
+    <message>
+        <source>Play %1 cards to match the lead.</source>
+        <translation>리드에 맞춰 %1장을 내세요.</translation>
+    </message>
+    <message>
+        <source>A lead must be one suit. All trumps count as one suit.</source>
+        <translation>리드는 한 무늬로만 해야 합니다. 트럼프는 모두 하나의 무늬로 칩니다.</translation>
+    </message>
+    <message>
+        <source>Follow the suit led, and match pairs or a tractor if you can.</source>
+        <translation>리드된 무늬를 따르고, 할 수 있다면 페어나 트랙터도 맞춰 내세요.</translation>
+    </message>
+    <message>
+        <source>Pick the cards to play.</source>
+        <translation>낼 카드를 고르세요.</translation>
+    </message>
+    <message>
+        <source>You declared %1</source>
+        <translation>%1 선언함</translation>
+    </message>
+    <message>
+        <source>%1 declared %2</source>
+        <translation>%1 님이 %2 선언</translation>
+    </message>
+    <message>
+        <source>You doubled %1</source>
+        <translation>%1 페어로 선언함</translation>
+    </message>
+    <message>
+        <source>%1 doubled %2</source>
+        <translation>%1 님이 %2 페어로 선언</translation>
+    </message>
+    <message>
+        <source>You declared no trump</source>
+        <translation>노트럼프 선언함</translation>
+    </message>
+    <message>
+        <source>%1 declared no trump</source>
+        <translation>%1 님이 노트럼프 선언</translation>
+    </message>
+    <message>
+        <source>%1 is trump · You are the banker</source>
+        <translation>트럼프 %1 · 당신이 장가</translation>
+    </message>
+    <message>
+        <source>%1 is trump · %2 is the banker</source>
+        <translation>트럼프 %1 · %2 님이 장가</translation>
+    </message>
+    <message>
+        <source>No trump · You are the banker</source>
+        <translation>노트럼프 · 당신이 장가</translation>
+    </message>
+    <message>
+        <source>No trump · %1 is the banker</source>
+        <translation>노트럼프 · %1 님이 장가</translation>
+    </message>
+    <message>
+        <source>Your throw failed</source>
+        <translation>당신의 던지기 실패</translation>
+    </message>
+    <message>
+        <source>%1's throw failed</source>
+        <translation>%1 님의 던지기 실패</translation>
+    </message>
+    <message>
+        <source>You threw %1 cards</source>
+        <translation>%1장을 던졌습니다</translation>
+    </message>
+    <message>
+        <source>%1 threw %2 cards</source>
+        <translation>%1 님이 %2장을 던졌습니다</translation>
+    </message>
+    <message>
+        <source>Time's up · bottom buried for you</source>
+        <translation>시간 초과 · 바닥패를 대신 묻었습니다</translation>
+    </message>
+    <message>
+        <source>Time's up · trump chosen for you</source>
+        <translation>시간 초과 · 트럼프를 대신 골랐습니다</translation>
+    </message>
+    <message>
+        <source>Pick exactly %1 cards to put in the bottom (%2 picked).</source>
+        <translation>바닥패로 묻을 카드를 정확히 %1장 고르세요(%2장 선택됨).</translation>
+    </message>
+    <message>
+        <source>Deal %1 · levels %2 – %3</source>
+        <translation>%1번째 판 · 레벨 %2 – %3</translation>
+    </message>
+    <message>
+        <source>You &amp; %1</source>
+        <translation>나 &amp; %1</translation>
+    </message>
 </context>
 </TS>

@@ -4936,5 +4936,105 @@
         <source>Unavailable</source>
         <translation>不可用</translation>
     </message>
+    <message>
+        <source>Those cards are not in your hand.</source>
+        <translation>这些牌不在你手里。</translation>
+    </message>
+    <message>
+        <source>Play 1 card to match the lead.</source>
+        <translation>请出 1 张牌，与首家张数相同。</translation>
+    </message>
+    <message>
+        <source>Play %1 cards to match the lead.</source>
+        <translation>请出 %1 张牌，与首家张数相同。</translation>
+    </message>
+    <message>
+        <source>A lead must be one suit. All trumps count as one suit.</source>
+        <translation>领出的牌必须是同一花色。所有主牌都算作一种花色。</translation>
+    </message>
+    <message>
+        <source>Follow the suit led, and match pairs or a tractor if you can.</source>
+        <translation>请跟首家花色；能跟对子或拖拉机时，必须跟出。</translation>
+    </message>
+    <message>
+        <source>Pick the cards to play.</source>
+        <translation>请选择要出的牌。</translation>
+    </message>
+    <message>
+        <source>You declared %1</source>
+        <translation>你亮主 %1</translation>
+    </message>
+    <message>
+        <source>%1 declared %2</source>
+        <translation>%1 亮主 %2</translation>
+    </message>
+    <message>
+        <source>You doubled %1</source>
+        <translation>你亮一对 %1</translation>
+    </message>
+    <message>
+        <source>%1 doubled %2</source>
+        <translation>%1 亮一对 %2</translation>
+    </message>
+    <message>
+        <source>You declared no trump</source>
+        <translation>你亮无主</translation>
+    </message>
+    <message>
+        <source>%1 declared no trump</source>
+        <translation>%1 亮无主</translation>
+    </message>
+    <message>
+        <source>%1 is trump · You are the banker</source>
+        <translation>%1 为主 · 你是庄家</translation>
+    </message>
+    <message>
+        <source>%1 is trump · %2 is the banker</source>
+        <translation>%1 为主 · %2 是庄家</translation>
+    </message>
+    <message>
+        <source>No trump · You are the banker</source>
+        <translation>无主 · 你是庄家</translation>
+    </message>
+    <message>
+        <source>No trump · %1 is the banker</source>
+        <translation>无主 · %1 是庄家</translation>
+    </message>
+    <message>
+        <source>Your throw failed</source>
+        <translation>你甩牌失败</translation>
+    </message>
+    <message>
+        <source>%1's throw failed</source>
+        <translation>%1 甩牌失败</translation>
+    </message>
+    <message>
+        <source>You threw %1 cards</source>
+        <translation>你甩了 %1 张牌</translation>
+    </message>
+    <message>
+        <source>%1 threw %2 cards</source>
+        <translation>%1 甩了 %2 张牌</translation>
+    </message>
+    <message>
+        <source>Time's up · bottom buried for you</source>
+        <translation>时间到 · 已代你扣底</translation>
+    </message>
+    <message>
+        <source>Time's up · trump chosen for you</source>
+        <translation>时间到 · 已代你定主</translation>
+    </message>
+    <message>
+        <source>Pick exactly %1 cards to put in the bottom (%2 picked).</source>
+        <translation>请选出正好 %1 张牌扣底（已选 %2 张）。</translation>
+    </message>
+    <message>
+        <source>Deal %1 · levels %2 – %3</source>
+        <translation>第 %1 局 · 级别 %2 – %3</translation>
+    </message>
+    <message>
+        <source>You &amp; %1</source>
+        <translation>你 &amp; %1</translation>
+    </message>
 </context>
 </TS>

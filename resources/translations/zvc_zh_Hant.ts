@@ -4936,5 +4936,105 @@
         <source>Unavailable</source>
         <translation>無法使用</translation>
     </message>
+    <message>
+        <source>Those cards are not in your hand.</source>
+        <translation>這些牌不在你手裡。</translation>
+    </message>
+    <message>
+        <source>Play 1 card to match the lead.</source>
+        <translation>請出 1 張牌，與首家張數相同。</translation>
+    </message>
+    <message>
+        <source>Play %1 cards to match the lead.</source>
+        <translation>請出 %1 張牌，與首家張數相同。</translation>
+    </message>
+    <message>
+        <source>A lead must be one suit. All trumps count as one suit.</source>
+        <translation>領出的牌必須是同一花色。所有主牌都算作一種花色。</translation>
+    </message>
+    <message>
+        <source>Follow the suit led, and match pairs or a tractor if you can.</source>
+        <translation>請跟首家花色；能跟對子或拖拉機時，必須跟出。</translation>
+    </message>
+    <message>
+        <source>Pick the cards to play.</source>
+        <translation>請選擇要出的牌。</translation>
+    </message>
+    <message>
+        <source>You declared %1</source>
+        <translation>你亮主 %1</translation>
+    </message>
+    <message>
+        <source>%1 declared %2</source>
+        <translation>%1 亮主 %2</translation>
+    </message>
+    <message>
+        <source>You doubled %1</source>
+        <translation>你亮一對 %1</translation>
+    </message>
+    <message>
+        <source>%1 doubled %2</source>
+        <translation>%1 亮一對 %2</translation>
+    </message>
+    <message>
+        <source>You declared no trump</source>
+        <translation>你亮無主</translation>
+    </message>
+    <message>
+        <source>%1 declared no trump</source>
+        <translation>%1 亮無主</translation>
+    </message>
+    <message>
+        <source>%1 is trump · You are the banker</source>
+        <translation>%1 為主 · 你是莊家</translation>
+    </message>
+    <message>
+        <source>%1 is trump · %2 is the banker</source>
+        <translation>%1 為主 · %2 是莊家</translation>
+    </message>
+    <message>
+        <source>No trump · You are the banker</source>
+        <translation>無主 · 你是莊家</translation>
+    </message>
+    <message>
+        <source>No trump · %1 is the banker</source>
+        <translation>無主 · %1 是莊家</translation>
+    </message>
+    <message>
+        <source>Your throw failed</source>
+        <translation>你甩牌失敗</translation>
+    </message>
+    <message>
+        <source>%1's throw failed</source>
+        <translation>%1 甩牌失敗</translation>
+    </message>
+    <message>
+        <source>You threw %1 cards</source>
+        <translation>你甩了 %1 張牌</translation>
+    </message>
+    <message>
+        <source>%1 threw %2 cards</source>
+        <translation>%1 甩了 %2 張牌</translation>
+    </message>
+    <message>
+        <source>Time's up · bottom buried for you</source>
+        <translation>時間到 · 已代你扣底</translation>
+    </message>
+    <message>
+        <source>Time's up · trump chosen for you</source>
+        <translation>時間到 · 已代你定主</translation>
+    </message>
+    <message>
+        <source>Pick exactly %1 cards to put in the bottom (%2 picked).</source>
+        <translation>請選出正好 %1 張牌扣底（已選 %2 張）。</translation>
+    </message>
+    <message>
+        <source>Deal %1 · levels %2 – %3</source>
+        <translation>第 %1 局 · 級別 %2 – %3</translation>
+    </message>
+    <message>
+        <source>You &amp; %1</source>
+        <translation>你 &amp; %1</translation>
+    </message>
 </context>
 </TS>
