@@ -4,6 +4,7 @@
 #include "core/SeatRotation.h"
 #include "records/SavedCardGames.h"
 #include "games/shengji/SJRules.h"
+#include "games/shengji/session/ShengjiReplayStore.h"
 #include "platform/base/Text.h"
 #include "stores/SettingsStore.h"
 
@@ -678,6 +679,8 @@ void ShengjiSession::dealSettled() {
         if (reached >= (goal_ == Goal::full ? shengji::kAceLevel : 6)) winner = outcome.winningTeam;
     }
     setMatchWinner(winner);
+    // The log notes the match's end.
+    recordState();
     // The summary shows from here on: a won match leaves the saved games at
     // once, so that no earlier save can count this deal again.
     dropFinishedMatch();
@@ -768,6 +771,7 @@ void ShengjiSession::applySnapshot(const Bytes& bytes) {
     if (game_.playedCards.size() != playedBefore) play(SoundCue::deal);
     mirrorTurn();
     if (game_.phase == Phase::playing) setNotice(std::nullopt);
+    recordReplay();
 }
 
 void ShengjiSession::receiveAction(const std::string& peer, const Bytes& bytes) {
@@ -843,7 +847,7 @@ std::optional<Bytes> ShengjiSession::savedPayload() const {
     saved.matchWinner = matchWinner_;
     saved.dealsWon = roundsWon();
     saved.showSummary = hasSettlement();
-    saved.replayID = resumeReplayID_;
+    saved.replayID = recorder_ ? std::optional<std::string>(recorder_->log().id) : resumeReplayID_;
     return shengji::encodeSaved(saved);
 }
 
@@ -881,6 +885,53 @@ bool ShengjiSession::restore(const Bytes& payload) {
     resumedFinished_ = game_.phase == Phase::finished && hasSettlement();
     resumeReplayID_ = std::move(saved->replayID);
     return true;
+}
+
+// ---- Replay -----------------------------------------------------------------
+
+void ShengjiSession::recordState() {
+    // A guest records once a snapshot is mirrored whole (applySnapshot), and
+    // a restored table once it starts, with the log it brought.
+    if (isGuest() || !isStarted()) return;
+    recordReplay();
+}
+
+void ShengjiSession::recordReplay() {
+    if (!wantsRecording_ || watch_ || isWatching_ || isStopped()) return;
+    if (!recorder_) recorder_.emplace(startRecording());
+    const double now = scheduler().now();
+    const auto result = recorder_->record(game_, names_, round(), matchWinner_, hasSettlement(), now);
+    if (result == shengji::ShengjiRecorder::Result::closed) {
+        // A new match at the same table: the finished log is kept, a new one begins.
+        storeReplay();
+        recorder_.emplace(startRecording());
+        recorder_->record(game_, names_, round(), matchWinner_, hasSettlement(), now);
+    }
+    // The file is written when a deal or the match ends, never per event.
+    const shengji::ShengjiReplay& log = recorder_->log();
+    if (shengji::dealsWithOutcome(log) != savedDeals_ || log.finished != savedFinished_) storeReplay();
+}
+
+shengji::ShengjiRecorder ShengjiSession::startRecording() {
+    std::optional<std::string> id = std::move(resumeReplayID_);
+    resumeReplayID_.reset();
+    if (id) {
+        std::optional<shengji::ShengjiReplay> log = loadShengji(replays(), *id);
+        if (log && !log->finished) {
+            savedDeals_ = shengji::dealsWithOutcome(*log);
+            return shengji::ShengjiRecorder(std::move(*log));
+        }
+    }
+    savedDeals_ = 0;
+    savedFinished_ = false;
+    return shengji::ShengjiRecorder(std::string(rawValue(goal_)), names_, isGuest(), scheduler().now());
+}
+
+void ShengjiSession::storeReplay() {
+    if (!recorder_) return;
+    saveShengji(replays(), recorder_->log());
+    savedDeals_ = shengji::dealsWithOutcome(recorder_->log());
+    savedFinished_ = recorder_->log().finished;
 }
 
 // ---- Property readers -------------------------------------------------------

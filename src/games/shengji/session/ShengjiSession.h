@@ -38,6 +38,7 @@
 #include "games/shengji/ShengjiBot.h"
 #include "games/shengji/ShengjiGame.h"
 #include "games/shengji/ShengjiGoal.h"
+#include "games/shengji/ShengjiRecorder.h"
 #include "games/shengji/session/ShengjiWire.h"
 
 #include <QString>
@@ -163,6 +164,9 @@ public:
     bool restore(const Bytes& payload) override;
     // The replay log a restored match brought, until recording takes it up.
     const std::optional<std::string>& resumeReplayID() const { return resumeReplayID_; }
+    // The recorder of this match's replay log; none until recording starts
+    // (never with recording off, on a watched table or for a spectator).
+    const std::optional<shengji::ShengjiRecorder>& recorder() const { return recorder_; }
 
     // ---- State ------------------------------------------------------------------
     const shengji::ShengjiGame& game() const { return game_; }
@@ -224,8 +228,8 @@ private:
     void seatAction(std::int64_t, const Bytes&) override {}
     bool sendMoreTimeRequest() override { return sendAction(shengji::ShengjiAction::moreTime()); }
     std::optional<Bytes> snapshotFor(const CardRoundFrame& frame) const override;
-    void recordState() override {}
-    void storeReplay() override {}
+    void recordState() override;
+    void storeReplay() override;
     bool scheduleOwnStep() override;
     bool turnOnHold() const override { return heldTrick_.has_value(); }
     std::optional<double> turnSeconds() const override;
@@ -266,6 +270,10 @@ private:
     // The search options of a computation with this stop flag.
     shengji::ShengjiBot::SearchOptions searchOptions(const std::atomic<bool>* stop) const;
     void stopSearch();
+    // The replay log: grown after each change, stored at deal ends, the
+    // match end and the stop.
+    void recordReplay();
+    shengji::ShengjiRecorder startRecording();
     // A won match whose summary shows is no longer offered for resuming.
     void dropFinishedMatch();
 
@@ -280,6 +288,9 @@ private:
     std::optional<std::int64_t> declareSecondsLeft_;
     bool declaredInWindow_ = false;
     std::optional<std::string> resumeReplayID_;
+    std::optional<shengji::ShengjiRecorder> recorder_;
+    std::int64_t savedDeals_ = 0;   // the log's deals with an outcome when it was last stored
+    bool savedFinished_ = false;    // whether it was finished then
 
     // The running declare window.
     struct Window {
