@@ -653,7 +653,8 @@ std::optional<std::int64_t> ShengjiSession::dealWinner() const {
     return game_.outcome->winningTeam;
 }
 
-bool ShengjiSession::dealUnderway() const { return game_.phase != Phase::dealing || game_.dealt > 0; }
+// A match is saved from the 21st card of its first deal on.
+bool ShengjiSession::dealUnderway() const { return game_.phase != Phase::dealing || game_.dealt > 20; }
 
 std::optional<std::vector<std::int64_t>> ShengjiSession::dealSettlement() const {
     if (!game_.outcome) return std::nullopt;

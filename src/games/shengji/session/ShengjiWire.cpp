@@ -182,7 +182,8 @@ void from_json(const Json& in, ShengjiAction& action) {
         }
         case 2: {
             std::vector<Card> cards = readCards(unlabeledValue(tagged));
-            requireShape(cards.size() == kKittySize, "a bury of other than 8 cards");
+            // The count is the host's to refuse, with a fresh snapshot.
+            requireShape(cards.size() <= kMostCardsInPlay, "a bury of more cards than a hand holds");
             checkDeckCards(cards);
             action = ShengjiAction::bury(std::move(cards));
             return;

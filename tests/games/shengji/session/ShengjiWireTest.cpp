@@ -195,8 +195,9 @@ TEST(ShengjiWireTest, ActionsOutsideTheRulesShapesAreRefused) {
         {"small jokers with a suit", ShengjiAction::declare({0, DeclKind::smallJokers, Suit::hearts}), false},
         {"big jokers with a suit", ShengjiAction::declare({0, DeclKind::bigJokers, Suit::clubs}), false},
         {"a bury of 8", ShengjiAction::bury(testing::cards("2c 2c 3c 3c sj sj bj bj")), true},
-        {"a bury of 7", ShengjiAction::bury(testing::cards("2c 2c 3c 3c sj sj bj")), false},
-        {"a bury of 9", ShengjiAction::bury(testing::cards("2c 2c 3c 3c sj sj bj bj 4h")), false},
+        // The host refuses a bottom of another count with a fresh snapshot.
+        {"a bury of 7", ShengjiAction::bury(testing::cards("2c 2c 3c 3c sj sj bj")), true},
+        {"a bury of 9", ShengjiAction::bury(testing::cards("2c 2c 3c 3c sj sj bj bj 4h")), true},
         {"a bury with three copies", ShengjiAction::bury(testing::cards("2c 2c 2c 3c sj sj bj bj")), false},
         {"a bury with a rank 1", ShengjiAction::bury({Card{1, Suit::clubs}, Card{2, Suit::clubs}, Card{3, Suit::clubs},
                                                       Card{4, Suit::clubs}, Card{5, Suit::clubs}, Card{6, Suit::clubs},
