@@ -5,7 +5,7 @@
 
 #include "games/shengji/ShengjiBot.h"
 
-#include "ShengjiGameTestSupport.h"
+#include "ShengjiBotTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,99 +20,14 @@ namespace zv::shengji::shengji_bot_follow_test {
 
 namespace bot = ShengjiBot;
 using testing::cards;
+using testing::redealtUnseen;
+using testing::sortedCards;
+using testing::sortedCodes;
+using Spot = testing::BotSpot;
 
 constexpr SJClass kSpades = SJClass::plain(Suit::spades);
 
-// A trick in progress as the seat on turn sees it. Every card of the two
-// packs is in that seat's hand, in the trick, in the bottom, unseen by the
-// seat, or played in an earlier trick: with `unseen` given exactly those
-// cards are unseen and every other card was played before; without it
-// `played` names the cards played before and all others are unseen. The
-// unseen cards are dealt to the other hands, a seat known void in a card's
-// class getting none of it while another seat can take it. The bottom is
-// seen by the banker only.
-struct Spot {
-    std::string hand = {};                // the seat on turn's
-    std::vector<std::string> plays = {};  // the trick so far, the lead first
-    std::optional<std::string> unseen = {};
-    std::string played = {};
-    std::int64_t seat = 0;  // on turn
-    std::optional<std::int64_t> banker = 1;
-    std::vector<std::pair<std::int64_t, SJClass>> voids = {};
-    std::int64_t level = 2;
-    std::optional<Suit> trump = Suit::hearts;
-    std::string bottom = {};
-    std::size_t tricks = 0;  // finished tricks on record
-};
 
-ShengjiGame build(const Spot& spot) {
-    ShengjiGame game;
-    game.phase = ShengjiGame::Phase::playing;
-    game.teamLevel = {spot.level, spot.level};
-    game.level = spot.level;
-    game.trump = spot.trump;
-    game.bankerSeat = spot.banker;
-    game.fallbackSeat = spot.banker.value_or(0);
-    game.dealt = 100;
-    game.turn = spot.seat;
-    const SJRules rules = game.rules();
-
-    std::vector<Card> rest = shengjiDeck();
-    const auto take = [&rest](const std::vector<Card>& list) {
-        if (!removeCardsOnce(rest, list)) std::abort();  // more than two copies of a card
-    };
-    game.hands[static_cast<std::size_t>(spot.seat)] = cards(spot.hand);
-    take(cards(spot.hand));
-
-    std::vector<Card> trick;
-    const auto count = static_cast<std::int64_t>(spot.plays.size());
-    for (std::int64_t i = 0; i < count; ++i) {
-        const std::vector<Card> played = cards(spot.plays[static_cast<std::size_t>(i)]);
-        game.plays.push_back({(spot.seat - count + i + 8) % 4, played});
-        trick.insert(trick.end(), played.begin(), played.end());
-    }
-    take(trick);
-    game.bottom = cards(spot.bottom);
-    game.kitty = game.bottom;
-    take(game.bottom);
-
-    std::vector<Card> unseen;
-    if (spot.unseen) {
-        unseen = cards(*spot.unseen);
-        take(unseen);
-        game.playedCards = rest;
-    } else {
-        game.playedCards = cards(spot.played);
-        take(game.playedCards);
-        unseen = rest;
-    }
-    game.playedCards.insert(game.playedCards.end(), trick.begin(), trick.end());
-
-    for (const auto& [seat, cls] : spot.voids) game.voids[static_cast<std::size_t>(seat)].insert(cls);
-    std::size_t next = 0;
-    for (const Card& card : unseen) {
-        std::int64_t to = (spot.seat + 1) % 4;
-        for (std::size_t k = 0; k < 3; ++k) {
-            const std::int64_t other = (spot.seat + 1 + static_cast<std::int64_t>((next + k) % 3)) % 4;
-            if (!game.voids[static_cast<std::size_t>(other)].contains(rules.cardClass(card))) {
-                to = other;
-                break;
-            }
-        }
-        game.hands[static_cast<std::size_t>(to)].push_back(card);
-        ++next;
-    }
-    game.tricks.resize(spot.tricks);
-    return game;
-}
-
-// Plays compared as sets of cards: the order inside a play does not matter.
-std::vector<Card> sortedCards(std::vector<Card> list) {
-    std::sort(list.begin(), list.end(), [](const Card& a, const Card& b) { return a.id() < b.id(); });
-    return list;
-}
-
-std::vector<Card> sortedCodes(std::string_view codes) { return sortedCards(cards(codes)); }
 
 std::optional<std::vector<Card>> sortedPlay(const std::optional<std::vector<Card>>& play) {
     if (!play) return std::nullopt;
@@ -124,30 +39,6 @@ std::optional<std::vector<Card>> sortedPlay(const std::optional<std::string>& co
     return sortedCodes(*codes);
 }
 
-// The deal with the cards `seat` cannot see dealt again among the other
-// hands (and the bottom, unless the seat is the banker), each keeping its size.
-ShengjiGame redealtUnseen(const ShengjiGame& game, std::int64_t seat, std::uint64_t seed) {
-    ShengjiGame other = game;
-    const bool banker = game.bankerSeat == seat;
-    std::vector<Card> pool;
-    for (std::int64_t s = 0; s < 4; ++s) {
-        if (s == seat) continue;
-        const auto& hand = game.hands[static_cast<std::size_t>(s)];
-        pool.insert(pool.end(), hand.begin(), hand.end());
-    }
-    if (!banker) pool.insert(pool.end(), game.bottom.begin(), game.bottom.end());
-    SeededGenerator rng(seed);
-    shuffleSeeded(pool, rng);
-    std::size_t at = 0;
-    for (std::int64_t s = 0; s < 4; ++s) {
-        if (s == seat) continue;
-        for (Card& card : other.hands[static_cast<std::size_t>(s)]) card = pool[at++];
-    }
-    if (!banker) {
-        for (Card& card : other.bottom) card = pool[at++];
-    }
-    return other;
-}
 
 bot::FollowContext contextOf(const ShengjiGame& game) {
     const auto context = bot::FollowContext::init(game);
@@ -224,7 +115,7 @@ TEST(ShengjiBotFollowContext, WhatTheSeatOnTurnKnows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const ShengjiGame game = build(c.spot);
+        const ShengjiGame game = testing::buildSpot(c.spot);
         const auto context = bot::FollowContext::init(game);
         ASSERT_TRUE(context.has_value());
         EXPECT_EQ(context->g, &game);
@@ -244,13 +135,13 @@ TEST(ShengjiBotFollowContext, WhatTheSeatOnTurnKnows) {
 }
 
 TEST(ShengjiBotFollowContext, NoneWithoutATrickOrWithAMixedLead) {
-    EXPECT_FALSE(bot::FollowContext::init(build({.hand = "As 3c"})).has_value()) << "nothing played yet";
-    EXPECT_FALSE(bot::FollowContext::init(build({.hand = "4s 4c", .plays = {"As 3c"}})).has_value());
+    EXPECT_FALSE(bot::FollowContext::init(testing::buildSpot({.hand = "As 3c"})).has_value()) << "nothing played yet";
+    EXPECT_FALSE(bot::FollowContext::init(testing::buildSpot({.hand = "4s 4c", .plays = {"As 3c"}})).has_value());
     for (const Difficulty difficulty : kAllDifficulties) {
         int draws = 0;
-        EXPECT_TRUE(bot::follow(build({.hand = "As 3c"}), difficulty, counting(0, draws)).empty());
+        EXPECT_TRUE(bot::follow(testing::buildSpot({.hand = "As 3c"}), difficulty, counting(0, draws)).empty());
         SeededGenerator generator(7);
-        EXPECT_TRUE(bot::followSeeded(build({.hand = "As 3c"}), difficulty, generator).empty());
+        EXPECT_TRUE(bot::followSeeded(testing::buildSpot({.hand = "As 3c"}), difficulty, generator).empty());
     }
 }
 
@@ -300,7 +191,7 @@ TEST(ShengjiBotFollowDiscard, KeepsPointsBackOrHandsThemOver) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const ShengjiGame game = build(c.spot);
+        const ShengjiGame game = testing::buildSpot(c.spot);
         const bot::FollowContext context = contextOf(game);
         EXPECT_EQ(sortedCards(context.discard(true)), sortedCodes(c.feeding));
         EXPECT_EQ(sortedCards(context.discard(false)), sortedCodes(c.keeping));
@@ -361,7 +252,7 @@ TEST(ShengjiBotFollowToWin, TheCheapestOrStrongestPlayThatTakesTheTrick) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const ShengjiGame game = build(c.spot);
+        const ShengjiGame game = testing::buildSpot(c.spot);
         const bot::FollowContext context = contextOf(game);
         EXPECT_EQ(sortedPlay(context.followToWin(false)), sortedPlay(c.cheapest)) << "cheapest";
         EXPECT_EQ(sortedPlay(context.followToWin(true)), sortedPlay(c.strongest)) << "strongest";
@@ -461,7 +352,7 @@ TEST(ShengjiBotFollowSafety, SureWinnersAndPlaysSafeFromTheSeatsStillToPlay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const ShengjiGame game = build(c.spot);
+        const ShengjiGame game = testing::buildSpot(c.spot);
         const std::vector<Card> tested = cards(c.tested);
         EXPECT_EQ(bot::isSureWinner(tested, game, 0), c.sure) << "sure winner";
         EXPECT_EQ(bot::isSafeFromLaterSeats(tested, game, 0), c.safe) << "safe from later seats";
@@ -471,7 +362,7 @@ TEST(ShengjiBotFollowSafety, SureWinnersAndPlaysSafeFromTheSeatsStillToPlay) {
 TEST(ShengjiBotShuffledLegalFollow, RepeatsForTheSameHand) {
     const SJRules rules{2, Suit::hearts};
     const std::string hand = "3d 3d 4d 6d 6d Jd Qd 7c";
-    const ShengjiGame first = build({.hand = hand, .plays = {"9d 9d"}});
+    const ShengjiGame first = testing::buildSpot({.hand = hand, .plays = {"9d 9d"}});
     const std::vector<Card> answer = bot::shuffledLegalFollow(first, 0);
     EXPECT_TRUE(rules.isLegalFollow(cards("9d 9d"), cards(hand), answer));
     EXPECT_EQ(bot::shuffledLegalFollow(first, 0), answer);
@@ -479,7 +370,7 @@ TEST(ShengjiBotShuffledLegalFollow, RepeatsForTheSameHand) {
     // Another seat, other cards seen, later in the deal: the same hand gives
     // the same answer.
     const ShengjiGame later =
-        build({.hand = hand, .plays = {"9d 9d", "Kd 8d", "5d Td"}, .unseen = "As Ac", .seat = 3, .tricks = 9});
+        testing::buildSpot({.hand = hand, .plays = {"9d 9d", "Kd 8d", "5d Td"}, .unseen = "As Ac", .seat = 3, .tricks = 9});
     EXPECT_EQ(bot::shuffledLegalFollow(later, 3), answer);
 }
 
@@ -487,7 +378,7 @@ TEST(ShengjiBotShuffledLegalFollow, TheFirstCardsOfThePoolWhenNoShuffleIsLegal) 
     // Only the five-pair tractor of the 18 trumps follows a five-pair trump
     // tractor, and none of the 400 shuffles seeded 977 × 19 finds it.
     const std::string hand = "Kh Ah 2c 2d 2s 2h sj bj 3h 3h 4h 4h 5h 5h 6h 6h 7h 7h 9c";
-    const ShengjiGame game = build({.hand = hand, .plays = {"8h 8h 9h 9h Th Th Jh Jh Qh Qh"}});
+    const ShengjiGame game = testing::buildSpot({.hand = hand, .plays = {"8h 8h 9h 9h Th Th Jh Jh Qh Qh"}});
     EXPECT_EQ(bot::shuffledLegalFollow(game, 0), cards("Kh Ah 2c 2d 2s 2h sj bj 3h 3h"));
     // The discard builds the tractor instead.
     EXPECT_EQ(sortedCards(contextOf(game).discard(false)), sortedCodes("3h 3h 4h 4h 5h 5h 6h 6h 7h 7h"));
@@ -496,11 +387,11 @@ TEST(ShengjiBotShuffledLegalFollow, TheFirstCardsOfThePoolWhenNoShuffleIsLegal) 
 TEST(ShengjiBotFollowEasy, DrawsOnlyWhenAWinningFollowExists) {
     // Seat 0 is void in spades and its 3 of hearts trumps the lead: one draw,
     // the ruff when it is below 0.6, otherwise its lowest plain card.
-    const ShengjiGame ruff = build({.hand = "9c 8d 3h", .plays = {"4s"}, .unseen = "4h As"});
+    const ShengjiGame ruff = testing::buildSpot({.hand = "9c 8d 3h", .plays = {"4s"}, .unseen = "4h As"});
     // Its partner's queen may be overtaken by its king.
-    const ShengjiGame overtake = build({.hand = "Ks 3s 9c", .plays = {"Qs", "Ts"}, .unseen = "As"});
+    const ShengjiGame overtake = testing::buildSpot({.hand = "Ks 3s 9c", .plays = {"Qs", "Ts"}, .unseen = "As"});
     // Nothing can take the trick.
-    const ShengjiGame beaten = build({.hand = "6s 9s 3c", .plays = {"Ks"}, .unseen = "As"});
+    const ShengjiGame beaten = testing::buildSpot({.hand = "6s 9s 3c", .plays = {"Ks"}, .unseen = "As"});
     const struct {
         const char* what;
         const ShengjiGame* game;
@@ -585,7 +476,7 @@ std::vector<Choice> choices() {
 TEST(ShengjiBotFollowNormalAndHard, RuffsTakesAndHelps) {
     for (const Choice& c : choices()) {
         SCOPED_TRACE(c.what);
-        const ShengjiGame game = build(c.spot);
+        const ShengjiGame game = testing::buildSpot(c.spot);
         int draws = 0;
         EXPECT_EQ(sortedCards(bot::follow(game, Difficulty::normal, counting(0, draws))), sortedCodes(c.normal))
             << "normal";
@@ -597,7 +488,7 @@ TEST(ShengjiBotFollowNormalAndHard, RuffsTakesAndHelps) {
 
 TEST(ShengjiBotFollowSeeded, TheSameDecisionsAsTheLiveFollow) {
     std::vector<ShengjiGame> games;
-    for (const Choice& c : choices()) games.push_back(build(c.spot));
+    for (const Choice& c : choices()) games.push_back(testing::buildSpot(c.spot));
     for (std::uint64_t seed = 1; seed <= 24; ++seed) {
         games.push_back(testing::reached(seed, [seed](const ShengjiGame& g) {
             return g.phase == ShengjiGame::Phase::playing && !g.plays.empty() && g.playedCards.size() >= 4 * (seed - 1);

@@ -4,7 +4,7 @@
 
 #include "games/shengji/ShengjiBot.h"
 
-#include "ShengjiGameTestSupport.h"
+#include "ShengjiBotTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,109 +19,15 @@ namespace zv::shengji::shengji_bot_lead_test {
 
 namespace bot = ShengjiBot;
 using testing::cards;
+using testing::redealtUnseen;
+using testing::sortedCards;
+using testing::sortedCodes;
+using Spot = testing::BotSpot;
 
 constexpr SJClass kSpades = SJClass::plain(Suit::spades);
 
-// The seat on turn about to lead. Every card of the two packs is in its hand,
-// in the bottom, unseen by it, or played before: with `unseen` given exactly
-// those cards are unseen and every other card was played; without it `played`
-// names the cards played and all others are unseen. The unseen cards are
-// dealt to the other hands, a seat known void in a card's class getting none
-// of it while another seat can take it. The bottom is seen by the banker only.
-struct Spot {
-    std::string hand = {};
-    std::optional<std::string> unseen = {};
-    std::string played = {};
-    std::int64_t seat = 0;  // on turn
-    std::optional<std::int64_t> banker = 1;
-    std::vector<std::pair<std::int64_t, SJClass>> voids = {};
-    std::int64_t level = 2;
-    std::optional<Suit> trump = Suit::hearts;
-    std::string bottom = {};
-};
 
-ShengjiGame build(const Spot& spot) {
-    ShengjiGame game;
-    game.phase = ShengjiGame::Phase::playing;
-    game.teamLevel = {spot.level, spot.level};
-    game.level = spot.level;
-    game.trump = spot.trump;
-    game.bankerSeat = spot.banker;
-    game.fallbackSeat = spot.banker.value_or(0);
-    game.dealt = 100;
-    game.turn = spot.seat;
-    const SJRules rules = game.rules();
 
-    std::vector<Card> rest = shengjiDeck();
-    const auto take = [&rest](const std::vector<Card>& list) {
-        if (!removeCardsOnce(rest, list)) std::abort();  // more than two copies of a card
-    };
-    game.hands[static_cast<std::size_t>(spot.seat)] = cards(spot.hand);
-    take(cards(spot.hand));
-    game.bottom = cards(spot.bottom);
-    game.kitty = game.bottom;
-    take(game.bottom);
-
-    std::vector<Card> unseen;
-    if (spot.unseen) {
-        unseen = cards(*spot.unseen);
-        take(unseen);
-        game.playedCards = rest;
-    } else {
-        game.playedCards = cards(spot.played);
-        take(game.playedCards);
-        unseen = rest;
-    }
-
-    for (const auto& [seat, cls] : spot.voids) game.voids[static_cast<std::size_t>(seat)].insert(cls);
-    std::size_t next = 0;
-    for (const Card& card : unseen) {
-        std::int64_t to = (spot.seat + 1) % 4;
-        for (std::size_t k = 0; k < 3; ++k) {
-            const std::int64_t other = (spot.seat + 1 + static_cast<std::int64_t>((next + k) % 3)) % 4;
-            if (!game.voids[static_cast<std::size_t>(other)].contains(rules.cardClass(card))) {
-                to = other;
-                break;
-            }
-        }
-        game.hands[static_cast<std::size_t>(to)].push_back(card);
-        ++next;
-    }
-    return game;
-}
-
-// Leads compared as sets of cards: the order inside a play does not matter.
-std::vector<Card> sortedCards(std::vector<Card> list) {
-    std::sort(list.begin(), list.end(), [](const Card& a, const Card& b) { return a.id() < b.id(); });
-    return list;
-}
-
-std::vector<Card> sortedCodes(std::string_view codes) { return sortedCards(cards(codes)); }
-
-// The deal with the cards `seat` cannot see dealt again among the other
-// hands (and the bottom, unless the seat is the banker), each keeping its size.
-ShengjiGame redealtUnseen(const ShengjiGame& game, std::int64_t seat, std::uint64_t seed) {
-    ShengjiGame other = game;
-    const bool banker = game.bankerSeat == seat;
-    std::vector<Card> pool;
-    for (std::int64_t s = 0; s < 4; ++s) {
-        if (s == seat) continue;
-        const auto& hand = game.hands[static_cast<std::size_t>(s)];
-        pool.insert(pool.end(), hand.begin(), hand.end());
-    }
-    if (!banker) pool.insert(pool.end(), game.bottom.begin(), game.bottom.end());
-    SeededGenerator rng(seed);
-    shuffleSeeded(pool, rng);
-    std::size_t at = 0;
-    for (std::int64_t s = 0; s < 4; ++s) {
-        if (s == seat) continue;
-        for (Card& card : other.hands[static_cast<std::size_t>(s)]) card = pool[at++];
-    }
-    if (!banker) {
-        for (Card& card : other.bottom) card = pool[at++];
-    }
-    return other;
-}
 
 TEST(ShengjiBotCheapestSingle, LowCardsHeldOnceFirstAndPointCardsLast) {
     const struct {
@@ -190,7 +96,7 @@ TEST(ShengjiBotLeadEasy, TheCheapestPlainSingle) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(bot::lead(build(c.spot), Difficulty::easy), cards(c.expected));
+        EXPECT_EQ(bot::lead(testing::buildSpot(c.spot), Difficulty::easy), cards(c.expected));
     }
 }
 
@@ -295,7 +201,7 @@ std::vector<Choice> choices() {
 TEST(ShengjiBotLead, NormalAndHardSteps) {
     for (const Choice& c : choices()) {
         SCOPED_TRACE(c.what);
-        const ShengjiGame game = build(c.spot);
+        const ShengjiGame game = testing::buildSpot(c.spot);
         EXPECT_EQ(sortedCards(bot::lead(game, Difficulty::normal)), sortedCodes(c.normal)) << "normal";
         EXPECT_EQ(sortedCards(bot::lead(game, Difficulty::hard)), sortedCodes(c.hard)) << "hard";
     }
@@ -303,7 +209,7 @@ TEST(ShengjiBotLead, NormalAndHardSteps) {
 
 TEST(ShengjiBotLead, AThrowOfSureWinnersStands) {
     for (const Choice& c : choices()) {
-        const ShengjiGame game = build(c.spot);
+        const ShengjiGame game = testing::buildSpot(c.spot);
         const std::vector<Card> lead = bot::lead(game, Difficulty::hard);
         if (game.rules().decompose(lead).size() < 2) continue;
         SCOPED_TRACE(c.what);
@@ -314,7 +220,7 @@ TEST(ShengjiBotLead, AThrowOfSureWinnersStands) {
 
 TEST(ShengjiBotLead, NothingFromAnEmptyHand) {
     for (const Difficulty difficulty : kAllDifficulties) {
-        EXPECT_TRUE(bot::lead(build({.hand = ""}), difficulty).empty()) << difficultyRaw(difficulty);
+        EXPECT_TRUE(bot::lead(testing::buildSpot({.hand = ""}), difficulty).empty()) << difficultyRaw(difficulty);
     }
 }
 
