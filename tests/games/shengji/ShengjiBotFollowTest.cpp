@@ -27,8 +27,6 @@ using Spot = testing::BotSpot;
 
 constexpr SJClass kSpades = SJClass::plain(Suit::spades);
 
-
-
 std::optional<std::vector<Card>> sortedPlay(const std::optional<std::vector<Card>>& play) {
     if (!play) return std::nullopt;
     return sortedCards(*play);
@@ -38,7 +36,6 @@ std::optional<std::vector<Card>> sortedPlay(const std::optional<std::string>& co
     if (!codes) return std::nullopt;
     return sortedCodes(*codes);
 }
-
 
 bot::FollowContext contextOf(const ShengjiGame& game) {
     const auto context = bot::FollowContext::init(game);

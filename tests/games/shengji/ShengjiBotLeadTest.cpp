@@ -26,9 +26,6 @@ using Spot = testing::BotSpot;
 
 constexpr SJClass kSpades = SJClass::plain(Suit::spades);
 
-
-
-
 TEST(ShengjiBotCheapestSingle, LowCardsHeldOnceFirstAndPointCardsLast) {
     const struct {
         const char* what;
