@@ -111,22 +111,6 @@ qint64 dealXp(const Standing& before, const std::vector<ProgressStore::MissionEn
 // other 2s lie in the kitty.
 Hands declareDeal() { return {cards("sj"), cards("2h sj"), cards("bj"), cards("bj")}; }
 
-// Seats 0 and 2 hold every point card, level card, ace and joker; seats 1
-// and 3 the rest.
-Hands strongSideDeal() {
-    std::vector<Card> low;
-    std::vector<Card> high;
-    for (const Card& c : shengji::shengjiDeck()) {
-        const bool weak = c.rank == 3 || (c.rank >= 6 && c.rank <= 9) || c.rank == 11 ||
-                          (c.rank == 12 && c.suit == Suit::clubs);
-        (weak ? low : high).push_back(c);
-    }
-    Hands hands;
-    for (std::size_t i = 0; i < low.size(); ++i) hands[i % 2 == 0 ? 1 : 3].push_back(low[i]);
-    for (std::size_t i = 0; i < 2 * shengji::kHandSize; ++i) hands[i % 2 == 0 ? 0 : 2].push_back(high[i]);
-    return hands;
-}
-
 // Deals as a table resumes them, so that a test starts where it needs to
 // (dealing a deal to a guest takes a hundred snapshots).
 

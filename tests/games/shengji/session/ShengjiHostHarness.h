@@ -232,5 +232,24 @@ inline std::vector<std::int64_t> seatsOf(const std::vector<shengji::SJRules::Pla
     return seats;
 }
 
+// Seats 0 and 2 hold every point card, every 2, 4, ace and joker and most
+// queens; seats 1 and 3 the rest (3s, 6s to 9s, jacks and two queens): the
+// side of seats 0 and 2 holds (or takes) the bank and climbs at least two
+// levels a deal, and the other side never holds a level card of the first
+// two deals (2, then 4 or 5).
+inline Hands strongSideDeal() {
+    std::vector<Card> low;
+    std::vector<Card> high;
+    for (const Card& c : shengji::shengjiDeck()) {
+        const bool weak = c.rank == 3 || (c.rank >= 6 && c.rank <= 9) || c.rank == 11 ||
+                          (c.rank == 12 && c.suit == Suit::clubs);
+        (weak ? low : high).push_back(c);
+    }
+    Hands hands;
+    for (std::size_t i = 0; i < low.size(); ++i) hands[i % 2 == 0 ? 1 : 3].push_back(low[i]);
+    for (std::size_t i = 0; i < 2 * shengji::kHandSize; ++i) hands[i % 2 == 0 ? 0 : 2].push_back(high[i]);
+    return hands;
+}
+
 }  // namespace shengji_host_harness
 }  // namespace zv::testing
