@@ -111,6 +111,42 @@ struct ShengjiFixture : ::testing::Test, ShengjiClock {
     }
 
     std::int64_t count(SoundCue cue) const { return std::count(cues.begin(), cues.end(), cue); }
+
+    // Acts for the person at seat 0 when it is theirs to act: the computer's
+    // trump, the default bottom, the hard heuristic's play. False when it is
+    // not.
+    bool actForPerson(ShengjiSession& s) {
+        if (s.isHumanToChooseTrump()) {
+            s.chooseTrump(shengji::ShengjiBot::chooseTrump(s.game(), 0));
+            return true;
+        }
+        if (s.isHumanToBury()) {
+            EXPECT_FALSE(s.buryPicked(shengji::ShengjiBot::buryByWeights(s.game(), 0, shengji::ShengjiBot::BuryWeights::fromKnobs())));
+            return true;
+        }
+        if (s.isHumanToPlay()) {
+            const ShengjiGame& g = s.game();
+            SeededGenerator unused(1);
+            std::vector<Card> play = g.plays.empty() ? shengji::ShengjiBot::lead(g, Difficulty::hard)
+                                                     : shengji::ShengjiBot::followSeeded(g, Difficulty::hard, unused);
+            if (g.checkPlay(play, 0) != shengji::PlayCheck::acceptable) play = shengji::ShengjiBot::fallbackPlay(g);
+            EXPECT_FALSE(s.playSelected(play));
+            return true;
+        }
+        return false;
+    }
+
+    // Plays on (the person acting at once whenever it is theirs to act) until
+    // `done` holds; false when the table stops first.
+    template <class Done>
+    bool playUntil(ShengjiSession& s, Done&& done, int limit = 1000000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            if (actForPerson(s)) continue;
+            if (!clock.runNext()) return done();
+        }
+        return done();
+    }
 };
 
 }  // namespace zv::testing

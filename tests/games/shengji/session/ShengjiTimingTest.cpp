@@ -218,41 +218,6 @@ protected:
         return *trace;
     }
 
-    // Acts for the person at seat 0 when it is theirs to act: the computer's
-    // trump, the default bottom, the hard heuristic's play. False when it is
-    // not.
-    bool actForPerson(ShengjiSession& s) {
-        if (s.isHumanToChooseTrump()) {
-            s.chooseTrump(Bot::chooseTrump(s.game(), 0));
-            return true;
-        }
-        if (s.isHumanToBury()) {
-            EXPECT_FALSE(s.buryPicked(Bot::buryByWeights(s.game(), 0, Bot::BuryWeights::fromKnobs())));
-            return true;
-        }
-        if (s.isHumanToPlay()) {
-            const ShengjiGame& g = s.game();
-            SeededGenerator unused(1);
-            std::vector<Card> play = g.plays.empty() ? Bot::lead(g, Difficulty::hard)
-                                                     : Bot::followSeeded(g, Difficulty::hard, unused);
-            if (g.checkPlay(play, 0) != shengji::PlayCheck::acceptable) play = Bot::fallbackPlay(g);
-            EXPECT_FALSE(s.playSelected(play));
-            return true;
-        }
-        return false;
-    }
-
-    // Plays on (the person acting at once whenever it is theirs to act) until
-    // `done` holds; false when the table stops first.
-    template <class Done>
-    bool playUntil(ShengjiSession& s, Done&& done, int limit = 1000000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            if (actForPerson(s)) continue;
-            if (!clock.runNext()) return done();
-        }
-        return done();
-    }
 
     std::int64_t cuesAt(SoundCue cue, double at) const {
         return std::count_if(timedCues.begin(), timedCues.end(),
