@@ -437,6 +437,44 @@ TEST(ShengjiBotSample, TheBankerBuryingKeepsItsBottomOutOfThePool) {
     expectAgrees(game, *sample, banker);
 }
 
+// A guest holds the table as seat 0 sees it: every other hand, and the bottom,
+// as placeholders (each a 2♣). Its hint samples from the cards seat 0 has not
+// seen, so no placeholder reaches a sampled deal, and the play it suggests is
+// one the host's whole deal accepts.
+TEST(ShengjiBotSample, AGuestsCopyWithPlaceholdersSamplesOnlyRealCards) {
+    const auto hiddenCount = [](const ShengjiGame& g, const Card& card) {
+        auto n = std::count(g.bottom.begin(), g.bottom.end(), card);
+        for (std::size_t seat = 1; seat < 4; ++seat) n += std::count(g.hands[seat].begin(), g.hands[seat].end(), card);
+        return n;
+    };
+    for (const std::uint64_t seed : {2u, 13u, 34u}) {
+        SCOPED_TRACE(seed);
+        const ShengjiGame whole = findPosition(seed, [](const ShengjiGame& g) {
+            return g.phase == Phase::playing && g.turn == 0 && g.tricks.size() >= 3 && !g.plays.empty();
+        });
+        const ShengjiGame mine = whole.redacted(0, false);
+        ASSERT_GT(hiddenCount(mine, kPlaceholder), 60) << "the guest's copy hides the other hands";
+        const RandomSource random = countedSource(seed);
+        for (int draw = 0; draw < 6; ++draw) {
+            const auto sample = bot::sampleDeal(0, mine, random);
+            ASSERT_TRUE(sample);
+            expectAgrees(mine, *sample, 0);
+            EXPECT_EQ(hiddenCount(*sample, kPlaceholder), hiddenCount(whole, kPlaceholder));
+        }
+        // A clock past the box after its first reading: six attempts.
+        auto readings = std::make_shared<std::atomic<int>>(0);
+        bot::SearchOptions options;
+        options.now = [readings] {
+            const SteadyTime start = SteadyTime{} + std::chrono::hours(1);
+            return (*readings)++ == 0 ? start : start + std::chrono::hours(1);
+        };
+        bot::SearchReport report;
+        const std::vector<Card> hint = bot::choosePlay(mine, Difficulty::hard, countedSource(seed), options, &report);
+        EXPECT_EQ(whole.checkPlay(hint, 0), PlayCheck::acceptable);
+        EXPECT_EQ(report.usable, report.attempts) << "every attempt sampled a deal";
+    }
+}
+
 TEST(ShengjiBotSample, KnownVoidsAreKept) {
     // Seat 1 holds no plain club and seat 2 no trump, and both are known.
     for (const std::uint64_t seed : {4u, 9u}) {
