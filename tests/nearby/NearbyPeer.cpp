@@ -18,6 +18,20 @@
 //                           table again offering its seat and rejoins into
 //                           the game; exits 0, or 1 after 60 s.
 //
+//   nearby_peer shengji-host   hosts the Shengji table "Shengji evening" as
+//                              Ann (goal "quick"), starts it as soon as a
+//                              guest has sat down and acts for Ann's seat
+//                              whenever it is hers to act (trump, bottom,
+//                              play) with the computer player's choices;
+//                              runs until killed.
+//   nearby_peer shengji-guest  finds that table through the join model,
+//                              joins and plays from its own seat with the
+//                              computer player's choices worked out on its
+//                              own copy of the deal, until its first play
+//                              came back in the host's snapshot and a whole
+//                              trick was won; leaves and exits 0, or 1 after
+//                              60 s.
+//
 // Each prints lines "key value" (times as milliseconds since the epoch) that
 // the script checks and turns into the two measured times.
 #include "holdem/session/GuestLobby.h"
@@ -26,6 +40,8 @@
 #include "net/NearbyLinks.h"
 #include "net/CardTableHost.h"
 #include "games/bigtwo/session/BigTwoTableGame.h"
+#include "games/shengji/ShengjiBot.h"
+#include "games/shengji/session/ShengjiTableGame.h"
 #include "records/ReplayStore.h"
 #include "records/SavedCardGames.h"
 #include "stores/CardGameStore.h"
@@ -180,20 +196,31 @@ int runGuest(QCoreApplication& app) {
 
 }  // namespace
 
-// The Big Two registration over stores of this process alone.
+// The Big Two or Shengji registration over stores of this process alone.
 struct CardStores : Stores {
     QTemporaryDir folder;
     CardGameStore cardGames{*prefs};
     SavedGames saved{folder.filePath(QStringLiteral("saved.json"))};
     ReplayStore replays{folder.filePath(QStringLiteral("Replays"))};
-    CardStores() {
-        BigTwoServices services;
+    explicit CardStores(CardGameKind kind = CardGameKind::bigTwo) {
+        if (kind == CardGameKind::shengji) {
+            // A deal's first trick comes some 20 s after the start.
+            settings.setSpeedValue(SettingsStore::Speed::fast);
+            ShengjiServices services;
+            fill(services);
+            registerCardTableGame(shengjiTableGame(services));
+        } else {
+            BigTwoServices services;
+            fill(services);
+            registerCardTableGame(bigTwoTableGame(services));
+        }
+    }
+    void fill(CardTableServices& services) {
         services.settings = &settings;
         services.cardGames = &cardGames;
         services.progress = &progress;
         services.savedGames = &saved;
         services.replays = &replays;
-        registerCardTableGame(bigTwoTableGame(services));
     }
 };
 
@@ -262,6 +289,153 @@ int runCardGuest(QCoreApplication& app) {
     return app.exec();
 }
 
+namespace {
+
+// The computer player's choice for the person at seat 0 of the session's own
+// copy of the deal (a guest's copy shows only its own hand), handed to the
+// session as the person's: the trump, the default bottom, the hard
+// heuristic's play. Nothing when it is not the person's to act, else what
+// was done and, when the session refused it, why.
+struct ShengjiStep {
+    std::string what;
+    std::optional<std::string> refused;
+};
+
+std::optional<ShengjiStep> actForSeatZero(ShengjiSession& session) {
+    namespace Bot = shengji::ShengjiBot;
+    const shengji::ShengjiGame& game = session.game();
+    if (session.isHumanToChooseTrump()) {
+        session.chooseTrump(Bot::chooseTrump(game, 0));
+        return ShengjiStep{"trump", std::nullopt};
+    }
+    if (session.isHumanToBury())
+        return ShengjiStep{"bury", session.buryPicked(Bot::buryByWeights(game, 0, Bot::BuryWeights::fromKnobs()))};
+    if (session.isHumanToPlay()) {
+        SeededGenerator unused(1);
+        std::vector<Card> play =
+            game.plays.empty() ? Bot::lead(game, Difficulty::hard) : Bot::followSeeded(game, Difficulty::hard, unused);
+        if (game.checkPlay(play, 0) != shengji::PlayCheck::acceptable) play = Bot::fallbackPlay(game);
+        return ShengjiStep{"play", session.playSelected(play)};
+    }
+    return std::nullopt;
+}
+
+// Reports a refused step (the first few only: the poll would repeat it).
+void reportRefusal(const std::string& who, const ShengjiStep& step, int& reported) {
+    if (!step.refused || reported >= 3) return;
+    ++reported;
+    say(who + "-refused", step.what + ": " + *step.refused);
+}
+
+constexpr const char* kShengjiTable = "Shengji evening";
+
+int runShengjiHost(QCoreApplication& app) {
+    CardStores stores(CardGameKind::shengji);
+    stores.prefs->setString("zvc.peerName", "Ann's computer");
+    CardTableHost host(CardGameKind::shengji, "quick", makeNearbyHostLink(*stores.prefs), "Ann");
+    host.setTableName(kShengjiTable);
+    host.announceLobby();
+    say("advertised", nowMs());
+    int refusals = 0;
+    bool firstPlay = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        if (!host.session() && !host.guestSlots().empty()) {
+            say("starting", nowMs());
+            host.start();
+        }
+        auto* session = dynamic_cast<ShengjiSession*>(host.session());
+        if (!session) return;
+        if (const std::optional<ShengjiStep> step = actForSeatZero(*session)) {
+            reportRefusal("host", *step, refusals);
+            if (!step->refused && step->what != "play") say("host-" + step->what, nowMs());
+            if (!step->refused && step->what == "play" && !firstPlay) {
+                firstPlay = true;
+                say("host-first-play", nowMs());
+            }
+        }
+    });
+    poll.start(20);
+    return app.exec();
+}
+
+int runShengjiGuest(QCoreApplication& app) {
+    CardStores stores(CardGameKind::shengji);
+    stores.prefs->setString("zvc.peerName", "Bo's computer");
+    JoinModelServices services;
+    services.playerName = [] { return std::string("Bo"); };
+    services.makeBrowser = [&stores] { return makeNearbyBrowser(*stores.prefs); };
+    JoinModel model(true, services);
+    bool joined = false, firstState = false, played = false, trickWon = false, done = false;
+    // The own hand when the first play went to the host; the play stands once
+    // a snapshot shows the hand smaller.
+    std::optional<std::size_t> handAtPlay;
+    int refusals = 0;
+    QObject::connect(&model, &JoinModel::errorChanged, &app, [&] {
+        if (!model.errorText().isEmpty()) say("browser-error", model.errorText().toStdString());
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        if (done) return;
+        if (!joined) {
+            for (const FoundTable& table : model.browser().tables()) {
+                if (table.tableName != kShengjiTable) continue;
+                say("shengji-found", nowMs());
+                model.join(table, false);
+                joined = model.cardLobby() != nullptr;
+                break;
+            }
+            return;
+        }
+        CardGuestLobby* lobby = model.cardLobby();
+        if (!lobby) return;
+        if (lobby->closedReason()) {
+            say("failure", "join ended: " + *lobby->closedReason());
+            done = true;
+            app.exit(1);
+            return;
+        }
+        auto* session = dynamic_cast<ShengjiSession*>(lobby->session());
+        if (!session) return;
+        const shengji::ShengjiGame& game = session->game();
+        if (!firstState) {
+            firstState = true;
+            say("shengji-first-state", nowMs());
+        }
+        if (handAtPlay && !played && game.hands[0].size() < *handAtPlay) {
+            played = true;
+            say("shengji-played", nowMs());
+        }
+        if (played && !trickWon && (!game.tricks.empty() || session->heldTrick())) {
+            trickWon = true;
+            say("shengji-trick", nowMs());
+        }
+        if (played && trickWon) {
+            done = true;
+            model.leave();
+            say("shengji-left", nowMs());
+            QTimer::singleShot(300, &app, [&app] { app.exit(0); });
+            return;
+        }
+        const std::size_t hand = game.hands[0].size();
+        if (const std::optional<ShengjiStep> step = actForSeatZero(*session)) {
+            reportRefusal("guest", *step, refusals);
+            if (!step->refused && step->what != "play") say("guest-" + step->what, nowMs());
+            if (!step->refused && step->what == "play" && !handAtPlay) handAtPlay = hand;
+        }
+    });
+    poll.start(20);
+    QTimer::singleShot(60000, &app, [&] {
+        say("failure", std::string("timed out:") + (joined ? "" : " not joined") +
+                           (firstState ? "" : " no game state") + (played ? "" : " no play of its own") +
+                           (trickWon ? "" : " no trick won"));
+        app.exit(1);
+    });
+    return app.exec();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
@@ -270,6 +444,8 @@ int main(int argc, char** argv) {
     if (mode == "guest") return runGuest(app);
     if (mode == "card-host") return runCardHost(app);
     if (mode == "card-guest") return runCardGuest(app);
-    std::fprintf(stderr, "usage: nearby_peer host|guest\n");
+    if (mode == "shengji-host") return runShengjiHost(app);
+    if (mode == "shengji-guest") return runShengjiGuest(app);
+    std::fprintf(stderr, "usage: nearby_peer host|guest|card-host|card-guest|shengji-host|shengji-guest\n");
     return 2;
 }

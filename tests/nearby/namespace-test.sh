@@ -3,7 +3,8 @@
 # interfaces: a private network and mount namespace (unshare -n -m) with only
 # the loopback interface, a system bus and an Avahi daemon of its own. The
 # guest finds the host's table, joins, plays a hand and sees the table's
-# published information change. Prints the two measured times.
+# published information change; then a Big Two and a Shengji table are found
+# and joined through the join model. Prints the measured times.
 #
 #   namespace-test.sh NEARBY_PEER
 #
@@ -32,9 +33,11 @@ work="$(mktemp -d)"
 bus_pid=""
 host_pid=""
 card_host_pid=""
+shengji_host_pid=""
 cleanup() {
   [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null && wait "$host_pid" 2>/dev/null
   [ -n "$card_host_pid" ] && kill "$card_host_pid" 2>/dev/null && wait "$card_host_pid" 2>/dev/null
+  [ -n "$shengji_host_pid" ] && kill "$shengji_host_pid" 2>/dev/null && wait "$shengji_host_pid" 2>/dev/null
   avahi-daemon -k 2>/dev/null
   [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
   rm -rf "$work"
@@ -128,6 +131,39 @@ fi
 for key in card-found card-first-state card-left card-seat-offered card-back; do
   if [ -z "$(value "$key" "$work/card-guest.out")" ]; then
     echo "FAILED: the card guest never reported $key"
+    exit 1
+  fi
+done
+# A Shengji table found and joined through the join model; the guest plays
+# from its own seat until its play stands and a trick has been won.
+"$peer" shengji-host >"$work/shengji-host.out" 2>"$work/shengji-host.err" &
+shengji_host_pid=$!
+"$peer" shengji-guest >"$work/shengji-guest.out" 2>"$work/shengji-guest.err"
+shengji_status=$?
+kill "$shengji_host_pid" 2>/dev/null && wait "$shengji_host_pid" 2>/dev/null
+shengji_host_pid=""
+echo "--- shengji host"; cat "$work/shengji-host.out"; sed -n 1,40p "$work/shengji-host.err"
+echo "--- shengji guest"; cat "$work/shengji-guest.out"; sed -n 1,40p "$work/shengji-guest.err"
+shengji_advertised="$(value advertised "$work/shengji-host.out")"
+shengji_found="$(value shengji-found "$work/shengji-guest.out")"
+shengji_first="$(value shengji-first-state "$work/shengji-guest.out")"
+shengji_trick="$(value shengji-trick "$work/shengji-guest.out")"
+if [ -n "$shengji_advertised" ] && [ -n "$shengji_found" ]; then
+  echo "TIME shengji-advertised-to-found-ms $((shengji_found - shengji_advertised))"
+fi
+if [ -n "$shengji_found" ] && [ -n "$shengji_first" ]; then
+  echo "TIME shengji-found-to-first-state-ms $((shengji_first - shengji_found))"
+fi
+if [ -n "$shengji_first" ] && [ -n "$shengji_trick" ]; then
+  echo "TIME shengji-first-state-to-trick-ms $((shengji_trick - shengji_first))"
+fi
+if [ "$shengji_status" -ne 0 ]; then
+  echo "FAILED: the Shengji guest exited with $shengji_status"
+  exit 1
+fi
+for key in shengji-found shengji-first-state shengji-played shengji-trick; do
+  if [ -z "$(value "$key" "$work/shengji-guest.out")" ]; then
+    echo "FAILED: the Shengji guest never reported $key"
     exit 1
   fi
 done
