@@ -8,8 +8,6 @@
 
 #include "ShengjiTableHarness.h"
 
-#include <random>
-
 namespace zv::testing {
 namespace shengji_table_test {
 
@@ -111,8 +109,8 @@ bool isSubsequence(const std::vector<T>& part, const std::vector<T>& whole) {
 Hands bosSide(int n) {
     const Hands strong = strongSideDeal();
     Hands hands{strong[3], strong[0], strong[1], strong[2]};
-    std::mt19937 order(static_cast<std::uint32_t>(n));
-    for (auto& hand : hands) std::shuffle(hand.begin(), hand.end(), order);
+    SeededGenerator order(static_cast<std::uint64_t>(n));
+    for (auto& hand : hands) shuffleSystem(hand, [&order] { return order.next(); });
     return hands;
 }
 
@@ -168,7 +166,8 @@ TEST_F(ShengjiTableTest, AQuickMatchFromItsFirstDealHasEveryDeviceAgreeingCounti
     EXPECT_EQ(hostTable().net().seatIsBotFlags(), (std::vector<bool>{false, false, false, true}));
     const std::vector<std::string> names = hostTable().names();
     ASSERT_EQ(names.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3), (std::vector<std::string>{"Ann", "Bo", "Cy"}));
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3),
+              (std::vector<std::string>{"Ann", "Bo", "Cy"}));
     ASSERT_NE(guestTable("wes"), nullptr);
     EXPECT_TRUE(guestTable("wes")->isWatching());
     EXPECT_EQ(hostTable().game().phase, ShengjiPhase::dealing);
@@ -409,6 +408,128 @@ TEST_F(ShengjiTableTest, AGuestDroppingWhileItBuriesIsReplacedAtOnceAndReclaimsI
             << id;
     }
     EXPECT_EQ(guestTable("bo")->dealsWon(), outcome.winningTeam == 1 ? 1 : 0);
+}
+
+TEST_F(ShengjiTableTest, AHostedMatchReopenedFromItsSavedGameGoesOnWhereItStoppedAndSettlesOnce) {
+    for (const std::string id : {"host", "bo", "cy"}) device(id).settings.setRecordGames(true);
+    ASSERT_NO_FATAL_FAILURE(startWith({{"bo", "Bo"}, {"cy", "Cy"}}));
+    // Stopped in the middle of a trick, a few tricks into the first deal.
+    ASSERT_TRUE(driveUntil([&] {
+        const ShengjiGame& g = hostTable().game();
+        return g.phase == ShengjiPhase::playing && g.tricks.size() >= 3 && g.plays.size() == 2;
+    }));
+    clock.runDue();
+    const ShengjiGame stopped = hostTable().game();
+    const std::string where = dumped(stopped);
+    const std::vector<std::string> names = hostTable().names();
+    ASSERT_TRUE(hostTable().recorder());
+    const std::string logId = hostTable().recorder()->log().id;
+    std::optional<SavedCardGame> entry = hostDevice().saved.game(CardGameKind::shengji);
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(entry->hosted);
+    EXPECT_EQ(entry->goal, "quick");
+    EXPECT_EQ(entry->humanSeats, (std::map<int, std::string>{{1, "Bo"}, {2, "Cy"}}));
+    EXPECT_EQ(entry->humanPeers, (std::map<int, std::string>{{1, "bo"}, {2, "cy"}}));
+    host->close();
+    clock.advance(1);
+    for (const std::string id : {"host", "bo", "cy"}) EXPECT_EQ(device(id).record().played, 0) << id;
+
+    // The host's program starts again and reopens the table where it stopped.
+    const auto reopen = [&] {
+        reopenHub();
+        CardTableHost& table = open("Ann");
+        return table.resumeSaved(SavedCardTable{CardGameKind::shengji, entry->seatNames, entry->humanSeats,
+                                                entry->humanPeers, entry->payload});
+    };
+    ASSERT_TRUE(reopen());
+    EXPECT_EQ(dumped(hostTable().game()), where);
+    EXPECT_EQ(hostTable().names(), names);
+    EXPECT_EQ(hostTable().net().seatIsBotFlags(), (std::vector<bool>{false, true, true, true}));
+    // Bo and Cy come back to their own seats before anyone moves for them.
+    guest("bo", "Bo");
+    guest("cy", "Cy");
+    EXPECT_EQ(seatOf("bo"), 1);
+    EXPECT_EQ(seatOf("cy"), 2);
+    EXPECT_EQ(hostTable().names(), names);
+    EXPECT_EQ(dumped(hostTable().game()), where);
+    expectEveryoneAgrees();
+
+    ASSERT_TRUE(driveUntil([&] { return settled(); }));
+    expectEveryoneAgrees();
+    ASSERT_TRUE(hostTable().game().outcome);
+    const ShengjiGame finished = hostTable().game();
+    const auto& outcome = *finished.outcome;
+    const std::map<std::string, std::int64_t> seats{{"host", 0}, {"bo", 1}, {"cy", 2}};
+    std::map<std::string, CardGameRecord> records;
+    for (const auto& [id, seat] : seats) {
+        const bool won = outcome.winningTeam == seat % 2;
+        records[id] = CardGameRecord{}.adding(won, won ? outcome.levelsGained : -outcome.levelsGained);
+        EXPECT_EQ(device(id).record(), records[id]) << id;
+    }
+    hostTable().start();
+    clock.advance(60);
+    for (const auto& [id, seat] : seats) EXPECT_EQ(device(id).record(), records[id]) << id;
+
+    // The host's log went on in the same deal and replays to its outcome.
+    {
+        SCOPED_TRACE("the host's log");
+        ASSERT_TRUE(hostTable().recorder());
+        EXPECT_EQ(hostTable().recorder()->log().id, logId);
+        const std::optional<ShengjiReplay> log = loadShengji(hostDevice().replays, logId);
+        ASSERT_TRUE(log);
+        EXPECT_FALSE(log->resumed);
+        ASSERT_EQ(log->deals.size(), 1u);
+        EXPECT_EQ(log->deals.front().outcome, outcome);
+        const std::optional<ShengjiGame> again = replayed(log->deals.front());
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->outcome, outcome);
+        EXPECT_EQ(again->tricks, finished.tricks);
+        EXPECT_EQ(hostDevice().logs().size(), 1u);
+    }
+    // A guest's table from the reopening on is a log of its own, joined late:
+    // its hand as trick play began is its hand as it came back followed by
+    // what it had played.
+    for (const auto& [id, seat] : seats) {
+        if (id == "host") continue;
+        SCOPED_TRACE(id + "'s log");
+        ASSERT_TRUE(guestTable(id)->recorder());
+        const ShengjiReplay& log = guestTable(id)->recorder()->log();
+        EXPECT_TRUE(log.partial);
+        EXPECT_TRUE(log.resumed);
+        ASSERT_EQ(log.deals.size(), 1u);
+        EXPECT_EQ(log.deals.front().outcome, finished.redacted(seat, false).outcome);
+        std::vector<Card> hand = stopped.hands[static_cast<std::size_t>(seat)];
+        std::vector<shengji::SJRules::Play> plays;
+        for (const auto& trick : stopped.tricks) plays.insert(plays.end(), trick.plays.begin(), trick.plays.end());
+        plays.insert(plays.end(), stopped.plays.begin(), stopped.plays.end());
+        for (const auto& play : plays) {
+            if (play.seat == seat) hand.insert(hand.end(), play.cards.begin(), play.cards.end());
+        }
+        EXPECT_EQ(log.deals.front().myHand, hand);
+        EXPECT_EQ(device(id).logs().size(), 2u);
+    }
+
+    // Reopened once more while the summary shows: shown again, counted by
+    // nobody again; the next deal is dealt to everyone.
+    entry = hostDevice().saved.game(CardGameKind::shengji);
+    ASSERT_TRUE(entry);
+    host->close();
+    clock.advance(1);
+    ASSERT_TRUE(reopen());
+    guest("bo", "Bo");
+    guest("cy", "Cy");
+    clock.advance(60);
+    EXPECT_EQ(seatOf("bo"), 1);
+    EXPECT_EQ(seatOf("cy"), 2);
+    EXPECT_TRUE(hostTable().hasSettlement());
+    EXPECT_EQ(dumped(hostTable().game()), dumped(finished));
+    expectEveryoneAgrees();
+    for (const auto& [id, seat] : seats) EXPECT_EQ(device(id).record(), records[id]) << id;
+    hostTable().startNextDeal();
+    clock.runDue();
+    EXPECT_EQ(hostTable().dealNumber(), 2);
+    expectEveryoneAgrees();
+    for (const auto& [id, seat] : seats) EXPECT_EQ(device(id).record(), records[id]) << id;
 }
 
 }  // namespace shengji_table_test
