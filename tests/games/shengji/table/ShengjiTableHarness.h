@@ -199,8 +199,8 @@ struct ShengjiTableHarness : ShengjiFixture {
         CardGuestServices s;
         s.games = d.finder();
         s.scheduler = &clock;
-        made = std::make_unique<CardGuestLobby>(end, "host", name, spectate, CardTableHint{CardGameKind::shengji, "quick"},
-                                                s);
+        made = std::make_unique<CardGuestLobby>(end, "host", name, spectate,
+                                                CardTableHint{CardGameKind::shengji, "quick"}, s);
         made->sendJoin();
         clock.runDue();
         return *made;
@@ -308,7 +308,9 @@ struct ShengjiTableHarness : ShengjiFixture {
             EXPECT_EQ(seen->hasSettlement(), truth.hasSettlement());
             if (seen->isWatching()) {
                 EXPECT_EQ(dumped(seen->game()), dumped(truth.game().redacted(0, true)));
-                if (truth.game().phase != ShengjiPhase::playing || truth.game().tricks.size() + 1 < shengji::kHandSize) {
+                // Every hand shows once the last trick is led.
+                const ShengjiGame& g = truth.game();
+                if (g.phase != ShengjiPhase::playing || g.tricks.size() + 1 < shengji::kHandSize) {
                     for (const auto& hand : seen->game().hands) {
                         for (const Card& c : hand) {
                             EXPECT_EQ(c, shengji::kPlaceholder);
