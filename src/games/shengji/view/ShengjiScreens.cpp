@@ -36,6 +36,8 @@ TableGame shengjiScreens() {
     game.key = std::string(rawValue(CardGameKind::shengji));
     game.screenName = QStringLiteral("shengji");
     game.screen = QStringLiteral("qrc:/ZanvikCards/Shengji/ShengjiTable.qml");
+    // The match a new table plays; the root view gives the one chosen.
+    game.properties = {{QStringLiteral("goal"), QStringLiteral("quick")}};
     // The watched table plays the full match.
     game.makeWatched = [](const CardTableServices& services) -> std::unique_ptr<QObject> {
         ShengjiOptions options;
