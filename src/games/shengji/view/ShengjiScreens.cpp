@@ -54,6 +54,11 @@ TableGame shengjiScreens() {
     };
     game.restores = [](std::string_view payload) { return shengji::decodeSaved(payload).has_value(); };
     game.stop = stopSession<ShengjiSession>;
+    // The table at the scenes of a match (ShengjiReference).
+    const QString gallery = QStringLiteral("qrc:/ZanvikCards/Shengji/ShengjiGallery.qml");
+    for (const char* scene : {"declare", "trump", "bury", "trick", "lasttrick", "summary"})
+        game.referencePages.push_back({QStringLiteral("shengji-") + QLatin1String(scene), gallery,
+                                       {{QStringLiteral("scene"), QLatin1String(scene)}}});
     return game;
 }
 
