@@ -677,9 +677,7 @@ QVariantMap RootView::view() const {
     // A new table makes its own session; a game whose table takes a goal
     // (Shengji's match length) is given the one chosen.
     QVariantMap properties = game->screenProperties(screen_.kind == Screen::cards ? nullptr : screen_.object.data());
-    if (properties.contains(QStringLiteral("goal")))
-        properties.insert(QStringLiteral("goal"), QString::fromUtf8(rawValue(screen_.goal).data(),
-                                                                    static_cast<qsizetype>(rawValue(screen_.goal).size())));
+    if (properties.contains(QStringLiteral("goal"))) properties.insert(QStringLiteral("goal"), goalName());
     out.insert(QStringLiteral("properties"), properties);
     return out;
 }
