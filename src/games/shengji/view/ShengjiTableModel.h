@@ -39,7 +39,6 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -178,6 +177,7 @@ public:
     QVariantList declarableFlags() const;
 
     QString statusText() const override;
+    QString phasePrompt() const { return statusText(); }
     QString notice() const;
     QString declareExplainer() const;
 
@@ -268,8 +268,6 @@ private:
 
     bool hinting_ = false;
     int lastPhase_ = -1;
-    // Lets a suggestion that comes back after the model went know it.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace zv::ui
