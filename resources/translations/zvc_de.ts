@@ -5291,5 +5291,41 @@
         <source>was broken</source>
         <translation>wurde geknackt</translation>
     </message>
+    <message>
+        <source>Leave this match?</source>
+        <translation>Dieses Match verlassen?</translation>
+    </message>
+    <message>
+        <source>Leave Match</source>
+        <translation>Match verlassen</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>Vorschlag</translation>
+    </message>
+    <message>
+        <source>Choose the trump suit</source>
+        <translation>Wähle die Trumpffarbe</translation>
+    </message>
+    <message>
+        <source>Nobody declared. As banker you decide.</source>
+        <translation>Niemand hat angesagt. Als Bankhalter entscheidest du.</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pik</translation>
+    </message>
 </context>
 </TS>

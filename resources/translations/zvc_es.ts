@@ -5291,5 +5291,41 @@
         <source>was broken</source>
         <translation>cayó</translation>
     </message>
+    <message>
+        <source>Leave this match?</source>
+        <translation>¿Salir de esta partida?</translation>
+    </message>
+    <message>
+        <source>Leave Match</source>
+        <translation>Salir de la partida</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>Sugerir</translation>
+    </message>
+    <message>
+        <source>Choose the trump suit</source>
+        <translation>Elige el palo de triunfo</translation>
+    </message>
+    <message>
+        <source>Nobody declared. As banker you decide.</source>
+        <translation>Nadie declaró. Como banquero, decides tú.</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Tréboles</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Diamantes</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Corazones</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Picas</translation>
+    </message>
 </context>
 </TS>

@@ -5291,5 +5291,41 @@
         <source>was broken</source>
         <translation>a été battu</translation>
     </message>
+    <message>
+        <source>Leave this match?</source>
+        <translation>Quitter ce match ?</translation>
+    </message>
+    <message>
+        <source>Leave Match</source>
+        <translation>Quitter le match</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>Suggérer</translation>
+    </message>
+    <message>
+        <source>Choose the trump suit</source>
+        <translation>Choisissez la couleur d’atout</translation>
+    </message>
+    <message>
+        <source>Nobody declared. As banker you decide.</source>
+        <translation>Personne n’a annoncé. En tant que banquier, vous décidez.</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Trèfle</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Carreau</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Cœur</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pique</translation>
+    </message>
 </context>
 </TS>

@@ -5284,5 +5284,41 @@
         <source>was broken</source>
         <translation>破られた</translation>
     </message>
+    <message>
+        <source>Leave this match?</source>
+        <translation>このマッチを終了しますか？</translation>
+    </message>
+    <message>
+        <source>Leave Match</source>
+        <translation>マッチを終了</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>おすすめ</translation>
+    </message>
+    <message>
+        <source>Choose the trump suit</source>
+        <translation>切り札のスートを選ぶ</translation>
+    </message>
+    <message>
+        <source>Nobody declared. As banker you decide.</source>
+        <translation>誰も宣言しませんでした。親のあなたが決めます。</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>クラブ</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>ダイヤ</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>ハート</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>スペード</translation>
+    </message>
 </context>
 </TS>

@@ -5284,5 +5284,41 @@
         <source>was broken</source>
         <translation>무너짐</translation>
     </message>
+    <message>
+        <source>Leave this match?</source>
+        <translation>이 매치에서 나갈까요?</translation>
+    </message>
+    <message>
+        <source>Leave Match</source>
+        <translation>매치 나가기</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>추천</translation>
+    </message>
+    <message>
+        <source>Choose the trump suit</source>
+        <translation>트럼프 무늬를 고르세요</translation>
+    </message>
+    <message>
+        <source>Nobody declared. As banker you decide.</source>
+        <translation>아무도 선언하지 않았습니다. 장가인 당신이 정합니다.</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>클럽</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>다이아몬드</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>하트</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>스페이드</translation>
+    </message>
 </context>
 </TS>

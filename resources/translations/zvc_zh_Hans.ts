@@ -5284,5 +5284,41 @@
         <source>was broken</source>
         <translation>被破了</translation>
     </message>
+    <message>
+        <source>Leave this match?</source>
+        <translation>离开本场比赛？</translation>
+    </message>
+    <message>
+        <source>Leave Match</source>
+        <translation>离开比赛</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>建议</translation>
+    </message>
+    <message>
+        <source>Choose the trump suit</source>
+        <translation>选择主牌花色</translation>
+    </message>
+    <message>
+        <source>Nobody declared. As banker you decide.</source>
+        <translation>无人亮主。你是庄家，由你决定。</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>梅花</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>方块</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>红桃</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>黑桃</translation>
+    </message>
 </context>
 </TS>

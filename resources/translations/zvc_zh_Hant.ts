@@ -5284,5 +5284,41 @@
         <source>was broken</source>
         <translation>被破了</translation>
     </message>
+    <message>
+        <source>Leave this match?</source>
+        <translation>離開本場比賽？</translation>
+    </message>
+    <message>
+        <source>Leave Match</source>
+        <translation>離開比賽</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>建議</translation>
+    </message>
+    <message>
+        <source>Choose the trump suit</source>
+        <translation>選擇主牌花色</translation>
+    </message>
+    <message>
+        <source>Nobody declared. As banker you decide.</source>
+        <translation>無人亮主。你是莊家，由你決定。</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>梅花</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>方塊</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>紅心</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>黑桃</translation>
+    </message>
 </context>
 </TS>
