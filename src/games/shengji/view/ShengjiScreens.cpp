@@ -4,6 +4,7 @@
 #include "games/shengji/session/ShengjiSession.h"
 #include "games/shengji/session/ShengjiTableGame.h"
 #include "games/shengji/session/ShengjiWire.h"
+#include "games/shengji/view/ShengjiReplayModel.h"
 #include "games/shengji/view/ShengjiViews.h"
 #include "records/SavedCardGames.h"
 
@@ -59,6 +60,16 @@ TableGame shengjiScreens() {
     for (const char* scene : {"declare", "trump", "bury", "trick", "lasttrick", "summary"})
         game.referencePages.push_back({QStringLiteral("shengji-") + QLatin1String(scene), gallery,
                                        {{QStringLiteral("scene"), QLatin1String(scene)}}});
+    // The replay screen on a match of computer players: mid-trick, at the
+    // first deal's outcome, as a guest recorded it, and with its help open.
+    const QString replayGallery = QStringLiteral("qrc:/ZanvikCards/Shengji/ShengjiReplayGallery.qml");
+    game.referencePages.push_back({QStringLiteral("shengji-replay-gallery"), replayGallery, {}});
+    game.referencePages.push_back(
+        {QStringLiteral("shengji-replay-outcome"), replayGallery, {{QStringLiteral("frame"), QStringLiteral("outcome")}}});
+    game.referencePages.push_back(
+        {QStringLiteral("shengji-replay-partial"), replayGallery, {{QStringLiteral("partial"), true}}});
+    game.referencePages.push_back(
+        {QStringLiteral("shengji-replay-help"), replayGallery, {{QStringLiteral("help"), true}}});
     return game;
 }
 
@@ -66,6 +77,8 @@ ReplayGame shengjiReplayGame() {
     ReplayGame game;
     game.kind = CardGameKind::shengji;
     game.readHeader = readShengjiReplayHeader;
+    game.screen = QStringLiteral("qrc:/ZanvikCards/Shengji/ShengjiReplayScreen.qml");
+    game.open = CardReplayModel::opener(ShengjiReplayModel::staticMetaObject);
     return game;
 }
 
