@@ -5,6 +5,7 @@
 // guest, and the hand standing whole in the smallest window.
 
 #include "ShengjiViewFixture.h"
+#include "../../../support/RunningWork.h"
 #include "../../../support/ViewEngine.h"
 
 #include "games/shengji/view/ShengjiViews.h"
@@ -288,9 +289,10 @@ TEST_F(ShengjiTableView, TheDealSummaryLeadsOnForThePersonAndWaitsForTheHostForA
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
-// The banker's 33 cards (and the 25 of the others) stand whole in the
-// smallest window, the felt keeping at least its 250 points; the title bar
-// leaves through the leave dialog, whose message says what leaving costs.
+// The banker's 33 cards stand whole in the smallest window, the felt keeping
+// at least its 250 points, and the waiting screen runs no animation; the
+// title bar leaves through the leave dialog, whose message says what leaving
+// costs.
 TEST_F(ShengjiTableView, TheBankersHandStandsWholeInTheSmallestWindowAndLeavingAsks) {
     ASSERT_NO_FATAL_FAILURE(show(withDeal(playDeal()), 560, 690));
     ASSERT_NO_FATAL_FAILURE(toBury(*session));
@@ -303,6 +305,9 @@ TEST_F(ShengjiTableView, TheBankersHandStandsWholeInTheSmallestWindowAndLeavingA
     for (int i = 0; i < fan->count(); ++i) EXPECT_TRUE(screen.contains(hand->mapRectToScene(fan->restingRect(i)))) << i;
     EXPECT_GE(item(QStringLiteral("tableArea"))->height(), 250);
     EXPECT_GE(hand->property("cardWidth").toDouble(), 40);
+    // Waiting for the person, the screen runs nothing once its entrances have played.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return runningWork(table).isEmpty(); }, 5000))
+        << runningWork(table).join(QLatin1Char('\n')).toStdString();
 
     EXPECT_EQ(text(QStringLiteral("topBar"), "subtitle"), QStringLiteral("Deal 1 · levels 2 – 2"));
     QMetaObject::invokeMethod(item(QStringLiteral("topBar")), "leave");
