@@ -5043,5 +5043,289 @@
         <source>You &amp; %1</source>
         <translation>Du &amp; %1</translation>
     </message>
+    <message>
+        <source>%1  (%2 from the bottom)</source>
+        <translation>%1  (%2 aus dem Boden)</translation>
+    </message>
+    <message>
+        <source>%1 (you) · %2 (them)</source>
+        <translation>%1 (ihr) · %2 (Gegner)</translation>
+    </message>
+    <message>
+        <source>%1 declared by %2</source>
+        <translation>%1 angesagt von %2</translation>
+    </message>
+    <message>
+        <source>No trump, declared by %1</source>
+        <translation>Ohne Trumpf, angesagt von %1</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>dir</translation>
+    </message>
+    <message>
+        <source>%1 declared. %2. Nothing beats it.</source>
+        <translation>%1 hat angesagt. %2. Das kann niemand überbieten.</translation>
+    </message>
+    <message>
+        <source>%1 declared. %2. Only a higher pair can overturn it.</source>
+        <translation>%1 hat angesagt. %2. Nur ein höheres Paar kann das überbieten.</translation>
+    </message>
+    <message>
+        <source>%1 declared. %2. You can overturn it.</source>
+        <translation>%1 hat angesagt. %2. Du kannst das überbieten.</translation>
+    </message>
+    <message>
+        <source>%1 is burying the bottom…</source>
+        <translation>%1 legt den Boden ab…</translation>
+    </message>
+    <message>
+        <source>%1 is choosing the trump suit…</source>
+        <translation>%1 wählt die Trumpffarbe…</translation>
+    </message>
+    <message>
+        <source>%1 is trump</source>
+        <translation>%1 ist Trumpf</translation>
+    </message>
+    <message>
+        <source>%1 takes it</source>
+        <translation>%1 nimmt den Stich</translation>
+    </message>
+    <message>
+        <source>%1, declared by you. Others can overturn it with a pair.</source>
+        <translation>%1, von dir angesagt. Die anderen können das mit einem Paar überbieten.</translation>
+    </message>
+    <message>
+        <source>+%1 levels</source>
+        <translation>+%1 Stufen</translation>
+    </message>
+    <message>
+        <source>+1 level</source>
+        <translation>+1 Stufe</translation>
+    </message>
+    <message>
+        <source>Attackers' points</source>
+        <translation>Punkte der Angreifer</translation>
+    </message>
+    <message>
+        <source>BANKER</source>
+        <translation>BANKHALTER</translation>
+    </message>
+    <message>
+        <source>Banker side</source>
+        <translation>Seite des Bankhalters</translation>
+    </message>
+    <message>
+        <source>Banker: %1</source>
+        <translation>Bankhalter: %1</translation>
+    </message>
+    <message>
+        <source>Banker: you</source>
+        <translation>Bankhalter: du</translation>
+    </message>
+    <message>
+        <source>Bury %1/%2</source>
+        <translation>Ablegen %1/%2</translation>
+    </message>
+    <message>
+        <source>Deal over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>Dealing… %1/100</source>
+        <translation>Geben… %1/100</translation>
+    </message>
+    <message>
+        <source>Declare</source>
+        <translation>Ansagen</translation>
+    </message>
+    <message>
+        <source>Declare with a pair</source>
+        <translation>Mit einem Paar ansagen</translation>
+    </message>
+    <message>
+        <source>Last chance to declare</source>
+        <translation>Letzte Gelegenheit zum Ansagen</translation>
+    </message>
+    <message>
+        <source>Last chance to declare · %1s</source>
+        <translation>Letzte Gelegenheit zum Ansagen · %1 s</translation>
+    </message>
+    <message>
+        <source>Last trick: everyone's cards are shown.</source>
+        <translation>Letzter Stich: Alle Karten liegen offen.</translation>
+    </message>
+    <message>
+        <source>Last trick: everyone's cards are shown. All of yours go.</source>
+        <translation>Letzter Stich: Alle Karten liegen offen. Du spielst alle deine Karten.</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Stufen</translation>
+    </message>
+    <message>
+        <source>Levels now</source>
+        <translation>Stufen jetzt</translation>
+    </message>
+    <message>
+        <source>New Match</source>
+        <translation>Neues Match</translation>
+    </message>
+    <message>
+        <source>Next Deal</source>
+        <translation>Nächstes Spiel</translation>
+    </message>
+    <message>
+        <source>Next banker</source>
+        <translation>Nächster Bankhalter</translation>
+    </message>
+    <message>
+        <source>No trump</source>
+        <translation>Ohne Trumpf</translation>
+    </message>
+    <message>
+        <source>No trump suit</source>
+        <translation>Keine Trumpffarbe</translation>
+    </message>
+    <message>
+        <source>No trump yet</source>
+        <translation>Noch kein Trumpf</translation>
+    </message>
+    <message>
+        <source>No trump, big jokers</source>
+        <translation>Ohne Trumpf, große Joker</translation>
+    </message>
+    <message>
+        <source>No trump, small jokers</source>
+        <translation>Ohne Trumpf, kleine Joker</translation>
+    </message>
+    <message>
+        <source>Nobody declared. You are the banker: pick the trump suit.</source>
+        <translation>Niemand hat angesagt. Du bist Bankhalter: Wähle die Trumpffarbe.</translation>
+    </message>
+    <message>
+        <source>Nobody has declared yet. Anyone holding a %1 may name the trump suit.</source>
+        <translation>Noch hat niemand angesagt. Wer eine %1 hält, darf die Trumpffarbe bestimmen.</translation>
+    </message>
+    <message>
+        <source>Overturn</source>
+        <translation>Überbieten</translation>
+    </message>
+    <message>
+        <source>Overturn with a pair</source>
+        <translation>Mit einem Paar überbieten</translation>
+    </message>
+    <message>
+        <source>Play %1 cards. Follow the suit led if you can.</source>
+        <translation>Spiele %1 Karten. Bediene die ausgespielte Farbe, wenn du kannst.</translation>
+    </message>
+    <message>
+        <source>Play 1 card. Follow the suit led if you can.</source>
+        <translation>Spiele 1 Karte. Bediene die ausgespielte Farbe, wenn du kannst.</translation>
+    </message>
+    <message>
+        <source>Shengji · to 6</source>
+        <translation>Shengji · bis 6</translation>
+    </message>
+    <message>
+        <source>Shengji · to Ace</source>
+        <translation>Shengji · bis zum Ass</translation>
+    </message>
+    <message>
+        <source>The bottom was worth %1 points, multiplied by %2 by the last trick.</source>
+        <translation>Der Boden war %1 Punkte wert, durch den letzten Stich mal %2.</translation>
+    </message>
+    <message>
+        <source>The bottom was worth %1 points: doubled by the last trick.</source>
+        <translation>Der Boden war %1 Punkte wert: durch den letzten Stich verdoppelt.</translation>
+    </message>
+    <message>
+        <source>Their team wins the deal</source>
+        <translation>Das andere Team gewinnt das Spiel</translation>
+    </message>
+    <message>
+        <source>They win the match</source>
+        <translation>Die Gegner gewinnen das Match</translation>
+    </message>
+    <message>
+        <source>Trump %1</source>
+        <translation>Trumpf %1</translation>
+    </message>
+    <message>
+        <source>You hold a %1: declare it to name the trump suit.</source>
+        <translation>Du hältst eine %1: Sag sie an, um die Trumpffarbe zu bestimmen.</translation>
+    </message>
+    <message>
+        <source>You take it</source>
+        <translation>Du nimmst den Stich</translation>
+    </message>
+    <message>
+        <source>You took the bottom. Put 8 cards back (tap to pick).</source>
+        <translation>Du hast den Boden genommen. Lege 8 Karten zurück (zum Auswählen tippen).</translation>
+    </message>
+    <message>
+        <source>You win the match!</source>
+        <translation>Ihr gewinnt das Match!</translation>
+    </message>
+    <message>
+        <source>Your lead: a single, pair, tractor, or a throw of top cards</source>
+        <translation>Du spielst aus: eine Einzelkarte, ein Paar, einen Traktor oder einen Wurf hoher Karten</translation>
+    </message>
+    <message>
+        <source>Your progress in the match will be lost.</source>
+        <translation>Dein Fortschritt in diesem Match geht verloren.</translation>
+    </message>
+    <message>
+        <source>Your team wins the deal</source>
+        <translation>Dein Team gewinnt das Spiel</translation>
+    </message>
+    <message>
+        <source>held on</source>
+        <translation>hat gehalten</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>keine Änderung</translation>
+    </message>
+    <message>
+        <source>was broken</source>
+        <translation>wurde geknackt</translation>
+    </message>
+    <message>
+        <source>Leave this match?</source>
+        <translation>Dieses Match verlassen?</translation>
+    </message>
+    <message>
+        <source>Leave Match</source>
+        <translation>Match verlassen</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>Vorschlag</translation>
+    </message>
+    <message>
+        <source>Choose the trump suit</source>
+        <translation>Wähle die Trumpffarbe</translation>
+    </message>
+    <message>
+        <source>Nobody declared. As banker you decide.</source>
+        <translation>Niemand hat angesagt. Als Bankhalter entscheidest du.</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pik</translation>
+    </message>
 </context>
 </TS>

@@ -5043,5 +5043,289 @@
         <source>You &amp; %1</source>
         <translation>Tú &amp; %1</translation>
     </message>
+    <message>
+        <source>%1  (%2 from the bottom)</source>
+        <translation>%1  (%2 del fondo)</translation>
+    </message>
+    <message>
+        <source>%1 (you) · %2 (them)</source>
+        <translation>%1 (vosotros) · %2 (rivales)</translation>
+    </message>
+    <message>
+        <source>%1 declared by %2</source>
+        <translation>%1 declarado por %2</translation>
+    </message>
+    <message>
+        <source>No trump, declared by %1</source>
+        <translation>Sin triunfo, declarado por %1</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>ti</translation>
+    </message>
+    <message>
+        <source>%1 declared. %2. Nothing beats it.</source>
+        <translation>%1 declaró. %2. Nada lo supera.</translation>
+    </message>
+    <message>
+        <source>%1 declared. %2. Only a higher pair can overturn it.</source>
+        <translation>%1 declaró. %2. Solo una pareja más alta puede superarlo.</translation>
+    </message>
+    <message>
+        <source>%1 declared. %2. You can overturn it.</source>
+        <translation>%1 declaró. %2. Puedes superarlo.</translation>
+    </message>
+    <message>
+        <source>%1 is burying the bottom…</source>
+        <translation>%1 está enterrando el fondo…</translation>
+    </message>
+    <message>
+        <source>%1 is choosing the trump suit…</source>
+        <translation>%1 está eligiendo el palo de triunfo…</translation>
+    </message>
+    <message>
+        <source>%1 is trump</source>
+        <translation>%1 es triunfo</translation>
+    </message>
+    <message>
+        <source>%1 takes it</source>
+        <translation>%1 se lleva la baza</translation>
+    </message>
+    <message>
+        <source>%1, declared by you. Others can overturn it with a pair.</source>
+        <translation>%1, declarado por ti. Los demás pueden superarlo con una pareja.</translation>
+    </message>
+    <message>
+        <source>+%1 levels</source>
+        <translation>+%1 niveles</translation>
+    </message>
+    <message>
+        <source>+1 level</source>
+        <translation>+1 nivel</translation>
+    </message>
+    <message>
+        <source>Attackers' points</source>
+        <translation>Puntos de los atacantes</translation>
+    </message>
+    <message>
+        <source>BANKER</source>
+        <translation>BANQUERO</translation>
+    </message>
+    <message>
+        <source>Banker side</source>
+        <translation>Bando del banquero</translation>
+    </message>
+    <message>
+        <source>Banker: %1</source>
+        <translation>Banquero: %1</translation>
+    </message>
+    <message>
+        <source>Banker: you</source>
+        <translation>Banquero: tú</translation>
+    </message>
+    <message>
+        <source>Bury %1/%2</source>
+        <translation>Enterrar %1/%2</translation>
+    </message>
+    <message>
+        <source>Deal over</source>
+        <translation>Reparto terminado</translation>
+    </message>
+    <message>
+        <source>Dealing… %1/100</source>
+        <translation>Repartiendo… %1/100</translation>
+    </message>
+    <message>
+        <source>Declare</source>
+        <translation>Declarar</translation>
+    </message>
+    <message>
+        <source>Declare with a pair</source>
+        <translation>Declarar con pareja</translation>
+    </message>
+    <message>
+        <source>Last chance to declare</source>
+        <translation>Última oportunidad para declarar</translation>
+    </message>
+    <message>
+        <source>Last chance to declare · %1s</source>
+        <translation>Última oportunidad para declarar · %1 s</translation>
+    </message>
+    <message>
+        <source>Last trick: everyone's cards are shown.</source>
+        <translation>Última baza: se muestran las cartas de todos.</translation>
+    </message>
+    <message>
+        <source>Last trick: everyone's cards are shown. All of yours go.</source>
+        <translation>Última baza: se muestran las cartas de todos. Juegas todas las tuyas.</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveles</translation>
+    </message>
+    <message>
+        <source>Levels now</source>
+        <translation>Niveles ahora</translation>
+    </message>
+    <message>
+        <source>New Match</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Next Deal</source>
+        <translation>Siguiente reparto</translation>
+    </message>
+    <message>
+        <source>Next banker</source>
+        <translation>Siguiente banquero</translation>
+    </message>
+    <message>
+        <source>No trump</source>
+        <translation>Sin triunfo</translation>
+    </message>
+    <message>
+        <source>No trump suit</source>
+        <translation>Sin palo de triunfo</translation>
+    </message>
+    <message>
+        <source>No trump yet</source>
+        <translation>Aún sin triunfo</translation>
+    </message>
+    <message>
+        <source>No trump, big jokers</source>
+        <translation>Sin triunfo, comodines grandes</translation>
+    </message>
+    <message>
+        <source>No trump, small jokers</source>
+        <translation>Sin triunfo, comodines pequeños</translation>
+    </message>
+    <message>
+        <source>Nobody declared. You are the banker: pick the trump suit.</source>
+        <translation>Nadie declaró. Eres el banquero: elige el palo de triunfo.</translation>
+    </message>
+    <message>
+        <source>Nobody has declared yet. Anyone holding a %1 may name the trump suit.</source>
+        <translation>Nadie ha declarado todavía. Quien tenga un %1 puede elegir el palo de triunfo.</translation>
+    </message>
+    <message>
+        <source>Overturn</source>
+        <translation>Superar</translation>
+    </message>
+    <message>
+        <source>Overturn with a pair</source>
+        <translation>Superar con pareja</translation>
+    </message>
+    <message>
+        <source>Play %1 cards. Follow the suit led if you can.</source>
+        <translation>Juega %1 cartas. Sigue el palo de salida si puedes.</translation>
+    </message>
+    <message>
+        <source>Play 1 card. Follow the suit led if you can.</source>
+        <translation>Juega 1 carta. Sigue el palo de salida si puedes.</translation>
+    </message>
+    <message>
+        <source>Shengji · to 6</source>
+        <translation>Shengji · hasta 6</translation>
+    </message>
+    <message>
+        <source>Shengji · to Ace</source>
+        <translation>Shengji · hasta el As</translation>
+    </message>
+    <message>
+        <source>The bottom was worth %1 points, multiplied by %2 by the last trick.</source>
+        <translation>El fondo valía %1 puntos, multiplicados por %2 por la última baza.</translation>
+    </message>
+    <message>
+        <source>The bottom was worth %1 points: doubled by the last trick.</source>
+        <translation>El fondo valía %1 puntos: duplicados por la última baza.</translation>
+    </message>
+    <message>
+        <source>Their team wins the deal</source>
+        <translation>El equipo rival gana el reparto</translation>
+    </message>
+    <message>
+        <source>They win the match</source>
+        <translation>Los rivales ganan la partida</translation>
+    </message>
+    <message>
+        <source>Trump %1</source>
+        <translation>Triunfo %1</translation>
+    </message>
+    <message>
+        <source>You hold a %1: declare it to name the trump suit.</source>
+        <translation>Tienes un %1: decláralo para elegir el palo de triunfo.</translation>
+    </message>
+    <message>
+        <source>You take it</source>
+        <translation>Te llevas la baza</translation>
+    </message>
+    <message>
+        <source>You took the bottom. Put 8 cards back (tap to pick).</source>
+        <translation>Tomaste el fondo. Devuelve 8 cartas (toca para elegirlas).</translation>
+    </message>
+    <message>
+        <source>You win the match!</source>
+        <translation>¡Ganáis la partida!</translation>
+    </message>
+    <message>
+        <source>Your lead: a single, pair, tractor, or a throw of top cards</source>
+        <translation>Tu salida: una carta, una pareja, un tractor o un lanzamiento de cartas maestras</translation>
+    </message>
+    <message>
+        <source>Your progress in the match will be lost.</source>
+        <translation>Se perderá tu progreso en la partida.</translation>
+    </message>
+    <message>
+        <source>Your team wins the deal</source>
+        <translation>Tu equipo gana el reparto</translation>
+    </message>
+    <message>
+        <source>held on</source>
+        <translation>resistió</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>sin cambios</translation>
+    </message>
+    <message>
+        <source>was broken</source>
+        <translation>cayó</translation>
+    </message>
+    <message>
+        <source>Leave this match?</source>
+        <translation>¿Salir de esta partida?</translation>
+    </message>
+    <message>
+        <source>Leave Match</source>
+        <translation>Salir de la partida</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>Sugerir</translation>
+    </message>
+    <message>
+        <source>Choose the trump suit</source>
+        <translation>Elige el palo de triunfo</translation>
+    </message>
+    <message>
+        <source>Nobody declared. As banker you decide.</source>
+        <translation>Nadie declaró. Como banquero, decides tú.</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Tréboles</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Diamantes</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Corazones</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Picas</translation>
+    </message>
 </context>
 </TS>

@@ -5043,5 +5043,289 @@
         <source>You &amp; %1</source>
         <translation>Vous &amp; %1</translation>
     </message>
+    <message>
+        <source>%1  (%2 from the bottom)</source>
+        <translation>%1  (%2 du talon)</translation>
+    </message>
+    <message>
+        <source>%1 (you) · %2 (them)</source>
+        <translation>%1 (vous) · %2 (adversaires)</translation>
+    </message>
+    <message>
+        <source>%1 declared by %2</source>
+        <translation>%1 annoncé par %2</translation>
+    </message>
+    <message>
+        <source>No trump, declared by %1</source>
+        <translation>Sans-atout, annoncé par %1</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>%1 declared. %2. Nothing beats it.</source>
+        <translation>%1 a annoncé. %2. Rien ne peut la renverser.</translation>
+    </message>
+    <message>
+        <source>%1 declared. %2. Only a higher pair can overturn it.</source>
+        <translation>%1 a annoncé. %2. Seule une paire plus forte peut la renverser.</translation>
+    </message>
+    <message>
+        <source>%1 declared. %2. You can overturn it.</source>
+        <translation>%1 a annoncé. %2. Vous pouvez la renverser.</translation>
+    </message>
+    <message>
+        <source>%1 is burying the bottom…</source>
+        <translation>%1 fait son écart…</translation>
+    </message>
+    <message>
+        <source>%1 is choosing the trump suit…</source>
+        <translation>%1 choisit la couleur d’atout…</translation>
+    </message>
+    <message>
+        <source>%1 is trump</source>
+        <translation>%1 est atout</translation>
+    </message>
+    <message>
+        <source>%1 takes it</source>
+        <translation>%1 remporte le pli</translation>
+    </message>
+    <message>
+        <source>%1, declared by you. Others can overturn it with a pair.</source>
+        <translation>%1, annoncé par vous. Les autres peuvent la renverser avec une paire.</translation>
+    </message>
+    <message>
+        <source>+%1 levels</source>
+        <translation>+%1 niveaux</translation>
+    </message>
+    <message>
+        <source>+1 level</source>
+        <translation>+1 niveau</translation>
+    </message>
+    <message>
+        <source>Attackers' points</source>
+        <translation>Points des attaquants</translation>
+    </message>
+    <message>
+        <source>BANKER</source>
+        <translation>BANQUIER</translation>
+    </message>
+    <message>
+        <source>Banker side</source>
+        <translation>Camp du banquier</translation>
+    </message>
+    <message>
+        <source>Banker: %1</source>
+        <translation>Banquier : %1</translation>
+    </message>
+    <message>
+        <source>Banker: you</source>
+        <translation>Banquier : vous</translation>
+    </message>
+    <message>
+        <source>Bury %1/%2</source>
+        <translation>Écarter %1/%2</translation>
+    </message>
+    <message>
+        <source>Deal over</source>
+        <translation>Donne terminée</translation>
+    </message>
+    <message>
+        <source>Dealing… %1/100</source>
+        <translation>Distribution… %1/100</translation>
+    </message>
+    <message>
+        <source>Declare</source>
+        <translation>Annoncer</translation>
+    </message>
+    <message>
+        <source>Declare with a pair</source>
+        <translation>Annoncer avec une paire</translation>
+    </message>
+    <message>
+        <source>Last chance to declare</source>
+        <translation>Dernière chance d’annoncer</translation>
+    </message>
+    <message>
+        <source>Last chance to declare · %1s</source>
+        <translation>Dernière chance d’annoncer · %1 s</translation>
+    </message>
+    <message>
+        <source>Last trick: everyone's cards are shown.</source>
+        <translation>Dernier pli : les cartes de chacun sont montrées.</translation>
+    </message>
+    <message>
+        <source>Last trick: everyone's cards are shown. All of yours go.</source>
+        <translation>Dernier pli : les cartes de chacun sont montrées. Toutes les vôtres partent.</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Levels now</source>
+        <translation>Niveaux actuels</translation>
+    </message>
+    <message>
+        <source>New Match</source>
+        <translation>Nouveau match</translation>
+    </message>
+    <message>
+        <source>Next Deal</source>
+        <translation>Donne suivante</translation>
+    </message>
+    <message>
+        <source>Next banker</source>
+        <translation>Prochain banquier</translation>
+    </message>
+    <message>
+        <source>No trump</source>
+        <translation>Sans-atout</translation>
+    </message>
+    <message>
+        <source>No trump suit</source>
+        <translation>Pas de couleur d’atout</translation>
+    </message>
+    <message>
+        <source>No trump yet</source>
+        <translation>Pas encore d’atout</translation>
+    </message>
+    <message>
+        <source>No trump, big jokers</source>
+        <translation>Sans-atout, grands jokers</translation>
+    </message>
+    <message>
+        <source>No trump, small jokers</source>
+        <translation>Sans-atout, petits jokers</translation>
+    </message>
+    <message>
+        <source>Nobody declared. You are the banker: pick the trump suit.</source>
+        <translation>Personne n’a annoncé. Vous êtes le banquier : choisissez la couleur d’atout.</translation>
+    </message>
+    <message>
+        <source>Nobody has declared yet. Anyone holding a %1 may name the trump suit.</source>
+        <translation>Personne n’a encore annoncé. Quiconque tient un %1 peut désigner la couleur d’atout.</translation>
+    </message>
+    <message>
+        <source>Overturn</source>
+        <translation>Renverser</translation>
+    </message>
+    <message>
+        <source>Overturn with a pair</source>
+        <translation>Renverser avec une paire</translation>
+    </message>
+    <message>
+        <source>Play %1 cards. Follow the suit led if you can.</source>
+        <translation>Jouez %1 cartes. Fournissez la couleur demandée si vous le pouvez.</translation>
+    </message>
+    <message>
+        <source>Play 1 card. Follow the suit led if you can.</source>
+        <translation>Jouez 1 carte. Fournissez la couleur demandée si vous le pouvez.</translation>
+    </message>
+    <message>
+        <source>Shengji · to 6</source>
+        <translation>Shengji · jusqu’à 6</translation>
+    </message>
+    <message>
+        <source>Shengji · to Ace</source>
+        <translation>Shengji · jusqu’à l’As</translation>
+    </message>
+    <message>
+        <source>The bottom was worth %1 points, multiplied by %2 by the last trick.</source>
+        <translation>Le talon valait %1 points, multipliés par %2 par le dernier pli.</translation>
+    </message>
+    <message>
+        <source>The bottom was worth %1 points: doubled by the last trick.</source>
+        <translation>Le talon valait %1 points : doublés par le dernier pli.</translation>
+    </message>
+    <message>
+        <source>Their team wins the deal</source>
+        <translation>L’équipe adverse remporte la donne</translation>
+    </message>
+    <message>
+        <source>They win the match</source>
+        <translation>Les adversaires remportent le match</translation>
+    </message>
+    <message>
+        <source>Trump %1</source>
+        <translation>Atout %1</translation>
+    </message>
+    <message>
+        <source>You hold a %1: declare it to name the trump suit.</source>
+        <translation>Vous tenez un %1 : annoncez-le pour désigner la couleur d’atout.</translation>
+    </message>
+    <message>
+        <source>You take it</source>
+        <translation>Vous remportez le pli</translation>
+    </message>
+    <message>
+        <source>You took the bottom. Put 8 cards back (tap to pick).</source>
+        <translation>Vous avez pris le talon. Écartez 8 cartes (touchez pour les choisir).</translation>
+    </message>
+    <message>
+        <source>You win the match!</source>
+        <translation>Vous remportez le match !</translation>
+    </message>
+    <message>
+        <source>Your lead: a single, pair, tractor, or a throw of top cards</source>
+        <translation>À vous d’entamer : une carte seule, une paire, un tracteur ou un lancer de cartes maîtresses</translation>
+    </message>
+    <message>
+        <source>Your progress in the match will be lost.</source>
+        <translation>Votre progression dans le match sera perdue.</translation>
+    </message>
+    <message>
+        <source>Your team wins the deal</source>
+        <translation>Votre équipe remporte la donne</translation>
+    </message>
+    <message>
+        <source>held on</source>
+        <translation>a tenu</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>pas de changement</translation>
+    </message>
+    <message>
+        <source>was broken</source>
+        <translation>a été battu</translation>
+    </message>
+    <message>
+        <source>Leave this match?</source>
+        <translation>Quitter ce match ?</translation>
+    </message>
+    <message>
+        <source>Leave Match</source>
+        <translation>Quitter le match</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>Suggérer</translation>
+    </message>
+    <message>
+        <source>Choose the trump suit</source>
+        <translation>Choisissez la couleur d’atout</translation>
+    </message>
+    <message>
+        <source>Nobody declared. As banker you decide.</source>
+        <translation>Personne n’a annoncé. En tant que banquier, vous décidez.</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Trèfle</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Carreau</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Cœur</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pique</translation>
+    </message>
 </context>
 </TS>

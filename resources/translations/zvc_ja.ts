@@ -5036,5 +5036,289 @@
         <source>You &amp; %1</source>
         <translation>あなた &amp; %1</translation>
     </message>
+    <message>
+        <source>%1  (%2 from the bottom)</source>
+        <translation>%1  (底札から %2)</translation>
+    </message>
+    <message>
+        <source>%1 (you) · %2 (them)</source>
+        <translation>%1 (味方) · %2 (相手)</translation>
+    </message>
+    <message>
+        <source>%1 declared by %2</source>
+        <translation>%1 · %2が宣言</translation>
+    </message>
+    <message>
+        <source>No trump, declared by %1</source>
+        <translation>切り札なし · %1が宣言</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>あなた</translation>
+    </message>
+    <message>
+        <source>%1 declared. %2. Nothing beats it.</source>
+        <translation>%1が宣言しました。%2。これより強い宣言はありません。</translation>
+    </message>
+    <message>
+        <source>%1 declared. %2. Only a higher pair can overturn it.</source>
+        <translation>%1が宣言しました。%2。より強いペアでのみ覆せます。</translation>
+    </message>
+    <message>
+        <source>%1 declared. %2. You can overturn it.</source>
+        <translation>%1が宣言しました。%2。あなたは覆せます。</translation>
+    </message>
+    <message>
+        <source>%1 is burying the bottom…</source>
+        <translation>%1が底札を埋めています…</translation>
+    </message>
+    <message>
+        <source>%1 is choosing the trump suit…</source>
+        <translation>%1が切り札スートを選んでいます…</translation>
+    </message>
+    <message>
+        <source>%1 is trump</source>
+        <translation>切り札は%1</translation>
+    </message>
+    <message>
+        <source>%1 takes it</source>
+        <translation>%1がトリックを取りました</translation>
+    </message>
+    <message>
+        <source>%1, declared by you. Others can overturn it with a pair.</source>
+        <translation>%1、あなたの宣言です。他のプレイヤーはペアで覆せます。</translation>
+    </message>
+    <message>
+        <source>+%1 levels</source>
+        <translation>+%1 レベル</translation>
+    </message>
+    <message>
+        <source>+1 level</source>
+        <translation>+1 レベル</translation>
+    </message>
+    <message>
+        <source>Attackers' points</source>
+        <translation>攻撃側の点数</translation>
+    </message>
+    <message>
+        <source>BANKER</source>
+        <translation>親</translation>
+    </message>
+    <message>
+        <source>Banker side</source>
+        <translation>親の側</translation>
+    </message>
+    <message>
+        <source>Banker: %1</source>
+        <translation>親: %1</translation>
+    </message>
+    <message>
+        <source>Banker: you</source>
+        <translation>親: あなた</translation>
+    </message>
+    <message>
+        <source>Bury %1/%2</source>
+        <translation>埋める %1/%2</translation>
+    </message>
+    <message>
+        <source>Deal over</source>
+        <translation>この局は終了</translation>
+    </message>
+    <message>
+        <source>Dealing… %1/100</source>
+        <translation>配札中… %1/100</translation>
+    </message>
+    <message>
+        <source>Declare</source>
+        <translation>宣言</translation>
+    </message>
+    <message>
+        <source>Declare with a pair</source>
+        <translation>ペアで宣言</translation>
+    </message>
+    <message>
+        <source>Last chance to declare</source>
+        <translation>宣言の最後のチャンス</translation>
+    </message>
+    <message>
+        <source>Last chance to declare · %1s</source>
+        <translation>宣言の最後のチャンス · %1秒</translation>
+    </message>
+    <message>
+        <source>Last trick: everyone's cards are shown.</source>
+        <translation>最後のトリック: 全員の手札が公開されます。</translation>
+    </message>
+    <message>
+        <source>Last trick: everyone's cards are shown. All of yours go.</source>
+        <translation>最後のトリック: 全員の手札が公開されます。手札をすべて出します。</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Levels now</source>
+        <translation>現在のレベル</translation>
+    </message>
+    <message>
+        <source>New Match</source>
+        <translation>新しいマッチ</translation>
+    </message>
+    <message>
+        <source>Next Deal</source>
+        <translation>次の局へ</translation>
+    </message>
+    <message>
+        <source>Next banker</source>
+        <translation>次の親</translation>
+    </message>
+    <message>
+        <source>No trump</source>
+        <translation>切り札なし</translation>
+    </message>
+    <message>
+        <source>No trump suit</source>
+        <translation>切り札スートなし</translation>
+    </message>
+    <message>
+        <source>No trump yet</source>
+        <translation>切り札は未定</translation>
+    </message>
+    <message>
+        <source>No trump, big jokers</source>
+        <translation>切り札なし、大ジョーカー</translation>
+    </message>
+    <message>
+        <source>No trump, small jokers</source>
+        <translation>切り札なし、小ジョーカー</translation>
+    </message>
+    <message>
+        <source>Nobody declared. You are the banker: pick the trump suit.</source>
+        <translation>誰も宣言しませんでした。あなたが親です。切り札スートを選んでください。</translation>
+    </message>
+    <message>
+        <source>Nobody has declared yet. Anyone holding a %1 may name the trump suit.</source>
+        <translation>まだ誰も宣言していません。%1を持っている人は誰でも切り札スートを決められます。</translation>
+    </message>
+    <message>
+        <source>Overturn</source>
+        <translation>覆す</translation>
+    </message>
+    <message>
+        <source>Overturn with a pair</source>
+        <translation>ペアで覆す</translation>
+    </message>
+    <message>
+        <source>Play %1 cards. Follow the suit led if you can.</source>
+        <translation>%1枚出してください。できればリードされたスートに従ってください。</translation>
+    </message>
+    <message>
+        <source>Play 1 card. Follow the suit led if you can.</source>
+        <translation>1枚出してください。できればリードされたスートに従ってください。</translation>
+    </message>
+    <message>
+        <source>Shengji · to 6</source>
+        <translation>昇級 · 6 まで</translation>
+    </message>
+    <message>
+        <source>Shengji · to Ace</source>
+        <translation>昇級 · エースまで</translation>
+    </message>
+    <message>
+        <source>The bottom was worth %1 points, multiplied by %2 by the last trick.</source>
+        <translation>底札は%1点で、最後のトリックにより%2倍になりました。</translation>
+    </message>
+    <message>
+        <source>The bottom was worth %1 points: doubled by the last trick.</source>
+        <translation>底札は%1点で、最後のトリックにより2倍になりました。</translation>
+    </message>
+    <message>
+        <source>Their team wins the deal</source>
+        <translation>相手チームがこの局に勝ちました</translation>
+    </message>
+    <message>
+        <source>They win the match</source>
+        <translation>相手がマッチに勝ちました</translation>
+    </message>
+    <message>
+        <source>Trump %1</source>
+        <translation>切り札 %1</translation>
+    </message>
+    <message>
+        <source>You hold a %1: declare it to name the trump suit.</source>
+        <translation>%1を持っています。宣言すると切り札スートが決まります。</translation>
+    </message>
+    <message>
+        <source>You take it</source>
+        <translation>あなたがトリックを取りました</translation>
+    </message>
+    <message>
+        <source>You took the bottom. Put 8 cards back (tap to pick).</source>
+        <translation>底札を取りました。8枚を戻してください(タップで選択)。</translation>
+    </message>
+    <message>
+        <source>You win the match!</source>
+        <translation>マッチに勝ちました！</translation>
+    </message>
+    <message>
+        <source>Your lead: a single, pair, tractor, or a throw of top cards</source>
+        <translation>あなたのリード: シングル、ペア、トラクター、または上位札のスロー</translation>
+    </message>
+    <message>
+        <source>Your progress in the match will be lost.</source>
+        <translation>このマッチの進行状況は失われます。</translation>
+    </message>
+    <message>
+        <source>Your team wins the deal</source>
+        <translation>あなたのチームがこの局に勝ちました</translation>
+    </message>
+    <message>
+        <source>held on</source>
+        <translation>守り切った</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>変化なし</translation>
+    </message>
+    <message>
+        <source>was broken</source>
+        <translation>破られた</translation>
+    </message>
+    <message>
+        <source>Leave this match?</source>
+        <translation>このマッチを終了しますか？</translation>
+    </message>
+    <message>
+        <source>Leave Match</source>
+        <translation>マッチを終了</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>おすすめ</translation>
+    </message>
+    <message>
+        <source>Choose the trump suit</source>
+        <translation>切り札のスートを選ぶ</translation>
+    </message>
+    <message>
+        <source>Nobody declared. As banker you decide.</source>
+        <translation>誰も宣言しませんでした。親のあなたが決めます。</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>クラブ</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>ダイヤ</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>ハート</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>スペード</translation>
+    </message>
 </context>
 </TS>

@@ -5036,5 +5036,289 @@
         <source>You &amp; %1</source>
         <translation>나 &amp; %1</translation>
     </message>
+    <message>
+        <source>%1  (%2 from the bottom)</source>
+        <translation>%1  (바닥패에서 %2)</translation>
+    </message>
+    <message>
+        <source>%1 (you) · %2 (them)</source>
+        <translation>%1 (우리) · %2 (상대)</translation>
+    </message>
+    <message>
+        <source>%1 declared by %2</source>
+        <translation>%1 · 선언: %2</translation>
+    </message>
+    <message>
+        <source>No trump, declared by %1</source>
+        <translation>노트럼프 · 선언: %1</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>당신</translation>
+    </message>
+    <message>
+        <source>%1 declared. %2. Nothing beats it.</source>
+        <translation>%1 님이 선언했습니다. %2. 이보다 강한 선언은 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 declared. %2. Only a higher pair can overturn it.</source>
+        <translation>%1 님이 선언했습니다. %2. 더 높은 페어만 뒤집을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 declared. %2. You can overturn it.</source>
+        <translation>%1 님이 선언했습니다. %2. 당신은 뒤집을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is burying the bottom…</source>
+        <translation>%1 님이 바닥패를 묻는 중…</translation>
+    </message>
+    <message>
+        <source>%1 is choosing the trump suit…</source>
+        <translation>%1 님이 트럼프 무늬를 고르는 중…</translation>
+    </message>
+    <message>
+        <source>%1 is trump</source>
+        <translation>트럼프 %1</translation>
+    </message>
+    <message>
+        <source>%1 takes it</source>
+        <translation>%1 님이 트릭을 가져갑니다</translation>
+    </message>
+    <message>
+        <source>%1, declared by you. Others can overturn it with a pair.</source>
+        <translation>%1, 당신이 선언했습니다. 다른 사람은 페어로 뒤집을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>+%1 levels</source>
+        <translation>+%1 레벨</translation>
+    </message>
+    <message>
+        <source>+1 level</source>
+        <translation>+1 레벨</translation>
+    </message>
+    <message>
+        <source>Attackers' points</source>
+        <translation>공격 팀 점수</translation>
+    </message>
+    <message>
+        <source>BANKER</source>
+        <translation>장가</translation>
+    </message>
+    <message>
+        <source>Banker side</source>
+        <translation>장가 팀</translation>
+    </message>
+    <message>
+        <source>Banker: %1</source>
+        <translation>장가: %1</translation>
+    </message>
+    <message>
+        <source>Banker: you</source>
+        <translation>장가: 당신</translation>
+    </message>
+    <message>
+        <source>Bury %1/%2</source>
+        <translation>묻기 %1/%2</translation>
+    </message>
+    <message>
+        <source>Deal over</source>
+        <translation>이번 판 종료</translation>
+    </message>
+    <message>
+        <source>Dealing… %1/100</source>
+        <translation>카드 돌리는 중… %1/100</translation>
+    </message>
+    <message>
+        <source>Declare</source>
+        <translation>선언</translation>
+    </message>
+    <message>
+        <source>Declare with a pair</source>
+        <translation>페어로 선언</translation>
+    </message>
+    <message>
+        <source>Last chance to declare</source>
+        <translation>마지막 선언 기회</translation>
+    </message>
+    <message>
+        <source>Last chance to declare · %1s</source>
+        <translation>마지막 선언 기회 · %1초</translation>
+    </message>
+    <message>
+        <source>Last trick: everyone's cards are shown.</source>
+        <translation>마지막 트릭: 모두의 카드가 공개됩니다.</translation>
+    </message>
+    <message>
+        <source>Last trick: everyone's cards are shown. All of yours go.</source>
+        <translation>마지막 트릭: 모두의 카드가 공개됩니다. 남은 카드를 모두 냅니다.</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>레벨</translation>
+    </message>
+    <message>
+        <source>Levels now</source>
+        <translation>현재 레벨</translation>
+    </message>
+    <message>
+        <source>New Match</source>
+        <translation>새 매치</translation>
+    </message>
+    <message>
+        <source>Next Deal</source>
+        <translation>다음 판</translation>
+    </message>
+    <message>
+        <source>Next banker</source>
+        <translation>다음 장가</translation>
+    </message>
+    <message>
+        <source>No trump</source>
+        <translation>노트럼프</translation>
+    </message>
+    <message>
+        <source>No trump suit</source>
+        <translation>트럼프 무늬 없음</translation>
+    </message>
+    <message>
+        <source>No trump yet</source>
+        <translation>트럼프 미정</translation>
+    </message>
+    <message>
+        <source>No trump, big jokers</source>
+        <translation>노트럼프, 큰 조커</translation>
+    </message>
+    <message>
+        <source>No trump, small jokers</source>
+        <translation>노트럼프, 작은 조커</translation>
+    </message>
+    <message>
+        <source>Nobody declared. You are the banker: pick the trump suit.</source>
+        <translation>아무도 선언하지 않았습니다. 당신이 장가입니다. 트럼프 무늬를 고르세요.</translation>
+    </message>
+    <message>
+        <source>Nobody has declared yet. Anyone holding a %1 may name the trump suit.</source>
+        <translation>아직 아무도 선언하지 않았습니다. %1을(를) 가진 사람은 누구나 트럼프 무늬를 정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Overturn</source>
+        <translation>뒤집기</translation>
+    </message>
+    <message>
+        <source>Overturn with a pair</source>
+        <translation>페어로 뒤집기</translation>
+    </message>
+    <message>
+        <source>Play %1 cards. Follow the suit led if you can.</source>
+        <translation>카드 %1장을 내세요. 가능하면 선으로 나온 무늬를 따르세요.</translation>
+    </message>
+    <message>
+        <source>Play 1 card. Follow the suit led if you can.</source>
+        <translation>카드 1장을 내세요. 가능하면 선으로 나온 무늬를 따르세요.</translation>
+    </message>
+    <message>
+        <source>Shengji · to 6</source>
+        <translation>승급 · 6까지</translation>
+    </message>
+    <message>
+        <source>Shengji · to Ace</source>
+        <translation>승급 · 에이스까지</translation>
+    </message>
+    <message>
+        <source>The bottom was worth %1 points, multiplied by %2 by the last trick.</source>
+        <translation>바닥패는 %1점이었고, 마지막 트릭으로 %2배가 되었습니다.</translation>
+    </message>
+    <message>
+        <source>The bottom was worth %1 points: doubled by the last trick.</source>
+        <translation>바닥패는 %1점이었고, 마지막 트릭으로 두 배가 되었습니다.</translation>
+    </message>
+    <message>
+        <source>Their team wins the deal</source>
+        <translation>상대 팀이 이번 판을 이겼습니다</translation>
+    </message>
+    <message>
+        <source>They win the match</source>
+        <translation>상대가 매치에서 이겼습니다</translation>
+    </message>
+    <message>
+        <source>Trump %1</source>
+        <translation>트럼프 %1</translation>
+    </message>
+    <message>
+        <source>You hold a %1: declare it to name the trump suit.</source>
+        <translation>%1을(를) 가지고 있습니다. 선언하면 트럼프 무늬를 정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>You take it</source>
+        <translation>당신이 트릭을 가져갑니다</translation>
+    </message>
+    <message>
+        <source>You took the bottom. Put 8 cards back (tap to pick).</source>
+        <translation>바닥패를 가져왔습니다. 8장을 다시 묻으세요(눌러서 선택).</translation>
+    </message>
+    <message>
+        <source>You win the match!</source>
+        <translation>매치에서 이겼습니다!</translation>
+    </message>
+    <message>
+        <source>Your lead: a single, pair, tractor, or a throw of top cards</source>
+        <translation>당신이 선입니다: 싱글, 페어, 트랙터 또는 높은 카드 던지기</translation>
+    </message>
+    <message>
+        <source>Your progress in the match will be lost.</source>
+        <translation>이 매치의 진행 상황이 사라집니다.</translation>
+    </message>
+    <message>
+        <source>Your team wins the deal</source>
+        <translation>우리 팀이 이번 판을 이겼습니다</translation>
+    </message>
+    <message>
+        <source>held on</source>
+        <translation>지켜냄</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>변동 없음</translation>
+    </message>
+    <message>
+        <source>was broken</source>
+        <translation>무너짐</translation>
+    </message>
+    <message>
+        <source>Leave this match?</source>
+        <translation>이 매치에서 나갈까요?</translation>
+    </message>
+    <message>
+        <source>Leave Match</source>
+        <translation>매치 나가기</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>추천</translation>
+    </message>
+    <message>
+        <source>Choose the trump suit</source>
+        <translation>트럼프 무늬를 고르세요</translation>
+    </message>
+    <message>
+        <source>Nobody declared. As banker you decide.</source>
+        <translation>아무도 선언하지 않았습니다. 장가인 당신이 정합니다.</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>클럽</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>다이아몬드</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>하트</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>스페이드</translation>
+    </message>
 </context>
 </TS>

@@ -5036,5 +5036,289 @@
         <source>You &amp; %1</source>
         <translation>你 &amp; %1</translation>
     </message>
+    <message>
+        <source>%1  (%2 from the bottom)</source>
+        <translation>%1  (底牌 %2)</translation>
+    </message>
+    <message>
+        <source>%1 (you) · %2 (them)</source>
+        <translation>%1（我方）· %2（對方）</translation>
+    </message>
+    <message>
+        <source>%1 declared by %2</source>
+        <translation>%1 · %2亮主</translation>
+    </message>
+    <message>
+        <source>No trump, declared by %1</source>
+        <translation>無主 · %1亮主</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>你</translation>
+    </message>
+    <message>
+        <source>%1 declared. %2. Nothing beats it.</source>
+        <translation>%1 已亮主。%2。無人能反。</translation>
+    </message>
+    <message>
+        <source>%1 declared. %2. Only a higher pair can overturn it.</source>
+        <translation>%1 已亮主。%2。只有更大的對子才能反主。</translation>
+    </message>
+    <message>
+        <source>%1 declared. %2. You can overturn it.</source>
+        <translation>%1 已亮主。%2。你可以反主。</translation>
+    </message>
+    <message>
+        <source>%1 is burying the bottom…</source>
+        <translation>%1 正在扣底…</translation>
+    </message>
+    <message>
+        <source>%1 is choosing the trump suit…</source>
+        <translation>%1 正在定主…</translation>
+    </message>
+    <message>
+        <source>%1 is trump</source>
+        <translation>%1 為主</translation>
+    </message>
+    <message>
+        <source>%1 takes it</source>
+        <translation>%1 贏得這一墩</translation>
+    </message>
+    <message>
+        <source>%1, declared by you. Others can overturn it with a pair.</source>
+        <translation>%1，由你亮主。其他人可以用對子反主。</translation>
+    </message>
+    <message>
+        <source>+%1 levels</source>
+        <translation>+%1 級</translation>
+    </message>
+    <message>
+        <source>+1 level</source>
+        <translation>+1 級</translation>
+    </message>
+    <message>
+        <source>Attackers' points</source>
+        <translation>進攻方得分</translation>
+    </message>
+    <message>
+        <source>BANKER</source>
+        <translation>莊家</translation>
+    </message>
+    <message>
+        <source>Banker side</source>
+        <translation>莊家方</translation>
+    </message>
+    <message>
+        <source>Banker: %1</source>
+        <translation>莊家：%1</translation>
+    </message>
+    <message>
+        <source>Banker: you</source>
+        <translation>莊家：你</translation>
+    </message>
+    <message>
+        <source>Bury %1/%2</source>
+        <translation>扣底 %1/%2</translation>
+    </message>
+    <message>
+        <source>Deal over</source>
+        <translation>本局結束</translation>
+    </message>
+    <message>
+        <source>Dealing… %1/100</source>
+        <translation>發牌中… %1/100</translation>
+    </message>
+    <message>
+        <source>Declare</source>
+        <translation>亮主</translation>
+    </message>
+    <message>
+        <source>Declare with a pair</source>
+        <translation>用對子亮主</translation>
+    </message>
+    <message>
+        <source>Last chance to declare</source>
+        <translation>最後的亮主機會</translation>
+    </message>
+    <message>
+        <source>Last chance to declare · %1s</source>
+        <translation>最後的亮主機會 · %1 秒</translation>
+    </message>
+    <message>
+        <source>Last trick: everyone's cards are shown.</source>
+        <translation>最後一墩：所有人的牌都亮出來了。</translation>
+    </message>
+    <message>
+        <source>Last trick: everyone's cards are shown. All of yours go.</source>
+        <translation>最後一墩：所有人的牌都亮出來了。你的牌全部打出。</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>級別</translation>
+    </message>
+    <message>
+        <source>Levels now</source>
+        <translation>目前級別</translation>
+    </message>
+    <message>
+        <source>New Match</source>
+        <translation>新比賽</translation>
+    </message>
+    <message>
+        <source>Next Deal</source>
+        <translation>下一局</translation>
+    </message>
+    <message>
+        <source>Next banker</source>
+        <translation>下任莊家</translation>
+    </message>
+    <message>
+        <source>No trump</source>
+        <translation>無主</translation>
+    </message>
+    <message>
+        <source>No trump suit</source>
+        <translation>無主</translation>
+    </message>
+    <message>
+        <source>No trump yet</source>
+        <translation>尚未亮主</translation>
+    </message>
+    <message>
+        <source>No trump, big jokers</source>
+        <translation>無主，一對大鬼</translation>
+    </message>
+    <message>
+        <source>No trump, small jokers</source>
+        <translation>無主，一對小鬼</translation>
+    </message>
+    <message>
+        <source>Nobody declared. You are the banker: pick the trump suit.</source>
+        <translation>無人亮主。你是莊家：請定主。</translation>
+    </message>
+    <message>
+        <source>Nobody has declared yet. Anyone holding a %1 may name the trump suit.</source>
+        <translation>還沒有人亮主。手上有 %1 的人都可以亮主。</translation>
+    </message>
+    <message>
+        <source>Overturn</source>
+        <translation>反主</translation>
+    </message>
+    <message>
+        <source>Overturn with a pair</source>
+        <translation>用對子反主</translation>
+    </message>
+    <message>
+        <source>Play %1 cards. Follow the suit led if you can.</source>
+        <translation>出 %1 張牌。有首家花色就必須跟。</translation>
+    </message>
+    <message>
+        <source>Play 1 card. Follow the suit led if you can.</source>
+        <translation>出 1 張牌。有首家花色就必須跟。</translation>
+    </message>
+    <message>
+        <source>Shengji · to 6</source>
+        <translation>升級 · 打到 6</translation>
+    </message>
+    <message>
+        <source>Shengji · to Ace</source>
+        <translation>升級 · 打到 A</translation>
+    </message>
+    <message>
+        <source>The bottom was worth %1 points, multiplied by %2 by the last trick.</source>
+        <translation>底牌共 %1 分，因最後一墩乘以 %2。</translation>
+    </message>
+    <message>
+        <source>The bottom was worth %1 points: doubled by the last trick.</source>
+        <translation>底牌共 %1 分，因最後一墩翻倍。</translation>
+    </message>
+    <message>
+        <source>Their team wins the deal</source>
+        <translation>對方贏得本局</translation>
+    </message>
+    <message>
+        <source>They win the match</source>
+        <translation>對方贏得比賽</translation>
+    </message>
+    <message>
+        <source>Trump %1</source>
+        <translation>主 %1</translation>
+    </message>
+    <message>
+        <source>You hold a %1: declare it to name the trump suit.</source>
+        <translation>你有 %1：亮出來就能定主。</translation>
+    </message>
+    <message>
+        <source>You take it</source>
+        <translation>你贏得這一墩</translation>
+    </message>
+    <message>
+        <source>You took the bottom. Put 8 cards back (tap to pick).</source>
+        <translation>你拿了底牌。請扣回 8 張（點按選牌）。</translation>
+    </message>
+    <message>
+        <source>You win the match!</source>
+        <translation>你們贏得了比賽！</translation>
+    </message>
+    <message>
+        <source>Your lead: a single, pair, tractor, or a throw of top cards</source>
+        <translation>輪到你出牌：單張、對子、拖拉機，或甩大牌</translation>
+    </message>
+    <message>
+        <source>Your progress in the match will be lost.</source>
+        <translation>本場比賽的進度將會遺失。</translation>
+    </message>
+    <message>
+        <source>Your team wins the deal</source>
+        <translation>我方贏得本局</translation>
+    </message>
+    <message>
+        <source>held on</source>
+        <translation>守住了</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>不變</translation>
+    </message>
+    <message>
+        <source>was broken</source>
+        <translation>被破了</translation>
+    </message>
+    <message>
+        <source>Leave this match?</source>
+        <translation>離開本場比賽？</translation>
+    </message>
+    <message>
+        <source>Leave Match</source>
+        <translation>離開比賽</translation>
+    </message>
+    <message>
+        <source>Suggest</source>
+        <translation>建議</translation>
+    </message>
+    <message>
+        <source>Choose the trump suit</source>
+        <translation>選擇主牌花色</translation>
+    </message>
+    <message>
+        <source>Nobody declared. As banker you decide.</source>
+        <translation>無人亮主。你是莊家，由你決定。</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>梅花</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>方塊</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>紅心</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>黑桃</translation>
+    </message>
 </context>
 </TS>

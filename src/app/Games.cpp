@@ -2,6 +2,7 @@
 
 #include "games/bigtwo/view/BigTwoScreens.h"
 #include "games/doudizhu/view/DouDizhuScreens.h"
+#include "games/shengji/view/ShengjiScreens.h"
 #include "games/solitaire/view/SolitaireScreens.h"
 #include "games/twentyone/view/BlackjackScreens.h"
 #include "holdem/view/PokerScreens.h"
@@ -15,6 +16,7 @@ void registerGames() {
         // One line per game, in the order the lists of games keep.
         ui::registerBigTwoGame();
         ui::registerDouDizhuGame();
+        ui::registerShengjiGame();
         ui::registerBlackjackGame();
         ui::registerSolitaireGames();
         ui::registerPokerGame();

@@ -674,9 +674,11 @@ QVariantMap RootView::view() const {
     if (!game || game->screen.isEmpty()) return {};
     out.insert(QStringLiteral("route"), QStringLiteral("table"));
     out.insert(QStringLiteral("screen"), game->screen);
-    // A new table makes its own session.
-    out.insert(QStringLiteral("properties"),
-               game->screenProperties(screen_.kind == Screen::cards ? nullptr : screen_.object.data()));
+    // A new table makes its own session; a game whose table takes a goal
+    // (Shengji's match length) is given the one chosen.
+    QVariantMap properties = game->screenProperties(screen_.kind == Screen::cards ? nullptr : screen_.object.data());
+    if (properties.contains(QStringLiteral("goal"))) properties.insert(QStringLiteral("goal"), goalName());
+    out.insert(QStringLiteral("properties"), properties);
     return out;
 }
 

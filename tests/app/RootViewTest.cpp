@@ -10,6 +10,7 @@
 #include "games/bigtwo/session/BigTwoSession.h"
 #include "games/solitaire/session/SolitaireSession.h"
 #include "games/doudizhu/session/DouDizhuSession.h"
+#include "games/shengji/session/ShengjiSession.h"
 #include "games/twentyone/BlackjackDemonstration.h"
 #include "games/twentyone/session/BlackjackReplayStore.h"
 #include "games/twentyone/session/BlackjackSession.h"
@@ -808,7 +809,7 @@ TEST_F(RootViewTest, TheGamesScreenNamesComeFromTheirRegistrationsAndOpenThrough
     // The names reference renderings take, as they always were.
     EXPECT_EQ(root.gameScreenNames(),
               (QStringList{"bigtwo", "bigtwo-watch", "bigtwo-replay", "doudizhu", "doudizhu-watch", "doudizhu-replay",
-                           "blackjack", "blackjack-watch", "blackjack-replay", "klondike", "klondike-watch", "freecell",
+                           "shengji", "shengji-watch", "blackjack", "blackjack-watch", "blackjack-replay", "klondike", "klondike-watch", "freecell",
                            "freecell-watch", "spider", "spider-watch"}));
     const struct {
         const char* name;
@@ -984,6 +985,59 @@ TEST_F(RootViewTest, DouDizhuOpensNewWatchedAndResumedAndItsTableIsStoppedOnLeav
     ASSERT_NE(resumed, nullptr);
     EXPECT_EQ(resumed->savedPayload().value_or(""), saved.game(CardGameKind::douDizhu)->payload);
     QPointer<DouDizhuSession> left(resumed);
+    resumed->start();
+    root.leave();
+    ASSERT_TRUE(left);
+    EXPECT_TRUE(left->isStopped());
+}
+
+TEST_F(RootViewTest, ShengjiTablesGetTheirGoalWatchedTablesPlayTheFullMatchAndASavedMatchResumesAtItsGoal) {
+    RootView root(services());
+    root.enterRoom(VenueRoom::cardRoom);
+    // A new table makes its own match, to the goal chosen.
+    for (const ShengjiGoal goal : {ShengjiGoal::full, ShengjiGoal::quick}) {
+        root.startCardGame(CardGameKind::shengji, goal);
+        EXPECT_EQ(root.screen(), Screen::cards);
+        EXPECT_EQ(root.game(), "shengji");
+        EXPECT_EQ(root.view().value(QStringLiteral("properties")).toMap().value(QStringLiteral("goal")).toString(),
+                  QString::fromUtf8(rawValue(goal).data()));
+        root.leave();
+    }
+
+    root.watchGame(QStringLiteral("shengji"));
+    EXPECT_EQ(root.screen(), Screen::watching);
+    auto* watched = qobject_cast<ShengjiSession*>(root.screenObject());
+    ASSERT_NE(watched, nullptr);
+    EXPECT_NE(watched->watch(), nullptr);
+    EXPECT_EQ(watched->goal(), ShengjiGoal::full);
+    root.leave();
+
+    // A solo full match that saved itself once its first deal was under way, stopped.
+    {
+        ShengjiServices s;
+        s.settings = &settings;
+        s.cardGames = &cardGames;
+        s.progress = &progress;
+        s.savedGames = &saved;
+        s.replays = &replays;
+        s.scheduler = &clock;
+        ShengjiOptions options;
+        options.goal = ShengjiGoal::full;
+        ShengjiSession table(std::move(options), std::move(s));
+        table.start();
+        for (int i = 0; i < 200 && !saved.game(CardGameKind::shengji); ++i) clock.runNext();
+        table.stop();
+    }
+    ASSERT_TRUE(saved.game(CardGameKind::shengji).has_value());
+    EXPECT_EQ(saved.game(CardGameKind::shengji)->goal, "full");
+    EXPECT_TRUE(root.hasSavedGame(QStringLiteral("shengji")));
+    EXPECT_TRUE(root.resumeSavedGame(QStringLiteral("shengji")));
+    EXPECT_EQ(root.screen(), Screen::resumed);
+    EXPECT_EQ(root.goal(), ShengjiGoal::full);
+    auto* resumed = qobject_cast<ShengjiSession*>(root.screenObject());
+    ASSERT_NE(resumed, nullptr);
+    EXPECT_EQ(resumed->goal(), ShengjiGoal::full);
+    QPointer<ShengjiSession> left(resumed);
     resumed->start();
     root.leave();
     ASSERT_TRUE(left);

@@ -10,6 +10,7 @@
 #include "games/doudizhu/DouDizhuReplayPlayer.h"
 #include "games/doudizhu/session/DouDizhuReplayStore.h"
 #include "games/doudizhu/session/DouDizhuSession.h"
+#include "games/shengji/session/ShengjiSession.h"
 #include "games/doudizhu/view/DouDizhuReplayModel.h"
 #include "games/twentyone/BlackjackDemonstration.h"
 #include "games/twentyone/session/BlackjackReplayStore.h"
@@ -1005,6 +1006,12 @@ TEST_F(WindowTest, EveryRegisteredGameStartsResumesIsWatchedAndReplaysThroughThe
         services.scheduler = &clock;
         const zv::Bytes bytes = *zv::DouDizhuSession(zv::DouDizhuOptions{}, services).savedPayload();
         payloads["douDizhu"] = std::string(bytes.begin(), bytes.end());
+    }
+    {
+        zv::ShengjiServices services;
+        services.scheduler = &clock;
+        const zv::Bytes bytes = *zv::ShengjiSession(zv::ShengjiOptions{}, services).savedPayload();
+        payloads["shengji"] = std::string(bytes.begin(), bytes.end());
     }
     // A stored log of each game that keeps replays.
     std::vector<zv::StoredReplay> stored;

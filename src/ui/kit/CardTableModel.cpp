@@ -92,10 +92,9 @@ void HandTableModel::sessionStateChanged() {
 
 void HandTableModel::syncTracker() {
     const int handSize = roundSession() ? static_cast<int>(roundSession()->ownHand().size()) : 0;
-    // A play from the hand, a new deal or cards joining it: what was picked
-    // no longer applies.
-    if (lastHandSize_ >= 0 && handSize != lastHandSize_) setSelected({});
+    const bool resized = lastHandSize_ >= 0 && handSize != lastHandSize_;
     lastHandSize_ = handSize;
+    setSelected(keptSelection(selected_, resized));
     tracker_->setHand(roundSession() ? roundSession()->handCards() : QVariantList());
     const QString key = guideKey();
     if (key != lastKey_) {

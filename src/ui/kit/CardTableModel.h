@@ -155,6 +155,12 @@ protected:
     virtual QString guideKey() const = 0;
     // Whether the rules take these cards as a play of seat 0's now.
     virtual bool playable(const std::vector<Card>& cards) const = 0;
+    // What stays of the selection after the session changed; `handResized`
+    // when seat 0's hand changed size since the last change. By default a
+    // play from the hand, a new deal or cards joining it empty it.
+    virtual QStringList keptSelection(const QStringList& selected, bool handResized) {
+        return handResized ? QStringList() : selected;
+    }
 
 private:
     void sessionStateChanged() override;

@@ -13,7 +13,9 @@
 // - screen: the URL of the QML component that shows its table, with the
 //   `properties` every table of the game is given (a new table makes its own
 //   session); a resumed, watched, hosted or joined table is given its session
-//   as well, by the property `sessionProperty`;
+//   as well, by the property `sessionProperty`; a property "goal" among them
+//   is given the raw value of the goal chosen for the table (Shengji's match
+//   length);
 // - makeWatched: a table of computer players to watch;
 // - resume: a solo table taken up from a saved game's payload, or nothing when
 //   the payload is refused; restores: whether it would be taken up;

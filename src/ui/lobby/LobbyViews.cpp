@@ -220,6 +220,7 @@ QString LobbyViews::sessionGame(QObject* session) const {
     const QByteArray name = session->metaObject()->className();
     if (name == "zv::BigTwoSession") return QStringLiteral("bigTwo");
     if (name == "zv::DouDizhuSession") return QStringLiteral("douDizhu");
+    if (name == "zv::ShengjiSession") return QStringLiteral("shengji");
     if (name == "zv::BlackjackSession") return QStringLiteral("blackjack");
     return {};
 }

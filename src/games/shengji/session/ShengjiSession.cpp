@@ -953,11 +953,13 @@ QVariantList ShengjiSession::teamLevelsList() const {
     return {static_cast<qlonglong>(game_.teamLevel[0]), static_cast<qlonglong>(game_.teamLevel[1])};
 }
 
-QVariantList ShengjiSession::handCards() const {
+std::vector<Card> ShengjiSession::ownHand() const {
     std::vector<Card> hand = game_.hands[0];
     game_.rules().sortForDisplay(hand);
-    return cardList(hand);
+    return hand;
 }
+
+QVariantList ShengjiSession::handCards() const { return cardList(ownHand()); }
 
 QVariantList ShengjiSession::cardCountsList() const {
     QVariantList out;

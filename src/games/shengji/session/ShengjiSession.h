@@ -194,7 +194,8 @@ public:
     int bankerSeat() const { return game_.bankerSeat ? static_cast<int>(*game_.bankerSeat) : -1; }
     int trumpSuit() const { return game_.trump ? static_cast<int>(suitRaw(*game_.trump)) : -1; }
     QVariantList handCards() const override;
-    std::vector<Card> ownHand() const override { return game_.hands[0]; }
+    // Seat 0's hand sorted for display, as the hand view shows it.
+    std::vector<Card> ownHand() const override;
     QVariantList cardCountsList() const;
     QVariantList playsList() const;
     QVariantList heldTrickList() const;

@@ -1,0 +1,79 @@
+#include "games/shengji/view/ShengjiScreens.h"
+
+#include "games/shengji/session/ShengjiReplayStore.h"
+#include "games/shengji/session/ShengjiSession.h"
+#include "games/shengji/session/ShengjiTableGame.h"
+#include "games/shengji/session/ShengjiWire.h"
+#include "games/shengji/view/ShengjiViews.h"
+#include "records/SavedCardGames.h"
+
+#include <string>
+#include <string_view>
+
+namespace zv::ui {
+
+namespace {
+
+ShengjiServices servicesFrom(const CardTableServices& services) {
+    ShengjiServices out;
+    static_cast<CardTableServices&>(out) = services;
+    return out;
+}
+
+// The goal the saved match of this payload was filed under: the saved game's
+// record carries it, the payload does not.
+ShengjiGoal savedGoal(const CardTableServices& services, const Bytes& payload) {
+    SavedGames& store = services.savedGames ? *services.savedGames : SavedGames::shared();
+    const std::optional<SavedCardGame> saved = store.game(CardGameKind::shengji);
+    if (!saved || saved->hosted || std::string_view(saved->payload) != std::string_view(payload)) return ShengjiGoal::quick;
+    return shengjiGoalFromRaw(saved->goal).value_or(ShengjiGoal::quick);
+}
+
+}  // namespace
+
+TableGame shengjiScreens() {
+    TableGame game;
+    game.key = std::string(rawValue(CardGameKind::shengji));
+    game.screenName = QStringLiteral("shengji");
+    game.screen = QStringLiteral("qrc:/ZanvikCards/Shengji/ShengjiTable.qml");
+    // The match a new table plays; the root view gives the one chosen.
+    game.properties = {{QStringLiteral("goal"), QStringLiteral("quick")}};
+    // The watched table plays the full match.
+    game.makeWatched = [](const CardTableServices& services) -> std::unique_ptr<QObject> {
+        ShengjiOptions options;
+        options.watch = true;
+        options.goal = ShengjiGoal::full;
+        return std::make_unique<ShengjiSession>(std::move(options), servicesFrom(services));
+    };
+    game.resume = [](const CardTableServices& services, const Bytes& payload) -> std::unique_ptr<QObject> {
+        ShengjiOptions options;
+        options.goal = savedGoal(services, payload);
+        auto session = std::make_unique<ShengjiSession>(std::move(options), servicesFrom(services));
+        if (!session->restore(payload)) return nullptr;
+        return session;
+    };
+    game.restores = [](std::string_view payload) { return shengji::decodeSaved(payload).has_value(); };
+    game.stop = stopSession<ShengjiSession>;
+    // The table at the scenes of a match (ShengjiReference).
+    const QString gallery = QStringLiteral("qrc:/ZanvikCards/Shengji/ShengjiGallery.qml");
+    for (const char* scene : {"declare", "trump", "bury", "trick", "lasttrick", "summary"})
+        game.referencePages.push_back({QStringLiteral("shengji-") + QLatin1String(scene), gallery,
+                                       {{QStringLiteral("scene"), QLatin1String(scene)}}});
+    return game;
+}
+
+ReplayGame shengjiReplayGame() {
+    ReplayGame game;
+    game.kind = CardGameKind::shengji;
+    game.readHeader = readShengjiReplayHeader;
+    return game;
+}
+
+void registerShengjiGame() {
+    registerShengji();
+    registerReplayGame(shengjiReplayGame());
+    registerCardTableGame(shengjiTableGame());
+    registerTableGame(shengjiScreens());
+}
+
+}  // namespace zv::ui
