@@ -76,10 +76,11 @@ void ShengjiTableModel::setSession(ShengjiSession* session) {
     setHinting(false);
     setRoundSession(session);
     if (session) {
-        // The declare line and countdown, and the match winner, have signals of their own.
-        connect(session, &ShengjiSession::declareChanged, this, [this] { emit changed(); });
-        connect(session, &ShengjiSession::matchChanged, this, [this] { emit changed(); });
-        connect(session, &CardRoundSession::moreTimeOfferedChanged, this, [this] { emit changed(); });
+        // The declare line and countdown, the match winner and the more-time
+        // offer have signals of their own.
+        follow(session, &ShengjiSession::declareChanged);
+        follow(session, &ShengjiSession::matchChanged);
+        follow<CardRoundSession>(session, &CardRoundSession::moreTimeOfferedChanged);
     }
 }
 
