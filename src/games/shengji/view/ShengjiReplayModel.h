@@ -78,7 +78,8 @@ class ShengjiReplayModel : public CardReplayModel {
     // "declaring", "choosingTrump", "burying", "playing" or "finished".
     Q_PROPERTY(QString phase READ phase NOTIFY frameChanged)
     // The information pills, left to right: {text, symbol, tint}; tint is
-    // "gold", "dimWhite", "cream", "red" or "white".
+    // "gold", "dimWhite" (white at 0.7), "lightGold" (cream), "red" or
+    // "white", as the table's header names them.
     Q_PROPERTY(QVariantList headerPills READ headerPills NOTIFY frameChanged)
     // The seat to act, the banker: -1 for none.
     Q_PROPERTY(int turn READ turn NOTIFY frameChanged)
@@ -91,9 +92,10 @@ class ShengjiReplayModel : public CardReplayModel {
     // The seats that have not played into the trick: {seat, relative, name}.
     Q_PROPERTY(QVariantList waitingSeats READ waitingSeats NOTIFY frameChanged)
     // The winner line while the trick on the table is won: "You take it" /
-    // "West takes it", then the badge: "" (no points), "shield" (the banker's
-    // side took them, green; the text is the points) or "plus" (an attacker
-    // took them, red; the text is "+15").
+    // "West takes it", then the badge: "" (no points), "banker" (the banker's
+    // side took them: the shield in green; the text is the points) or
+    // "attackers" (an attacker took them, red; the text is "+15"), as the
+    // table's trick area names them.
     Q_PROPERTY(bool trickWinnerShown READ trickWinnerShown NOTIFY frameChanged)
     Q_PROPERTY(QString trickWinnerText READ trickWinnerText NOTIFY frameChanged)
     Q_PROPERTY(int trickPoints READ trickPoints NOTIFY frameChanged)
@@ -215,8 +217,8 @@ public:
     // the relative position of a seat, around the viewer seat.
     Q_INVOKABLE int seatAt(int relative) const;
     Q_INVOKABLE int relativeSeat(int seat) const;
-    // The seat's text of the declaration pill: "No trump, declared by West"
-    // or "♥ declared by You".
+    // The standing declaration's text: "No trump, declared by West" or
+    // "♥ declared by You"; "" without one.
     Q_INVOKABLE QString declarationText() const;
 
     // ---- Layout numbers (sizes in points) -----------------------------------------

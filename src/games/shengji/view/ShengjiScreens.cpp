@@ -5,6 +5,7 @@
 #include "games/shengji/session/ShengjiTableGame.h"
 #include "games/shengji/session/ShengjiWire.h"
 #include "games/shengji/view/ShengjiReplayModel.h"
+#include "games/shengji/view/ShengjiReplayRow.h"
 #include "games/shengji/view/ShengjiViews.h"
 #include "records/SavedCardGames.h"
 
@@ -77,6 +78,7 @@ ReplayGame shengjiReplayGame() {
     ReplayGame game;
     game.kind = CardGameKind::shengji;
     game.readHeader = readShengjiReplayHeader;
+    game.describeRow = history::shengjiRowFromJson;
     game.screen = QStringLiteral("qrc:/ZanvikCards/Shengji/ShengjiReplayScreen.qml");
     game.open = CardReplayModel::opener(ShengjiReplayModel::staticMetaObject);
     return game;
