@@ -173,6 +173,8 @@ Item {
                 border.color: Qt.rgba(0.24, 0.12, 0.02, 0.6)
                 scale: trickBar.pressed ? 1.12 : 1
                 Behavior on scale { NumberAnimation { duration: 100 } }
+                // The arrow keys move it while the keyboard is on it.
+                FocusRing { shown: trickBar.visualFocus }
             }
         }
 

@@ -9,7 +9,7 @@ import ZanvikCards.Shengji
 Item {
     id: root
 
-    property var frame: 40
+    property var frame: 42
     property bool partial: false
     property bool help: false
     readonly property alias screen: screen

@@ -75,7 +75,7 @@ Item {
             textFormat: Text.PlainText
             font.family: "Noto Serif"
             font.weight: Font.Black
-            font.pixelSize: 8.5
+            font.pixelSize: 9
             color: Qt.rgba(0.20, 0.12, 0.02, 1)
         }
     }
@@ -97,7 +97,6 @@ Item {
         font.family: "Noto Serif"
         font.weight: Font.Bold
         font.pixelSize: 11
-        font.features: { "tnum": 1 }
         color: Qt.rgba(1, 1, 1, 0.6)
     }
 
@@ -229,9 +228,7 @@ Item {
         Accessible.name: root.seatSpoken(seat)
 
         Column {
-            anchors.top: parent.top
-            anchors.topMargin: 4
-            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.centerIn: parent
             spacing: 4
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -240,7 +237,7 @@ Item {
                 SeatName {
                     text: side.seat ? side.seat.name : ""
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 8.4
+                    minimumPixelSize: 8
                     width: Math.min(implicitWidth, side.width - 8 - 7 - 8 - sideCount.implicitWidth)
                     Accessible.ignored: true
                 }
@@ -321,6 +318,8 @@ Item {
             objectName: root.wide ? "wideLayout" : "narrowLayout"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // Made once the screen has its width, not first for a width of nothing.
+            active: root.tableWidth > 0 && root.width > 0
             sourceComponent: root.wide ? wideLayout : narrowLayout
         }
     }

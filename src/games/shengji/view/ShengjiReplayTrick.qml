@@ -65,8 +65,9 @@ Item {
             // What it showed last, kept while it fades away.
             property var cards: []
             property bool winner: false
+            // (Read from `shown` itself: `hasCards` may not have caught up yet.)
             function keep() {
-                if (hasCards) {
+                if (shown !== null && shown.cards.length > 0) {
                     cards = shown.cards
                     winner = !!shown.winner
                 }

@@ -268,7 +268,8 @@ Item {
         objectName: "replayOverlay"
         anchors.fill: parent
         opacity: root.watchingReplay ? 1 : 0
-        visible: opacity > 0
+        // Shown at once, so that the replay can take the keyboard as it opens.
+        visible: root.watchingReplay || opacity > 0
         Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
 
         // The table under the replay takes no clicks.
@@ -281,6 +282,7 @@ Item {
             id: replayLoader
             anchors.fill: parent
             active: root.watchingReplay || replayOverlay.visible
+            onLoaded: item.forceActiveFocus()
             sourceComponent: ShengjiReplayScreen {
                 objectName: "replayScreen"
                 recording: root.table
