@@ -1102,10 +1102,13 @@ TEST_F(WindowTest, EveryRegisteredGameStartsResumesIsWatchedAndReplaysThroughThe
             stored.push_back(*log);
         }
     }
-    // Dou Dizhu keeps no sample log of its own.
+    // Dou Dizhu and Shengji keep no sample log of their own.
     const zv::doudizhu::Replay douDizhuLog = zv::doudizhu::sampleReplay(7, 1);
     zv::saveDouDizhu(zv::ReplayStore::shared(), douDizhuLog);
     stored.push_back(zv::StoredReplay{zv::CardGameKind::douDizhu, douDizhuLog.id, 0, {}});
+    const zv::shengji::ShengjiReplay shengjiLog = zv::shengji::sampleReplay(7, 1, false);
+    zv::saveShengji(zv::ReplayStore::shared(), shengjiLog);
+    stored.push_back(zv::StoredReplay{zv::CardGameKind::shengji, shengjiLog.id, 0, {}});
     load();
 
     int cardGames = 0;

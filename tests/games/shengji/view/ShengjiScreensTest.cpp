@@ -27,7 +27,8 @@ TEST_F(ShengjiScreens, TheTableScreenIsRegisteredUnderItsKeyWithTheHostedTableAn
     const ui::ReplayGame* replay = ui::registeredReplayGame(CardGameKind::shengji);
     ASSERT_NE(replay, nullptr);
     EXPECT_TRUE(replay->readHeader);
-    EXPECT_FALSE(replay->watchable());
+    EXPECT_EQ(replay->screen, QStringLiteral("qrc:/ZanvikCards/Shengji/ShengjiReplayScreen.qml"));
+    EXPECT_TRUE(replay->watchable());
 }
 
 TEST_F(ShengjiScreens, AWatchedTablePlaysTheFullMatch) {
