@@ -374,6 +374,7 @@ ShengjiReplay sampleReplay(std::uint64_t seed, int deals, bool partial) {
         shuffleWith(deck, [&](std::uint64_t bound) { return rng.nextBelow(bound); });
         auto game = ShengjiGame::init(deck, levels, banker, static_cast<std::int64_t>(rng.nextBelow(kSeats)));
         if (!game) break;
+        record(*game, d, false, now += 1);  // the deal from its first card: the log is not a resumed one
         const bool played = playOutRandomly(*game, rng, [&](const ShengjiGame& step) {
             // Dealing one card at a time changes nothing the log keeps.
             if (step.phase == ShengjiGame::Phase::dealing) return;

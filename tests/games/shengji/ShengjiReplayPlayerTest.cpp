@@ -513,6 +513,7 @@ TEST(ShengjiReplayPlayer, TheSampleMatchIsTheSameForTheSameSeed) {
     EXPECT_EQ(sampleReplay(3, 3, false), hostLog());
     EXPECT_NE(sampleReplay(4, 3, false).deals, hostLog().deals);
     EXPECT_TRUE(guestLog().partial);
+    EXPECT_FALSE(hostLog().resumed) << "recorded from each deal's first card";
     EXPECT_TRUE(hostLog().hasAnyPlay());
 }
 
