@@ -1,7 +1,8 @@
 // Nearby play in two application windows of one process: one hosts a Big
-// Two table over a real nearby link on the loopback interface, the other
-// finds it in the Card Room's tables-nearby section, joins, and follows the
-// host into the game; the host's leaving ends the table on the guest's side.
+// Two (or Shengji) table over a real nearby link on the loopback interface,
+// the other finds it in the Card Room's tables-nearby section, joins, and
+// follows the host into the game; the host's leaving ends the table on the
+// guest's side.
 #include "app/AppInfo.h"
 #include "app/Application.h"
 #include "app/RootView.h"
@@ -114,7 +115,10 @@ struct LobbyWindowTest : ::testing::Test {
     }
 
     // The hosted game saves itself in the shared store; later tests start afresh.
-    void TearDown() override { SavedGames::shared().remove(CardGameKind::bigTwo); }
+    void TearDown() override {
+        SavedGames::shared().remove(CardGameKind::bigTwo);
+        SavedGames::shared().remove(CardGameKind::shengji);
+    }
 
     bool pump(const std::function<bool()>& done, int rounds = 2500) {
         for (int i = 0; i < rounds; ++i) {
@@ -206,6 +210,60 @@ TEST_F(LobbyWindowTest, AGuestFindsJoinsAndPlaysAHostedBigTwoTableUntilTheHostCl
     click(guest.item(QStringLiteral("backToMenuButton")));
     EXPECT_EQ(guest.root->screen(), RootView::Screen::room);
 
+    auto text = [](const QList<QQmlError>& list) {
+        std::string out;
+        for (const QQmlError& e : list) out += e.toString().toStdString() + "\n";
+        return out;
+    };
+    EXPECT_TRUE(host.warnings.isEmpty()) << text(host.warnings);
+    EXPECT_TRUE(guest.warnings.isEmpty()) << text(guest.warnings);
+}
+
+// A Shengji table set up to wait for players: its lobby names the match and
+// each seat's place at the table, the guest finds it under the goal's title,
+// and once the host starts both windows show the Shengji table over their
+// own session.
+TEST_F(LobbyWindowTest, AHostedShengjiTableNamesItsSeatsAndGoalAndBothSidesShowItsTable) {
+    host.root->enterRoom(VenueRoom::cardRoom);
+    ASSERT_TRUE(host.root->setUpTable(TableChoice::cards(CardGameKind::shengji, ShengjiGoal::full), true));
+    ASSERT_NE(host.item(QStringLiteral("cardHostLobby")), nullptr);
+    const QStringList places{"You (host)", "Opponent · to your left", "Your partner", "Opponent · to your right"};
+    for (int seat = 0; seat < 4; ++seat) {
+        QQuickItem* row = host.item(QStringLiteral("seat%1").arg(seat));
+        ASSERT_NE(row, nullptr) << seat;
+        EXPECT_EQ(row->property("line").toString(), places[seat]) << seat;
+    }
+    ASSERT_TRUE(pump([&] { return published && published->count("table"); }));
+
+    guest.root->enterRoom(VenueRoom::cardRoom);
+    click(guest.item(QStringLiteral("lookButton")));
+    ASSERT_NE(guestBrowser, nullptr);
+    guestBrowser->onResolved(DnssdResolved{{1, 0, "Ann ~0001"}, "127.0.0.1", hostLink->port(), *published});
+    ASSERT_TRUE(pump([&] { return guest.item(QStringLiteral("foundTable")) != nullptr; }));
+    QQuickItem* found = guest.item(QStringLiteral("foundTable"));
+    EXPECT_TRUE(found->property("row").toMap().value(QStringLiteral("detail")).toString().contains(
+        QStringLiteral("Shengji · Full match · to Ace")))
+        << found->property("row").toMap().value(QStringLiteral("detail")).toString().toStdString();
+    click(lobbyItemNamed(found, QStringLiteral("joinButton")));
+    auto* hosted = qobject_cast<CardTableHost*>(host.root->screenObject());
+    ASSERT_NE(hosted, nullptr);
+    ASSERT_TRUE(pump([&] { return hosted->guestSlots().size() == 1; }));
+
+    click(host.item(QStringLiteral("startButton")));
+    ASSERT_NE(hosted->session(), nullptr);
+    const auto tableIn = [](QQuickItem* loader) -> QObject* {
+        QObject* item = loader ? loader->property("item").value<QObject*>() : nullptr;
+        const bool shengji = item && QString::fromLatin1(item->metaObject()->className()).startsWith("ShengjiTable");
+        return shengji ? item->property("session").value<QObject*>() : nullptr;
+    };
+    ASSERT_TRUE(pump([&] { return tableIn(host.item(QStringLiteral("hostedGame"))) != nullptr; }));
+    EXPECT_EQ(tableIn(host.item(QStringLiteral("hostedGame"))), hosted->sessionObject());
+    auto* joinModel = qobject_cast<JoinModel*>(guest.root->screenObject());
+    ASSERT_NE(joinModel, nullptr);
+    ASSERT_TRUE(pump([&] { return tableIn(guest.item(QStringLiteral("guestTable"))) != nullptr; }));
+    EXPECT_EQ(tableIn(guest.item(QStringLiteral("guestTable"))), joinModel->cardLobby()->sessionObject());
+
+    host.root->leave();
     auto text = [](const QList<QQmlError>& list) {
         std::string out;
         for (const QQmlError& e : list) out += e.toString().toStdString() + "\n";

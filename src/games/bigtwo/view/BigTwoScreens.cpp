@@ -28,7 +28,8 @@ TableGame bigTwoScreens() {
         options.watch = true;
         return std::make_unique<BigTwoSession>(std::move(options), servicesFrom(services));
     };
-    game.resume = [](const CardTableServices& services, const Bytes& payload) -> std::unique_ptr<QObject> {
+    game.resume = [](const CardTableServices& services, const Bytes& payload,
+                     std::string_view) -> std::unique_ptr<QObject> {
         auto session = std::make_unique<BigTwoSession>(BigTwoOptions{}, servicesFrom(services));
         if (!session->restore(payload)) return nullptr;
         return session;

@@ -13,7 +13,7 @@ import ZanvikCards.Shengji
 // its title and hears the title when it appears; the keyboard goes to the
 // way on then.
 Item {
-    id: layer
+    id: summary
 
     property QtObject model: null
     property bool shown: false
@@ -27,7 +27,7 @@ Item {
     readonly property string headline: model ? model.summaryTitle : ""
     readonly property color gold: Qt.rgba(0.97, 0.79, 0.34, 1)
 
-    visible: opacity > 0
+    visible: shown || opacity > 0
     opacity: shown ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
 
@@ -36,7 +36,7 @@ Item {
     onShownChanged: if (shown) Qt.callLater(speak)
     function speak() {
         if (shown)
-            ZVAnnouncer.announce(layer, headline)
+            ZVAnnouncer.announce(summary, headline)
     }
     // Gives the keyboard to the way on, with its ring when a key brought it.
     function takeKeyboard(byKeyboard) {
@@ -52,7 +52,7 @@ Item {
     // The table under the card takes no clicks.
     MouseArea {
         anchors.fill: parent
-        enabled: layer.shown
+        enabled: summary.shown
         acceptedButtons: Qt.AllButtons
         onWheel: (wheel) => wheel.accepted = true
     }
@@ -61,11 +61,11 @@ Item {
         id: card
         objectName: "summaryCard"
         anchors.centerIn: parent
-        width: Math.min(400, layer.width - 40)
+        width: Math.min(400, summary.width - 40)
         height: content.implicitHeight + 40
         cornerRadius: 22
-        stroke: Qt.rgba(layer.gold.r, layer.gold.g, layer.gold.b, 0.4)
-        scale: layer.shown ? 1 : 0.94
+        stroke: Qt.rgba(summary.gold.r, summary.gold.g, summary.gold.b, 0.4)
+        scale: summary.shown ? 1 : 0.94
         Behavior on scale { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
 
         ColumnLayout {
@@ -78,18 +78,18 @@ Item {
             // The symbol in the gold gradient (pale gold, gold, amber from
             // top to bottom).
             KitIcon {
-                objectName: layer.model && layer.model.ourTeamWon ? "trophySymbol" : "flagSymbol"
+                objectName: summary.model && summary.model.ourTeamWon ? "trophySymbol" : "flagSymbol"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 38
                 Layout.preferredHeight: 38
-                name: layer.model ? layer.model.summaryIcon : ""
+                name: summary.model ? summary.model.summaryIcon : ""
                 colors: [Qt.rgba(1, 0.92, 0.62, 1), Qt.rgba(0.97, 0.79, 0.34, 1), Qt.rgba(0.72, 0.48, 0.14, 1)]
             }
 
             Text {
                 objectName: "summaryTitle"
                 Layout.fillWidth: true
-                text: layer.headline
+                text: summary.headline
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -104,7 +104,7 @@ Item {
                 Layout.fillWidth: true
                 spacing: 4
                 Repeater {
-                    model: layer.model ? layer.model.levelsRows : []
+                    model: summary.model ? summary.model.levelsRows : []
                     delegate: Item {
                         id: levelsRow
                         required property var modelData
@@ -114,10 +114,18 @@ Item {
                         height: Math.max(rowLabel.implicitHeight, rowValue.implicitHeight)
                         Accessible.role: Accessible.StaticText
                         Accessible.name: modelData.label + ": " + modelData.value
+                        TextMetrics {
+                            id: labelWidth
+                            text: levelsRow.modelData.label
+                            font: rowLabel.font
+                        }
+                        // The label on the left, on one line where it fits in
+                        // a little over half the row; the value right-aligned
+                        // in the rest.
                         Text {
                             id: rowLabel
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Math.min(implicitWidth, 0.55 * parent.width)
+                            width: Math.min(Math.ceil(labelWidth.advanceWidth) + 1, 0.55 * parent.width)
                             text: levelsRow.modelData.label
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
@@ -130,7 +138,7 @@ Item {
                             id: rowValue
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Math.min(implicitWidth, parent.width - rowLabel.width - 12)
+                            width: parent.width - rowLabel.width - 12
                             text: levelsRow.modelData.value
                             textFormat: Text.PlainText
                             horizontalAlignment: Text.AlignRight
@@ -149,7 +157,7 @@ Item {
                 objectName: "bottomNote"
                 visible: text !== ""
                 Layout.fillWidth: true
-                text: layer.model ? layer.model.bottomNote : ""
+                text: summary.model ? summary.model.bottomNote : ""
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -178,15 +186,15 @@ Item {
                     Layout.minimumHeight: 40
                     text: qsTr("Menu")
                     kind: PrimaryButton.Kind.Quiet
-                    onClicked: layer.menu()
+                    onClicked: summary.menu()
                 }
                 Text {
                     objectName: "waitingText"
-                    visible: layer.model !== null && !layer.model.showsNextButton
+                    visible: summary.model !== null && !summary.model.showsNextButton
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.minimumHeight: 40
-                    text: layer.model ? layer.model.summaryButtonText : ""
+                    text: summary.model ? summary.model.summaryButtonText : ""
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -199,13 +207,13 @@ Item {
                 PrimaryButton {
                     id: nextButton
                     objectName: "nextDealButton"
-                    visible: layer.model !== null && layer.model.showsNextButton
+                    visible: summary.model !== null && summary.model.showsNextButton
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.minimumHeight: 40
-                    text: layer.model ? layer.model.summaryButtonText : ""
+                    text: summary.model ? summary.model.summaryButtonText : ""
                     kind: PrimaryButton.Kind.Gold
-                    onClicked: layer.model.nextDeal()
+                    onClicked: summary.model.nextDeal()
                 }
             }
         }

@@ -159,8 +159,9 @@ private:
                 return s.heldTrick() && s.heldTrick()->points >= 10 && game.tricks.size() >= 4 &&
                        game.attackerPoints > 0;
             case Scene::lastTrick:
+                // Some other seat still to play, so that its hand shows.
                 return game.phase == Phase::playing && s.isHumanToPlay() && !game.plays.empty() &&
-                       game.hands[static_cast<std::size_t>(game.plays.front().seat)].empty();
+                       game.plays.size() < 3 && game.hands[static_cast<std::size_t>(game.plays.front().seat)].empty();
             case Scene::summary: return s.hasSettlement() && game.outcome.has_value();
         }
         return false;

@@ -7,7 +7,8 @@
 //   trump      nobody could declare and the person, as banker, names the trump
 //   bury       the person took the bottom and buries 8 cards
 //   trick      a finished trick with points held on the felt
-//   lasttrick  the last trick, the person to play, every hand shown
+//   lasttrick  the last trick, the person to play before another seat, every
+//              hand shown
 //   summary    the first deal over, its summary shown
 //
 // The match runs on a clock of its own that stands still once there (so the

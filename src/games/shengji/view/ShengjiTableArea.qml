@@ -79,8 +79,14 @@ Item {
             // What it showed last, kept while it fades away.
             property var cards: []
             property bool highlighted: false
-            onShownChanged: if (hasCards) { cards = shown.cards; highlighted = !!shown.highlighted }
-            Component.onCompleted: if (hasCards) { cards = shown.cards; highlighted = !!shown.highlighted }
+            function keep() {
+                if (shown !== null && shown.cards.length > 0) {
+                    cards = shown.cards
+                    highlighted = !!shown.highlighted
+                }
+            }
+            onShownChanged: keep()
+            Component.onCompleted: keep()
             readonly property point centre: area.model ? area.model.trickPoint(modelData, area.width, area.height, area.cw)
                                                        : Qt.point(0, 0)
             objectName: "trickPlay" + modelData
@@ -182,7 +188,14 @@ Item {
         readonly property bool shown: area.model ? area.model.trickWinnerShown : false
         readonly property string badge: area.model ? area.model.trickBadge : ""
         x: (area.width - width) / 2
-        y: 0.36 * area.height - height / 2
+        // A little above the middle, under the partner's play; on a felt too
+        // low for it there, under the side seats' plays instead, so that it
+        // hides no card.
+        readonly property real partnerPlayBottom: area.model ? area.model.trickPoint(2, area.width, area.height, area.cw).y
+                                                               + 0.7 * area.cw : 0
+        readonly property real sidePlayTop: 0.5 * area.height + 8 - 0.7 * area.cw
+        readonly property real above: Math.max(0.36 * area.height - height / 2, partnerPlayBottom + 6)
+        y: above + height <= sidePlayTop - 4 ? above : sidePlayTop + 1.4 * area.cw + 6
         width: winnerRow.implicitWidth + 20
         height: winnerRow.implicitHeight + 6
         visible: shown

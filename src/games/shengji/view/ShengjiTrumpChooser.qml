@@ -10,15 +10,24 @@ import ZanvikCards.Shengji
 // title; the keyboard goes to the first suit when it appears, and Tab goes
 // round the five choices.
 Item {
-    id: layer
+    id: chooser
 
     property QtObject model: null
     property bool shown: false
 
     readonly property color gold: Qt.rgba(0.97, 0.79, 0.34, 1)
-    readonly property var suitNames: [qsTr("Clubs"), qsTr("Diamonds"), qsTr("Hearts"), qsTr("Spades")]
+    // What a screen reader says for a suit button (0 clubs … 3 spades).
+    function suitName(suit) {
+        switch (suit) {
+        case 0: return qsTr("Clubs")
+        case 1: return qsTr("Diamonds")
+        case 2: return qsTr("Hearts")
+        case 3: return qsTr("Spades")
+        }
+        return ""
+    }
 
-    visible: opacity > 0
+    visible: shown || opacity > 0
     opacity: shown ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
 
@@ -27,7 +36,7 @@ Item {
     onShownChanged: if (shown) Qt.callLater(speak)
     function speak() {
         if (shown)
-            ZVAnnouncer.announce(layer, title.text)
+            ZVAnnouncer.announce(chooser, title.text)
     }
     // Gives the keyboard to the first suit, with its ring when a key brought it.
     function takeKeyboard(byKeyboard) {
@@ -45,7 +54,7 @@ Item {
     // The table under the chooser takes no clicks.
     MouseArea {
         anchors.fill: parent
-        enabled: layer.shown
+        enabled: chooser.shown
         acceptedButtons: Qt.AllButtons
         onWheel: (wheel) => wheel.accepted = true
     }
@@ -54,11 +63,11 @@ Item {
         id: card
         objectName: "trumpChooserCard"
         anchors.centerIn: parent
-        width: Math.min(330, layer.width - 40)
+        width: Math.min(330, chooser.width - 40)
         height: content.implicitHeight + 40
         cornerRadius: 22
-        stroke: Qt.rgba(layer.gold.r, layer.gold.g, layer.gold.b, 0.4)
-        scale: layer.shown ? 1 : 0.94
+        stroke: Qt.rgba(chooser.gold.r, chooser.gold.g, chooser.gold.b, 0.4)
+        scale: chooser.shown ? 1 : 0.94
         Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
 
         ColumnLayout {
@@ -99,7 +108,7 @@ Item {
                 readonly property real side: Math.min(58, (content.width - 3 * spacing) / 4)
                 Repeater {
                     id: suits
-                    model: layer.model ? layer.model.chooserSuits : []
+                    model: chooser.model ? chooser.model.chooserSuits : []
                     delegate: PrimaryButton {
                         required property var modelData
                         objectName: "suitButton" + modelData.suit
@@ -112,7 +121,7 @@ Item {
                         bottomPadding: 0
                         kind: PrimaryButton.Kind.Quiet
                         text: modelData.symbol
-                        Accessible.name: layer.suitNames[modelData.suit] || modelData.symbol
+                        Accessible.name: chooser.suitName(modelData.suit) || modelData.symbol
                         font.family: ""
                         font.pixelSize: 30
                         font.weight: Font.Normal
@@ -125,7 +134,7 @@ Item {
                             color: modelData.red ? Qt.rgba(0.8, 0.1, 0.14, 1) : "white"
                             Accessible.ignored: true
                         }
-                        onClicked: layer.model.chooseTrump(modelData.suit)
+                        onClicked: chooser.model.chooseTrump(modelData.suit)
                     }
                 }
             }
@@ -136,7 +145,7 @@ Item {
                 implicitHeight: 38
                 kind: PrimaryButton.Kind.Quiet
                 text: qsTr("No trump suit")
-                onClicked: layer.model.chooseTrump(-1)
+                onClicked: chooser.model.chooseTrump(-1)
             }
         }
     }

@@ -57,7 +57,7 @@ TEST_F(ShengjiScreens, ASavedMatchIsTakenUpWithTheGoalItWasSavedUnder) {
         const Bytes payload(record.payload.begin(), record.payload.end());
         EXPECT_TRUE(game.restores(payload));
 
-        std::unique_ptr<QObject> object = game.resume(services(), payload);
+        std::unique_ptr<QObject> object = game.resume(services(), payload, record.goal);
         auto* resumed = qobject_cast<ShengjiSession*>(object.get());
         ASSERT_NE(resumed, nullptr);
         EXPECT_EQ(resumed->goal(), goal);
@@ -66,7 +66,7 @@ TEST_F(ShengjiScreens, ASavedMatchIsTakenUpWithTheGoalItWasSavedUnder) {
         saved.remove(CardGameKind::shengji);
     }
     EXPECT_FALSE(game.restores("{}"));
-    EXPECT_EQ(game.resume(services(), "{}"), nullptr);
+    EXPECT_EQ(game.resume(services(), "{}", "full"), nullptr);
 }
 
 TEST_F(ShengjiScreens, TheLauncherMakesASoloMatchOfTheGoalAskedFor) {
