@@ -66,6 +66,15 @@ struct TableGame {
     QVariantMap screenProperties(QObject* session) const;
 };
 
+// A game's own services (a `Services` that extends CardTableServices) with
+// the shared ones given and its own members at their defaults.
+template <typename Services>
+Services gameServices(const CardTableServices& services) {
+    Services out;
+    static_cast<CardTableServices&>(out) = services;
+    return out;
+}
+
 // Stops the object when it is a `Session`.
 template <typename Session>
 void stopSession(QObject* object) {

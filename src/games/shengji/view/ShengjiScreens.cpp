@@ -13,16 +13,6 @@
 
 namespace zv::ui {
 
-namespace {
-
-ShengjiServices servicesFrom(const CardTableServices& services) {
-    ShengjiServices out;
-    static_cast<CardTableServices&>(out) = services;
-    return out;
-}
-
-}  // namespace
-
 TableGame shengjiScreens() {
     TableGame game;
     game.key = std::string(rawValue(CardGameKind::shengji));
@@ -35,13 +25,13 @@ TableGame shengjiScreens() {
         ShengjiOptions options;
         options.watch = true;
         options.goal = ShengjiGoal::full;
-        return std::make_unique<ShengjiSession>(std::move(options), servicesFrom(services));
+        return std::make_unique<ShengjiSession>(std::move(options), gameServices<ShengjiServices>(services));
     };
     game.resume = [](const CardTableServices& services, const Bytes& payload,
                      std::string_view goal) -> std::unique_ptr<QObject> {
         ShengjiOptions options;
         options.goal = shengjiGoalFromRaw(goal).value_or(ShengjiGoal::quick);
-        auto session = std::make_unique<ShengjiSession>(std::move(options), servicesFrom(services));
+        auto session = std::make_unique<ShengjiSession>(std::move(options), gameServices<ShengjiServices>(services));
         if (!session->restore(payload)) return nullptr;
         return session;
     };
