@@ -1972,6 +1972,58 @@
         <translation>Diese Wiederholung wurde nicht gefunden oder konnte nicht gelesen werden.</translation>
     </message>
     <message>
+        <source>The first team wins the deal</source>
+        <translation>Das erste Team gewinnt das Spiel</translation>
+    </message>
+    <message>
+        <source>The second team wins the deal</source>
+        <translation>Das zweite Team gewinnt das Spiel</translation>
+    </message>
+    <message>
+        <source>Deal %1 of %2 · trick %3</source>
+        <translation>Spiel %1 von %2 · Stich %3</translation>
+    </message>
+    <message>
+        <source>%1 chose no trump suit</source>
+        <translation>%1 hat ohne Trumpffarbe gewählt</translation>
+    </message>
+    <message>
+        <source>%1 chose %2 as trump</source>
+        <translation>%1 hat %2 als Trumpf gewählt</translation>
+    </message>
+    <message>
+        <source>%1 buried the bottom</source>
+        <translation>%1 hat den Boden abgelegt</translation>
+    </message>
+    <message>
+        <source>%1 buried the bottom (%2 points)</source>
+        <translation>%1 hat den Boden abgelegt (%2 Punkte)</translation>
+    </message>
+    <message>
+        <source>Nobody declared. %1 is the banker and chooses the trump suit.</source>
+        <translation>Niemand hat angesagt. %1 ist Bankhalter und wählt die Trumpffarbe.</translation>
+    </message>
+    <message>
+        <source>A replay shows the whole match again from the recorded cards, play by play. Nothing is guessed and no computer player is asked: it is exactly what happened.</source>
+        <translation>Eine Wiederholung zeigt das ganze Match noch einmal aus den aufgezeichneten Karten, Zug für Zug. Nichts wird geraten und kein Computerspieler gefragt: Es ist genau das, was geschah.</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a deal number to start that deal.</source>
+        <translation>Mit den Pfeilen gehst du Zug für Zug oder Stich für Stich weiter, mit dem Regler springst du zu einem Stich, und ein Tipp auf eine Spielnummer startet dieses Spiel.</translation>
+    </message>
+    <message>
+        <source>This game was recorded on a friend's device, so only that player's own cards are known.</source>
+        <translation>Dieses Spiel wurde auf dem Gerät eines Freundes aufgezeichnet, daher sind nur die eigenen Karten dieses Spielers bekannt.</translation>
+    </message>
+    <message>
+        <source>This replay holds no deal to show.</source>
+        <translation>Diese Wiederholung enthält kein Spiel, das sich zeigen ließe.</translation>
+    </message>
+    <message>
+        <source>There is no stored Shengji replay yet. Turn on recording in the settings and play a deal.</source>
+        <translation>Es gibt noch keine gespeicherte Shengji-Wiederholung. Schalte die Aufzeichnung in den Einstellungen ein und spiele ein Spiel.</translation>
+    </message>
+    <message>
         <source>Replay</source>
         <translation>Wiederholung</translation>
     </message>

@@ -1972,6 +1972,58 @@
         <translation>No se ha podido encontrar o leer esta repetición.</translation>
     </message>
     <message>
+        <source>The first team wins the deal</source>
+        <translation>El primer equipo gana el reparto</translation>
+    </message>
+    <message>
+        <source>The second team wins the deal</source>
+        <translation>El segundo equipo gana el reparto</translation>
+    </message>
+    <message>
+        <source>Deal %1 of %2 · trick %3</source>
+        <translation>Reparto %1 de %2 · baza %3</translation>
+    </message>
+    <message>
+        <source>%1 chose no trump suit</source>
+        <translation>%1 eligió jugar sin palo de triunfo</translation>
+    </message>
+    <message>
+        <source>%1 chose %2 as trump</source>
+        <translation>%1 eligió %2 como triunfo</translation>
+    </message>
+    <message>
+        <source>%1 buried the bottom</source>
+        <translation>%1 enterró el fondo</translation>
+    </message>
+    <message>
+        <source>%1 buried the bottom (%2 points)</source>
+        <translation>%1 enterró el fondo (%2 puntos)</translation>
+    </message>
+    <message>
+        <source>Nobody declared. %1 is the banker and chooses the trump suit.</source>
+        <translation>Nadie declaró. %1 es el banquero y elige el palo de triunfo.</translation>
+    </message>
+    <message>
+        <source>A replay shows the whole match again from the recorded cards, play by play. Nothing is guessed and no computer player is asked: it is exactly what happened.</source>
+        <translation>Una repetición vuelve a mostrar todo el encuentro a partir de las cartas grabadas, jugada a jugada. No se adivina nada ni se consulta a ningún jugador de la computadora: es exactamente lo que pasó.</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a deal number to start that deal.</source>
+        <translation>Usa las flechas para avanzar por jugadas o bazas, arrastra la barra para saltar a una baza y toca un número de reparto para empezar ese reparto.</translation>
+    </message>
+    <message>
+        <source>This game was recorded on a friend's device, so only that player's own cards are known.</source>
+        <translation>Esta partida se grabó en el dispositivo de un amigo, así que solo se conocen las cartas de ese jugador.</translation>
+    </message>
+    <message>
+        <source>This replay holds no deal to show.</source>
+        <translation>Esta repetición no contiene ningún reparto que mostrar.</translation>
+    </message>
+    <message>
+        <source>There is no stored Shengji replay yet. Turn on recording in the settings and play a deal.</source>
+        <translation>Aún no hay ninguna repetición de Shengji guardada. Activa la grabación en los ajustes y juega un reparto.</translation>
+    </message>
+    <message>
         <source>Replay</source>
         <translation>Repetición</translation>
     </message>

@@ -1972,6 +1972,58 @@
         <translation>Ce replay est introuvable ou illisible.</translation>
     </message>
     <message>
+        <source>The first team wins the deal</source>
+        <translation>La première équipe remporte la donne</translation>
+    </message>
+    <message>
+        <source>The second team wins the deal</source>
+        <translation>La deuxième équipe remporte la donne</translation>
+    </message>
+    <message>
+        <source>Deal %1 of %2 · trick %3</source>
+        <translation>Donne %1 sur %2 · levée %3</translation>
+    </message>
+    <message>
+        <source>%1 chose no trump suit</source>
+        <translation>%1 a choisi sans-atout</translation>
+    </message>
+    <message>
+        <source>%1 chose %2 as trump</source>
+        <translation>%1 a choisi %2 comme atout</translation>
+    </message>
+    <message>
+        <source>%1 buried the bottom</source>
+        <translation>%1 a fait son écart</translation>
+    </message>
+    <message>
+        <source>%1 buried the bottom (%2 points)</source>
+        <translation>%1 a fait son écart (%2 points)</translation>
+    </message>
+    <message>
+        <source>Nobody declared. %1 is the banker and chooses the trump suit.</source>
+        <translation>Personne n’a annoncé. %1 est le banquier et choisit la couleur d’atout.</translation>
+    </message>
+    <message>
+        <source>A replay shows the whole match again from the recorded cards, play by play. Nothing is guessed and no computer player is asked: it is exactly what happened.</source>
+        <translation>Un replay rejoue tout le match à partir des cartes enregistrées, coup par coup. Rien n'est deviné et aucun joueur ordinateur n'est consulté : c'est exactement ce qui s'est passé.</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a deal number to start that deal.</source>
+        <translation>Utilisez les flèches pour avancer coup par coup ou levée par levée, faites glisser la barre pour aller à une levée, et touchez un numéro de donne pour commencer cette donne.</translation>
+    </message>
+    <message>
+        <source>This game was recorded on a friend's device, so only that player's own cards are known.</source>
+        <translation>Cette partie a été enregistrée sur l’appareil d’un ami : seules les cartes de ce joueur sont connues.</translation>
+    </message>
+    <message>
+        <source>This replay holds no deal to show.</source>
+        <translation>Ce replay ne contient aucune donne à montrer.</translation>
+    </message>
+    <message>
+        <source>There is no stored Shengji replay yet. Turn on recording in the settings and play a deal.</source>
+        <translation>Aucun replay de Shengji n'est encore enregistré. Activez l'enregistrement dans les réglages et jouez une donne.</translation>
+    </message>
+    <message>
         <source>Replay</source>
         <translation>Replay</translation>
     </message>

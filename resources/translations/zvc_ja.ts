@@ -1967,6 +1967,58 @@
         <translation>このリプレイは見つからないか、読み込めませんでした。</translation>
     </message>
     <message>
+        <source>The first team wins the deal</source>
+        <translation>第1チームがこの局に勝ちました</translation>
+    </message>
+    <message>
+        <source>The second team wins the deal</source>
+        <translation>第2チームがこの局に勝ちました</translation>
+    </message>
+    <message>
+        <source>Deal %1 of %2 · trick %3</source>
+        <translation>第%1局（全%2局） · トリック %3</translation>
+    </message>
+    <message>
+        <source>%1 chose no trump suit</source>
+        <translation>%1が切り札スートなしを選びました</translation>
+    </message>
+    <message>
+        <source>%1 chose %2 as trump</source>
+        <translation>%1が%2を切り札に選びました</translation>
+    </message>
+    <message>
+        <source>%1 buried the bottom</source>
+        <translation>%1が底札を埋めました</translation>
+    </message>
+    <message>
+        <source>%1 buried the bottom (%2 points)</source>
+        <translation>%1が底札を埋めました（%2点）</translation>
+    </message>
+    <message>
+        <source>Nobody declared. %1 is the banker and chooses the trump suit.</source>
+        <translation>誰も宣言しませんでした。%1が親で、切り札スートを選びます。</translation>
+    </message>
+    <message>
+        <source>A replay shows the whole match again from the recorded cards, play by play. Nothing is guessed and no computer player is asked: it is exactly what happened.</source>
+        <translation>リプレイは記録されたカードから、対戦全体を一手ずつ再現します。推測はせず、コンピューターにも尋ねません。実際に起きたとおりです。</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a deal number to start that deal.</source>
+        <translation>矢印で一手ずつ、またはトリックごとに進み、バーをドラッグしてトリックへ移動し、局の番号をタップするとその局の最初から見られます。</translation>
+    </message>
+    <message>
+        <source>This game was recorded on a friend's device, so only that player's own cards are known.</source>
+        <translation>このゲームは友だちのデバイスで記録されたため、わかっているのはそのプレイヤー自身のカードだけです。</translation>
+    </message>
+    <message>
+        <source>This replay holds no deal to show.</source>
+        <translation>このリプレイには表示できる局がありません。</translation>
+    </message>
+    <message>
+        <source>There is no stored Shengji replay yet. Turn on recording in the settings and play a deal.</source>
+        <translation>保存された昇級のリプレイはまだありません。設定で記録をオンにして1局遊んでください。</translation>
+    </message>
+    <message>
         <source>Replay</source>
         <translation>リプレイ</translation>
     </message>

@@ -1967,6 +1967,58 @@
         <translation>이 리플레이를 찾거나 읽을 수 없습니다.</translation>
     </message>
     <message>
+        <source>The first team wins the deal</source>
+        <translation>첫 번째 팀이 이번 판을 이겼습니다</translation>
+    </message>
+    <message>
+        <source>The second team wins the deal</source>
+        <translation>두 번째 팀이 이번 판을 이겼습니다</translation>
+    </message>
+    <message>
+        <source>Deal %1 of %2 · trick %3</source>
+        <translation>%2판 중 %1번째 판 · 트릭 %3</translation>
+    </message>
+    <message>
+        <source>%1 chose no trump suit</source>
+        <translation>%1 님이 노트럼프를 골랐습니다</translation>
+    </message>
+    <message>
+        <source>%1 chose %2 as trump</source>
+        <translation>%1 님이 %2 무늬를 트럼프로 골랐습니다</translation>
+    </message>
+    <message>
+        <source>%1 buried the bottom</source>
+        <translation>%1 님이 바닥패를 묻었습니다</translation>
+    </message>
+    <message>
+        <source>%1 buried the bottom (%2 points)</source>
+        <translation>%1 님이 바닥패를 묻었습니다 (%2점)</translation>
+    </message>
+    <message>
+        <source>Nobody declared. %1 is the banker and chooses the trump suit.</source>
+        <translation>아무도 선언하지 않았습니다. %1 님이 장가이며 트럼프 무늬를 고릅니다.</translation>
+    </message>
+    <message>
+        <source>A replay shows the whole match again from the recorded cards, play by play. Nothing is guessed and no computer player is asked: it is exactly what happened.</source>
+        <translation>리플레이는 기록된 카드로 경기 전체를 한 수씩 다시 보여 줍니다. 아무것도 추측하지 않고 컴퓨터 플레이어에게 묻지도 않습니다. 실제로 일어난 그대로입니다.</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a deal number to start that deal.</source>
+        <translation>화살표로 수나 트릭 단위로 이동하고, 막대를 끌어 트릭으로 건너뛰고, 판 번호를 누르면 그 판을 처음부터 봅니다.</translation>
+    </message>
+    <message>
+        <source>This game was recorded on a friend's device, so only that player's own cards are known.</source>
+        <translation>이 게임은 친구의 기기에서 기록되어 그 플레이어의 카드만 알 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>This replay holds no deal to show.</source>
+        <translation>이 리플레이에는 보여 줄 판이 없습니다.</translation>
+    </message>
+    <message>
+        <source>There is no stored Shengji replay yet. Turn on recording in the settings and play a deal.</source>
+        <translation>저장된 승급 리플레이가 아직 없습니다. 설정에서 기록을 켜고 한 판을 플레이하세요.</translation>
+    </message>
+    <message>
         <source>Replay</source>
         <translation>리플레이</translation>
     </message>

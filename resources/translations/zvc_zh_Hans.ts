@@ -1967,6 +1967,58 @@
         <translation>找不到或无法读取此回放。</translation>
     </message>
     <message>
+        <source>The first team wins the deal</source>
+        <translation>第一队赢得本局</translation>
+    </message>
+    <message>
+        <source>The second team wins the deal</source>
+        <translation>第二队赢得本局</translation>
+    </message>
+    <message>
+        <source>Deal %1 of %2 · trick %3</source>
+        <translation>第 %1 局（共 %2 局） · 第 %3 墩</translation>
+    </message>
+    <message>
+        <source>%1 chose no trump suit</source>
+        <translation>%1 定为无主</translation>
+    </message>
+    <message>
+        <source>%1 chose %2 as trump</source>
+        <translation>%1 定 %2 为主</translation>
+    </message>
+    <message>
+        <source>%1 buried the bottom</source>
+        <translation>%1 扣了底</translation>
+    </message>
+    <message>
+        <source>%1 buried the bottom (%2 points)</source>
+        <translation>%1 扣了底（%2 分）</translation>
+    </message>
+    <message>
+        <source>Nobody declared. %1 is the banker and chooses the trump suit.</source>
+        <translation>无人亮主。%1 是庄家，由其定主。</translation>
+    </message>
+    <message>
+        <source>A replay shows the whole match again from the recorded cards, play by play. Nothing is guessed and no computer player is asked: it is exactly what happened.</source>
+        <translation>回放根据记录的牌，一手一手地重现整场比赛。不做任何猜测，也不询问电脑玩家：这正是当时发生的一切。</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a deal number to start that deal.</source>
+        <translation>用箭头逐手或逐墩查看，拖动进度条跳到某一墩，点一下局号即可从该局开始。</translation>
+    </message>
+    <message>
+        <source>This game was recorded on a friend's device, so only that player's own cards are known.</source>
+        <translation>这局游戏是在朋友的设备上记录的，因此只知道那位玩家自己的牌。</translation>
+    </message>
+    <message>
+        <source>This replay holds no deal to show.</source>
+        <translation>此回放中没有可显示的牌局。</translation>
+    </message>
+    <message>
+        <source>There is no stored Shengji replay yet. Turn on recording in the settings and play a deal.</source>
+        <translation>还没有保存的升级回放。请在设置中打开记录，然后玩一局。</translation>
+    </message>
+    <message>
         <source>Replay</source>
         <translation>回放</translation>
     </message>

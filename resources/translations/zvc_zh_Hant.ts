@@ -1967,6 +1967,58 @@
         <translation>找不到或無法讀取此重播。</translation>
     </message>
     <message>
+        <source>The first team wins the deal</source>
+        <translation>第一隊贏得本局</translation>
+    </message>
+    <message>
+        <source>The second team wins the deal</source>
+        <translation>第二隊贏得本局</translation>
+    </message>
+    <message>
+        <source>Deal %1 of %2 · trick %3</source>
+        <translation>第 %1 局（共 %2 局） · 第 %3 墩</translation>
+    </message>
+    <message>
+        <source>%1 chose no trump suit</source>
+        <translation>%1 定為無主</translation>
+    </message>
+    <message>
+        <source>%1 chose %2 as trump</source>
+        <translation>%1 定 %2 為主</translation>
+    </message>
+    <message>
+        <source>%1 buried the bottom</source>
+        <translation>%1 扣了底</translation>
+    </message>
+    <message>
+        <source>%1 buried the bottom (%2 points)</source>
+        <translation>%1 扣了底（%2 分）</translation>
+    </message>
+    <message>
+        <source>Nobody declared. %1 is the banker and chooses the trump suit.</source>
+        <translation>無人亮主。%1 是莊家，由其定主。</translation>
+    </message>
+    <message>
+        <source>A replay shows the whole match again from the recorded cards, play by play. Nothing is guessed and no computer player is asked: it is exactly what happened.</source>
+        <translation>重播根據記錄的牌，一手一手地重現整場比賽。不做任何猜測，也不詢問電腦玩家：這正是當時發生的一切。</translation>
+    </message>
+    <message>
+        <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a deal number to start that deal.</source>
+        <translation>用箭頭逐手或逐墩查看，拖動進度條跳到某一墩，點一下局號即可從該局開始。</translation>
+    </message>
+    <message>
+        <source>This game was recorded on a friend's device, so only that player's own cards are known.</source>
+        <translation>這局遊戲是在朋友的裝置上記錄的，因此只知道那位玩家自己的牌。</translation>
+    </message>
+    <message>
+        <source>This replay holds no deal to show.</source>
+        <translation>此重播中沒有可顯示的牌局。</translation>
+    </message>
+    <message>
+        <source>There is no stored Shengji replay yet. Turn on recording in the settings and play a deal.</source>
+        <translation>還沒有儲存的升級重播。請在設定中開啟記錄，然後玩一局。</translation>
+    </message>
+    <message>
         <source>Replay</source>
         <translation>重播</translation>
     </message>

@@ -129,7 +129,7 @@ public:
     Q_INVOKABLE bool showsHand(int seat) const;
 
     // "Replay · Round 2 of 3" ("Replay" while nothing is shown).
-    QString subtitle() const;
+    virtual QString subtitle() const;
     // The narration of the frame on show; "" while nothing is shown.
     virtual QString eventLine() const = 0;
     // One map per seat, as the game's screen draws it.

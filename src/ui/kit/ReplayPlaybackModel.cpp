@@ -31,9 +31,9 @@ void ReplayPlaybackModel::refuse(const QString& message) {
     emit frameChanged();
 }
 
-void ReplayPlaybackModel::showFromStart() {
+void ReplayPlaybackModel::showFromStart(std::size_t start) {
     problem_.clear();
-    index_ = 0;
+    index_ = static_cast<int>(start);
     const bool speedWas = speed_ != 1;
     const bool showAllWas = !showAll_;
     speed_ = 1;

@@ -133,9 +133,11 @@ protected:
     std::size_t clampedIndex() const;
     // Stops playback, drops the replay and shows `message`.
     void refuse(const QString& message);
-    // After the game's model took a new replay: no problem, first frame,
-    // paused, speed 1, every hand face up; announces the change.
-    void showFromStart();
+    // After the game's model took a new replay: no problem, the frame at
+    // `start` (the first by default; the caller keeps it among the frames)
+    // without a sound, paused, speed 1, every hand face up; announces the
+    // change.
+    void showFromStart(std::size_t start = 0);
     // The first frame of the log's round at `round`; none when it has none.
     std::optional<std::size_t> firstFrameOfRound(std::int64_t round) const;
 

@@ -4,6 +4,8 @@
 #include "games/shengji/session/ShengjiSession.h"
 #include "games/shengji/session/ShengjiTableGame.h"
 #include "games/shengji/session/ShengjiWire.h"
+#include "games/shengji/view/ShengjiReplayModel.h"
+#include "games/shengji/view/ShengjiReplayRow.h"
 #include "games/shengji/view/ShengjiViews.h"
 
 #include <string>
@@ -47,6 +49,8 @@ ReplayGame shengjiReplayGame() {
     ReplayGame game;
     game.kind = CardGameKind::shengji;
     game.readHeader = readShengjiReplayHeader;
+    game.describeRow = history::shengjiRowFromJson;
+    game.open = CardReplayModel::opener(ShengjiReplayModel::staticMetaObject);
     return game;
 }
 

@@ -10,8 +10,8 @@ namespace zv::ui {
 
 TableGame shengjiScreens();
 
-// Shengji in the game history: for now its header reader only (no rows and
-// no replay screen).
+// Shengji in the game history: its header reader, its rows and how a stored
+// log opens in its replay model (ShengjiReplayModel).
 ReplayGame shengjiReplayGame();
 
 // Registers all of Shengji with the application: its QML module, its

@@ -1,6 +1,6 @@
 // Shengji's registration with the application: its table screen, the
 // watched table (the full match), a saved match taken up again with the goal
-// it was saved under, the hosted table and the replay header reader.
+// it was saved under, the hosted table and the replay registration.
 
 #include "ShengjiViewFixture.h"
 
@@ -27,7 +27,8 @@ TEST_F(ShengjiScreens, TheTableScreenIsRegisteredUnderItsKeyWithTheHostedTableAn
     const ui::ReplayGame* replay = ui::registeredReplayGame(CardGameKind::shengji);
     ASSERT_NE(replay, nullptr);
     EXPECT_TRUE(replay->readHeader);
-    EXPECT_FALSE(replay->watchable());
+    EXPECT_TRUE(replay->describeRow);
+    EXPECT_TRUE(replay->open);
 }
 
 TEST_F(ShengjiScreens, AWatchedTablePlaysTheFullMatch) {
