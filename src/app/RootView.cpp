@@ -509,7 +509,8 @@ void RootView::resumeCardGame(const SavedCardGame& saved) {
 
     const ui::TableGame* game = ui::registeredTableGame(rawValue(saved.kind));
     if (!game || !game->resume) return;
-    std::unique_ptr<QObject> object = game->resume(cardTableServices(), Bytes(saved.payload.begin(), saved.payload.end()));
+    std::unique_ptr<QObject> object =
+        game->resume(cardTableServices(), Bytes(saved.payload.begin(), saved.payload.end()), saved.goal);
     if (!object) {
         refuseSavedGame(saved);
         return;

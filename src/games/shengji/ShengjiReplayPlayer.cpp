@@ -226,7 +226,12 @@ std::vector<SJReplayFrame> ReplayPlayer::partialFrames(const ReplayDeal& deal, s
     state.level = levels[at(dealBanker.value_or(fallback) % 2)];
     state.banker = dealBanker;
     state.counts.fill(static_cast<std::int64_t>(kHandSize));
-    if (deal.myHand) {
+    // Every frame copies the table, so nothing on it may grow past what a
+    // deal holds: a hand longer than the banker's 33 cards is not shown, a
+    // bury of more than 8 cards buries nothing that shows, and a fifth play
+    // without a trick winner starts a new trick.
+    const bool handKnown = deal.myHand && deal.myHand->size() <= kHandSize + kKittySize;
+    if (handKnown) {
         state.hands[at(recordingSeat)] = *deal.myHand;
         state.known[at(recordingSeat)] = true;
     }
@@ -272,7 +277,7 @@ std::vector<SJReplayFrame> ReplayPlayer::partialFrames(const ReplayDeal& deal, s
                     state.phase = Phase::burying;
                     break;
                 case Type::bury:
-                    state.bottom = event.buried;
+                    if (event.buried.size() <= kKittySize) state.bottom = event.buried;
                     state.phase = Phase::playing;
                     break;
                 case Type::finishDeclaring:
@@ -286,7 +291,7 @@ std::vector<SJReplayFrame> ReplayPlayer::partialFrames(const ReplayDeal& deal, s
                     break;
                 case Type::play: {
                     const ReplayPlay& play = event.play;
-                    if (trickDone) {
+                    if (trickDone || state.trick.size() >= static_cast<std::size_t>(kSeats)) {
                         state.trick.clear();
                         state.trickWinner.reset();
                         state.trickPoints = 0;
@@ -295,7 +300,7 @@ std::vector<SJReplayFrame> ReplayPlayer::partialFrames(const ReplayDeal& deal, s
                     state.trick.push_back({play.seat, play.cards});
                     std::int64_t& count = state.counts[at(play.seat)];
                     count = std::max<std::int64_t>(0, count - static_cast<std::int64_t>(play.cards.size()));
-                    if (play.seat == recordingSeat && deal.myHand) {
+                    if (play.seat == recordingSeat && handKnown) {
                         std::vector<Card>& hand = state.hands[at(recordingSeat)];
                         for (const Card& card : play.cards) {
                             if (const auto found = std::find(hand.begin(), hand.end(), card); found != hand.end())
@@ -374,6 +379,7 @@ ShengjiReplay sampleReplay(std::uint64_t seed, int deals, bool partial) {
         shuffleWith(deck, [&](std::uint64_t bound) { return rng.nextBelow(bound); });
         auto game = ShengjiGame::init(deck, levels, banker, static_cast<std::int64_t>(rng.nextBelow(kSeats)));
         if (!game) break;
+        record(*game, d, false, now += 1);  // the deal from its first card: the log is not a resumed one
         const bool played = playOutRandomly(*game, rng, [&](const ShengjiGame& step) {
             // Dealing one card at a time changes nothing the log keeps.
             if (step.phase == ShengjiGame::Phase::dealing) return;

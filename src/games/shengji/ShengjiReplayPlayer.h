@@ -26,6 +26,10 @@
 //   (`myHand`, less the cards that seat played) is known, every seat counts
 //   25 cards less what it played, and the trick, trump, banker, points and
 //   bottom follow the events. An event naming a seat outside 0…3 is skipped.
+//   Nothing on the table grows past what a deal holds, however long the
+//   log: a recorded hand of more than 33 cards is not shown, a bury of more
+//   than 8 cards shows no bottom, and a fifth play without a winner starts
+//   the next trick.
 //
 // The log is outside data and is read defensively: levels that are not two
 // of 2…14 count as 2 and 2, a fallback seat outside 0…3 as 0, a human seat

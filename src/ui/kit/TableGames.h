@@ -17,8 +17,9 @@
 //   is given the raw value of the goal chosen for the table (Shengji's match
 //   length);
 // - makeWatched: a table of computer players to watch;
-// - resume: a solo table taken up from a saved game's payload, or nothing when
-//   the payload is refused; restores: whether it would be taken up;
+// - resume: a solo table taken up from a saved game's payload and the goal it
+//   was saved under ("quick" or "full"), or nothing when the payload is
+//   refused; restores: whether it would be taken up;
 // - stop: stops the object when it is one of the game's sessions;
 // - referencePages: the game's pages for reference renderings, by screen name:
 //   the URL of the page and the properties it is made with.
@@ -53,7 +54,9 @@ struct TableGame {
     QVariantMap properties;
     QString sessionProperty = QStringLiteral("session");
     std::function<std::unique_ptr<QObject>(const CardTableServices& services)> makeWatched;
-    std::function<std::unique_ptr<QObject>(const CardTableServices& services, const Bytes& payload)> resume;
+    std::function<std::unique_ptr<QObject>(const CardTableServices& services, const Bytes& payload,
+                                           std::string_view goal)>
+        resume;
     std::function<bool(std::string_view payload)> restores;
     std::function<void(QObject* object)> stop;
     std::vector<ReferencePage> referencePages;
@@ -62,6 +65,15 @@ struct TableGame {
     // session when there is one.
     QVariantMap screenProperties(QObject* session) const;
 };
+
+// A game's own services (a `Services` that extends CardTableServices) with
+// the shared ones given and its own members at their defaults.
+template <typename Services>
+Services gameServices(const CardTableServices& services) {
+    Services out;
+    static_cast<CardTableServices&>(out) = services;
+    return out;
+}
 
 // Stops the object when it is a `Session`.
 template <typename Session>

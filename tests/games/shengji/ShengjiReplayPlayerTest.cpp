@@ -304,6 +304,47 @@ TEST(ShengjiReplayPlayer, ADealThatCannotBeDealtAgainIsShownAsPartialFrames) {
     }
 }
 
+TEST(ShengjiReplayPlayer, AHandWrittenDamagedLogIsShownFromWhatCouldBeRead) {
+    // A deck of three cards (one token unreadable), an event of an unknown
+    // type, a declaration with a lower-case suit, a play by seat 7 (dropped
+    // by the reader), a trick won by seat 1 worth 10, and no outcome.
+    const auto log = ShengjiReplay::fromText(R"({
+        "names": ["Ann", "Bo", "Cy", "Di"], "humanSeat": 0, "partial": true,
+        "deals": [{
+            "dealNumber": 4, "teamLevel": [5, 9], "banker": 2, "fallbackSeat": 2,
+            "deck": ["S10", "XX", "H5"],
+            "myHand": ["S10", "H5", "C3"],
+            "events": [
+                {"type": "declare", "seat": 1, "kind": "single", "suit": "h"},
+                {"type": "shuffle"},
+                {"type": "finishDeclaring"},
+                {"type": "bury", "cards": []},
+                {"type": "play", "seat": 2, "cards": ["C9"]},
+                {"type": "play", "seat": 7, "cards": ["C9"]},
+                {"type": "play", "seat": 3, "cards": ["C10"]},
+                {"type": "play", "seat": 0, "cards": ["C3"]},
+                {"type": "play", "seat": 1, "cards": ["CK"], "winner": 1, "points": 20}
+            ]
+        }]
+    })");
+    ASSERT_TRUE(log.has_value());
+    const ReplayPlayer player(*log);
+    ASSERT_EQ(player.positionCount(), 8u) << "seven events were read";
+    EXPECT_EQ(player.boundaries(), (std::vector<std::size_t>{0, 7}));
+    const auto& frames = player.frames(0);
+    const SJReplayFrame& end = frames.back();
+    EXPECT_EQ(frames[1].declaration, (ShengjiDeclaration{1, ShengjiDeclKind::single, std::nullopt}));
+    EXPECT_EQ(end.level, 5) << "the banker's team's level";
+    EXPECT_EQ(end.banker, 2);
+    EXPECT_EQ(end.phase, Phase::playing) << "no outcome: the deal ends on its last regular step";
+    EXPECT_EQ(end.trickWinner, 1);
+    EXPECT_EQ(end.attackerPoints, 20);
+    EXPECT_EQ(end.hands[0], (std::vector<Card>{{10, Suit::spades}, {5, Suit::hearts}}));
+    EXPECT_EQ(end.counts, (std::array<std::int64_t, 4>{24, 24, 24, 24}));
+    EXPECT_EQ(end.turn, 1);
+    EXPECT_EQ(player.failures(), 0);
+}
+
 TEST(ShengjiReplayPlayer, LevelsOutOfRangeReadAsTwoAndTwo) {
     ShengjiReplay log = hostLog();
     log.deals[0].teamLevel = {1, 15};
@@ -435,6 +476,28 @@ TEST(ShengjiReplayPlayer, PartialPointsGoToTheAttackersOnlyAndTheHandShrinksWith
     EXPECT_EQ(frames.back().phase, Phase::playing);
 }
 
+TEST(ShengjiReplayPlayer, NothingOnAPartialTableGrowsPastWhatADealHolds) {
+    // A hostile log: an endless trick with no winner, an oversized hand and bury.
+    const Card c{6, Suit::diamonds};
+    ReplayDeal deal;
+    deal.banker = 1;
+    deal.myHand = std::vector<Card>(1000, c);
+    deal.events.push_back(ReplayEvent::makeBury(std::vector<Card>(20, c)));
+    for (int i = 0; i < 3000; ++i) deal.events.push_back(play(i % 4, std::vector<Card>(3, c)));
+    const auto frames = ReplayPlayer::partialFrames(deal, 0, 0);
+    ASSERT_EQ(frames.size(), 3002u);
+    std::size_t longest = 0;
+    for (const SJReplayFrame& frame : frames) {
+        longest = std::max(longest, frame.trick.size());
+        ASSERT_TRUE(frame.hands[0].empty());
+        ASSERT_FALSE(frame.known[0]);
+        ASSERT_TRUE(frame.bottom.empty());
+    }
+    EXPECT_EQ(longest, 4u);
+    EXPECT_EQ(frames.back().counts, (std::array<std::int64_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(frames[6].trick, (std::vector<SJRules::Play>{{0, std::vector<Card>(3, c)}})) << "the fifth play starts a trick";
+}
+
 TEST(ShengjiReplayPlayer, PartialDeclaringNamesTheBankerAndTheTrumpAsTheEventsSay) {
     struct Case {
         const char* what;
@@ -513,6 +576,7 @@ TEST(ShengjiReplayPlayer, TheSampleMatchIsTheSameForTheSameSeed) {
     EXPECT_EQ(sampleReplay(3, 3, false), hostLog());
     EXPECT_NE(sampleReplay(4, 3, false).deals, hostLog().deals);
     EXPECT_TRUE(guestLog().partial);
+    EXPECT_FALSE(hostLog().resumed) << "recorded from each deal's first card";
     EXPECT_TRUE(hostLog().hasAnyPlay());
 }
 

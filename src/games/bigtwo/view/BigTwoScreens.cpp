@@ -8,16 +8,6 @@
 
 namespace zv::ui {
 
-namespace {
-
-BigTwoServices servicesFrom(const CardTableServices& services) {
-    BigTwoServices out;
-    static_cast<CardTableServices&>(out) = services;
-    return out;
-}
-
-}  // namespace
-
 TableGame bigTwoScreens() {
     TableGame game;
     game.key = std::string(rawValue(CardGameKind::bigTwo));
@@ -26,10 +16,11 @@ TableGame bigTwoScreens() {
     game.makeWatched = [](const CardTableServices& services) -> std::unique_ptr<QObject> {
         BigTwoOptions options;
         options.watch = true;
-        return std::make_unique<BigTwoSession>(std::move(options), servicesFrom(services));
+        return std::make_unique<BigTwoSession>(std::move(options), gameServices<BigTwoServices>(services));
     };
-    game.resume = [](const CardTableServices& services, const Bytes& payload) -> std::unique_ptr<QObject> {
-        auto session = std::make_unique<BigTwoSession>(BigTwoOptions{}, servicesFrom(services));
+    game.resume = [](const CardTableServices& services, const Bytes& payload,
+                     std::string_view) -> std::unique_ptr<QObject> {
+        auto session = std::make_unique<BigTwoSession>(BigTwoOptions{}, gameServices<BigTwoServices>(services));
         if (!session->restore(payload)) return nullptr;
         return session;
     };

@@ -8,16 +8,6 @@
 
 namespace zv::ui {
 
-namespace {
-
-DouDizhuServices servicesFrom(const CardTableServices& services) {
-    DouDizhuServices out;
-    static_cast<CardTableServices&>(out) = services;
-    return out;
-}
-
-}  // namespace
-
 TableGame douDizhuScreens() {
     TableGame game;
     game.key = std::string(rawValue(CardGameKind::douDizhu));
@@ -26,10 +16,11 @@ TableGame douDizhuScreens() {
     game.makeWatched = [](const CardTableServices& services) -> std::unique_ptr<QObject> {
         DouDizhuOptions options;
         options.watch = true;
-        return std::make_unique<DouDizhuSession>(std::move(options), servicesFrom(services));
+        return std::make_unique<DouDizhuSession>(std::move(options), gameServices<DouDizhuServices>(services));
     };
-    game.resume = [](const CardTableServices& services, const Bytes& payload) -> std::unique_ptr<QObject> {
-        auto session = std::make_unique<DouDizhuSession>(DouDizhuOptions{}, servicesFrom(services));
+    game.resume = [](const CardTableServices& services, const Bytes& payload,
+                     std::string_view) -> std::unique_ptr<QObject> {
+        auto session = std::make_unique<DouDizhuSession>(DouDizhuOptions{}, gameServices<DouDizhuServices>(services));
         if (!session->restore(payload)) return nullptr;
         return session;
     };

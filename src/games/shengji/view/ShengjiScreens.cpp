@@ -7,31 +7,11 @@
 #include "games/shengji/view/ShengjiReplayModel.h"
 #include "games/shengji/view/ShengjiReplayRow.h"
 #include "games/shengji/view/ShengjiViews.h"
-#include "records/SavedCardGames.h"
 
 #include <string>
 #include <string_view>
 
 namespace zv::ui {
-
-namespace {
-
-ShengjiServices servicesFrom(const CardTableServices& services) {
-    ShengjiServices out;
-    static_cast<CardTableServices&>(out) = services;
-    return out;
-}
-
-// The goal the saved match of this payload was filed under: the saved game's
-// record carries it, the payload does not.
-ShengjiGoal savedGoal(const CardTableServices& services, const Bytes& payload) {
-    SavedGames& store = services.savedGames ? *services.savedGames : SavedGames::shared();
-    const std::optional<SavedCardGame> saved = store.game(CardGameKind::shengji);
-    if (!saved || saved->hosted || std::string_view(saved->payload) != std::string_view(payload)) return ShengjiGoal::quick;
-    return shengjiGoalFromRaw(saved->goal).value_or(ShengjiGoal::quick);
-}
-
-}  // namespace
 
 TableGame shengjiScreens() {
     TableGame game;
@@ -45,12 +25,13 @@ TableGame shengjiScreens() {
         ShengjiOptions options;
         options.watch = true;
         options.goal = ShengjiGoal::full;
-        return std::make_unique<ShengjiSession>(std::move(options), servicesFrom(services));
+        return std::make_unique<ShengjiSession>(std::move(options), gameServices<ShengjiServices>(services));
     };
-    game.resume = [](const CardTableServices& services, const Bytes& payload) -> std::unique_ptr<QObject> {
+    game.resume = [](const CardTableServices& services, const Bytes& payload,
+                     std::string_view goal) -> std::unique_ptr<QObject> {
         ShengjiOptions options;
-        options.goal = savedGoal(services, payload);
-        auto session = std::make_unique<ShengjiSession>(std::move(options), servicesFrom(services));
+        options.goal = shengjiGoalFromRaw(goal).value_or(ShengjiGoal::quick);
+        auto session = std::make_unique<ShengjiSession>(std::move(options), gameServices<ShengjiServices>(services));
         if (!session->restore(payload)) return nullptr;
         return session;
     };

@@ -135,7 +135,7 @@ QVariantList ShengjiTableModel::headerPills() const {
             return out;
         }
         const std::int64_t seat = g.declaration->seat;
-        const QString who = seat == 0 ? text("you") : seatName(seat);
+        const QString who = seat == 0 && session()->isSeatedPlayer() ? text("you") : seatName(seat);
         if (g.declaration->suit) {
             out.append(pill(text("%1 declared by %2").arg(qs(suitSymbol(*g.declaration->suit)), who), "", "lightGold"));
         } else {
@@ -149,7 +149,9 @@ QVariantList ShengjiTableModel::headerPills() const {
         out.append(pill(text("No trump suit"), "", "lightGold"));
     }
     if (g.bankerSeat) {
-        const QString banker = *g.bankerSeat == 0 ? text("Banker: you") : text("Banker: %1").arg(seatName(*g.bankerSeat));
+        const QString banker = *g.bankerSeat == 0 && session()->isSeatedPlayer()
+                                   ? text("Banker: you")
+                                   : text("Banker: %1").arg(seatName(*g.bankerSeat));
         out.append(pill(banker, "flag.fill", "white"));
         out.append(pill(QStringLiteral("%1/80").arg(g.attackerPoints), "bolt.fill", g.attackerPoints >= 80 ? "red" : "white"));
     }

@@ -40,6 +40,40 @@ struct ShengjiClock {
     ~ShengjiClock() { Scheduler::setShared(nullptr); }
 };
 
+// Services over one device's stores (`settings`, `cardGames`, `progress`,
+// `saved`, `replays`) on the manual clock: its own seeded `generator`, the
+// sound cues and haptics written down in `cues` and `haptics`, the decks of
+// `decks` where the device has them, and a search clock (`searchTime`) that
+// is a second later at every reading, so each search makes its six attempts
+// and stops.
+template <class Device>
+ShengjiServices deviceServices(Device& d, ManualScheduler& clock) {
+    ShengjiServices s;
+    s.settings = &d.settings;
+    s.cardGames = &d.cardGames;
+    s.progress = &d.progress;
+    s.savedGames = &d.saved;
+    s.replays = &d.replays;
+    s.scheduler = &clock;
+    s.random = [&d] { return d.generator.next(); };
+    s.sound = [&d](SoundCue cue) { d.cues.push_back(cue); };
+    s.haptic = [&d](int kind) { d.haptics.push_back(kind); };
+    if constexpr (requires { d.decks; }) {
+        s.deck = [&d] {
+            if (d.decks.empty()) return std::vector<Card>{};
+            std::vector<Card> deck = std::move(d.decks.front());
+            d.decks.pop_front();
+            return deck;
+        };
+    }
+    s.searchClock = [&d] {
+        d.searchTime += std::chrono::seconds(1);
+        return d.searchTime;
+    };
+    s.searchThreads = 1;
+    return s;
+}
+
 struct ShengjiFixture : ::testing::Test, ShengjiClock {
     QTemporaryDir folder;
     std::unique_ptr<Preferences> prefs = Preferences::temporary();
@@ -64,30 +98,7 @@ struct ShengjiFixture : ::testing::Test, ShengjiClock {
         settings.setPlayerName(QStringLiteral("Ann"));
     }
 
-    ShengjiServices services() {
-        ShengjiServices s;
-        s.settings = &settings;
-        s.cardGames = &cardGames;
-        s.progress = &progress;
-        s.savedGames = &saved;
-        s.replays = &replays;
-        s.scheduler = &clock;
-        s.random = [this] { return generator.next(); };
-        s.sound = [this](SoundCue cue) { cues.push_back(cue); };
-        s.haptic = [this](int kind) { haptics.push_back(kind); };
-        s.deck = [this] {
-            if (decks.empty()) return std::vector<Card>{};
-            std::vector<Card> deck = std::move(decks.front());
-            decks.pop_front();
-            return deck;
-        };
-        s.searchClock = [this] {
-            searchTime += std::chrono::seconds(1);
-            return searchTime;
-        };
-        s.searchThreads = 1;
-        return s;
-    }
+    ShengjiServices services() { return deviceServices(*this, clock); }
 
     std::unique_ptr<ShengjiSession> make(ShengjiSession::Options options = {}) {
         return std::make_unique<ShengjiSession>(std::move(options), services());

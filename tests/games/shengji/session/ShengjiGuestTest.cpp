@@ -66,24 +66,7 @@ struct Device {
         settings.setPlayerName(QString::fromStdString(peer));
     }
 
-    ShengjiServices services(ManualScheduler& clock) {
-        ShengjiServices s;
-        s.settings = &settings;
-        s.cardGames = &cardGames;
-        s.progress = &progress;
-        s.savedGames = &saved;
-        s.replays = &replays;
-        s.scheduler = &clock;
-        s.random = [this] { return generator.next(); };
-        s.sound = [this](SoundCue cue) { cues.push_back(cue); };
-        s.haptic = [this](int kind) { haptics.push_back(kind); };
-        s.searchClock = [this] {
-            searchTime += std::chrono::seconds(1);
-            return searchTime;
-        };
-        s.searchThreads = 1;
-        return s;
-    }
+    ShengjiServices services(ManualScheduler& clock) { return deviceServices(*this, clock); }
 
     std::int64_t count(SoundCue cue) const { return std::count(cues.begin(), cues.end(), cue); }
     CardGameRecord record() const { return cardGames.record(CardGameKind::shengji); }

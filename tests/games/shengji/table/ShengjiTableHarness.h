@@ -90,30 +90,7 @@ struct TableDevice {
     TableDevice(const TableDevice&) = delete;
     TableDevice& operator=(const TableDevice&) = delete;
 
-    ShengjiServices services(ManualScheduler& clock) {
-        ShengjiServices s;
-        s.settings = &settings;
-        s.cardGames = &cardGames;
-        s.progress = &progress;
-        s.savedGames = &saved;
-        s.replays = &replays;
-        s.scheduler = &clock;
-        s.random = [this] { return generator.next(); };
-        s.sound = [this](SoundCue cue) { cues.push_back(cue); };
-        s.haptic = [this](int kind) { haptics.push_back(kind); };
-        s.deck = [this] {
-            if (decks.empty()) return std::vector<Card>{};
-            std::vector<Card> deck = std::move(decks.front());
-            decks.pop_front();
-            return deck;
-        };
-        s.searchClock = [this] {
-            searchTime += std::chrono::seconds(1);
-            return searchTime;
-        };
-        s.searchThreads = 1;
-        return s;
-    }
+    ShengjiServices services(ManualScheduler& clock) { return deviceServices(*this, clock); }
 
     CardTableGameFinder finder() {
         return [this](CardGameKind kind) -> const CardTableGame* {

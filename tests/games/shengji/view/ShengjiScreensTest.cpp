@@ -1,6 +1,6 @@
 // Shengji's registration with the application: its table screen, the
 // watched table (the full match), a saved match taken up again with the goal
-// it was saved under, the hosted table and the replay header reader.
+// it was saved under, the hosted table and the replay registration.
 
 #include "ShengjiViewFixture.h"
 
@@ -27,6 +27,7 @@ TEST_F(ShengjiScreens, TheTableScreenIsRegisteredUnderItsKeyWithTheHostedTableAn
     const ui::ReplayGame* replay = ui::registeredReplayGame(CardGameKind::shengji);
     ASSERT_NE(replay, nullptr);
     EXPECT_TRUE(replay->readHeader);
+    EXPECT_TRUE(replay->describeRow);
     EXPECT_EQ(replay->screen, QStringLiteral("qrc:/ZanvikCards/Shengji/ShengjiReplayScreen.qml"));
     EXPECT_TRUE(replay->watchable());
 }
@@ -57,7 +58,7 @@ TEST_F(ShengjiScreens, ASavedMatchIsTakenUpWithTheGoalItWasSavedUnder) {
         const Bytes payload(record.payload.begin(), record.payload.end());
         EXPECT_TRUE(game.restores(payload));
 
-        std::unique_ptr<QObject> object = game.resume(services(), payload);
+        std::unique_ptr<QObject> object = game.resume(services(), payload, record.goal);
         auto* resumed = qobject_cast<ShengjiSession*>(object.get());
         ASSERT_NE(resumed, nullptr);
         EXPECT_EQ(resumed->goal(), goal);
@@ -66,7 +67,7 @@ TEST_F(ShengjiScreens, ASavedMatchIsTakenUpWithTheGoalItWasSavedUnder) {
         saved.remove(CardGameKind::shengji);
     }
     EXPECT_FALSE(game.restores("{}"));
-    EXPECT_EQ(game.resume(services(), "{}"), nullptr);
+    EXPECT_EQ(game.resume(services(), "{}", "full"), nullptr);
 }
 
 TEST_F(ShengjiScreens, TheLauncherMakesASoloMatchOfTheGoalAskedFor) {

@@ -288,6 +288,19 @@ TEST_F(ShengjiTableModelTest, AWatchedTableShowsNoControlsAndNamesSeatZerosWinne
     ASSERT_TRUE(runUntil([&] { return session->heldTrick() && session->heldTrick()->winner == 0; }));
     EXPECT_EQ(model->controls(), QStringLiteral("watch"));
     EXPECT_EQ(model->trickWinnerText(), QStringLiteral("%1 takes it").arg(session->namesList().at(0)));
+
+    // Seat 0 is a computer player here: the header names it as banker.
+    ASSERT_TRUE(runUntil([&] {
+        return session->game().phase == ShengjiPhase::playing && session->game().bankerSeat == 0;
+    }));
+    QString banker;
+    for (const QVariant& pill : model->headerPills()) {
+        const QVariantMap map = pill.toMap();
+        if (map.value(QStringLiteral("symbol")) == QStringLiteral("flag.fill")) {
+            banker = map.value(QStringLiteral("text")).toString();
+        }
+    }
+    EXPECT_EQ(banker, QStringLiteral("Banker: %1").arg(session->namesList().at(0)));
 }
 
 TEST_F(ShengjiTableModelTest, TheSummaryAfterADealLeadsToTheNextDeal) {
