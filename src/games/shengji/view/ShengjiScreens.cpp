@@ -39,7 +39,7 @@ TableGame shengjiScreens() {
     game.stop = stopSession<ShengjiSession>;
     // The table at the scenes of a match (ShengjiReference).
     const QString gallery = QStringLiteral("qrc:/ZanvikCards/Shengji/ShengjiGallery.qml");
-    for (const char* scene : {"declare", "trump", "bury", "trick", "lasttrick", "summary"})
+    for (const char* scene : {"declare", "trump", "bury", "trick", "lasttrick", "summary", "matchover"})
         game.referencePages.push_back({QStringLiteral("shengji-") + QLatin1String(scene), gallery,
                                        {{QStringLiteral("scene"), QLatin1String(scene)}}});
     // The replay screen on a match of computer players: mid-trick, at the
