@@ -5348,6 +5348,10 @@
         <translation>Dieses Match verlassen?</translation>
     </message>
     <message>
+        <source>Watch replay</source>
+        <translation>Wiederholung ansehen</translation>
+    </message>
+    <message>
         <source>Leave Match</source>
         <translation>Match verlassen</translation>
     </message>

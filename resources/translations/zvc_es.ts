@@ -5348,6 +5348,10 @@
         <translation>¿Salir de esta partida?</translation>
     </message>
     <message>
+        <source>Watch replay</source>
+        <translation>Ver la repetición</translation>
+    </message>
+    <message>
         <source>Leave Match</source>
         <translation>Salir de la partida</translation>
     </message>

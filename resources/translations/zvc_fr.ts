@@ -5348,6 +5348,10 @@
         <translation>Quitter ce match ?</translation>
     </message>
     <message>
+        <source>Watch replay</source>
+        <translation>Voir le replay</translation>
+    </message>
+    <message>
         <source>Leave Match</source>
         <translation>Quitter le match</translation>
     </message>

@@ -5341,6 +5341,10 @@
         <translation>このマッチを終了しますか？</translation>
     </message>
     <message>
+        <source>Watch replay</source>
+        <translation>リプレイを見る</translation>
+    </message>
+    <message>
         <source>Leave Match</source>
         <translation>マッチを終了</translation>
     </message>

@@ -5341,6 +5341,10 @@
         <translation>이 매치에서 나갈까요?</translation>
     </message>
     <message>
+        <source>Watch replay</source>
+        <translation>리플레이 보기</translation>
+    </message>
+    <message>
         <source>Leave Match</source>
         <translation>매치 나가기</translation>
     </message>

@@ -5341,6 +5341,10 @@
         <translation>离开本场比赛？</translation>
     </message>
     <message>
+        <source>Watch replay</source>
+        <translation>观看回放</translation>
+    </message>
+    <message>
         <source>Leave Match</source>
         <translation>离开比赛</translation>
     </message>

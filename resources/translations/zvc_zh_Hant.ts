@@ -5341,6 +5341,10 @@
         <translation>離開本場比賽？</translation>
     </message>
     <message>
+        <source>Watch replay</source>
+        <translation>觀看重播</translation>
+    </message>
+    <message>
         <source>Leave Match</source>
         <translation>離開比賽</translation>
     </message>

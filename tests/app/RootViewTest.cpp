@@ -809,7 +809,7 @@ TEST_F(RootViewTest, TheGamesScreenNamesComeFromTheirRegistrationsAndOpenThrough
     // The names reference renderings take, as they always were.
     EXPECT_EQ(root.gameScreenNames(),
               (QStringList{"bigtwo", "bigtwo-watch", "bigtwo-replay", "doudizhu", "doudizhu-watch", "doudizhu-replay",
-                           "shengji", "shengji-watch", "blackjack", "blackjack-watch", "blackjack-replay", "klondike", "klondike-watch", "freecell",
+                           "shengji", "shengji-watch", "shengji-replay", "blackjack", "blackjack-watch", "blackjack-replay", "klondike", "klondike-watch", "freecell",
                            "freecell-watch", "spider", "spider-watch"}));
     const struct {
         const char* name;
@@ -820,6 +820,7 @@ TEST_F(RootViewTest, TheGamesScreenNamesComeFromTheirRegistrationsAndOpenThrough
         {"doudizhu", Screen::cards, "douDizhu"},
         {"spider-watch", Screen::watching, "spider"},
         {"blackjack-replay", Screen::replay, "blackjack"},
+        {"shengji-replay", Screen::replay, "shengji"},
     };
     for (const auto& row : rows) {
         root.leaveRoom();

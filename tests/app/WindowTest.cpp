@@ -10,7 +10,10 @@
 #include "games/doudizhu/DouDizhuReplayPlayer.h"
 #include "games/doudizhu/session/DouDizhuReplayStore.h"
 #include "games/doudizhu/session/DouDizhuSession.h"
+#include "games/shengji/ShengjiReplayPlayer.h"
+#include "games/shengji/session/ShengjiReplayStore.h"
 #include "games/shengji/session/ShengjiSession.h"
+#include "games/shengji/view/ShengjiReplayModel.h"
 #include "games/doudizhu/view/DouDizhuReplayModel.h"
 #include "games/twentyone/BlackjackDemonstration.h"
 #include "games/twentyone/session/BlackjackReplayStore.h"
@@ -29,6 +32,7 @@
 #include "ui/kit/PictureProvider.h"
 #include "ui/kit/SeatLook.h"
 #include "ui/kit/TableGames.h"
+#include "records/view/GameHistoryModel.h"
 #include "records/view/ReplayGames.h"
 #include "ui/lobby/LobbyGallery.h"
 
@@ -873,6 +877,82 @@ TEST_F(WindowTest, TheCardRoomsHistoryOpensADouDizhuReplayThatSteps) {
     zv::ReplayStore::shared().remove(zv::CardGameKind::douDizhu, log.id);
 }
 
+// A recorded Shengji match and a guest's partial log of it, watched from the
+// Card Room's history: each row can be watched, the screen opens on the log
+// at its first position with its help closed, steps by play and by trick,
+// and leaving returns to the history; the guest's log shows no hands switch
+// and explains why in its help.
+TEST_F(WindowTest, TheCardRoomsHistoryOpensShengjiReplaysWholeAndPartial) {
+    zv::registerGames();
+    const zv::shengji::ShengjiReplay whole = zv::shengji::sampleReplay(11, 2, false);
+    const zv::shengji::ShengjiReplay partial = zv::shengji::sampleReplay(12, 1, true);
+    zv::saveShengji(zv::ReplayStore::shared(), whole);
+    zv::saveShengji(zv::ReplayStore::shared(), partial);
+    load();
+    rootView.enterRoomNamed(QStringLiteral("cardRoom"));
+    QQuickItem* room = currentScreen(window);
+    ASSERT_TRUE(isA(room, "RoomScreen"));
+    room->setProperty("showHistory", true);
+    auto* loader = room->findChild<QQuickItem*>(QStringLiteral("historyLoader"));
+    ASSERT_NE(loader, nullptr);
+    auto* history = loader->property("item").value<QQuickItem*>();
+    ASSERT_NE(history, nullptr);
+    auto* rows = history->property("model").value<QAbstractItemModel*>();
+    ASSERT_NE(rows, nullptr);
+    QStringList watchable;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QModelIndex at = rows->index(row, 0);
+        if (at.data(zv::ui::GameHistoryModel::kindRole).toString() == QStringLiteral("shengji") &&
+            at.data(zv::ui::GameHistoryModel::canWatchRole).toBool())
+            watchable << at.data(zv::ui::GameHistoryModel::replayIdRole).toString();
+    }
+    EXPECT_TRUE(watchable.contains(QString::fromStdString(whole.id)));
+    EXPECT_TRUE(watchable.contains(QString::fromStdString(partial.id)));
+
+    for (const zv::shengji::ShengjiReplay* log : {&whole, &partial}) {
+        SCOPED_TRACE(log->partial ? "partial" : "whole");
+        QMetaObject::invokeMethod(history, "open", Q_ARG(QVariant, QString::fromStdString(log->id)),
+                                  Q_ARG(QVariant, QStringLiteral("shengji")));
+        auto* screen = history->property("replayScreen").value<QQuickItem*>();
+        ASSERT_TRUE(isA(screen, "ShengjiReplayScreen"));
+        auto* model = qobject_cast<zv::ui::ShengjiReplayModel*>(screen->property("model").value<QObject*>());
+        ASSERT_NE(model, nullptr);
+        ASSERT_TRUE(model->loaded()) << model->problem().toStdString();
+        EXPECT_EQ(*model->replay(), *log);
+        EXPECT_EQ(model->index(), 0);
+        EXPECT_FALSE(screen->property("showHelp").toBool());
+
+        auto* controls = screen->findChild<QQuickItem*>(QStringLiteral("replayControls"));
+        ASSERT_NE(controls, nullptr);
+        QMetaObject::invokeMethod(controls->findChild<QQuickItem*>(QStringLiteral("nextPlay")), "clicked");
+        EXPECT_EQ(model->index(), 1);
+        QMetaObject::invokeMethod(controls->findChild<QQuickItem*>(QStringLiteral("nextTrick")), "clicked");
+        EXPECT_GT(model->index(), 1);
+        // The table is laid out once the window has drawn the screen.
+        QQuickItem* narration = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (QQuickItem* line : screen->findChildren<QQuickItem*>(QStringLiteral("narration")))
+                if (line->isVisible()) narration = line;
+            return narration != nullptr;
+        }));
+        EXPECT_EQ(narration->property("text").toString(), model->eventLine());
+        EXPECT_EQ(controls->findChild<QQuickItem*>(QStringLiteral("faceUpSwitch"))->isVisible(), !log->partial);
+
+        screen->setProperty("showHelp", true);
+        const QStringList paragraphs = helpParagraphs(screen);
+        ASSERT_EQ(paragraphs.size(), log->partial ? 4 : 3);
+        EXPECT_TRUE(paragraphs[0].startsWith(QStringLiteral("A replay shows the whole match again")));
+        screen->setProperty("showHelp", false);
+
+        QMetaObject::invokeMethod(screen, "leave");
+        EXPECT_EQ(history->property("replayScreen").value<QQuickItem*>(), nullptr);
+        EXPECT_EQ(rootView.screen(), zv::RootView::Screen::room);
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+    zv::ReplayStore::shared().remove(zv::CardGameKind::shengji, whole.id);
+    zv::ReplayStore::shared().remove(zv::CardGameKind::shengji, partial.id);
+}
+
 TEST_F(WindowTest, DouDizhuTablesOpenAtStartUpNewAndWatched) {
     load(QStringLiteral("doudizhu"));
     EXPECT_TRUE(isA(currentScreen(window), "DouDizhuTable"));
@@ -1022,10 +1102,13 @@ TEST_F(WindowTest, EveryRegisteredGameStartsResumesIsWatchedAndReplaysThroughThe
             stored.push_back(*log);
         }
     }
-    // Dou Dizhu keeps no sample log of its own.
+    // Dou Dizhu and Shengji keep no sample log of their own.
     const zv::doudizhu::Replay douDizhuLog = zv::doudizhu::sampleReplay(7, 1);
     zv::saveDouDizhu(zv::ReplayStore::shared(), douDizhuLog);
     stored.push_back(zv::StoredReplay{zv::CardGameKind::douDizhu, douDizhuLog.id, 0, {}});
+    const zv::shengji::ShengjiReplay shengjiLog = zv::shengji::sampleReplay(7, 1, false);
+    zv::saveShengji(zv::ReplayStore::shared(), shengjiLog);
+    stored.push_back(zv::StoredReplay{zv::CardGameKind::shengji, shengjiLog.id, 0, {}});
     load();
 
     int cardGames = 0;

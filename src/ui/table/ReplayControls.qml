@@ -11,16 +11,19 @@ import ZanvikCards.Table
 //
 // A game whose outer step buttons move by rounds, not tricks, sets
 // `roundSteps` (which also drops the trick bar); a game whose switch shows
-// something else than the other hands names its two states.
+// something else than the other hands names its two states, and one with
+// nothing to show or hide turns it off (`showSwitch`).
 Item {
     id: root
 
     property QtObject model: null
     property bool roundSteps: false
     property bool showTrickBar: !roundSteps
-    // The switch's label while the model's showAll is on, and while it is off.
+    // The switch's label while the model's showAll is on, and while it is off;
+    // a game whose replay can hide no hand drops the switch.
     property string switchOnText: qsTr("Hide other hands")
     property string switchOffText: qsTr("Show all hands")
+    property bool showSwitch: true
 
     readonly property color pine: Qt.rgba(0.09, 0.15, 0.13, 1)
 
@@ -170,6 +173,8 @@ Item {
                 border.color: Qt.rgba(0.24, 0.12, 0.02, 0.6)
                 scale: trickBar.pressed ? 1.12 : 1
                 Behavior on scale { NumberAnimation { duration: 100 } }
+                // The arrow keys move it while the keyboard is on it.
+                FocusRing { shown: trickBar.visualFocus }
             }
         }
 
@@ -236,6 +241,7 @@ Item {
             PrimaryButton {
                 id: faceUp
                 objectName: "faceUpSwitch"
+                visible: root.showSwitch
                 kind: PrimaryButton.Kind.Quiet
                 Layout.fillWidth: true
                 implicitHeight: 34

@@ -24,6 +24,9 @@ ZVSheet {
         ]
     }
 
+    // Its chrome sits inside the language wrapper: the name is given here.
+    sheetName: qsTr("Replay")
+
     width: Math.min(parent ? parent.width - 48 : 560, 560)
     height: Math.min(parent ? parent.height - 48 : 520, 520)
 

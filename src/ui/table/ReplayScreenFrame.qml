@@ -37,6 +37,37 @@ Item {
     signal leaveRequested()
 
     onVisibleChanged: if (!visible && model) model.stopPlayback()
+
+    // The keyboard alone: Left and Right step one play back or on, with
+    // Shift (or Page Up and Page Down) one trick; Space plays or pauses. A
+    // control that has the keyboard keeps the keys it uses itself (a
+    // button's Space, the trick bar's arrows); a screen that takes the
+    // keyboard itself forwards its keys here.
+    Keys.onPressed: event => {
+        if (!model || !model.loaded || event.isAutoRepeat && event.key === Qt.Key_Space)
+            return
+        const shift = (event.modifiers & Qt.ShiftModifier) !== 0
+        switch (event.key) {
+        case Qt.Key_Left:
+            shift ? model.previousTrick() : model.step(-1)
+            break
+        case Qt.Key_Right:
+            shift ? model.nextTrick() : model.step(1)
+            break
+        case Qt.Key_PageUp:
+            model.previousTrick()
+            break
+        case Qt.Key_PageDown:
+            model.nextTrick()
+            break
+        case Qt.Key_Space:
+            model.togglePlay()
+            break
+        default:
+            return
+        }
+        event.accepted = true
+    }
     Component.onDestruction: if (model) model.stopPlayback()
 
     Backdrop {

@@ -21,8 +21,9 @@ Item {
     signal menu()
 
     // Room for what the card offers once the match is over (its replay),
-    // between the bottom note and the footer.
+    // between the bottom note and the footer, shown while `extraShown`.
     default property alias extra: extraSlot.data
+    property bool extraShown: true
 
     readonly property string headline: model ? model.summaryTitle : ""
     readonly property color gold: Qt.rgba(0.97, 0.79, 0.34, 1)
@@ -169,7 +170,7 @@ Item {
             ColumnLayout {
                 id: extraSlot
                 objectName: "replaySlot"
-                visible: children.length > 0
+                visible: summary.extraShown && children.length > 0
                 Layout.fillWidth: true
                 spacing: 0
             }

@@ -5,8 +5,9 @@ import ZanvikCards.Shengji
 // cards being dealt with a declaration to make ("declare"), the banker's
 // trump chooser ("trump"), the person burying the bottom ("bury"), a
 // finished trick held on the felt ("trick"), the last trick with every hand
-// shown ("lasttrick") or the deal summary ("summary"). The match stands
-// still there (ShengjiReference).
+// shown ("lasttrick"), the deal summary ("summary") or a recorded match's
+// last summary with its replay ("matchover"). The match stands still there
+// (ShengjiReference).
 Item {
     id: gallery
 

@@ -3,6 +3,7 @@
 #include "core/SeededGenerator.h"
 #include "games/shengji/ShengjiBot.h"
 #include "games/shengji/ShengjiGame.h"
+#include "games/shengji/session/ShengjiWire.h"
 #include "platform/AppLanguage.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"
@@ -29,7 +30,7 @@ using shengji::ShengjiGame;
 using Phase = ShengjiGame::Phase;
 namespace Bot = shengji::ShengjiBot;
 
-enum class Scene { declare, trump, bury, trick, lastTrick, summary };
+enum class Scene { declare, trump, bury, trick, lastTrick, summary, matchOver };
 
 std::optional<Scene> sceneNamed(std::string_view name) {
     if (name == "declare") return Scene::declare;
@@ -38,6 +39,7 @@ std::optional<Scene> sceneNamed(std::string_view name) {
     if (name == "trick") return Scene::trick;
     if (name == "lasttrick") return Scene::lastTrick;
     if (name == "summary") return Scene::summary;
+    if (name == "matchover") return Scene::matchOver;
     return std::nullopt;
 }
 
@@ -51,6 +53,7 @@ std::uint64_t firstSeed(Scene scene) {
         case Scene::trick: return 1;
         case Scene::lastTrick: return 2;
         case Scene::summary: return 1;
+        case Scene::matchOver: return 1;
     }
     return 1;
 }
@@ -136,7 +139,10 @@ public:
         ShengjiOptions options;
         options.goal = ShengjiGoal::quick;
         options.difficulty = Difficulty::normal;
+        if (scene == Scene::matchOver) settings.setRecordGames(true);
         session = new ShengjiSession(std::move(options), std::move(services), this);
+        // The match's last deal: both teams at 5 of the quick match.
+        if (scene == Scene::matchOver && !session->restore(lastDealOfAQuickMatch(session->names()))) return false;
         session->start();
         for (int step = 0; step < 200000; ++step) {
             if (reached(scene)) return true;
@@ -163,8 +169,22 @@ private:
                 return game.phase == Phase::playing && s.isHumanToPlay() && !game.plays.empty() &&
                        game.plays.size() < 3 && game.hands[static_cast<std::size_t>(game.plays.front().seat)].empty();
             case Scene::summary: return s.hasSettlement() && game.outcome.has_value();
+            case Scene::matchOver: return s.hasSettlement() && s.matchWinner().has_value();
         }
         return false;
+    }
+
+    // A saved quick match of the table's seats at its sixth deal with both
+    // teams at 5, dealt from the table's seed: a deal or two from its end.
+    Bytes lastDealOfAQuickMatch(std::vector<std::string> names) const {
+        shengji::ShengjiSaved saved;
+        std::vector<Card> deck = shengji::shengjiDeck();
+        SeededGenerator shuffler(seed_);
+        shuffleSeeded(deck, shuffler);
+        saved.game = *ShengjiGame::init(deck, {5, 5}, 0, 0);
+        saved.names = std::move(names);
+        saved.dealNumber = 6;
+        return shengji::encodeSaved(saved).value_or(Bytes{});
     }
 
     // Makes the person's move when there is one to make: the computer
@@ -173,6 +193,10 @@ private:
     bool actForPerson(Scene scene) {
         ShengjiSession& s = *session;
         const ShengjiGame& game = s.game();
+        if (scene == Scene::matchOver && s.hasSettlement() && !s.matchWinner()) {
+            s.startNextDeal();
+            return true;
+        }
         if (s.isHumanToChooseTrump()) {
             s.chooseTrump(Bot::chooseTrump(game, 0));
             return true;

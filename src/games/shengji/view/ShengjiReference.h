@@ -10,6 +10,8 @@
 //   lasttrick  the last trick, the person to play before another seat, every
 //              hand shown
 //   summary    the first deal over, its summary shown
+//   matchover  a recorded quick match won, its last summary offering the
+//              match's replay
 //
 // The match runs on a clock of its own that stands still once there (so the
 // page holds the scene) and with settings, records, progress, saved games and

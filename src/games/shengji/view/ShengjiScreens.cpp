@@ -39,9 +39,19 @@ TableGame shengjiScreens() {
     game.stop = stopSession<ShengjiSession>;
     // The table at the scenes of a match (ShengjiReference).
     const QString gallery = QStringLiteral("qrc:/ZanvikCards/Shengji/ShengjiGallery.qml");
-    for (const char* scene : {"declare", "trump", "bury", "trick", "lasttrick", "summary"})
+    for (const char* scene : {"declare", "trump", "bury", "trick", "lasttrick", "summary", "matchover"})
         game.referencePages.push_back({QStringLiteral("shengji-") + QLatin1String(scene), gallery,
                                        {{QStringLiteral("scene"), QLatin1String(scene)}}});
+    // The replay screen on a match of computer players: mid-trick, at the
+    // first deal's outcome, as a guest recorded it, and with its help open.
+    const QString replayGallery = QStringLiteral("qrc:/ZanvikCards/Shengji/ShengjiReplayGallery.qml");
+    game.referencePages.push_back({QStringLiteral("shengji-replay-gallery"), replayGallery, {}});
+    game.referencePages.push_back(
+        {QStringLiteral("shengji-replay-outcome"), replayGallery, {{QStringLiteral("frame"), QStringLiteral("outcome")}}});
+    game.referencePages.push_back(
+        {QStringLiteral("shengji-replay-partial"), replayGallery, {{QStringLiteral("partial"), true}}});
+    game.referencePages.push_back(
+        {QStringLiteral("shengji-replay-help"), replayGallery, {{QStringLiteral("help"), true}}});
     return game;
 }
 
@@ -50,6 +60,7 @@ ReplayGame shengjiReplayGame() {
     game.kind = CardGameKind::shengji;
     game.readHeader = readShengjiReplayHeader;
     game.describeRow = history::shengjiRowFromJson;
+    game.screen = QStringLiteral("qrc:/ZanvikCards/Shengji/ShengjiReplayScreen.qml");
     game.open = CardReplayModel::opener(ShengjiReplayModel::staticMetaObject);
     return game;
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Window
 import ZanvikCards.Kit
 import "qrc:/ZanvikCards/Kit/KitKeys.js" as KitKeys
@@ -10,8 +11,9 @@ import ZanvikCards.Shengji
 // the top bar with the deal line, the trump and level header, the felt with
 // the three other seats and the trick, and the bottom panel with the status
 // line, the turn clock, the controls of the phase and the hand; over it the
-// trump chooser, the deal summary, the rules and the leave dialog; under it,
-// on a watched table, the watch controls.
+// trump chooser, the deal summary (with the match's replay once a recorded
+// match is over), the rules and the leave dialog; under it, on a watched
+// table, the watch controls.
 //
 // Give it `session` (a ShengjiSession); without one it makes a solo match of
 // its own to `goal` ("full" to the Ace, "quick" to 6) when it is first
@@ -206,6 +208,91 @@ Item {
         onMenu: root.exitRequested()
         // Over the table, it takes the keyboard from the hand behind it.
         onShownChanged: if (shown && root.Window.active) Qt.callLater(() => takeKeyboard(root.keyboardInUse))
+
+        // Once a recorded match is over, its replay.
+        extraShown: root.replayOffered
+        PrimaryButton {
+            id: watchReplayButton
+            objectName: "watchReplayButton"
+            Layout.fillWidth: true
+            Layout.minimumHeight: 38
+            implicitHeight: 38
+            topPadding: 4
+            bottomPadding: 4
+            kind: PrimaryButton.Kind.Quiet
+            text: qsTr("Watch replay")
+            onClicked: root.watchReplay()
+            contentItem: Item {
+                implicitWidth: watchRow.implicitWidth
+                implicitHeight: watchRow.implicitHeight
+                Row {
+                    id: watchRow
+                    anchors.centerIn: parent
+                    spacing: 8
+                    KitSymbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16
+                        height: 16
+                        name: "play.rectangle.fill"
+                        color: watchReplayButton.look.text
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: watchReplayButton.text
+                        textFormat: Text.PlainText
+                        font: watchReplayButton.font
+                        color: watchReplayButton.look.text
+                    }
+                }
+            }
+        }
+    }
+
+    // The replay of the match just played, over the whole table: offered on
+    // the summary once a recorded match is over and its log holds a play.
+    // The replay takes a copy of the log as it opens; closing it shows the
+    // summary as it was. Watching changes nothing at the table.
+    property bool watchingReplay: false
+    readonly property bool replayOffered: summary.shown && tableModel.matchOver
+                                          && replayProbe.recordingWatchable(root.table)
+    function watchReplay() {
+        if (replayOffered)
+            watchingReplay = true
+    }
+    // Asks whether the table's recording can be watched (nothing is opened in it).
+    ShengjiReplayModel {
+        id: replayProbe
+    }
+    Item {
+        id: replayOverlay
+        objectName: "replayOverlay"
+        anchors.fill: parent
+        opacity: root.watchingReplay ? 1 : 0
+        // Shown at once, so that the replay can take the keyboard as it opens.
+        visible: root.watchingReplay || opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+
+        // The table under the replay takes no clicks.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onWheel: (wheel) => wheel.accepted = true
+        }
+        Loader {
+            id: replayLoader
+            anchors.fill: parent
+            active: root.watchingReplay || replayOverlay.visible
+            onLoaded: item.forceActiveFocus()
+            sourceComponent: ShengjiReplayScreen {
+                objectName: "replayScreen"
+                recording: root.table
+                store: root.store
+                onClosed: {
+                    root.watchingReplay = false
+                    summary.takeKeyboard(root.keyboardInUse)
+                }
+            }
+        }
     }
 
     RulesSheet {

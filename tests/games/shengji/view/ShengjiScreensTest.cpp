@@ -28,7 +28,8 @@ TEST_F(ShengjiScreens, TheTableScreenIsRegisteredUnderItsKeyWithTheHostedTableAn
     ASSERT_NE(replay, nullptr);
     EXPECT_TRUE(replay->readHeader);
     EXPECT_TRUE(replay->describeRow);
-    EXPECT_TRUE(replay->open);
+    EXPECT_EQ(replay->screen, QStringLiteral("qrc:/ZanvikCards/Shengji/ShengjiReplayScreen.qml"));
+    EXPECT_TRUE(replay->watchable());
 }
 
 TEST_F(ShengjiScreens, AWatchedTablePlaysTheFullMatch) {
