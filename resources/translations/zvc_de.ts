@@ -5056,6 +5056,10 @@
         <translation>Ohne Trumpf · du bist Bankhalter</translation>
     </message>
     <message>
+        <source>Nobody declared. You are the banker and choose the trump suit.</source>
+        <translation>Niemand hat angesagt. Du bist Bankhalter und wählst die Trumpffarbe.</translation>
+    </message>
+    <message>
         <source>No trump · %1 is the banker</source>
         <translation>Ohne Trumpf · %1 ist Bankhalter</translation>
     </message>

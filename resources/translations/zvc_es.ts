@@ -5056,6 +5056,10 @@
         <translation>Sin triunfo · eres el banquero</translation>
     </message>
     <message>
+        <source>Nobody declared. You are the banker and choose the trump suit.</source>
+        <translation>Nadie declaró. Tú eres el banquero y eliges el palo de triunfo.</translation>
+    </message>
+    <message>
         <source>No trump · %1 is the banker</source>
         <translation>Sin triunfo · %1 es el banquero</translation>
     </message>

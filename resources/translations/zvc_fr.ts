@@ -5056,6 +5056,10 @@
         <translation>Sans-atout · vous êtes le banquier</translation>
     </message>
     <message>
+        <source>Nobody declared. You are the banker and choose the trump suit.</source>
+        <translation>Personne n’a annoncé. Vous êtes le banquier et choisissez la couleur d’atout.</translation>
+    </message>
+    <message>
         <source>No trump · %1 is the banker</source>
         <translation>Sans-atout · %1 est le banquier</translation>
     </message>

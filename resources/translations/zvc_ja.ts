@@ -5049,6 +5049,10 @@
         <translation>切り札なし · あなたが親</translation>
     </message>
     <message>
+        <source>Nobody declared. You are the banker and choose the trump suit.</source>
+        <translation>誰も宣言しませんでした。あなたが親で、切り札スートを選びます。</translation>
+    </message>
+    <message>
         <source>No trump · %1 is the banker</source>
         <translation>切り札なし · %1が親</translation>
     </message>

@@ -5049,6 +5049,10 @@
         <translation>노트럼프 · 당신이 장가</translation>
     </message>
     <message>
+        <source>Nobody declared. You are the banker and choose the trump suit.</source>
+        <translation>아무도 선언하지 않았습니다. 당신이 장가이며 트럼프 무늬를 고릅니다.</translation>
+    </message>
+    <message>
         <source>No trump · %1 is the banker</source>
         <translation>노트럼프 · %1 님이 장가</translation>
     </message>

@@ -5049,6 +5049,10 @@
         <translation>无主 · 你是庄家</translation>
     </message>
     <message>
+        <source>Nobody declared. You are the banker and choose the trump suit.</source>
+        <translation>无人亮主。你是庄家，由你定主。</translation>
+    </message>
+    <message>
         <source>No trump · %1 is the banker</source>
         <translation>无主 · %1 是庄家</translation>
     </message>

@@ -5049,6 +5049,10 @@
         <translation>無主 · 你是莊家</translation>
     </message>
     <message>
+        <source>Nobody declared. You are the banker and choose the trump suit.</source>
+        <translation>無人亮主。你是莊家，由你定主。</translation>
+    </message>
+    <message>
         <source>No trump · %1 is the banker</source>
         <translation>無主 · %1 是莊家</translation>
     </message>

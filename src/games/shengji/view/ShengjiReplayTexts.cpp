@@ -89,6 +89,7 @@ std::int64_t replayBottomPoints(std::span<const Card> cards) noexcept { return c
 //   finishDeclaring, no declaration   "Nobody declared. West is the banker and chooses the trump suit."
 //   finishDeclaring, no trump suit    "No trump · West is the banker"
 //   finishDeclaring                   "♥ is trump · West is the banker"
+//   (the three above, the human seat) "… You are the banker" / "… You are the banker and choose …"
 //   chooseTrump, none / a suit        "West chose no trump suit" / "West chose ♥ as trump"
 //   bury, cards / none                "West buried the bottom (25 points)" / "West buried the bottom"
 //   play, a lead                      "You lead" (the human seat) / "West leads"
@@ -101,6 +102,11 @@ std::string replayNarration(const ShengjiReplay& replay, const SJReplayFrame& fr
         case Type::declare: return declarationSentence(replay, event.declaration);
         case Type::finishDeclaring:
             if (!frame.banker) return {};
+            if (isHuman(replay, *frame.banker)) {
+                if (!frame.declaration) return tr("Nobody declared. You are the banker and choose the trump suit.");
+                if (!frame.trump) return tr("No trump · You are the banker");
+                return fillIn(tr("%1 is trump · You are the banker"), {suitText(frame.trump)});
+            }
             if (!frame.declaration)
                 return fillIn(tr("Nobody declared. %1 is the banker and chooses the trump suit."),
                               {bankerName(replay, frame)});
