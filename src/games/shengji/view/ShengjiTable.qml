@@ -253,15 +253,10 @@ Item {
     // The replay takes a copy of the log as it opens; closing it shows the
     // summary as it was. Watching changes nothing at the table.
     property bool watchingReplay: false
-    readonly property bool replayOffered: summary.shown && tableModel.matchOver
-                                          && replayProbe.recordingWatchable(root.table)
+    readonly property bool replayOffered: tableModel.replayOffered
     function watchReplay() {
         if (replayOffered)
             watchingReplay = true
-    }
-    // Asks whether the table's recording can be watched (nothing is opened in it).
-    ShengjiReplayModel {
-        id: replayProbe
     }
     Item {
         id: replayOverlay

@@ -1,4 +1,5 @@
 #include "games/shengji/view/ShengjiTableModel.h"
+#include "games/shengji/view/ShengjiReplayModel.h"
 
 #include "records/view/HistoryRows.h"
 #include "ui/kit/HandItem.h"
@@ -504,6 +505,10 @@ bool ShengjiTableModel::summaryShown() const {
 bool ShengjiTableModel::ourTeamWon() const { return game() && game()->outcome && game()->outcome->winningTeam == 0; }
 
 bool ShengjiTableModel::matchOver() const { return session() && session()->matchWinner().has_value(); }
+
+bool ShengjiTableModel::replayOffered() const {
+    return summaryShown() && ShengjiReplayModel::recordingWatchable(session());
+}
 
 QString ShengjiTableModel::summaryIcon() const {
     return ourTeamWon() ? QStringLiteral("trophy.fill") : QStringLiteral("flag.checkered");

@@ -154,6 +154,9 @@ class ShengjiTableModel : public HandTableModel {
     // connected to a host (showsNextButton false: a text, not a button).
     Q_PROPERTY(QString summaryButtonText READ summaryButtonText NOTIFY changed)
     Q_PROPERTY(bool showsNextButton READ showsNextButton NOTIFY changed)
+    // The summary offers the replay of the match just played: the match is
+    // over and its recording holds a play.
+    Q_PROPERTY(bool replayOffered READ replayOffered NOTIFY changed)
 
 public:
     explicit ShengjiTableModel(QObject* parent = nullptr);
@@ -220,6 +223,7 @@ public:
     QString bottomNote() const;
     QString summaryButtonText() const;
     bool showsNextButton() const;
+    bool replayOffered() const;
 
     // ---- Actions ---------------------------------------------------------------
     // Declares with the legal declaration of that key (declareButtons' key);
