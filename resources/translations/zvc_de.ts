@@ -5387,5 +5387,29 @@
         <source>Spades</source>
         <translation>Pik</translation>
     </message>
+    <message>
+        <source>Front row</source>
+        <translation>Vordere Reihe</translation>
+    </message>
+    <message>
+        <source>Middle row</source>
+        <translation>Mittlere Reihe</translation>
+    </message>
+    <message>
+        <source>Back row</source>
+        <translation>Hintere Reihe</translation>
+    </message>
+    <message>
+        <source>FRONT</source>
+        <translation>VORNE</translation>
+    </message>
+    <message>
+        <source>MIDDLE</source>
+        <translation>MITTE</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>HINTEN</translation>
+    </message>
 </context>
 </TS>

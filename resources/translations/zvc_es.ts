@@ -5387,5 +5387,29 @@
         <source>Spades</source>
         <translation>Picas</translation>
     </message>
+    <message>
+        <source>Front row</source>
+        <translation>Fila delantera</translation>
+    </message>
+    <message>
+        <source>Middle row</source>
+        <translation>Fila central</translation>
+    </message>
+    <message>
+        <source>Back row</source>
+        <translation>Fila trasera</translation>
+    </message>
+    <message>
+        <source>FRONT</source>
+        <translation>DELANTERA</translation>
+    </message>
+    <message>
+        <source>MIDDLE</source>
+        <translation>CENTRAL</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>TRASERA</translation>
+    </message>
 </context>
 </TS>

@@ -5387,5 +5387,29 @@
         <source>Spades</source>
         <translation>Pique</translation>
     </message>
+    <message>
+        <source>Front row</source>
+        <translation>Rangée avant</translation>
+    </message>
+    <message>
+        <source>Middle row</source>
+        <translation>Rangée du milieu</translation>
+    </message>
+    <message>
+        <source>Back row</source>
+        <translation>Rangée arrière</translation>
+    </message>
+    <message>
+        <source>FRONT</source>
+        <translation>AVANT</translation>
+    </message>
+    <message>
+        <source>MIDDLE</source>
+        <translation>MILIEU</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>ARRIÈRE</translation>
+    </message>
 </context>
 </TS>

@@ -5380,5 +5380,29 @@
         <source>Spades</source>
         <translation>スペード</translation>
     </message>
+    <message>
+        <source>Front row</source>
+        <translation>フロント</translation>
+    </message>
+    <message>
+        <source>Middle row</source>
+        <translation>ミドル</translation>
+    </message>
+    <message>
+        <source>Back row</source>
+        <translation>バック</translation>
+    </message>
+    <message>
+        <source>FRONT</source>
+        <translation>フロント</translation>
+    </message>
+    <message>
+        <source>MIDDLE</source>
+        <translation>ミドル</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>バック</translation>
+    </message>
 </context>
 </TS>

@@ -5380,5 +5380,29 @@
         <source>Spades</source>
         <translation>스페이드</translation>
     </message>
+    <message>
+        <source>Front row</source>
+        <translation>프런트</translation>
+    </message>
+    <message>
+        <source>Middle row</source>
+        <translation>미들</translation>
+    </message>
+    <message>
+        <source>Back row</source>
+        <translation>백</translation>
+    </message>
+    <message>
+        <source>FRONT</source>
+        <translation>프런트</translation>
+    </message>
+    <message>
+        <source>MIDDLE</source>
+        <translation>미들</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>백</translation>
+    </message>
 </context>
 </TS>

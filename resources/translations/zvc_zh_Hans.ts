@@ -5380,5 +5380,29 @@
         <source>Spades</source>
         <translation>黑桃</translation>
     </message>
+    <message>
+        <source>Front row</source>
+        <translation>头道</translation>
+    </message>
+    <message>
+        <source>Middle row</source>
+        <translation>中道</translation>
+    </message>
+    <message>
+        <source>Back row</source>
+        <translation>尾道</translation>
+    </message>
+    <message>
+        <source>FRONT</source>
+        <translation>头道</translation>
+    </message>
+    <message>
+        <source>MIDDLE</source>
+        <translation>中道</translation>
+    </message>
+    <message>
+        <source>BACK</source>
+        <translation>尾道</translation>
+    </message>
 </context>
 </TS>
