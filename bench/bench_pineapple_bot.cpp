@@ -1,0 +1,2 @@
+// The Pineapple placement search.
+#include <benchmark/benchmark.h>

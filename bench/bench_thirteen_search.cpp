@@ -1,0 +1,2 @@
+// The Thirteen arrangement search and the strength sample.
+#include <benchmark/benchmark.h>

@@ -1,0 +1,1 @@
+#include "games/chinesepoker/ThirteenGame.h"
