@@ -1,0 +1,1 @@
+#include "games/chinesepoker/session/ThirteenSession.h"
