@@ -72,6 +72,25 @@ bool isStandardCard(const Card& card) noexcept {
     return card.rank >= 2 && card.rank <= 14 && suitRaw(card.suit) <= suitRaw(Suit::spades);
 }
 
+// Whether the rank counts hold two five-card straights side by side (an ace
+// may play low in either).
+bool holdsTwoStraights(const std::array<int, 15>& count) noexcept {
+    const auto rankOf = [](int r) { return r == 1 ? 14 : r; };
+    for (int low1 = 1; low1 <= 10; ++low1) {
+        for (int low2 = low1; low2 <= 10; ++low2) {
+            std::array<int, 15> need{};
+            for (int r = 0; r < 5; ++r) {
+                ++need[static_cast<std::size_t>(rankOf(low1 + r))];
+                ++need[static_cast<std::size_t>(rankOf(low2 + r))];
+            }
+            bool fits = true;
+            for (std::size_t r = 2; r <= 14 && fits; ++r) fits = need[r] <= count[r];
+            if (fits) return true;
+        }
+    }
+    return false;
+}
+
 // The special hands read from the rank counts alone, strongest first.
 std::optional<Special> specialFromCounts(std::span<const Card> cards) {
     std::array<int, 15> count{};
@@ -165,13 +184,32 @@ std::string_view chineseTitle(Special special) noexcept {
 
 std::optional<Special> special(std::span<const Card> cards) {
     if (cards.size() != 13 || !std::all_of(cards.begin(), cards.end(), isStandardCard)) return std::nullopt;
-    std::uint32_t ranks = 0;
-    for (const Card& card : cards) ranks |= HandValue::rankBit(static_cast<int>(card.rank));
+    std::uint16_t ranks = 0;
+    std::array<std::uint16_t, 4> suitRanks{};
+    std::array<int, 4> suitCount{};
+    std::array<int, 15> rankCount{};
+    for (const Card& card : cards) {
+        ++rankCount[static_cast<std::size_t>(card.rank)];
+        const std::uint16_t bit = HandValue::rankBit(static_cast<int>(card.rank));
+        ranks |= bit;
+        suitRanks[suitRaw(card.suit)] |= bit;
+        ++suitCount[suitRaw(card.suit)];
+    }
     const bool thirteenRanks = std::popcount(ranks) == 13;
     const auto allOf = [&](auto&& test) { return std::all_of(cards.begin(), cards.end(), test); };
+    // Cheap necessary conditions that spare the split search most hands:
+    // two five-card rows of one suit each, and two five-card straights.
+    int suitedRows = 0;
+    bool suitedStraight = false;
+    for (std::size_t suit = 0; suit < 4; ++suit) {
+        suitedRows += suitCount[suit] / 5;
+        suitedStraight = suitedStraight || HandValue::straightHigh(suitRanks[suit]).has_value();
+    }
+    const bool twoStraights = holdsTwoStraights(rankCount);
 
     if (thirteenRanks && isOneSuit(cards)) return Special::royalDragon;
-    if (canSplitRows(cards, isStraightFlushValue, isStraightFlushRow)) return Special::threeStraightFlushes;
+    if (suitedRows >= 2 && suitedStraight && canSplitRows(cards, isStraightFlushValue, isStraightFlushRow))
+        return Special::threeStraightFlushes;
     if (thirteenRanks) return Special::dragon;
     if (allOf([](const Card& card) { return card.rank >= 11; })) return Special::twelveRoyals;
     if (allOf([](const Card& card) { return card.rank >= 8; })) return Special::allBig;
@@ -180,8 +218,8 @@ std::optional<Special> special(std::span<const Card> cards) {
         allOf([](const Card& card) { return !isRed(card.suit); }))
         return Special::sameColour;
     if (const auto counted = specialFromCounts(cards)) return counted;
-    if (canSplitRows(cards, isFlushValue, isFlushRow)) return Special::threeFlushes;
-    if (canSplitRows(cards, isStraightValue, isStraightRow)) return Special::threeStraights;
+    if (suitedRows >= 2 && canSplitRows(cards, isFlushValue, isFlushRow)) return Special::threeFlushes;
+    if (twoStraights && canSplitRows(cards, isStraightValue, isStraightRow)) return Special::threeStraights;
     return std::nullopt;
 }
 

@@ -1,10 +1,13 @@
 #include "ChinesePokerTestSupport.h"
 
+#include "core/SeededGenerator.h"
 #include "games/chinesepoker/Thirteen.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -69,6 +72,121 @@ TEST(ThirteenSpecial, TableOfHands) {
         SCOPED_TRACE(std::string(c.name) + ": " + c.hand);
         EXPECT_EQ(describe(Thirteen::special(cards(c.hand))), describe(c.expected));
     }
+}
+
+bool straightFlushValue(HandValue value) { return value.category() == HandCategory::straightFlush; }
+bool flushValue(HandValue value) { return value.category() == HandCategory::flush || straightFlushValue(value); }
+bool straightValue(HandValue value) { return value.category() == HandCategory::straight || straightFlushValue(value); }
+bool oneSuitRow(std::span<const Card> three) {
+    return three.size() == 3 && three[0].suit == three[1].suit && three[1].suit == three[2].suit;
+}
+
+// The special hand by the plain list of tests, every split searched in full.
+std::optional<Special> referenceSpecial(const std::vector<Card>& hand) {
+    std::array<int, 15> count{};
+    std::set<std::int64_t> ranks;
+    for (const Card& card : hand) {
+        ++count[static_cast<std::size_t>(card.rank)];
+        ranks.insert(card.rank);
+    }
+    const auto all = [&](auto test) { return std::all_of(hand.begin(), hand.end(), test); };
+    const bool oneSuit = all([&](const Card& card) { return card.suit == hand[0].suit; });
+    if (ranks.size() == 13 && oneSuit) return Special::royalDragon;
+    if (Thirteen::canSplitRows(hand, straightFlushValue, Thirteen::isStraightFlushRow))
+        return Special::threeStraightFlushes;
+    if (ranks.size() == 13) return Special::dragon;
+    if (all([](const Card& card) { return card.rank >= 11; })) return Special::twelveRoyals;
+    if (all([](const Card& card) { return card.rank >= 8; })) return Special::allBig;
+    if (all([](const Card& card) { return card.rank <= 8; })) return Special::allSmall;
+    if (all([](const Card& card) { return isRed(card.suit); }) || all([](const Card& card) { return !isRed(card.suit); }))
+        return Special::sameColour;
+    std::vector<int> held;
+    int trips = 0;
+    int pairs = 0;
+    for (const int c : count) {
+        if (c == 0) continue;
+        held.push_back(c);
+        trips += c >= 3 ? 1 : 0;
+        pairs += c / 2;
+    }
+    std::sort(held.begin(), held.end());
+    if (trips == 4) return Special::fourTrips;
+    const std::vector<std::vector<int>> patterns{{2, 2, 2, 2, 2, 3}, {2, 2, 2, 3, 4}, {2, 3, 4, 4}};
+    if (trips > 0 && std::count(held.begin(), held.end(), 3) > 0 && pairs >= 5 &&
+        std::count(held.begin(), held.end(), 1) == 0 &&
+        std::find(patterns.begin(), patterns.end(), held) != patterns.end())
+        return Special::fivePairsTrips;
+    if (pairs >= 6) return Special::sixPairs;
+    if (Thirteen::canSplitRows(hand, flushValue, oneSuitRow)) return Special::threeFlushes;
+    if (Thirteen::canSplitRows(hand, straightValue, Thirteen::isStraightRow)) return Special::threeStraights;
+    return std::nullopt;
+}
+
+// Two five-card runs and a three-card run, each in one suit or in random
+// suits, sometimes with one card then swapped for a random one; nothing when
+// a card repeats.
+std::optional<std::vector<Card>> runsHand(SeededGenerator& rng) {
+    std::vector<Card> hand;
+    const auto addRun = [&](int low, int length) {
+        const bool suited = rng.nextBelow(2) == 0;
+        const Suit shared = kAllSuits[rng.nextBelow(4)];
+        for (int r = low; r < low + length; ++r)
+            hand.push_back(Card{r == 1 ? 14 : r, suited ? shared : kAllSuits[rng.nextBelow(4)]});
+    };
+    addRun(1 + static_cast<int>(rng.nextBelow(10)), 5);
+    addRun(1 + static_cast<int>(rng.nextBelow(10)), 5);
+    addRun(1 + static_cast<int>(rng.nextBelow(12)), 3);
+    if (rng.nextBelow(2) == 0) hand[rng.nextBelow(13)] = Card::standardDeck()[rng.nextBelow(52)];
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        if (std::find(hand.begin() + static_cast<std::ptrdiff_t>(i) + 1, hand.end(), hand[i]) != hand.end())
+            return std::nullopt;
+    }
+    return hand;
+}
+
+// Hands drawn from narrowed packs or built from runs, where splits into
+// flushes and straights are common, agree with the plain list of tests.
+TEST(ThirteenSpecial, AgreesWithThePlainTestsOnCrowdedHands) {
+    const auto pack = [](auto keep) {
+        std::vector<Card> out;
+        for (const Card& card : Card::standardDeck()) {
+            if (keep(card)) out.push_back(card);
+        }
+        return out;
+    };
+    const std::vector<Card> packs[] = {
+        pack([](const Card& card) { return card.suit == Suit::hearts || card.suit == Suit::spades; }),
+        pack([](const Card& card) { return card.suit != Suit::clubs; }),
+        pack([](const Card& card) { return card.rank <= 9 || card.rank == 14; }),
+    };
+    std::map<std::string, int> seen;
+    const auto check = [&](const std::vector<Card>& hand) {
+        std::string labels;
+        for (const Card& card : hand) labels += card.label() + " ";
+        SCOPED_TRACE(labels);
+        const auto expected = referenceSpecial(hand);
+        EXPECT_EQ(describe(Thirteen::special(hand)), describe(expected));
+        ++seen[describe(expected)];
+    };
+    SeededGenerator rng(0x7117);
+    for (const auto& source : packs) {
+        for (int deal = 0; deal < 50; ++deal) {
+            std::vector<Card> hand = source;
+            shuffleSeeded(hand, rng);
+            hand.resize(13);
+            check(hand);
+        }
+    }
+    for (int built = 0; built < 150;) {
+        if (const auto hand = runsHand(rng)) {
+            check(*hand);
+            ++built;
+        }
+    }
+    EXPECT_GT(seen["Three Flushes"], 0);
+    EXPECT_GT(seen["Three Straights"], 0);
+    EXPECT_GT(seen["Three Straight Flushes"], 0);
+    EXPECT_GT(seen["none"], 0);
 }
 
 TEST(ThirteenSpecial, CardOutsideTheDeckIsNoHand) {
