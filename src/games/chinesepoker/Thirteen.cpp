@@ -16,16 +16,18 @@ namespace {
 // increasing lexicographic order, until it answers true; answers whether it did.
 template <class Visit>
 bool anyCombination(int n, int k, Visit&& visit) {
+    if (k > n || k > 5) return false;
     std::array<int, 5> chosen{};
     for (int i = 0; i < k; ++i) chosen[static_cast<std::size_t>(i)] = i;
-    if (k > n) return false;
     while (true) {
         if (visit(std::span<const int>(chosen.data(), static_cast<std::size_t>(k)))) return true;
         int i = k - 1;
         while (i >= 0 && chosen[static_cast<std::size_t>(i)] == n - k + i) --i;
         if (i < 0) return false;
         ++chosen[static_cast<std::size_t>(i)];
-        for (int j = i + 1; j < k; ++j) chosen[static_cast<std::size_t>(j)] = chosen[static_cast<std::size_t>(j - 1)] + 1;
+        for (int j = i + 1; j < k; ++j) {
+            chosen[static_cast<std::size_t>(j)] = chosen[static_cast<std::size_t>(j - 1)] + 1;
+        }
     }
 }
 
@@ -92,9 +94,7 @@ bool holdsTwoStraights(const std::array<int, 15>& count) noexcept {
 }
 
 // The special hands read from the rank counts alone, strongest first.
-std::optional<Special> specialFromCounts(std::span<const Card> cards) {
-    std::array<int, 15> count{};
-    for (const Card& card : cards) ++count[static_cast<std::size_t>(card.rank)];
+std::optional<Special> specialFromCounts(const std::array<int, 15>& count) {
     std::vector<int> held;  // the counts of the ranks present
     int threesOrMore = 0;
     int pairs = 0;
@@ -217,7 +217,7 @@ std::optional<Special> special(std::span<const Card> cards) {
     if (allOf([](const Card& card) { return isRed(card.suit); }) ||
         allOf([](const Card& card) { return !isRed(card.suit); }))
         return Special::sameColour;
-    if (const auto counted = specialFromCounts(cards)) return counted;
+    if (const auto counted = specialFromCounts(rankCount)) return counted;
     if (suitedRows >= 2 && canSplitRows(cards, isFlushValue, isFlushRow)) return Special::threeFlushes;
     if (twoStraights && canSplitRows(cards, isStraightValue, isStraightRow)) return Special::threeStraights;
     return std::nullopt;

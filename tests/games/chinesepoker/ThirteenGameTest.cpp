@@ -59,7 +59,9 @@ TEST(ThirteenGameDeal, TakesFromTheEndRoundByRound) {
         ASSERT_EQ(game->hands.size(), static_cast<std::size_t>(players));
         for (int p = 0; p < players; ++p) {
             std::vector<Card> expected;
-            for (int round = 0; round < 13; ++round) expected.push_back(before[51 - static_cast<std::size_t>(round * players + p)]);
+            for (int round = 0; round < 13; ++round) {
+                expected.push_back(before[51 - static_cast<std::size_t>(round * players + p)]);
+            }
             std::sort(expected.begin(), expected.end(), dealtOrder);
             const auto& hand = game->hands[static_cast<std::size_t>(p)];
             EXPECT_EQ(hand, expected);

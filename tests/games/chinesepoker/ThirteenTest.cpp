@@ -98,7 +98,8 @@ std::optional<Special> referenceSpecial(const std::vector<Card>& hand) {
     if (all([](const Card& card) { return card.rank >= 11; })) return Special::twelveRoyals;
     if (all([](const Card& card) { return card.rank >= 8; })) return Special::allBig;
     if (all([](const Card& card) { return card.rank <= 8; })) return Special::allSmall;
-    if (all([](const Card& card) { return isRed(card.suit); }) || all([](const Card& card) { return !isRed(card.suit); }))
+    if (all([](const Card& card) { return isRed(card.suit); }) ||
+        all([](const Card& card) { return !isRed(card.suit); }))
         return Special::sameColour;
     std::vector<int> held;
     int trips = 0;
