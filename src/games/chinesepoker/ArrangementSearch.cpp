@@ -74,6 +74,10 @@ constexpr std::array<std::uint8_t, 56> kMiddleChoices = [] {
 template <class Score>
 void forEachMiddleRow(SearchState& state, std::uint16_t backMask, HandValue back,
                       const std::array<std::uint8_t, 8>& rest, Score&& score) {
+    if (state.cards.size() != StrengthMemo::kPositions) return;
+    for (const std::uint8_t position : rest) {
+        if (position >= StrengthMemo::kPositions || (backMask & (1u << position))) return;
+    }
     std::array<std::uint16_t, 8> bits{};
     for (std::size_t i = 0; i < 8; ++i) bits[i] = static_cast<std::uint16_t>(1u << rest[i]);
     std::uint16_t restMask = 0;
@@ -184,6 +188,7 @@ std::vector<Card> cardsAt(std::uint16_t mask, std::span<const Card> cards) {
 }
 
 void searchBackRows(SearchState& state, MiddleRowStage middleRows) {
+    if (middleRows == nullptr || !isSearchableHand(state.cards)) return;
     constexpr int n = static_cast<int>(StrengthMemo::kPositions);
     for (int a = 0; a <= n - 5; ++a)
         for (int b = a + 1; b <= n - 4; ++b)

@@ -457,6 +457,25 @@ TEST(ArrangementSearch, RefusesAnythingButThirteenDistinctCards) {
     }
     EXPECT_EQ(CP::bestArrangement(hand, nullptr), std::nullopt);
     EXPECT_TRUE(Thirteen::bestArrangement(hand));
+
+    // The stages on their own refuse the same way, finding nothing.
+    for (const auto& [name, given] : cases) {
+        SCOPED_TRACE(name);
+        CP::SearchState state;
+        state.cards = given;
+        CP::searchBackRows(state, &Thirteen::searchMiddleRows);
+        EXPECT_FALSE(state.found);
+    }
+    CP::SearchState state;
+    state.cards = hand;
+    const auto back = CP::cachedStrength(0x1F, state.memo, hand);
+    using Rest = std::array<std::uint8_t, 8>;
+    // A back position among them, and a position past the thirteenth.
+    for (const Rest& rest : {Rest{0, 6, 7, 8, 9, 10, 11, 12}, Rest{5, 6, 7, 8, 9, 10, 11, 13}}) {
+        Thirteen::searchMiddleRows(state, 0x1F, back, rest);
+        OFC::searchMiddleRows(state, 0x1F, back, rest);
+        EXPECT_FALSE(state.found);
+    }
 }
 
 // With thirteen distinct cards some split is always in order (see
