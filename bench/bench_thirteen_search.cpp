@@ -1,8 +1,8 @@
 // The Thirteen arrangement search (and the open-face one a Fantasyland seat
 // runs) over seeded hands, one core: every hand is timed on its own, and the
 // median and the slowest hand are reported as counters (ms_median, ms_worst),
-// over all hands of all iterations. Also the strength sample, built afresh
-// without the shared copy.
+// over all hands of all iterations. Also one open-face value of a complete
+// board, and the strength sample built afresh without the shared copy.
 
 #include "core/Card.h"
 #include "core/SeededGenerator.h"
@@ -67,6 +67,25 @@ void BM_FantasylandSearch(benchmark::State& state) {
     timeHands(state, [](std::span<const Card> hand) { return zv::OFC::bestArrangement(hand); });
 }
 BENCHMARK(BM_FantasylandSearch)->Unit(benchmark::kMillisecond);
+
+// One open-face value of a complete board (what the Pineapple computer
+// player asks for every completion it tries), over seeded boards.
+void BM_OpenFaceValue(benchmark::State& state) {
+    const std::vector<std::vector<Card>> hands = seededHands();
+    std::vector<CP::Arrangement> boards;
+    for (const auto& hand : hands) {
+        boards.push_back(CP::Arrangement{{hand.begin(), hand.begin() + 3},
+                                         {hand.begin() + 3, hand.begin() + 8},
+                                         {hand.begin() + 8, hand.end()}});
+    }
+    (void)CP::strengthSample();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zv::OFC::arrangementValue(boards[next], false));
+        next = next + 1 == boards.size() ? 0 : next + 1;
+    }
+}
+BENCHMARK(BM_OpenFaceValue);
 
 void BM_StrengthSampleBuild(benchmark::State& state) {
     for (auto _ : state) {

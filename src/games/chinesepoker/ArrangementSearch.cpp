@@ -97,6 +97,23 @@ void forEachMiddleRow(SearchState& state, std::uint16_t backMask, HandValue back
     }
 }
 
+// The three row values of a board in order (as isInOrder decides it, each
+// row valued once); nothing for any other board.
+struct RowValues {
+    HandValue front;
+    HandValue middle;
+    HandValue back;
+};
+
+std::optional<RowValues> valuesInOrder(const Arrangement& board) noexcept {
+    if (!isComplete(board)) return std::nullopt;
+    const auto front = rowValue(board.front);
+    const auto middle = rowValue(board.middle);
+    const auto back = rowValue(board.back);
+    if (!front || !middle || !back || *back < *middle || *middle < *front) return std::nullopt;
+    return RowValues{*front, *middle, *back};
+}
+
 Arrangement arrangementOf(const SearchState& state) {
     return Arrangement{cardsAt(state.bestFront, state.cards), cardsAt(state.bestMiddle, state.cards),
                        cardsAt(state.bestBack, state.cards)};
@@ -143,11 +160,10 @@ double frontStrength(HandValue front) noexcept {
 }
 
 double arrangementScore(const Arrangement& board) {
-    if (!isInOrder(board)) return -100.0;
-    const HandValue front = rowValue(board.front).value_or(HandValue{});
-    const HandValue middle = rowValue(board.middle).value_or(HandValue{});
-    const HandValue back = rowValue(board.back).value_or(HandValue{});
-    return thirteenScore(front, middle, back, strengthPercentile(middle), strengthPercentile(back));
+    const auto rows = valuesInOrder(board);
+    if (!rows) return -100.0;
+    return thirteenScore(rows->front, rows->middle, rows->back, strengthPercentile(rows->middle),
+                         strengthPercentile(rows->back));
 }
 
 // ---- Memo ------------------------------------------------------------------
@@ -280,12 +296,10 @@ double openFaceValue(HandValue front, HandValue middle, HandValue back, double m
 }  // namespace
 
 double arrangementValue(const CP::Arrangement& board, bool inFantasyland) {
-    if (!CP::isInOrder(board)) return -9.0;
-    const HandValue front = CP::rowValue(board.front).value_or(HandValue{});
-    const HandValue middle = CP::rowValue(board.middle).value_or(HandValue{});
-    const HandValue back = CP::rowValue(board.back).value_or(HandValue{});
-    return openFaceValue(front, middle, back, CP::strengthPercentile(middle), CP::strengthPercentile(back),
-                         inFantasyland);
+    const auto rows = CP::valuesInOrder(board);
+    if (!rows) return -9.0;
+    return openFaceValue(rows->front, rows->middle, rows->back, CP::strengthPercentile(rows->middle),
+                         CP::strengthPercentile(rows->back), inFantasyland);
 }
 
 void searchMiddleRows(CP::SearchState& state, std::uint16_t backMask, HandValue back,
