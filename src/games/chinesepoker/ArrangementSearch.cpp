@@ -70,18 +70,20 @@ constexpr std::array<std::uint8_t, 56> kMiddleChoices = [] {
 }();
 
 // Every middle row of the stage, in order; the two order checks drop a split
-// before `score(front, middle, frontMask, middleMask)` is asked.
+// before `score(front, middle, middleMask)` is asked. Nothing happens unless
+// `rest` is the eight positions outside the back row, in increasing order.
 template <class Score>
 void forEachMiddleRow(SearchState& state, std::uint16_t backMask, HandValue back,
                       const std::array<std::uint8_t, 8>& rest, Score&& score) {
     if (state.cards.size() != StrengthMemo::kPositions) return;
-    for (const std::uint8_t position : rest) {
-        if (position >= StrengthMemo::kPositions || (backMask & (1u << position))) return;
-    }
     std::array<std::uint16_t, 8> bits{};
-    for (std::size_t i = 0; i < 8; ++i) bits[i] = static_cast<std::uint16_t>(1u << rest[i]);
     std::uint16_t restMask = 0;
-    for (const std::uint16_t bit : bits) restMask |= bit;
+    for (std::size_t i = 0; i < 8; ++i) {
+        if (rest[i] >= StrengthMemo::kPositions || (i > 0 && rest[i] <= rest[i - 1])) return;
+        bits[i] = static_cast<std::uint16_t>(1u << rest[i]);
+        restMask |= bits[i];
+    }
+    if ((restMask | backMask) != kAllPositions || (restMask & backMask) != 0) return;
 
     for (const std::uint8_t choice : kMiddleChoices) {
         std::uint16_t middleMask = 0;

@@ -470,8 +470,9 @@ TEST(ArrangementSearch, RefusesAnythingButThirteenDistinctCards) {
     state.cards = hand;
     const auto back = CP::cachedStrength(0x1F, state.memo, hand);
     using Rest = std::array<std::uint8_t, 8>;
-    // A back position among them, and a position past the thirteenth.
-    for (const Rest& rest : {Rest{0, 6, 7, 8, 9, 10, 11, 12}, Rest{5, 6, 7, 8, 9, 10, 11, 13}}) {
+    // A back position among them, a position past the thirteenth, one twice.
+    for (const Rest& rest : {Rest{0, 6, 7, 8, 9, 10, 11, 12}, Rest{5, 6, 7, 8, 9, 10, 11, 13},
+                             Rest{5, 5, 7, 8, 9, 10, 11, 12}}) {
         Thirteen::searchMiddleRows(state, 0x1F, back, rest);
         OFC::searchMiddleRows(state, 0x1F, back, rest);
         EXPECT_FALSE(state.found);
