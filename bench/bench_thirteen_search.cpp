@@ -1,7 +1,8 @@
 // The Thirteen arrangement search (and the open-face one a Fantasyland seat
 // runs) over seeded hands, one core: every hand is timed on its own, and the
-// median and the slowest hand are reported as counters (ms_median, ms_worst),
-// over all hands of all iterations. Also one open-face value of a complete
+// median and the slowest hand in CPU time are reported as counters
+// (ms_median, ms_worst; wall_ms_worst is the slowest in wall time, which a
+// busy machine inflates), over all hands of all iterations. Also one open-face value of a complete
 // board, and the strength sample built afresh without the shared copy.
 
 #include "core/Card.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -37,25 +39,39 @@ std::vector<std::vector<Card>> seededHands() {
     return hands;
 }
 
+// The CPU time of the calling thread in milliseconds: a hand's own work,
+// whatever else the machine runs meanwhile.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 template <class Search>
 void timeHands(benchmark::State& state, Search search) {
     const std::vector<std::vector<Card>> hands = seededHands();
     (void)CP::strengthSample();  // built before the clock runs
-    std::vector<double> ms;
+    std::vector<double> cpu;
+    std::vector<double> wall;
     for (auto _ : state) {
         for (const auto& hand : hands) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = threadCpuMs();
             std::optional<CP::Arrangement> board = search(std::span<const Card>(hand));
-            const auto stop = std::chrono::steady_clock::now();
+            cpu.push_back(threadCpuMs() - cpuStart);
+            wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             benchmark::DoNotOptimize(board);
-            ms.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
         }
     }
-    std::sort(ms.begin(), ms.end());
-    state.counters["ms_median"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
-    state.counters["ms_worst"] = ms.empty() ? 0.0 : ms.back();
-    state.counters["hands"] = static_cast<double>(ms.size());
-    state.SetItemsProcessed(static_cast<std::int64_t>(ms.size()));
+    std::sort(cpu.begin(), cpu.end());
+    std::sort(wall.begin(), wall.end());
+    if (!cpu.empty()) {
+        state.counters["ms_median"] = cpu[cpu.size() / 2];
+        state.counters["ms_worst"] = cpu.back();
+        state.counters["wall_ms_worst"] = wall.back();
+    }
+    state.counters["hands"] = static_cast<double>(cpu.size());
+    state.SetItemsProcessed(static_cast<std::int64_t>(cpu.size()));
 }
 
 void BM_ThirteenSearch(benchmark::State& state) {
