@@ -70,14 +70,20 @@ constexpr std::array<std::uint8_t, 56> kMiddleChoices = [] {
 }();
 
 // Every middle row of the stage, in order; the two order checks drop a split
-// before `score(front, middle, frontMask, middleMask)` is asked.
+// before `score(front, middle, middleMask)` is asked. Nothing happens unless
+// `rest` is the eight positions outside the back row, in increasing order.
 template <class Score>
 void forEachMiddleRow(SearchState& state, std::uint16_t backMask, HandValue back,
                       const std::array<std::uint8_t, 8>& rest, Score&& score) {
+    if (state.cards.size() != StrengthMemo::kPositions) return;
     std::array<std::uint16_t, 8> bits{};
-    for (std::size_t i = 0; i < 8; ++i) bits[i] = static_cast<std::uint16_t>(1u << rest[i]);
     std::uint16_t restMask = 0;
-    for (const std::uint16_t bit : bits) restMask |= bit;
+    for (std::size_t i = 0; i < 8; ++i) {
+        if (rest[i] >= StrengthMemo::kPositions || (i > 0 && rest[i] <= rest[i - 1])) return;
+        bits[i] = static_cast<std::uint16_t>(1u << rest[i]);
+        restMask |= bits[i];
+    }
+    if ((restMask | backMask) != kAllPositions || (restMask & backMask) != 0) return;
 
     for (const std::uint8_t choice : kMiddleChoices) {
         std::uint16_t middleMask = 0;
@@ -91,6 +97,23 @@ void forEachMiddleRow(SearchState& state, std::uint16_t backMask, HandValue back
         if (front.score > middle.score) continue;
         state.offer(score(front, middle, middleMask), frontMask, middleMask, backMask);
     }
+}
+
+// The three row values of a board in order (as isInOrder decides it, each
+// row valued once); nothing for any other board.
+struct RowValues {
+    HandValue front;
+    HandValue middle;
+    HandValue back;
+};
+
+std::optional<RowValues> valuesInOrder(const Arrangement& board) noexcept {
+    if (!isComplete(board)) return std::nullopt;
+    const auto front = rowValue(board.front);
+    const auto middle = rowValue(board.middle);
+    const auto back = rowValue(board.back);
+    if (!front || !middle || !back || *back < *middle || *middle < *front) return std::nullopt;
+    return RowValues{*front, *middle, *back};
 }
 
 Arrangement arrangementOf(const SearchState& state) {
@@ -139,11 +162,10 @@ double frontStrength(HandValue front) noexcept {
 }
 
 double arrangementScore(const Arrangement& board) {
-    if (!isInOrder(board)) return -100.0;
-    const HandValue front = rowValue(board.front).value_or(HandValue{});
-    const HandValue middle = rowValue(board.middle).value_or(HandValue{});
-    const HandValue back = rowValue(board.back).value_or(HandValue{});
-    return thirteenScore(front, middle, back, strengthPercentile(middle), strengthPercentile(back));
+    const auto rows = valuesInOrder(board);
+    if (!rows) return -100.0;
+    return thirteenScore(rows->front, rows->middle, rows->back, strengthPercentile(rows->middle),
+                         strengthPercentile(rows->back));
 }
 
 // ---- Memo ------------------------------------------------------------------
@@ -184,6 +206,7 @@ std::vector<Card> cardsAt(std::uint16_t mask, std::span<const Card> cards) {
 }
 
 void searchBackRows(SearchState& state, MiddleRowStage middleRows) {
+    if (middleRows == nullptr || !isSearchableHand(state.cards)) return;
     constexpr int n = static_cast<int>(StrengthMemo::kPositions);
     for (int a = 0; a <= n - 5; ++a)
         for (int b = a + 1; b <= n - 4; ++b)
@@ -275,12 +298,10 @@ double openFaceValue(HandValue front, HandValue middle, HandValue back, double m
 }  // namespace
 
 double arrangementValue(const CP::Arrangement& board, bool inFantasyland) {
-    if (!CP::isInOrder(board)) return -9.0;
-    const HandValue front = CP::rowValue(board.front).value_or(HandValue{});
-    const HandValue middle = CP::rowValue(board.middle).value_or(HandValue{});
-    const HandValue back = CP::rowValue(board.back).value_or(HandValue{});
-    return openFaceValue(front, middle, back, CP::strengthPercentile(middle), CP::strengthPercentile(back),
-                         inFantasyland);
+    const auto rows = CP::valuesInOrder(board);
+    if (!rows) return -9.0;
+    return openFaceValue(rows->front, rows->middle, rows->back, CP::strengthPercentile(rows->middle),
+                         CP::strengthPercentile(rows->back), inFantasyland);
 }
 
 void searchMiddleRows(CP::SearchState& state, std::uint16_t backMask, HandValue back,

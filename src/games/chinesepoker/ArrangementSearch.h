@@ -124,7 +124,9 @@ struct SearchState {
 using MiddleRowStage = void (*)(SearchState& state, std::uint16_t backMask, HandValue back,
                                 const std::array<std::uint8_t, 8>& rest);
 
-// The back-row stage: every back row, each handed to `middleRows`.
+// The back-row stage: every back row, each handed to `middleRows`. Nothing
+// happens unless the state's cards are 13 distinct playing cards; a stage
+// given positions that are not the eight left by the back row does nothing.
 void searchBackRows(SearchState& state, MiddleRowStage middleRows);
 
 // The best-scoring split in order of exactly 13 distinct playing cards (the
