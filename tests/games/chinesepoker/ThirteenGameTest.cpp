@@ -1,6 +1,7 @@
 #include "ChinesePokerTestSupport.h"
 
 #include "core/SeededGenerator.h"
+#include "games/chinesepoker/ArrangementSearch.h"
 #include "games/chinesepoker/ThirteenGame.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,29 @@ TEST(ThirteenGameSettle, SpecialHandIsPaidWhateverItsRows) {
     EXPECT_EQ(game->result->homeRun, std::nullopt);
 }
 
+// The nets sum to zero and each duel is the mirror of its opposite.
+void expectBalanced(const Thirteen::Settlement& result, int players) {
+    int sum = 0;
+    for (int net : result.net) sum += net;
+    EXPECT_EQ(sum, 0);
+    const auto n = static_cast<std::size_t>(players);
+    ASSERT_EQ(result.duels.size(), n);
+    for (std::size_t i = 0; i < n; ++i) {
+        ASSERT_EQ(result.duels[i].size(), n);
+        EXPECT_FALSE(result.duels[i][i]);
+        for (std::size_t j = 0; j < n; ++j) {
+            if (i == j) continue;
+            ASSERT_TRUE(result.duels[i][j] && result.duels[j][i]);
+            const Thirteen::Duel& forward = *result.duels[i][j];
+            const Thirteen::Duel& back = *result.duels[j][i];
+            EXPECT_EQ(back.points, -forward.points);
+            EXPECT_EQ(back.shot, forward.shot);
+            ASSERT_EQ(back.rows.size(), forward.rows.size());
+            for (std::size_t r = 0; r < forward.rows.size(); ++r) EXPECT_EQ(back.rows[r], -forward.rows[r]);
+        }
+    }
+}
+
 // Every seeded deal, set in the plainest way and settled, pays out exactly
 // what it takes in, and each duel is the mirror of its opposite.
 TEST(ThirteenGameProperty, SeededDealsSettleToZero) {
@@ -228,25 +252,7 @@ TEST(ThirteenGameProperty, SeededDealsSettleToZero) {
             game->settle();
             ASSERT_TRUE(game->result);
             const auto& result = *game->result;
-            int sum = 0;
-            for (int net : result.net) sum += net;
-            EXPECT_EQ(sum, 0);
-            const auto n = static_cast<std::size_t>(players);
-            ASSERT_EQ(result.duels.size(), n);
-            for (std::size_t i = 0; i < n; ++i) {
-                ASSERT_EQ(result.duels[i].size(), n);
-                EXPECT_FALSE(result.duels[i][i]);
-                for (std::size_t j = 0; j < n; ++j) {
-                    if (i == j) continue;
-                    ASSERT_TRUE(result.duels[i][j] && result.duels[j][i]);
-                    const Thirteen::Duel& forward = *result.duels[i][j];
-                    const Thirteen::Duel& back = *result.duels[j][i];
-                    EXPECT_EQ(back.points, -forward.points);
-                    EXPECT_EQ(back.shot, forward.shot);
-                    ASSERT_EQ(back.rows.size(), forward.rows.size());
-                    for (std::size_t r = 0; r < forward.rows.size(); ++r) EXPECT_EQ(back.rows[r], -forward.rows[r]);
-                }
-            }
+            expectBalanced(result, players);
             if (result.homeRun) {
                 ++homeRuns;
                 EXPECT_GE(players, 3);
@@ -256,6 +262,27 @@ TEST(ThirteenGameProperty, SeededDealsSettleToZero) {
     // The sorted split fouls often, so a home run against fouled hands is common.
     EXPECT_GT(homeRuns, 0);
     EXPECT_GT(specials, 0);
+}
+
+// Four computer players set every seeded deal with the arrangement search:
+// each board is accepted and in order (or the hand is special), and the deal
+// settles to zero.
+TEST(ThirteenGameProperty, ComputerPlayersSettleSeededDeals) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Deck deck = shuffledDeck(seed * 7919u);
+        auto game = ThirteenGame::deal(4, deck);
+        ASSERT_TRUE(game);
+        for (int p = 0; p < 4; ++p) {
+            const auto rows = Thirteen::bestArrangement(game->hands[static_cast<std::size_t>(p)]);
+            ASSERT_TRUE(rows);
+            EXPECT_TRUE(CP::isInOrder(*rows));
+            ASSERT_TRUE(game->arrange(*rows, p));
+        }
+        game->settle();
+        ASSERT_TRUE(game->result);
+        expectBalanced(*game->result, 4);
+    }
 }
 
 }  // namespace
