@@ -5411,5 +5411,17 @@
         <source>BACK</source>
         <translation>TRASERA</translation>
     </message>
+    <message>
+        <source>Foul</source>
+        <translation>Falta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty places</source>
+        <comment>1 empty place</comment>
+        <translation>
+            <numerusform>%n hueco libre</numerusform>
+            <numerusform>%n huecos libres</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

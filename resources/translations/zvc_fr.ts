@@ -5411,5 +5411,17 @@
         <source>BACK</source>
         <translation>ARRIÈRE</translation>
     </message>
+    <message>
+        <source>Foul</source>
+        <translation>Faute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty places</source>
+        <comment>1 empty place</comment>
+        <translation>
+            <numerusform>%n place libre</numerusform>
+            <numerusform>%n places libres</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

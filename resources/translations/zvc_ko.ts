@@ -5404,5 +5404,16 @@
         <source>BACK</source>
         <translation>백</translation>
     </message>
+    <message>
+        <source>Foul</source>
+        <translation>파울</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty places</source>
+        <comment>1 empty place</comment>
+        <translation>
+            <numerusform>빈 자리 %n개</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -5404,5 +5404,16 @@
         <source>BACK</source>
         <translation>尾道</translation>
     </message>
+    <message>
+        <source>Foul</source>
+        <translation>倒水</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty places</source>
+        <comment>1 empty place</comment>
+        <translation>
+            <numerusform>%n 個空位</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
