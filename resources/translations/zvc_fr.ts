@@ -5458,6 +5458,16 @@
     <message>
         <source>Royal Dragon</source>
         <translation>Dragon royal</translation>
+        <source>Foul</source>
+        <translation>Faute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty places</source>
+        <comment>1 empty place</comment>
+        <translation>
+            <numerusform>%n place libre</numerusform>
+            <numerusform>%n places libres</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
