@@ -5458,6 +5458,8 @@
     <message>
         <source>Royal Dragon</source>
         <translation>Königsdrache</translation>
+    </message>
+    <message>
         <source>Foul</source>
         <translation>Foul</translation>
     </message>

@@ -5458,6 +5458,8 @@
     <message>
         <source>Royal Dragon</source>
         <translation>Dragón real</translation>
+    </message>
+    <message>
         <source>Foul</source>
         <translation>Falta</translation>
     </message>

@@ -5458,6 +5458,8 @@
     <message>
         <source>Royal Dragon</source>
         <translation>Dragon royal</translation>
+    </message>
+    <message>
         <source>Foul</source>
         <translation>Faute</translation>
     </message>

@@ -5451,6 +5451,8 @@
     <message>
         <source>Royal Dragon</source>
         <translation>ロイヤルドラゴン</translation>
+    </message>
+    <message>
         <source>Foul</source>
         <translation>ファウル</translation>
     </message>

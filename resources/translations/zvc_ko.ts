@@ -5451,6 +5451,8 @@
     <message>
         <source>Royal Dragon</source>
         <translation>로열 드래곤</translation>
+    </message>
+    <message>
         <source>Foul</source>
         <translation>파울</translation>
     </message>

@@ -5451,6 +5451,8 @@
     <message>
         <source>Royal Dragon</source>
         <translation>至尊青龙</translation>
+    </message>
+    <message>
         <source>Foul</source>
         <translation>倒水</translation>
     </message>

@@ -5451,6 +5451,8 @@
     <message>
         <source>Royal Dragon</source>
         <translation>至尊青龍</translation>
+    </message>
+    <message>
         <source>Foul</source>
         <translation>倒水</translation>
     </message>
