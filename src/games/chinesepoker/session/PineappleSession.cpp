@@ -252,6 +252,12 @@ void PineappleSession::startAutopilotTurn() {
 }
 
 void PineappleSession::startComputerTurn(std::int64_t seat) {
+    // The search weighs the whole turn: what the seat placed before a stop
+    // goes back to its pending cards first.
+    const std::vector<Placement> placed = this->seat(seat).placedThisTurn;
+    bool changed = false;
+    for (const Placement& placement : placed) changed = game_.takeBack(placement.card, seat) || changed;
+    if (changed) emit gameChanged();
     const std::uint64_t seed = drawSeed();
     QPointer<PineappleSession> self(this);
     task_ = scheduler().background(

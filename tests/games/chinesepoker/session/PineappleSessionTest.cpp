@@ -29,7 +29,8 @@
 #include <utility>
 #include <vector>
 
-namespace zv::testing {
+// A namespace of its own: the test sources of this folder are built as one.
+namespace zv::pineapplesessiontest {
 namespace {
 
 using Row = CP::Row;
@@ -537,6 +538,38 @@ TEST_F(PineappleTable, OneHintAtATimeAndAStaleOneIsDropped) {
     EXPECT_EQ(t->game().seats[0].rows.back, std::vector<Card>{first});
 }
 
+// The person fills the front row while Auto searches: the search's own front
+// card no longer fits, the turn does not end and starts again.
+TEST_F(PineappleTable, AnAutomaticPlacementTheGameRefusesKeepsThePersonsTurn) {
+    for (std::uint64_t seed = 100; seed < 200; ++seed) {
+        auto t = table(seed);
+        t->advance();
+        const PineappleGame copy = t->game();
+        SeededGenerator generator(searchSeed(seed, {0}));
+        const PineappleDecision decision = pineappleBotPlacement(copy, 0, generator);
+        std::vector<Card> front;
+        std::vector<Card> others;
+        for (const auto& p : decision.placements) (p.row == Row::front ? front : others).push_back(p.card);
+        if (front.empty()) continue;
+        // The other cards the search sets in front come first, so they are the person's.
+        std::vector<Card> mine(front.begin() + 1, front.end());
+        mine.insert(mine.end(), others.begin(), others.end());
+        clock.setBackgroundMode(ManualScheduler::BackgroundMode::held);
+        t->autoTurn();
+        for (std::size_t i = 0; i < 3; ++i) t->tapRow(mine[i], Row::front);
+        cues.clear();
+        ASSERT_EQ(clock.releaseBackground(), 1u);
+        EXPECT_EQ(t->notice(), tr("Place every card (and throw one away) first."));
+        EXPECT_TRUE(t->isHumanTurn());
+        EXPECT_FALSE(t->thinking());
+        EXPECT_EQ(t->game().seats[0].pending, std::vector<Card>{front.front()});
+        EXPECT_TRUE(t->clock()->isRunning());
+        EXPECT_EQ(cues, (std::vector<std::pair<SoundCue, float>>{{SoundCue::turn, 1.0f}}));
+        return;
+    }
+    FAIL() << "no search set a card in front";
+}
+
 TEST_F(PineappleTable, AutoTakesBackThisTurnsCardsAndPlacesTheWholeTurnAtOnce) {
     auto t = table(31);
     t->advance();
@@ -916,7 +949,13 @@ TEST_F(PineappleTable, AFantasylandBoardIsAnnouncedRecordedAndRewarded) {
     EXPECT_EQ(record.points, net);
     EXPECT_EQ(record.bestPoints, std::max<std::int64_t>(0, net));
     EXPECT_EQ(progress.xp(), (net > 0 ? 16 : 6) + missionXP());
-    EXPECT_EQ(missionCount(MissionKind::playHands) == -1 || missionCount(MissionKind::playHands) == 1, true);
+    // Counted where today's missions have them.
+    if (const std::int64_t hands = missionCount(MissionKind::playHands); hands >= 0) {
+        EXPECT_EQ(hands, 1);
+    }
+    if (const std::int64_t wins = missionCount(MissionKind::winHands); wins >= 0) {
+        EXPECT_EQ(wins, net > 0 ? 1 : 0);
+    }
     // Under no autopilot the next hand waits for the person.
     clock.advance(30);
     EXPECT_EQ(t->hand(), 1);
@@ -1122,6 +1161,12 @@ TEST_F(PineappleTable, SittingInAtAComputerTurnHandsTheNextTurnToThePerson) {
     EXPECT_EQ(boardCards(*t, 1), 5u);
     EXPECT_EQ(boardCards(*t, 2), 5u);
     EXPECT_TRUE(t->clock()->isRunning());
+    // The hand began watched and is the person's now: it is recorded.
+    ASSERT_TRUE(runUntil([&] {
+        if (t->isHumanTurn() && !t->thinking()) t->autoTurn();
+        return t->settled();
+    }));
+    EXPECT_EQ(cardGames.record(CardGameKind::pineapple).played, 1);
 }
 
 TEST_F(PineappleTable, SittingInAtAnUnwatchedTableDoesNothing) {
@@ -1159,4 +1204,4 @@ TEST_F(PineappleTable, TheSameSeedDealsTheSameHandsAndTheComputersChooseAlike) {
 }
 
 }  // namespace
-}  // namespace zv::testing
+}  // namespace zv::pineapplesessiontest
