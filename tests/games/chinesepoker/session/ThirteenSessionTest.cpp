@@ -1016,6 +1016,41 @@ TEST_F(ThirteenTable, StopEndsEveryTaskAndTheClockAndClearsThinking) {
     EXPECT_TRUE(table->revealed().empty());
 }
 
+TEST_F(ThirteenTable, StartingAgainAfterAStopNeverReopensASettledDeal) {
+    auto table = make(112);
+    const std::vector<ThirteenGame> deals = dealsOf(112, 2);
+    // Stopped while waiting: the round opens again with nothing set.
+    clock.setBackgroundMode(ManualScheduler::BackgroundMode::held);
+    table->startRound();
+    placeAll(*table, rulesRows(table->game().hands[0]));
+    ASSERT_FALSE(table->confirm().has_value());
+    ASSERT_EQ(table->stage(), Stage::waiting);
+    table->stop();
+    clock.releaseBackground();
+    table->startRound();
+    EXPECT_EQ(table->stage(), Stage::arranging);
+    EXPECT_EQ(table->round(), 1);
+    EXPECT_EQ(table->seatsSetList(), (QVariantList{false, false, false, false}));
+    EXPECT_EQ(table->hand(), deals[0].hands[0]);
+    clock.releaseBackground();
+    clock.setBackgroundMode(ManualScheduler::BackgroundMode::inlineWork);
+    // Stopped in the showdown: the settled deal stays recorded once and the
+    // next one is dealt.
+    placeAll(*table, rulesRows(table->game().hands[0]));
+    ASSERT_FALSE(table->confirm().has_value());
+    ASSERT_EQ(table->stage(), Stage::showdown);
+    table->stop();
+    table->startRound();
+    EXPECT_EQ(table->round(), 2);
+    EXPECT_EQ(table->stage(), Stage::arranging);
+    EXPECT_EQ(table->hand(), deals[1].hands[0]);
+    EXPECT_EQ(cardGames.record(CardGameKind::thirteen).played, 1);
+    table->autoSet(true);
+    clock.runDue();
+    EXPECT_EQ(table->stage(), Stage::showdown);
+    EXPECT_EQ(cardGames.record(CardGameKind::thirteen).played, 2);
+}
+
 // ---- Special hands ----------------------------------------------------------
 
 TEST_F(ThirteenTable, ASpecialHandIsAnnouncedAndConfirmSetsItByTheSearch) {
