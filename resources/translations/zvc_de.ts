@@ -5438,6 +5438,8 @@
     <message>
         <source>Home run! +%1</source>
         <translation>Home Run! +%1</translation>
+    </message>
+    <message>
         <source>Three Straights</source>
         <translation>Drei Straßen</translation>
     </message>

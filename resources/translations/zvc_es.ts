@@ -5438,6 +5438,8 @@
     <message>
         <source>Home run! +%1</source>
         <translation>¡Home run! +%1</translation>
+    </message>
+    <message>
         <source>Three Straights</source>
         <translation>Tres escaleras</translation>
     </message>

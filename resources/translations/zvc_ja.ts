@@ -5431,6 +5431,8 @@
     <message>
         <source>Home run! +%1</source>
         <translation>ホームラン！ +%1</translation>
+    </message>
+    <message>
         <source>Three Straights</source>
         <translation>3ストレート</translation>
     </message>

@@ -5431,6 +5431,8 @@
     <message>
         <source>Home run! +%1</source>
         <translation>홈런! +%1</translation>
+    </message>
+    <message>
         <source>Three Straights</source>
         <translation>스트레이트 셋</translation>
     </message>

@@ -5431,6 +5431,8 @@
     <message>
         <source>Home run! +%1</source>
         <translation>全垒打！+%1</translation>
+    </message>
+    <message>
         <source>Three Straights</source>
         <translation>三顺子</translation>
     </message>
