@@ -5468,10 +5468,6 @@
         <translation>Wähle zuerst Karten, dann tippe auf eine Reihe.</translation>
     </message>
     <message>
-        <source>The %1 is full.</source>
-        <translation>%1: kein Platz mehr.</translation>
-    </message>
-    <message>
         <source>Only %1 more fit in the %2.</source>
         <translation>%2: nur noch %1 Karte(n) Platz.</translation>
     </message>

@@ -5468,10 +5468,6 @@
         <translation>Elige primero las cartas y luego toca una fila.</translation>
     </message>
     <message>
-        <source>The %1 is full.</source>
-        <translation>%1: no queda sitio.</translation>
-    </message>
-    <message>
         <source>Only %1 more fit in the %2.</source>
         <translation>%2: solo caben %1 más.</translation>
     </message>

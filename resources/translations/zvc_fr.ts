@@ -5468,10 +5468,6 @@
         <translation>Choisissez d’abord des cartes, puis touchez une rangée.</translation>
     </message>
     <message>
-        <source>The %1 is full.</source>
-        <translation>%1 : plus de place.</translation>
-    </message>
-    <message>
         <source>Only %1 more fit in the %2.</source>
         <translation>%2 : plus que %1 place(s).</translation>
     </message>

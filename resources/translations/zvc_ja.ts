@@ -5461,10 +5461,6 @@
         <translation>先にカードを選んでから、列をタップしてください。</translation>
     </message>
     <message>
-        <source>The %1 is full.</source>
-        <translation>%1はいっぱいです。</translation>
-    </message>
-    <message>
         <source>Only %1 more fit in the %2.</source>
         <translation>%2にはあと%1枚しか入りません。</translation>
     </message>

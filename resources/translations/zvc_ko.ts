@@ -5461,10 +5461,6 @@
         <translation>먼저 카드를 고른 다음 줄을 누르세요.</translation>
     </message>
     <message>
-        <source>The %1 is full.</source>
-        <translation>%1이(가) 가득 찼습니다.</translation>
-    </message>
-    <message>
         <source>Only %1 more fit in the %2.</source>
         <translation>%2에는 %1장만 더 들어갑니다.</translation>
     </message>

@@ -5461,10 +5461,6 @@
         <translation>先选牌，再点一行。</translation>
     </message>
     <message>
-        <source>The %1 is full.</source>
-        <translation>%1已满。</translation>
-    </message>
-    <message>
         <source>Only %1 more fit in the %2.</source>
         <translation>%2只能再放%1张。</translation>
     </message>

@@ -5461,10 +5461,6 @@
         <translation>先選牌，再點一行。</translation>
     </message>
     <message>
-        <source>The %1 is full.</source>
-        <translation>%1已滿。</translation>
-    </message>
-    <message>
         <source>Only %1 more fit in the %2.</source>
         <translation>%2只能再放%1張。</translation>
     </message>
