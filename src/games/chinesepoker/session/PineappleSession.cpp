@@ -1,16 +1,12 @@
 #include "games/chinesepoker/session/PineappleSession.h"
 
 #include "core/CardGames.h"
-#include "core/Missions.h"
 #include "core/Palette.h"
 #include "games/chinesepoker/OFC.h"
 #include "games/chinesepoker/PineappleBot.h"
 #include "net/CardSessionSupport.h"
 #include "platform/base/Text.h"
-#include "stores/CardGameStore.h"
-#include "stores/ProgressStore.h"
 #include "stores/SettingsStore.h"
-#include "stores/SoundManager.h"
 
 #include <QPointer>
 
@@ -26,30 +22,6 @@ namespace {
 constexpr auto kSeatCount = static_cast<std::size_t>(PineappleSession::kSeats);
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-CardTableServices tableServices(const PineappleServices& services) {
-    CardTableServices out;
-    out.settings = services.settings;
-    out.cardGames = services.cardGames;
-    out.progress = services.progress;
-    out.scheduler = services.scheduler;
-    out.random = services.random;
-    return out;
-}
-
-QVariantList cardsForViews(const std::vector<Card>& cards) {
-    QVariantList out;
-    for (const Card& card : cards) out.append(cardForViews(card));
-    return out;
-}
-
-std::optional<Card> cardFromView(int rank, int suit) {
-    const std::optional<Suit> s = suitFromRaw(suit);
-    if (!s) return std::nullopt;
-    const Card card{rank, *s};
-    if (!card.isPlayingCard() || card.rank > 14) return std::nullopt;
-    return card;
-}
 
 bool contains(const std::vector<Card>& cards, const Card& card) {
     return std::find(cards.begin(), cards.end(), card) != cards.end();
@@ -72,50 +44,15 @@ bool isWholePack(const std::vector<Card>& cards) {
 // ---- Creation ---------------------------------------------------------------
 
 PineappleSession::PineappleSession(Options options, PineappleServices services, QObject* parent)
-    : CardTableSession(tableServices(services), CardTableRole{}, parent), services_(std::move(services)) {
-    const bool watching = options.watching;
-    names_ = freshNames(kSeatCount, 0, watching);
-    seatIsBot_ = {watching, true, true};
-    autopilot_ = options.autopilot || watching;
-    if (watching) watch_ = new WatchPlay(this);
-    rng_ = SeededGenerator(options.seed ? *options.seed : randomSeed(random()));
+    : ChinesePokerSession(services, kSeatCount, options.watching, options.autopilot, options.seed, parent),
+      deck_(std::move(services.deck)) {
     button_ = kFirstButton;
     game_ = dealHand();
 }
 
 PineappleSession::~PineappleSession() = default;
 
-// ---- Services ---------------------------------------------------------------
-
-void PineappleSession::play(SoundCue cue, float volume) const {
-    if (services_.sound) {
-        services_.sound(cue, volume);
-    } else {
-        SoundManager::shared().play(cue, volume);
-    }
-}
-
-void PineappleSession::haptic() const {
-    if (!settings().hapticsOn()) return;
-    if (services_.haptic) {
-        services_.haptic();
-    } else {
-        SoundManager::shared().haptic(2);  // the level-change pattern
-    }
-}
-
-double PineappleSession::speedFactor() const {
-    switch (settings().speedValue()) {
-        case SettingsStore::Speed::slow: return 1.4;
-        case SettingsStore::Speed::normal: return 1.0;
-        case SettingsStore::Speed::fast: return 0.55;
-    }
-    return 1.0;
-}
-
-double PineappleSession::watchFactor() const { return watch_ ? WatchPlay::factor(watch_->speed()) : 1.0; }
-
-double PineappleSession::scaledDelay(double base) const { return base * speedFactor() / watchFactor(); }
+// ---- Pacing -----------------------------------------------------------------
 
 double PineappleSession::cardPause() const {
     std::size_t index = 1;
@@ -124,23 +61,7 @@ double PineappleSession::cardPause() const {
         case SettingsStore::Speed::normal: index = 1; break;
         case SettingsStore::Speed::fast: index = 2; break;
     }
-    return kCardSeconds[index] / watchFactor();
-}
-
-void PineappleSession::waitThen(const TaskToken& token, double seconds, std::function<void(PineappleSession&)> fn) {
-    QPointer<PineappleSession> self(this);
-    std::weak_ptr<TaskState> weak = token;
-    scheduler().schedule(token, seconds, [self, weak, fn = std::move(fn)]() mutable {
-        const TaskToken live = weak.lock();
-        if (!self || !live || live->cancelled) return;
-        if (WatchPlay* watch = self->watch_) {
-            watch->waitWhilePaused(self->scheduler(), live, [self, fn = std::move(fn)] {
-                if (self) fn(*self);
-            });
-            return;
-        }
-        fn(*self);
-    });
+    return watchScaled(kCardSeconds[index]);
 }
 
 std::uint64_t PineappleSession::drawSeed() {
@@ -154,8 +75,8 @@ const PineappleGame::Seat& PineappleSession::seat(std::int64_t index) const {
 PineappleGame PineappleSession::dealHand() {
     Deck deck{Card::standardDeck()};
     shuffleSeeded(deck.cards, rng_);
-    if (services_.deck) {
-        std::vector<Card> fixed = services_.deck();
+    if (deck_) {
+        std::vector<Card> fixed = deck_();
         if (isWholePack(fixed)) deck.cards = std::move(fixed);
     }
     std::optional<PineappleGame> dealt = PineappleGame::deal(kSeats, button_, fantasyNext_, deck);
@@ -164,18 +85,6 @@ PineappleGame PineappleSession::dealHand() {
 }
 
 // ---- Published fields -------------------------------------------------------
-
-void PineappleSession::setNotice(std::optional<std::string> notice) {
-    if (notice == notice_) return;
-    notice_ = std::move(notice);
-    emit noticeChanged();
-}
-
-void PineappleSession::setThinking(bool thinking) {
-    if (thinking == thinking_) return;
-    thinking_ = thinking;
-    emit thinkingChanged();
-}
 
 void PineappleSession::setGame(PineappleGame game) {
     game_ = std::move(game);
@@ -186,18 +95,6 @@ void PineappleSession::setSelected(std::optional<Card> card) {
     if (card == selected_) return;
     selected_ = card;
     emit selectedChanged();
-}
-
-void PineappleSession::showBanner(GameBanner banner) {
-    bannerTask_.cancel();
-    banner_ = std::move(banner);
-    emit bannerChanged();
-    QPointer<PineappleSession> self(this);
-    bannerTask_ = scheduler().after(kBannerSeconds, [self] {
-        if (!self) return;
-        self->banner_.reset();
-        emit self->bannerChanged();
-    });
 }
 
 // ---- Flow -------------------------------------------------------------------
@@ -248,7 +145,7 @@ void PineappleSession::stop() {
 void PineappleSession::startAutopilotTurn() {
     auto token = std::make_shared<TaskState>();
     task_ = Task(token);
-    waitThen(token, scaledDelay(kAutopilotSeconds), [](PineappleSession& s) { s.autoTurn(); });
+    sleepThen(token, paced(kAutopilotSeconds), [this] { autoTurn(); });
 }
 
 void PineappleSession::startComputerTurn(std::int64_t seat) {
@@ -268,12 +165,12 @@ void PineappleSession::startComputerTurn(std::int64_t seat) {
         [self, seat](PineappleDecision found) {
             if (!self) return;
             Decision decision{std::move(found.placements), found.discard};
+            PineappleSession* s = self;
             auto token = std::make_shared<TaskState>();
-            self->task_ = Task(token);  // the search is done: the rest of the turn
-            self->waitThen(token, self->scaledDelay(kComputerThinkSeconds),
-                           [token, seat, decision = std::move(decision)](PineappleSession& s) {
-                               s.placeComputerCard(token, seat, decision, 0);
-                           });
+            s->task_ = Task(token);  // the search is done: the rest of the turn
+            s->sleepThen(token, s->paced(kComputerThinkSeconds), [s, token, seat, decision = std::move(decision)] {
+                s->placeComputerCard(token, seat, decision, 0);
+            });
         });
 }
 
@@ -287,8 +184,8 @@ void PineappleSession::placeComputerCard(const TaskToken& token, std::int64_t se
     const Placement placement = decision.placements[next];
     if (game_.place(placement.card, placement.row, seat)) emit gameChanged();
     play(SoundCue::deal, 0.5f);
-    waitThen(token, cardPause(), [token, seat, decision = std::move(decision), next](PineappleSession& s) {
-        s.placeComputerCard(token, seat, decision, next + 1);
+    sleepThen(token, cardPause(), [this, token, seat, decision = std::move(decision), next] {
+        placeComputerCard(token, seat, decision, next + 1);
     });
 }
 
@@ -348,27 +245,17 @@ void PineappleSession::settleHand() {
         play(SoundCue::lose, 1.0f);
     }
 
-    if (!watch_) recordHand(net);
+    recordFinished(CardGameKind::pineapple, net);
     if (autopilot_) startNextHandWait();
     emit handSettled(hand_);
-}
-
-void PineappleSession::recordHand(std::int64_t net) {
-    cardGames().recordGame(CardGameKind::pineapple, net > 0, net);
-    ProgressStore& store = progress();
-    store.rollMissions();
-    store.addXP(net > 0 ? kWinXP : kPlayXP);
-    store.advanceMission(MissionKind::playHands, 1);
-    if (net > 0) store.advanceMission(MissionKind::winHands, 1);
-    store.save();
 }
 
 void PineappleSession::startNextHandWait() {
     auto token = std::make_shared<TaskState>();
     task_ = Task(token);
-    const double seconds = watch_ ? kNextWatchedHandSeconds / watchFactor() : scaledDelay(kNextHandSeconds);
-    waitThen(token, seconds, [](PineappleSession& s) {
-        if (s.autopilot_) s.nextHand();
+    const double seconds = watch_ ? watchScaled(kNextWatchedHandSeconds) : paced(kNextHandSeconds);
+    sleepThen(token, seconds, [this] {
+        if (autopilot_) nextHand();
     });
 }
 
@@ -694,10 +581,7 @@ QVariantList PineappleSession::fouledList() const {
 }
 
 QVariantList PineappleSession::resultList() const {
-    QVariantList out;
-    if (!game_.result) return out;
-    for (std::int64_t net : *game_.result) out.append(static_cast<qlonglong>(net));
-    return out;
+    return game_.result ? numbersForViews(*game_.result) : QVariantList();
 }
 
 QVariantList PineappleSession::duelsList() const {
@@ -737,19 +621,7 @@ QVariantList PineappleSession::rowResultsList() const {
     return out;
 }
 
-QVariantList PineappleSession::scoresList() const {
-    QVariantList out;
-    for (std::int64_t score : scores_) out.append(static_cast<qlonglong>(score));
-    return out;
-}
-
-QVariantMap PineappleSession::bannerMap() const { return banner_ ? bannerForViews(*banner_) : QVariantMap(); }
-
-QString PineappleSession::noticeText() const { return notice_ ? qs(*notice_) : QString(); }
-
-void PineappleSession::setNoticeText(const QString& text) {
-    setNotice(text.isEmpty() ? std::nullopt : std::optional<std::string>(text.toStdString()));
-}
+QVariantList PineappleSession::scoresList() const { return numbersForViews(scores_); }
 
 QVariantMap PineappleSession::selectedMap() const { return selected_ ? cardForViews(*selected_) : QVariantMap(); }
 
@@ -772,12 +644,6 @@ void PineappleSession::setSelectedMap(const QVariantMap& card) {
 QVariantList PineappleSession::fantasyNextList() const {
     QVariantList out;
     for (bool flag : fantasyNext_) out.append(flag);
-    return out;
-}
-
-QStringList PineappleSession::namesList() const {
-    QStringList out;
-    for (const std::string& name : names_) out.append(qs(name));
     return out;
 }
 

@@ -42,11 +42,9 @@
 
 #include "core/Card.h"
 #include "core/GameBanner.h"
-#include "core/SeededGenerator.h"
-#include "core/SoundCues.h"
-#include "games/cardtable/CardTableSession.h"
 #include "games/chinesepoker/CP.h"
 #include "games/chinesepoker/PineappleGame.h"
+#include "games/chinesepoker/session/ChinesePokerSession.h"
 
 #include <QString>
 #include <QStringList>
@@ -62,17 +60,9 @@
 
 namespace zv {
 
-// What a session uses of the rest of the program. An unset member means the
-// shared one (the process-wide store, the shared scheduler, the system random
-// source, the shared sound manager).
-struct PineappleServices {
-    SettingsStore* settings = nullptr;
-    CardGameStore* cardGames = nullptr;
-    ProgressStore* progress = nullptr;
-    Scheduler* scheduler = nullptr;
-    RandomSource random;                                // seat names, and the seed when none is given
-    std::function<void(SoundCue, float volume)> sound;  // plays a cue at once
-    std::function<void()> haptic;                       // the level-change pattern (asked only when haptics are on)
+// What a session uses of the rest of the program: the shared services, and
+// what a test may fix.
+struct PineappleServices : ChinesePokerServices {
     // What a test may fix: the deck of each new deal, drawn from its end. The
     // generator still shuffles a deck first, so it is drawn from as always;
     // a list that is not the 52 cards of a pack is set aside for that deck.
@@ -85,7 +75,7 @@ struct PineappleOptions {
     bool watching = false;              // three computer players, with the watch controls
 };
 
-class PineappleSession : public CardTableSession {
+class PineappleSession : public ChinesePokerSession {
     Q_OBJECT
     // ---- The hand (all on gameChanged) -------------------------------------------
     // Per seat, seat 0 first: {front, middle, back (card lists, in the order
@@ -144,11 +134,8 @@ public:
     static constexpr double kNextHandSeconds = 3.0;
     // Unscaled by the speed setting: divided only by the watch speed.
     static constexpr double kNextWatchedHandSeconds = 6.0;
-    static constexpr double kBannerSeconds = 1.8;
     // A computer seat's pause after each card it places: slow, normal, fast.
     static constexpr std::array<double, 3> kCardSeconds{0.49, 0.35, 0.1925};
-    static constexpr std::int64_t kWinXP = 16;
-    static constexpr std::int64_t kPlayXP = 6;
 
     using Options = PineappleOptions;
     using Placement = PineappleGame::Placement;
@@ -202,8 +189,7 @@ public:
     void autoPlaceOnTimeout();
     // Settles the finished hand once.
     void settleHand();
-    // Shows the banner and removes it 1.8 s later.
-    void showBanner(GameBanner banner);
+    // (showBanner: ChinesePokerSession.)
 
     // ---- Queries ----------------------------------------------------------------
     // Seat 0 is to act, the hand is not settled and the autopilot is off.
@@ -217,13 +203,9 @@ public:
     const PineappleGame& game() const { return game_; }
     const std::vector<std::int64_t>& scores() const { return scores_; }
     std::int64_t hand() const { return hand_; }
-    const std::optional<GameBanner>& banner() const { return banner_; }
-    const std::optional<std::string>& notice() const { return notice_; }
     const std::optional<Card>& selected() const { return selected_; }
     const std::vector<bool>& fantasyNext() const { return fantasyNext_; }
     bool settled() const { return settled_; }
-    bool thinking() const { return thinking_; }
-    bool autopilot() const { return autopilot_; }
     std::int64_t button() const { return button_; }
     // A task is pending: a turn, a search or a wait.
     bool hasPendingTask() const { return task_.isPending(); }
@@ -247,16 +229,12 @@ public:
     QVariantList rowResultsList() const;
     QVariantList scoresList() const;
     int handNumber() const { return static_cast<int>(hand_); }
-    QVariantMap bannerMap() const;
     bool hasBanner() const { return banner_.has_value(); }
-    QString noticeText() const;
-    void setNoticeText(const QString& text);
     bool hasNotice() const { return notice_.has_value(); }
     QVariantMap selectedMap() const;
     void setSelectedMap(const QVariantMap& card);
     int selectedId() const { return selected_ ? static_cast<int>(selected_->id()) : -1; }
     QVariantList fantasyNextList() const;
-    QStringList namesList() const;
     bool isWatchedTable() const { return watch_ != nullptr; }
 
 signals:
@@ -285,31 +263,15 @@ private:
     // or joined, so the table core has nothing to ask of it (the view starts
     // a hand with advance()).
     void start() override {}
-    void receiveAction(const std::string&, const Bytes&) override {}
-    void peerLeft(const std::string&) override {}
-    bool seatNewcomer(const std::string&, const std::string&) override { return false; }
-    bool seatReturningPeer(const std::string&, const std::string&) override { return false; }
-    void addWatcher(const std::string&) override {}
-    void applySnapshot(const Bytes&) override {}
-    void seatRequested(std::int64_t, const std::string&, const std::string&) override {}
-    void seatsChanged() override {}
 
-    void play(SoundCue cue, float volume) const;
-    void haptic() const;
-    void setNotice(std::optional<std::string> notice);
-    void setThinking(bool thinking);
+    void emitBannerChanged() override { emit bannerChanged(); }
+    void emitNoticeChanged() override { emit noticeChanged(); }
+    void emitThinkingChanged() override { emit thinkingChanged(); }
     void setGame(PineappleGame game);
     void touchGame() { emit gameChanged(); }
 
-    double speedFactor() const;
-    double watchFactor() const;
-    // base × the speed factor ÷ the watch factor.
-    double scaledDelay(double base) const;
     // The pause after a computer seat's card.
     double cardPause() const;
-    // One step of `token`: sleeps `seconds`, then waits while the watch is
-    // paused, then runs fn (unless the task was cancelled or the session went).
-    void waitThen(const TaskToken& token, double seconds, std::function<void(PineappleSession&)> fn);
     std::uint64_t drawSeed();
 
     const PineappleGame::Seat& seat(std::int64_t index) const;
@@ -327,20 +289,14 @@ private:
     void finishComputerTurn(std::int64_t seat, const std::optional<Card>& discard);
     void startAutopilotTurn();
     void startNextHandWait();
-    void recordHand(std::int64_t net);
 
-    PineappleServices services_;
+    std::function<std::vector<Card>()> deck_;  // the test's fixed decks
     PineappleGame game_;
     std::vector<std::int64_t> scores_ = std::vector<std::int64_t>(kSeats, 0);
     std::int64_t hand_ = 1;
-    std::optional<GameBanner> banner_;
-    std::optional<std::string> notice_;
     std::optional<Card> selected_;
     std::vector<bool> fantasyNext_ = std::vector<bool>(kSeats, false);
     bool settled_ = false;
-    bool thinking_ = false;
-    bool autopilot_ = false;
-    SeededGenerator rng_{1};
     std::int64_t button_ = kFirstButton;
     Task hintTask_;
     bool autoSearching_ = false;  // task_ holds seat 0's automatic placement search

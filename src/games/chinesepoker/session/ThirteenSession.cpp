@@ -1,17 +1,12 @@
 #include "games/chinesepoker/session/ThirteenSession.h"
 
 #include "core/CardGames.h"
-#include "core/Missions.h"
 #include "core/Palette.h"
 #include "games/chinesepoker/ArrangementSearch.h"
 #include "games/chinesepoker/Thirteen.h"
 #include "games/chinesepoker/ThirteenGame.h"
-#include "net/CardSessionSupport.h"
 #include "platform/base/Text.h"
-#include "stores/CardGameStore.h"
-#include "stores/ProgressStore.h"
 #include "stores/SettingsStore.h"
-#include "stores/SoundManager.h"
 
 #include <QPointer>
 
@@ -24,26 +19,6 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-// The stores, clock and random source the table's part uses.
-CardTableServices tableServices(const ThirteenServices& services) {
-    CardTableServices out;
-    out.settings = services.settings;
-    out.cardGames = services.cardGames;
-    out.progress = services.progress;
-    out.scheduler = services.scheduler;
-    out.random = services.random;
-    return out;
-}
-
-double speedFactor(SettingsStore::Speed speed) {
-    switch (speed) {
-        case SettingsStore::Speed::slow: return 1.4;
-        case SettingsStore::Speed::normal: return 1.0;
-        case SettingsStore::Speed::fast: return 0.55;
-    }
-    return 1.0;
-}
-
 // Suit order within a rank: clubs, diamonds, hearts, spades.
 bool handOrder(const Card& a, const Card& b) {
     if (a.rank != b.rank) return a.rank > b.rank;
@@ -54,33 +29,15 @@ bool holds(const std::vector<Card>& cards, const Card& card) {
     return std::find(cards.begin(), cards.end(), card) != cards.end();
 }
 
-// The rows when a search gives nothing: the cards by rank from high to low,
-// the first five at the back, the next five in the middle, the last three in front.
-CP::Arrangement fixedRows(std::vector<Card> cards) {
-    std::stable_sort(cards.begin(), cards.end(), [](const Card& a, const Card& b) { return a.rank > b.rank; });
-    CP::Arrangement rows;
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        if (i < 5) {
-            rows.back.push_back(cards[i]);
-        } else if (i < 10) {
-            rows.middle.push_back(cards[i]);
-        } else {
-            rows.front.push_back(cards[i]);
-        }
-    }
-    return rows;
-}
-
-QVariantList cardsList(const std::vector<Card>& cards) {
-    QVariantList out;
-    for (const Card& card : cards) out.append(cardForViews(card));
-    return out;
-}
+// The rows when a search gives nothing: the rules' fixed split (a dealt hand
+// is always thirteen cards).
+CP::Arrangement fixedRows(std::span<const Card> cards) { return CP::fixedSplit(cards).value_or(CP::Arrangement{}); }
 
 QVariantMap boardMap(const CP::Arrangement& board) {
-    return QVariantMap{{QStringLiteral("front"), cardsList(board.front)},
-                       {QStringLiteral("middle"), cardsList(board.middle)},
-                       {QStringLiteral("back"), cardsList(board.back)}};
+    using S = ChinesePokerSession;
+    return QVariantMap{{QStringLiteral("front"), S::cardsForViews(board.front)},
+                       {QStringLiteral("middle"), S::cardsForViews(board.middle)},
+                       {QStringLiteral("back"), S::cardsForViews(board.back)}};
 }
 
 QVariantMap specialMap(Thirteen::Special special) {
@@ -95,16 +52,9 @@ QVariantMap specialMap(Thirteen::Special special) {
 // ---- Creation ---------------------------------------------------------------
 
 ThirteenSession::ThirteenSession(Options options, Services services, QObject* parent)
-    : CardTableSession(tableServices(services), CardTableRole{}, parent),
-      sound_(std::move(services.sound)),
-      haptic_(std::move(services.haptic)),
+    : ChinesePokerSession(services, static_cast<std::size_t>(kSeats), options.watch, options.autopilot, options.seed,
+                          parent),
       search_(std::move(services.search)) {
-    const bool watched = options.watch;
-    names_ = freshNames(kSeats, 0, watched);
-    seatIsBot_ = {watched, true, true, true};
-    autopilot_ = options.autopilot || watched;
-    if (watched) watch_ = new WatchPlay(this);
-    rng_ = SeededGenerator(options.seed ? *options.seed : randomSeed(random()));
     dealRound();
     hand_ = game_.hands[0];
     lastCanConfirm_ = canConfirm();
@@ -120,45 +70,6 @@ void ThirteenSession::dealRound() {
 }
 
 // ---- Services ---------------------------------------------------------------
-
-void ThirteenSession::play(SoundCue cue, float volume) const {
-    if (sound_) {
-        sound_(cue, volume);
-    } else {
-        SoundManager::shared().play(cue, volume);
-    }
-}
-
-void ThirteenSession::haptic() const {
-    if (!settings().hapticsOn()) return;
-    if (haptic_) {
-        haptic_();
-    } else {
-        SoundManager::shared().haptic(2);  // the level-change pattern
-    }
-}
-
-double ThirteenSession::paced(double base) const {
-    const double scaled = base * speedFactor(settings().speedValue());
-    return watch_ ? watch_->scaled(scaled) : scaled;
-}
-
-void ThirteenSession::sleepThen(const TaskToken& token, double seconds, std::function<void(ThirteenSession&)> fn) {
-    QPointer<ThirteenSession> self(this);
-    std::weak_ptr<TaskState> weak = token;
-    scheduler().schedule(token, seconds, [self, weak, fn = std::move(fn)] {
-        const TaskToken live = weak.lock();
-        if (!self || !live || live->cancelled) return;
-        auto run = [self, fn] {
-            if (self) fn(*self);
-        };
-        if (self->watch_) {
-            self->watch_->waitWhilePaused(self->scheduler(), live, std::move(run));
-        } else {
-            run();
-        }
-    });
-}
 
 std::optional<CP::Arrangement> ThirteenSession::runSearch(std::span<const Card> cards) const {
     return search_ ? search_(cards) : Thirteen::bestArrangement(cards);
@@ -192,18 +103,6 @@ void ThirteenSession::setSelected(std::set<std::string> ids) {
     emit selectedChanged();
 }
 
-void ThirteenSession::setNotice(std::optional<std::string> notice) {
-    if (notice_ == notice) return;
-    notice_ = std::move(notice);
-    emit noticeChanged();
-}
-
-void ThirteenSession::setThinking(bool thinking) {
-    if (thinking_ == thinking) return;
-    thinking_ = thinking;
-    emit thinkingChanged();
-}
-
 void ThirteenSession::setRevealed(std::set<int> revealed) {
     if (revealed_ == revealed) return;
     revealed_ = std::move(revealed);
@@ -217,26 +116,11 @@ void ThirteenSession::setScores(const std::array<std::int64_t, 4>& scores) {
     emit scoresChanged();
 }
 
-void ThirteenSession::setBanner(std::optional<GameBanner> banner) {
-    if (banner_ == banner) return;
-    banner_ = std::move(banner);
-    emit bannerChanged();
-}
-
 void ThirteenSession::announceConfirmable() {
     const bool now = canConfirm();
     if (now == lastCanConfirm_) return;
     lastCanConfirm_ = now;
     emit canConfirmChanged();
-}
-
-void ThirteenSession::showBanner(GameBanner banner) {
-    bannerTask_.cancel();
-    setBanner(std::move(banner));
-    QPointer<ThirteenSession> self(this);
-    bannerTask_ = scheduler().after(kBannerSeconds, [self] {
-        if (self) self->setBanner(std::nullopt);
-    });
 }
 
 void ThirteenSession::reveal(int seat) {
@@ -292,7 +176,7 @@ void ThirteenSession::startRound() {
 
     if (autopilot_) {
         auto token = std::make_shared<TaskState>();
-        sleepThen(token, paced(kAutopilotSeconds), [](ThirteenSession& s) { s.autoSet(true); });
+        sleepThen(token, paced(kAutopilotSeconds), [this] { autoSet(true); });
         autoTask_ = Task(std::move(token));
     } else {
         play(SoundCue::turn, 1.0f);
@@ -443,8 +327,8 @@ void ThirteenSession::takeBack(const Card& card) {
 }
 
 void ThirteenSession::takeBack(int rank, int suit) {
-    if (suit < 0 || suit > static_cast<int>(suitRaw(Suit::spades))) return;
-    takeBack(Card{rank, static_cast<Suit>(suit)});
+    // A card that is no card of a pack is in no row: nothing changes.
+    if (const std::optional<Card> card = cardFromView(rank, suit)) takeBack(*card);
 }
 
 void ThirteenSession::clearRows() {
@@ -537,15 +421,7 @@ void ThirteenSession::settleRound() {
     setScores(scores);
     emit gameChanged();
     const std::int64_t net = result.net.empty() ? 0 : result.net[0];
-    if (!watch_) {
-        cardGames().recordGame(CardGameKind::thirteen, net > 0, net);
-        ProgressStore& store = progress();
-        store.rollMissions();
-        store.addXP(net > 0 ? kWinXP : kOtherXP);
-        store.advanceMission(MissionKind::playHands, 1);
-        if (net > 0) store.advanceMission(MissionKind::winHands, 1);
-        store.save();
-    }
+    recordFinished(CardGameKind::thirteen, net);
     emit roundSettled(static_cast<int>(round_));
     announceResult(net, result.homeRun);
 }
@@ -562,38 +438,38 @@ void ThirteenSession::announceStep(const TaskToken& token, std::size_t step, std
                                    std::optional<int> homeRun) {
     static constexpr std::array<int, 4> kOrder{1, 2, 3, 0};
     if (step < kOrder.size()) {
-        sleepThen(token, paced(kRevealSeconds), [token, step, net, homeRun](ThirteenSession& s) {
-            s.reveal(kOrder[step]);
-            s.play(SoundCue::flip, 0.7f);
-            s.announceStep(token, step + 1, net, homeRun);
+        sleepThen(token, paced(kRevealSeconds), [this, token, step, net, homeRun] {
+            reveal(kOrder[step]);
+            play(SoundCue::flip, 0.7f);
+            announceStep(token, step + 1, net, homeRun);
         });
         return;
     }
-    sleepThen(token, paced(kAfterRevealSeconds), [token, net, homeRun](ThirteenSession& s) {
-        if (s.watch_) {
+    sleepThen(token, paced(kAfterRevealSeconds), [this, token, net, homeRun] {
+        if (watch_) {
             if (homeRun) {
-                s.showBanner(GameBanner::make(zv::tr("Home run!"), "flame.fill", Palette::gold));
-                s.play(SoundCue::bigWin, 1.0f);
+                showBanner(GameBanner::make(zv::tr("Home run!"), "flame.fill", Palette::gold));
+                play(SoundCue::bigWin, 1.0f);
             }
         } else if (homeRun == 0) {
-            s.showBanner(GameBanner::make(fillIn(zv::tr("Home run! +%1"), {std::to_string(net)}), "flame.fill",
-                                          Palette::gold));
-            s.play(SoundCue::bigWin, 1.0f);
+            showBanner(GameBanner::make(fillIn(zv::tr("Home run! +%1"), {std::to_string(net)}), "flame.fill",
+                                        Palette::gold));
+            play(SoundCue::bigWin, 1.0f);
         } else if (net > 0) {
-            s.showBanner(GameBanner::make(fillIn(zv::tr("You win · +%1"), {std::to_string(net)}), "trophy.fill",
-                                          Palette::gold));
-            s.play(SoundCue::win, 1.0f);
+            showBanner(GameBanner::make(fillIn(zv::tr("You win · +%1"), {std::to_string(net)}), "trophy.fill",
+                                        Palette::gold));
+            play(SoundCue::win, 1.0f);
         } else if (net < 0) {
-            s.play(SoundCue::lose, 1.0f);
+            play(SoundCue::lose, 1.0f);
         }
-        if (s.autopilot_) s.afterResult(token);
+        if (autopilot_) afterResult(token);
     });
 }
 
 void ThirteenSession::afterResult(const TaskToken& token) {
-    const double wait = watch_ ? watch_->scaled(kWatchedNextRoundSeconds) : paced(kNextRoundSeconds);
-    sleepThen(token, wait, [](ThirteenSession& s) {
-        if (s.autopilot_) s.nextRound();
+    const double wait = watch_ ? watchScaled(kWatchedNextRoundSeconds) : paced(kNextRoundSeconds);
+    sleepThen(token, wait, [this] {
+        if (autopilot_) nextRound();
     });
 }
 
@@ -616,10 +492,10 @@ QString ThirteenSession::stageName() const {
     return {};
 }
 
-QVariantList ThirteenSession::handList() const { return cardsList(hand_); }
+QVariantList ThirteenSession::handList() const { return cardsForViews(hand_); }
 
 QVariantList ThirteenSession::rowsList() const {
-    return QVariantList{cardsList(rows_.front), cardsList(rows_.middle), cardsList(rows_.back)};
+    return QVariantList{cardsForViews(rows_.front), cardsForViews(rows_.middle), cardsForViews(rows_.back)};
 }
 
 QStringList ThirteenSession::selectedList() const {
@@ -634,29 +510,11 @@ void ThirteenSession::setSelectedList(const QStringList& ids) {
     setSelected(std::move(next));
 }
 
-QVariantList ThirteenSession::scoresList() const {
-    QVariantList out;
-    for (const std::int64_t score : scores_) out.append(static_cast<qint64>(score));
-    return out;
-}
-
-QVariantMap ThirteenSession::bannerMap() const { return banner_ ? bannerForViews(*banner_) : QVariantMap(); }
-
-QString ThirteenSession::noticeText() const { return notice_ ? qs(*notice_) : QString(); }
-
-void ThirteenSession::setNoticeText(const QString& text) {
-    setNotice(text.isEmpty() ? std::nullopt : std::optional<std::string>(text.toStdString()));
-}
+QVariantList ThirteenSession::scoresList() const { return numbersForViews(scores_); }
 
 QVariantList ThirteenSession::revealedList() const {
     QVariantList out;
     for (const int seat : revealed_) out.append(seat);
-    return out;
-}
-
-QStringList ThirteenSession::namesList() const {
-    QStringList out;
-    for (const std::string& name : names_) out.append(qs(name));
     return out;
 }
 

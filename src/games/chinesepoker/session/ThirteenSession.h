@@ -42,11 +42,10 @@
 
 #include "core/Card.h"
 #include "core/GameBanner.h"
-#include "core/SeededGenerator.h"
 #include "core/SoundCues.h"
-#include "games/cardtable/CardTableSession.h"
 #include "games/chinesepoker/CP.h"
 #include "games/chinesepoker/ThirteenGame.h"
+#include "games/chinesepoker/session/ChinesePokerSession.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,17 +64,9 @@
 
 namespace zv {
 
-// What a session uses of the rest of the program. An unset member means the
-// shared one (the process-wide store, the shared scheduler, the system random
-// source, the shared sound manager, the search of the rules).
-struct ThirteenServices {
-    SettingsStore* settings = nullptr;
-    CardGameStore* cardGames = nullptr;
-    ProgressStore* progress = nullptr;
-    Scheduler* scheduler = nullptr;
-    RandomSource random;                              // the names, and the seed when none is given
-    std::function<void(SoundCue, float volume)> sound;
-    std::function<void()> haptic;                     // the level-change pattern (asked only when haptics are on)
+// What a session uses of the rest of the program: the shared services, and
+// the search (unset: the search of the rules).
+struct ThirteenServices : ChinesePokerServices {
     // The set hand of thirteen cards; runs on a worker thread.
     std::function<std::optional<CP::Arrangement>(std::span<const Card>)> search;
 };
@@ -88,7 +79,7 @@ struct ThirteenOptions {
     bool watch = false;                 // watched: the watch controls, the autopilot, no records
 };
 
-class ThirteenSession : public CardTableSession {
+class ThirteenSession : public ChinesePokerSession {
     Q_OBJECT
     // "arranging", "waiting" or "showdown".
     Q_PROPERTY(QString stage READ stageName NOTIFY stageChanged)
@@ -156,14 +147,11 @@ public:
     Q_ENUM(Stage)
 
     static constexpr std::int64_t kSeats = 4;
-    static constexpr double kBannerSeconds = 1.8;
     static constexpr double kRevealSeconds = 0.55;
     static constexpr double kAfterRevealSeconds = 0.4;
     static constexpr double kAutopilotSeconds = 1.0;
     static constexpr double kWatchedNextRoundSeconds = 6.0;
     static constexpr double kNextRoundSeconds = 3.0;
-    static constexpr int kWinXP = 16;
-    static constexpr int kOtherXP = 6;
 
     using Options = ThirteenOptions;
     using Services = ThirteenServices;
@@ -211,13 +199,11 @@ public:
     void autoSetOnTimeout();
     // Settles once seat 0 has confirmed and every computer player has set.
     void settleRound();
-    // Shows a banner and clears it 1.8 s later (a new one replaces it).
-    void showBanner(GameBanner banner);
     // Turns a seat face up.
     void reveal(int seat);
+    // (showBanner and setNotice: ChinesePokerSession.)
 
     void setSelected(std::set<std::string> ids);
-    void setNotice(std::optional<std::string> notice);
 
     // ---- State ------------------------------------------------------------------
     // The current round: hands, arrangements, specials, result.
@@ -228,11 +214,7 @@ public:
     const std::set<std::string>& selected() const { return selected_; }
     const std::array<std::int64_t, 4>& scores() const { return scores_; }
     std::int64_t round() const { return round_; }
-    const std::optional<GameBanner>& banner() const { return banner_; }
-    const std::optional<std::string>& notice() const { return notice_; }
     const std::set<int>& revealed() const { return revealed_; }
-    bool thinking() const { return thinking_; }
-    bool autopilot() const { return autopilot_; }
     bool watched() const { return watch_ != nullptr; }
     bool botsDone() const { return botsDone_; }
     bool rowsFoul() const;
@@ -251,11 +233,7 @@ public:
     void setSelectedList(const QStringList& ids);
     QVariantList scoresList() const;
     int roundNumber() const { return static_cast<int>(round_); }
-    QVariantMap bannerMap() const;
-    QString noticeText() const;
-    void setNoticeText(const QString& text);
     QVariantList revealedList() const;
-    QStringList namesList() const;
     QVariantList seatsSetList() const;
     QVariantList boardsList() const;
     QVariantList specialsList() const;
@@ -267,15 +245,9 @@ public:
     QVariantList rowResultsList() const;
     QVariantList shotsList() const;
 
-    // ---- CardHostable / CardGuestable: a Thirteen table is never hosted ----------
+    // ---- CardHostable: a Thirteen table is never hosted -------------------------
     // start() opens the first round once (the view calls startRound itself).
     void start() override;
-    void receiveAction(const std::string&, const Bytes&) override {}
-    void peerLeft(const std::string&) override {}
-    bool seatNewcomer(const std::string&, const std::string&) override { return false; }
-    bool seatReturningPeer(const std::string&, const std::string&) override { return false; }
-    void addWatcher(const std::string&) override {}
-    void applySnapshot(const Bytes&) override {}
 
 signals:
     void stageChanged();
@@ -297,16 +269,11 @@ signals:
     void roundSettled(int round);
 
 private:
-    void seatRequested(std::int64_t, const std::string&, const std::string&) override {}
-    void seatsChanged() override {}
     void stopping() override;
+    void emitBannerChanged() override { emit bannerChanged(); }
+    void emitNoticeChanged() override { emit noticeChanged(); }
+    void emitThinkingChanged() override { emit thinkingChanged(); }
 
-    void play(SoundCue cue, float volume) const;
-    void haptic() const;
-    double paced(double base) const;
-    // Adds a step to `token`: sleeps `seconds`, then (watched) waits while
-    // paused, then runs fn unless the task was cancelled or the session is gone.
-    void sleepThen(const TaskToken& token, double seconds, std::function<void(ThirteenSession&)> fn);
     void dealRound();
     void startBots();
     void startClock();
@@ -319,14 +286,10 @@ private:
     void setStage(Stage stage);
     void setRows(CP::Arrangement rows);
     void setHand(std::vector<Card> hand);
-    void setThinking(bool thinking);
     void setRevealed(std::set<int> revealed);
     void setScores(const std::array<std::int64_t, 4>& scores);
-    void setBanner(std::optional<GameBanner> banner);
     void announceConfirmable();
 
-    std::function<void(SoundCue, float)> sound_;
-    std::function<void()> haptic_;
     std::function<std::optional<CP::Arrangement>(std::span<const Card>)> search_;
 
     ThirteenGame game_;  // the rules value of the current round
@@ -336,12 +299,7 @@ private:
     std::set<std::string> selected_;
     std::array<std::int64_t, 4> scores_{0, 0, 0, 0};
     std::int64_t round_ = 1;
-    std::optional<GameBanner> banner_;
-    std::optional<std::string> notice_;
     std::set<int> revealed_;
-    bool thinking_ = false;
-    bool autopilot_ = false;
-    SeededGenerator rng_{1};
     Task autoTask_;            // the autopilot's pause, or an Auto search
     bool botsDone_ = false;
     bool confirmWhenSet_ = false;  // the running Auto search confirms when it lands
