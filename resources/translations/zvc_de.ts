@@ -5422,6 +5422,32 @@
             <numerusform>%n freier Platz</numerusform>
             <numerusform>%n freie Plätze</numerusform>
         </translation>
+        <source>Pick cards first, then tap a row.</source>
+        <translation>Wähle zuerst Karten, dann tippe auf eine Reihe.</translation>
+    </message>
+    <message>
+        <source>The %1 is full.</source>
+        <translation>%1: kein Platz mehr.</translation>
+    </message>
+    <message>
+        <source>Only %1 more fit in the %2.</source>
+        <translation>%2: nur noch %1 Karte(n) Platz.</translation>
+    </message>
+    <message>
+        <source>Set all thirteen cards: 3 in front, 5 in the middle, 5 at the back.</source>
+        <translation>Lege alle dreizehn Karten: 3 vorne, 5 in der Mitte, 5 hinten.</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up · set for you</source>
+        <translation>Zeit um · für dich gelegt</translation>
+    </message>
+    <message>
+        <source>Home run!</source>
+        <translation>Home Run!</translation>
+    </message>
+    <message>
+        <source>Home run! +%1</source>
+        <translation>Home Run! +%1</translation>
     </message>
 </context>
 </TS>

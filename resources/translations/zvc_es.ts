@@ -5422,6 +5422,32 @@
             <numerusform>%n hueco libre</numerusform>
             <numerusform>%n huecos libres</numerusform>
         </translation>
+        <source>Pick cards first, then tap a row.</source>
+        <translation>Elige primero las cartas y luego toca una fila.</translation>
+    </message>
+    <message>
+        <source>The %1 is full.</source>
+        <translation>%1: no queda sitio.</translation>
+    </message>
+    <message>
+        <source>Only %1 more fit in the %2.</source>
+        <translation>%2: solo caben %1 más.</translation>
+    </message>
+    <message>
+        <source>Set all thirteen cards: 3 in front, 5 in the middle, 5 at the back.</source>
+        <translation>Coloca las trece cartas: 3 delante, 5 en medio, 5 detrás.</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up · set for you</source>
+        <translation>Se acabó el tiempo · colocadas por ti</translation>
+    </message>
+    <message>
+        <source>Home run!</source>
+        <translation>¡Home run!</translation>
+    </message>
+    <message>
+        <source>Home run! +%1</source>
+        <translation>¡Home run! +%1</translation>
     </message>
 </context>
 </TS>

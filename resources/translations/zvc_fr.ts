@@ -5422,6 +5422,32 @@
             <numerusform>%n place libre</numerusform>
             <numerusform>%n places libres</numerusform>
         </translation>
+        <source>Pick cards first, then tap a row.</source>
+        <translation>Choisissez d’abord des cartes, puis touchez une rangée.</translation>
+    </message>
+    <message>
+        <source>The %1 is full.</source>
+        <translation>%1 : plus de place.</translation>
+    </message>
+    <message>
+        <source>Only %1 more fit in the %2.</source>
+        <translation>%2 : plus que %1 place(s).</translation>
+    </message>
+    <message>
+        <source>Set all thirteen cards: 3 in front, 5 in the middle, 5 at the back.</source>
+        <translation>Placez les treize cartes : 3 devant, 5 au milieu, 5 derrière.</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up · set for you</source>
+        <translation>Temps écoulé · placé pour vous</translation>
+    </message>
+    <message>
+        <source>Home run!</source>
+        <translation>Home run !</translation>
+    </message>
+    <message>
+        <source>Home run! +%1</source>
+        <translation>Home run ! +%1</translation>
     </message>
 </context>
 </TS>

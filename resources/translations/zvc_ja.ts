@@ -5414,6 +5414,32 @@
         <translation>
             <numerusform>空き %n か所</numerusform>
         </translation>
+        <source>Pick cards first, then tap a row.</source>
+        <translation>先にカードを選んでから、列をタップしてください。</translation>
+    </message>
+    <message>
+        <source>The %1 is full.</source>
+        <translation>%1はいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Only %1 more fit in the %2.</source>
+        <translation>%2にはあと%1枚しか入りません。</translation>
+    </message>
+    <message>
+        <source>Set all thirteen cards: 3 in front, 5 in the middle, 5 at the back.</source>
+        <translation>13枚すべてを置いてください：前に3枚、中に5枚、後ろに5枚。</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up · set for you</source>
+        <translation>時間切れ · 自動で並べました</translation>
+    </message>
+    <message>
+        <source>Home run!</source>
+        <translation>ホームラン！</translation>
+    </message>
+    <message>
+        <source>Home run! +%1</source>
+        <translation>ホームラン！ +%1</translation>
     </message>
 </context>
 </TS>

@@ -5414,6 +5414,32 @@
         <translation>
             <numerusform>빈 자리 %n개</numerusform>
         </translation>
+        <source>Pick cards first, then tap a row.</source>
+        <translation>먼저 카드를 고른 다음 줄을 누르세요.</translation>
+    </message>
+    <message>
+        <source>The %1 is full.</source>
+        <translation>%1이(가) 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>Only %1 more fit in the %2.</source>
+        <translation>%2에는 %1장만 더 들어갑니다.</translation>
+    </message>
+    <message>
+        <source>Set all thirteen cards: 3 in front, 5 in the middle, 5 at the back.</source>
+        <translation>13장을 모두 놓으세요: 앞 3장, 가운데 5장, 뒤 5장.</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up · set for you</source>
+        <translation>시간 종료 · 대신 배치했습니다</translation>
+    </message>
+    <message>
+        <source>Home run!</source>
+        <translation>홈런!</translation>
+    </message>
+    <message>
+        <source>Home run! +%1</source>
+        <translation>홈런! +%1</translation>
     </message>
 </context>
 </TS>

@@ -5414,6 +5414,32 @@
         <translation>
             <numerusform>%n 个空位</numerusform>
         </translation>
+        <source>Pick cards first, then tap a row.</source>
+        <translation>先选牌，再点一行。</translation>
+    </message>
+    <message>
+        <source>The %1 is full.</source>
+        <translation>%1已满。</translation>
+    </message>
+    <message>
+        <source>Only %1 more fit in the %2.</source>
+        <translation>%2只能再放%1张。</translation>
+    </message>
+    <message>
+        <source>Set all thirteen cards: 3 in front, 5 in the middle, 5 at the back.</source>
+        <translation>请摆好全部十三张牌：头道3张，中道5张，尾道5张。</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up · set for you</source>
+        <translation>时间到 · 已代为摆牌</translation>
+    </message>
+    <message>
+        <source>Home run!</source>
+        <translation>全垒打！</translation>
+    </message>
+    <message>
+        <source>Home run! +%1</source>
+        <translation>全垒打！+%1</translation>
     </message>
 </context>
 </TS>

@@ -5414,6 +5414,32 @@
         <translation>
             <numerusform>%n 個空位</numerusform>
         </translation>
+        <source>Pick cards first, then tap a row.</source>
+        <translation>先選牌，再點一行。</translation>
+    </message>
+    <message>
+        <source>The %1 is full.</source>
+        <translation>%1已滿。</translation>
+    </message>
+    <message>
+        <source>Only %1 more fit in the %2.</source>
+        <translation>%2只能再放%1張。</translation>
+    </message>
+    <message>
+        <source>Set all thirteen cards: 3 in front, 5 in the middle, 5 at the back.</source>
+        <translation>請擺好全部十三張牌：頭道3張，中道5張，尾道5張。</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up · set for you</source>
+        <translation>時間到 · 已代為擺牌</translation>
+    </message>
+    <message>
+        <source>Home run!</source>
+        <translation>全壘打！</translation>
+    </message>
+    <message>
+        <source>Home run! +%1</source>
+        <translation>全壘打！+%1</translation>
     </message>
 </context>
 </TS>
