@@ -5422,6 +5422,8 @@
             <numerusform>%n freier Platz</numerusform>
             <numerusform>%n freie Plätze</numerusform>
         </translation>
+    </message>
+    <message>
         <source>Pick cards first, then tap a row.</source>
         <translation>Wähle zuerst Karten, dann tippe auf eine Reihe.</translation>
     </message>

@@ -5422,6 +5422,8 @@
             <numerusform>%n hueco libre</numerusform>
             <numerusform>%n huecos libres</numerusform>
         </translation>
+    </message>
+    <message>
         <source>Pick cards first, then tap a row.</source>
         <translation>Elige primero las cartas y luego toca una fila.</translation>
     </message>

@@ -5422,6 +5422,8 @@
             <numerusform>%n place libre</numerusform>
             <numerusform>%n places libres</numerusform>
         </translation>
+    </message>
+    <message>
         <source>Pick cards first, then tap a row.</source>
         <translation>Choisissez d’abord des cartes, puis touchez une rangée.</translation>
     </message>

@@ -5414,6 +5414,8 @@
         <translation>
             <numerusform>空き %n か所</numerusform>
         </translation>
+    </message>
+    <message>
         <source>Pick cards first, then tap a row.</source>
         <translation>先にカードを選んでから、列をタップしてください。</translation>
     </message>

@@ -5414,6 +5414,8 @@
         <translation>
             <numerusform>빈 자리 %n개</numerusform>
         </translation>
+    </message>
+    <message>
         <source>Pick cards first, then tap a row.</source>
         <translation>먼저 카드를 고른 다음 줄을 누르세요.</translation>
     </message>

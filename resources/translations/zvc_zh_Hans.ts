@@ -5414,6 +5414,8 @@
         <translation>
             <numerusform>%n 个空位</numerusform>
         </translation>
+    </message>
+    <message>
         <source>Pick cards first, then tap a row.</source>
         <translation>先选牌，再点一行。</translation>
     </message>

@@ -5414,6 +5414,8 @@
         <translation>
             <numerusform>%n 個空位</numerusform>
         </translation>
+    </message>
+    <message>
         <source>Pick cards first, then tap a row.</source>
         <translation>先選牌，再點一行。</translation>
     </message>
