@@ -92,7 +92,9 @@ Item {
                     cards: panel.hand
                     interactive: panel.handShown
                     store: panel.store
-                    onSelectedChanged: {
+                    // Only the person's taps, keys and drags change the table's
+                    // selection; the hand's own updates never write back.
+                    onTapped: {
                         if (panel.table && JSON.stringify(selected) !== JSON.stringify(panel.table.selected))
                             panel.table.selected = selected
                     }

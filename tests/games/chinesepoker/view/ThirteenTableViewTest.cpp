@@ -354,3 +354,44 @@ TEST(ThirteenReference, TheReferenceTablesStandAtTheirScenes) {
 
 }  // namespace thirteen_reference_test
 }  // namespace zv::testing
+
+namespace zv::testing {
+namespace thirteen_table_view_test {
+
+TEST_F(ThirteenTableViewPlain, TheHandShowsTheTablesPicksAndATapChangesThem) {
+    // A running table with two cards picked, shown by a new screen: the
+    // screen keeps the picks (the reference pages show a table so).
+    ThirteenOptions options;
+    options.seed = seed;
+    session = std::make_unique<ThirteenSession>(options, services());
+    session->startRound();
+    pick({1, 2});
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport QtQuick.Window\nimport ZanvikCards.ChinesePoker\n"
+                      "Window { width: 1100; height: 750; visible: true\n"
+                      "  property alias table: t\n"
+                      "  property QtObject given\n"
+                      "  ThirteenTable { id: t; anchors.fill: parent; session: given }\n"
+                      "}",
+                      QUrl(QStringLiteral("qrc:/thirteen-test/Given.qml")));
+    root.reset(component.createWithInitialProperties({{"given", QVariant::fromValue<QObject*>(session.get())}}));
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    table = root->property("table").value<QQuickItem*>();
+    settle();
+    EXPECT_EQ(session->selected().size(), 2u);
+    QQuickItem* hand = item("handView");
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->property("selected").toStringList().size(), 2);
+    EXPECT_EQ(screenModel()->statusText(), QStringLiteral("Tap the row for the 2 selected card(s)."));
+
+    // A tap (here the keyboard's pick) lets go of one.
+    QMetaObject::invokeMethod(hand, "pick", Q_ARG(QVariant, 1));
+    settle();
+    EXPECT_EQ(session->selected().size(), 1u);
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+}  // namespace thirteen_table_view_test
+}  // namespace zv::testing
