@@ -5498,6 +5498,52 @@
     <message>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
+        <source>Three Straights</source>
+        <translation>Drei Straßen</translation>
+    </message>
+    <message>
+        <source>Three Flushes</source>
+        <translation>Drei Flushes</translation>
+    </message>
+    <message>
+        <source>Six Pairs</source>
+        <translation>Sechs Paare</translation>
+    </message>
+    <message>
+        <source>Five Pairs and a Set</source>
+        <translation>Fünf Paare und ein Drilling</translation>
+    </message>
+    <message>
+        <source>Four Sets</source>
+        <translation>Vier Drillinge</translation>
+    </message>
+    <message>
+        <source>One Colour</source>
+        <translation>Eine Farbe</translation>
+    </message>
+    <message>
+        <source>All Small</source>
+        <translation>Alle klein</translation>
+    </message>
+    <message>
+        <source>All Big</source>
+        <translation>Alle groß</translation>
+    </message>
+    <message>
+        <source>Twelve Royals</source>
+        <translation>Zwölf Bildkarten</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <translation>Drache</translation>
+    </message>
+    <message>
+        <source>Three Straight Flushes</source>
+        <translation>Drei Straight Flushes</translation>
+    </message>
+    <message>
+        <source>Royal Dragon</source>
+        <translation>Königsdrache</translation>
     </message>
 </context>
 </TS>

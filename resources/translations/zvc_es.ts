@@ -5498,6 +5498,52 @@
     <message>
         <source>Confirm</source>
         <translation>Confirmar</translation>
+        <source>Three Straights</source>
+        <translation>Tres escaleras</translation>
+    </message>
+    <message>
+        <source>Three Flushes</source>
+        <translation>Tres colores</translation>
+    </message>
+    <message>
+        <source>Six Pairs</source>
+        <translation>Seis parejas</translation>
+    </message>
+    <message>
+        <source>Five Pairs and a Set</source>
+        <translation>Cinco parejas y un trío</translation>
+    </message>
+    <message>
+        <source>Four Sets</source>
+        <translation>Cuatro tríos</translation>
+    </message>
+    <message>
+        <source>One Colour</source>
+        <translation>Un solo color</translation>
+    </message>
+    <message>
+        <source>All Small</source>
+        <translation>Todas bajas</translation>
+    </message>
+    <message>
+        <source>All Big</source>
+        <translation>Todas altas</translation>
+    </message>
+    <message>
+        <source>Twelve Royals</source>
+        <translation>Doce figuras</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <translation>Dragón</translation>
+    </message>
+    <message>
+        <source>Three Straight Flushes</source>
+        <translation>Tres escaleras de color</translation>
+    </message>
+    <message>
+        <source>Royal Dragon</source>
+        <translation>Dragón real</translation>
     </message>
 </context>
 </TS>

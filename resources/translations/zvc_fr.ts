@@ -5498,6 +5498,52 @@
     <message>
         <source>Confirm</source>
         <translation>Confirmer</translation>
+        <source>Three Straights</source>
+        <translation>Trois suites</translation>
+    </message>
+    <message>
+        <source>Three Flushes</source>
+        <translation>Trois couleurs</translation>
+    </message>
+    <message>
+        <source>Six Pairs</source>
+        <translation>Six paires</translation>
+    </message>
+    <message>
+        <source>Five Pairs and a Set</source>
+        <translation>Cinq paires et un brelan</translation>
+    </message>
+    <message>
+        <source>Four Sets</source>
+        <translation>Quatre brelans</translation>
+    </message>
+    <message>
+        <source>One Colour</source>
+        <translation>Une seule teinte</translation>
+    </message>
+    <message>
+        <source>All Small</source>
+        <translation>Tout petit</translation>
+    </message>
+    <message>
+        <source>All Big</source>
+        <translation>Tout grand</translation>
+    </message>
+    <message>
+        <source>Twelve Royals</source>
+        <translation>Douze figures</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <translation>Dragon</translation>
+    </message>
+    <message>
+        <source>Three Straight Flushes</source>
+        <translation>Trois quintes flush</translation>
+    </message>
+    <message>
+        <source>Royal Dragon</source>
+        <translation>Dragon royal</translation>
     </message>
 </context>
 </TS>

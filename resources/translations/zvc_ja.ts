@@ -5490,6 +5490,52 @@
     <message>
         <source>Confirm</source>
         <translation>確定</translation>
+        <source>Three Straights</source>
+        <translation>3ストレート</translation>
+    </message>
+    <message>
+        <source>Three Flushes</source>
+        <translation>3フラッシュ</translation>
+    </message>
+    <message>
+        <source>Six Pairs</source>
+        <translation>6ペア</translation>
+    </message>
+    <message>
+        <source>Five Pairs and a Set</source>
+        <translation>5ペアとスリーカード</translation>
+    </message>
+    <message>
+        <source>Four Sets</source>
+        <translation>スリーカード4組</translation>
+    </message>
+    <message>
+        <source>One Colour</source>
+        <translation>一色</translation>
+    </message>
+    <message>
+        <source>All Small</source>
+        <translation>すべて小</translation>
+    </message>
+    <message>
+        <source>All Big</source>
+        <translation>すべて大</translation>
+    </message>
+    <message>
+        <source>Twelve Royals</source>
+        <translation>絵札12枚</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <translation>ドラゴン</translation>
+    </message>
+    <message>
+        <source>Three Straight Flushes</source>
+        <translation>3ストレートフラッシュ</translation>
+    </message>
+    <message>
+        <source>Royal Dragon</source>
+        <translation>ロイヤルドラゴン</translation>
     </message>
 </context>
 </TS>

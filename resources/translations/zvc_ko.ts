@@ -5490,6 +5490,52 @@
     <message>
         <source>Confirm</source>
         <translation>확정</translation>
+        <source>Three Straights</source>
+        <translation>스트레이트 셋</translation>
+    </message>
+    <message>
+        <source>Three Flushes</source>
+        <translation>플러시 셋</translation>
+    </message>
+    <message>
+        <source>Six Pairs</source>
+        <translation>여섯 페어</translation>
+    </message>
+    <message>
+        <source>Five Pairs and a Set</source>
+        <translation>다섯 페어와 트리플</translation>
+    </message>
+    <message>
+        <source>Four Sets</source>
+        <translation>트리플 넷</translation>
+    </message>
+    <message>
+        <source>One Colour</source>
+        <translation>한 색</translation>
+    </message>
+    <message>
+        <source>All Small</source>
+        <translation>모두 작은 수</translation>
+    </message>
+    <message>
+        <source>All Big</source>
+        <translation>모두 큰 수</translation>
+    </message>
+    <message>
+        <source>Twelve Royals</source>
+        <translation>그림 카드 열두 장</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <translation>드래곤</translation>
+    </message>
+    <message>
+        <source>Three Straight Flushes</source>
+        <translation>스트레이트 플러시 셋</translation>
+    </message>
+    <message>
+        <source>Royal Dragon</source>
+        <translation>로열 드래곤</translation>
     </message>
 </context>
 </TS>

@@ -5490,6 +5490,52 @@
     <message>
         <source>Confirm</source>
         <translation>确认</translation>
+        <source>Three Straights</source>
+        <translation>三顺子</translation>
+    </message>
+    <message>
+        <source>Three Flushes</source>
+        <translation>三同花</translation>
+    </message>
+    <message>
+        <source>Six Pairs</source>
+        <translation>六对半</translation>
+    </message>
+    <message>
+        <source>Five Pairs and a Set</source>
+        <translation>五对三条</translation>
+    </message>
+    <message>
+        <source>Four Sets</source>
+        <translation>四套三条</translation>
+    </message>
+    <message>
+        <source>One Colour</source>
+        <translation>凑一色</translation>
+    </message>
+    <message>
+        <source>All Small</source>
+        <translation>全小</translation>
+    </message>
+    <message>
+        <source>All Big</source>
+        <translation>全大</translation>
+    </message>
+    <message>
+        <source>Twelve Royals</source>
+        <translation>十二皇族</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <translation>一条龙</translation>
+    </message>
+    <message>
+        <source>Three Straight Flushes</source>
+        <translation>三同花顺</translation>
+    </message>
+    <message>
+        <source>Royal Dragon</source>
+        <translation>至尊青龙</translation>
     </message>
 </context>
 </TS>

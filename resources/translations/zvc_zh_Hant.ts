@@ -5490,6 +5490,52 @@
     <message>
         <source>Confirm</source>
         <translation>確認</translation>
+        <source>Three Straights</source>
+        <translation>三順子</translation>
+    </message>
+    <message>
+        <source>Three Flushes</source>
+        <translation>三同花</translation>
+    </message>
+    <message>
+        <source>Six Pairs</source>
+        <translation>六對半</translation>
+    </message>
+    <message>
+        <source>Five Pairs and a Set</source>
+        <translation>五對三條</translation>
+    </message>
+    <message>
+        <source>Four Sets</source>
+        <translation>四套三條</translation>
+    </message>
+    <message>
+        <source>One Colour</source>
+        <translation>湊一色</translation>
+    </message>
+    <message>
+        <source>All Small</source>
+        <translation>全小</translation>
+    </message>
+    <message>
+        <source>All Big</source>
+        <translation>全大</translation>
+    </message>
+    <message>
+        <source>Twelve Royals</source>
+        <translation>十二皇族</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <translation>一條龍</translation>
+    </message>
+    <message>
+        <source>Three Straight Flushes</source>
+        <translation>三同花順</translation>
+    </message>
+    <message>
+        <source>Royal Dragon</source>
+        <translation>至尊青龍</translation>
     </message>
 </context>
 </TS>

@@ -257,6 +257,19 @@ void ThirteenSession::start() {
 void ThirteenSession::startRound() {
     started_ = true;
     stopped_ = false;
+    // Opened again after a stop: a settled deal cannot be set again (its
+    // round is recorded already), so the next one is dealt; rows set before
+    // the stop are set anew.
+    if (game_.result) {
+        dealRound();
+        ++round_;
+        emit roundChanged();
+        emit gameChanged();
+    } else if (std::any_of(game_.arrangements.begin(), game_.arrangements.end(),
+                           [](const auto& rows) { return rows.has_value(); })) {
+        for (auto& rows : game_.arrangements) rows.reset();
+        emit gameChanged();
+    }
     const ThirteenGame& game = game_;
     setStage(Stage::arranging);
     setThinking(false);

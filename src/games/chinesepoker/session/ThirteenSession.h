@@ -30,7 +30,8 @@
 //   result is applied on the main thread only when its task was not
 //   cancelled and the session still exists.
 // - stop() ends every task and the clock and clears `thinking`; nothing runs
-//   until startRound() is called again.
+//   until startRound() is called again. Opened again, a round that was
+//   settled before the stop is not reopened: the next one is dealt.
 // - A time-out always ends seat 0's turn: it sets and confirms by the
 //   search, or, when an Auto search is already running, has that search
 //   confirm when it lands.
