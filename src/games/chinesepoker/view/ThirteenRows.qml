@@ -18,14 +18,8 @@ Column {
     readonly property var entries: model && model.rows ? model.rows : []
     readonly property bool interactive: model ? model.rowsInteractive : false
 
-    // Gives the keyboard to the front row.
-    function takeKeyboard(byKeyboard) {
-        const first = repeater.itemAt(0)
-        if (!first || !interactive)
-            return false
-        first.forceActiveFocus(byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
-        return true
-    }
+    // The front row while the rows take taps.
+    readonly property Item firstRow: interactive && repeater.count > 0 ? repeater.itemAt(0) : null
 
     spacing: 5
 

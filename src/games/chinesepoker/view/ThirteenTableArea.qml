@@ -2,9 +2,9 @@ import QtQuick
 import ZanvikCards.Kit
 import ZanvikCards.ChinesePoker
 
-// The felt of the Thirteen table: the three opponents' seats side by side
-// along the top, each with its board in miniature, and below them the
-// person's three rows with the line under them, or, on a watched table,
+// What lies on the Thirteen table's felt: the three opponents' seats side
+// by side along the top, each with its board in miniature, and below them
+// the person's three rows with the line under them, or, on a watched table,
 // seat 0's board in miniature. The space left over goes between the two,
 // and under the rows (at most 60 points there). Where the felt is too short
 // for all of it, the whole drawing is made smaller to fit.
@@ -19,19 +19,8 @@ Item {
     readonly property real opponentCard: model ? model.opponentCardWidth(width) : 20
     readonly property real rowCard: model ? model.rowCardWidth(width) : 40
     readonly property real watchedCard: model ? model.watchedCardWidth(width) : 30
-
-    // Gives the keyboard to the first row the person may tap.
-    function takeKeyboard(byKeyboard) {
-        if (!model || !model.rowsInteractive || !rows.visible)
-            return false
-        return rows.takeKeyboard(byKeyboard)
-    }
-
-    FeltPanel {
-        anchors.fill: parent
-        radius: 26
-        store: area.store
-    }
+    // The front row, where the keyboard goes when nothing else can take it.
+    readonly property Item firstRow: rows.visible ? rows.firstRow : null
 
     Item {
         id: content

@@ -237,13 +237,13 @@ TEST_F(ThirteenTableViewPlain, AScreenReaderFindsEveryControlNamed) {
 TEST_F(ThirteenTableViewPlain, LeavingAsksOnlyOnceCardsAreSet) {
     show(seed);
     QSignalSpy exits(table, SIGNAL(exitRequested()));
-    QMetaObject::invokeMethod(table, "leaveTable");
+    QMetaObject::invokeMethod(table, "leave");
     EXPECT_EQ(exits.count(), 1) << "nothing set in the first round";
     EXPECT_FALSE(table->property("confirmExit").toBool());
 
     pick({0});
     screenModel()->tapRow(0);
-    QMetaObject::invokeMethod(table, "leaveTable");
+    QMetaObject::invokeMethod(table, "leave");
     EXPECT_EQ(exits.count(), 1);
     EXPECT_TRUE(table->property("confirmExit").toBool());
     settle();
