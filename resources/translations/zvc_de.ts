@@ -5498,6 +5498,8 @@
     <message>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
+    </message>
+    <message>
         <source>Three Straights</source>
         <translation>Drei Straßen</translation>
     </message>

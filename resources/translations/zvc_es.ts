@@ -5498,6 +5498,8 @@
     <message>
         <source>Confirm</source>
         <translation>Confirmar</translation>
+    </message>
+    <message>
         <source>Three Straights</source>
         <translation>Tres escaleras</translation>
     </message>

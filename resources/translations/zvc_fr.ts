@@ -5498,6 +5498,8 @@
     <message>
         <source>Confirm</source>
         <translation>Confirmer</translation>
+    </message>
+    <message>
         <source>Three Straights</source>
         <translation>Trois suites</translation>
     </message>

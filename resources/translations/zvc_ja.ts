@@ -5490,6 +5490,8 @@
     <message>
         <source>Confirm</source>
         <translation>確定</translation>
+    </message>
+    <message>
         <source>Three Straights</source>
         <translation>3ストレート</translation>
     </message>

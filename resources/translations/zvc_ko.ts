@@ -5490,6 +5490,8 @@
     <message>
         <source>Confirm</source>
         <translation>확정</translation>
+    </message>
+    <message>
         <source>Three Straights</source>
         <translation>스트레이트 셋</translation>
     </message>

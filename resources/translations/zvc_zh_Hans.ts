@@ -5490,6 +5490,8 @@
     <message>
         <source>Confirm</source>
         <translation>确认</translation>
+    </message>
+    <message>
         <source>Three Straights</source>
         <translation>三顺子</translation>
     </message>

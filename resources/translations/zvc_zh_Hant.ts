@@ -5490,6 +5490,8 @@
     <message>
         <source>Confirm</source>
         <translation>確認</translation>
+    </message>
+    <message>
         <source>Three Straights</source>
         <translation>三順子</translation>
     </message>

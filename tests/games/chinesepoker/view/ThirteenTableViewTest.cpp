@@ -284,7 +284,20 @@ TEST_F(ThirteenTableViewPlain, TheBannerShowsWhatTheSessionAnnounces) {
 }
 
 TEST_F(ThirteenTableViewPlain, AScreenAtRestDrawsNothing) {
+    // Arranging without a turn clock (the setting off): cards picked, a row
+    // highlighted, nothing moves.
+    settings.setSoloClock(0);
     show(seed);
+    ASSERT_TRUE(runUntil([this] { return session->botsDone(); }));
+    pick({0, 1});
+    settle();
+    QTest::qWait(700);
+    {
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        QTest::qWait(600);
+        EXPECT_EQ(frames.count(), 0) << "arranging";
+    }
+    // The results up, the banner gone.
     screenModel()->autoSet();
     ASSERT_TRUE(runUntil([this] { return CP::isComplete(session->rows()); }));
     screenModel()->confirm();
@@ -295,7 +308,7 @@ TEST_F(ThirteenTableViewPlain, AScreenAtRestDrawsNothing) {
     QTest::qWait(700);
     QSignalSpy frames(window, &QQuickWindow::frameSwapped);
     QTest::qWait(600);
-    EXPECT_EQ(frames.count(), 0);
+    EXPECT_EQ(frames.count(), 0) << "at the results";
 }
 
 TEST(ThirteenScreens, TheTableIsRegisteredWithItsWatchedTableAndReferencePages) {
