@@ -24,6 +24,7 @@ Item {
 
     Item {
         id: content
+        objectName: "feltContent"
         // The felt's stack: 8 above the opponents, 10 between its items, at
         // least 4 in each of the two spaces.
         readonly property real lower: area.watched ? watchedSeat.height : rows.height

@@ -137,6 +137,12 @@ TEST_F(ThirteenTableViewPlain, LoadsAtEverySizeKeepsItsPartsInTheWindowAndPlaysA
         const QRectF hand = item("handView")->mapRectToScene(item("handView")->boundingRect());
         EXPECT_LE(opponents.bottom(), rows.top());
         EXPECT_LE(rows.bottom(), hand.top());
+        // Everything on the felt lies on it: the drawing is made smaller where
+        // the window is too low for it, never larger.
+        const QRectF felt = item("tableArea")->mapRectToScene(item("tableArea")->boundingRect());
+        EXPECT_TRUE(felt.contains(opponents.adjusted(1, 1, -1, -1)));
+        EXPECT_TRUE(felt.contains(rows.adjusted(1, 1, -1, -1)));
+        EXPECT_LE(item("feltContent")->property("fit").toDouble(), 1.0);
         auto* fan = item("handView")->property("model").value<ui::HandModel*>();
         ASSERT_TRUE(fan);
         EXPECT_EQ(fan->count(), 13);
