@@ -5464,6 +5464,18 @@
         <translation>HINTEN</translation>
     </message>
     <message>
+        <source>Foul</source>
+        <translation>Foul</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty places</source>
+        <comment>1 empty place</comment>
+        <translation>
+            <numerusform>%n freier Platz</numerusform>
+            <numerusform>%n freie Plätze</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Pick cards first, then tap a row.</source>
         <translation>Wähle zuerst Karten, dann tippe auf eine Reihe.</translation>
     </message>
@@ -5486,6 +5498,54 @@
     <message>
         <source>Home run! +%1</source>
         <translation>Home Run! +%1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Gelegt</translation>
+    </message>
+    <message>
+        <source>These rows are a foul (倒水): the back must beat the middle and the middle the front.</source>
+        <translation>Diese Reihen sind ein Foul (倒水): Die hintere Reihe muss die mittlere schlagen und die mittlere die vordere.</translation>
+    </message>
+    <message>
+        <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
+        <translation>Besonderes Blatt: %1 · %2. Es gewinnt von selbst; bestätige, wenn du so weit bist.</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Denkt nach…</translation>
+    </message>
+    <message>
+        <source>Waiting for the others to set…</source>
+        <translation>Warten, bis die anderen gelegt haben…</translation>
+    </message>
+    <message>
+        <source>Tap the row for the %1 selected card(s).</source>
+        <translation>Tippe auf die Reihe für die %1 gewählten Karte(n).</translation>
+    </message>
+    <message>
+        <source>Tap cards, then a row. 3 in front, 5 in the middle, 5 at the back.</source>
+        <translation>Tippe auf Karten, dann auf eine Reihe. 3 vorne, 5 in der Mitte, 5 hinten.</translation>
+    </message>
+    <message>
+        <source>You lose the round</source>
+        <translation>Du verlierst die Runde</translation>
+    </message>
+    <message>
+        <source>Even round</source>
+        <translation>Unentschiedene Runde</translation>
+    </message>
+    <message>
+        <source>%1 shot(s)</source>
+        <translation>%1 Schuss/Schüsse</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Three Straights</source>

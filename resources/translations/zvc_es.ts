@@ -5464,6 +5464,18 @@
         <translation>TRASERA</translation>
     </message>
     <message>
+        <source>Foul</source>
+        <translation>Falta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty places</source>
+        <comment>1 empty place</comment>
+        <translation>
+            <numerusform>%n hueco libre</numerusform>
+            <numerusform>%n huecos libres</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Pick cards first, then tap a row.</source>
         <translation>Elige primero las cartas y luego toca una fila.</translation>
     </message>
@@ -5486,6 +5498,54 @@
     <message>
         <source>Home run! +%1</source>
         <translation>¡Home run! +%1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>These rows are a foul (倒水): the back must beat the middle and the middle the front.</source>
+        <translation>Estas filas son una falta (倒水): la trasera debe superar a la central y la central a la delantera.</translation>
+    </message>
+    <message>
+        <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
+        <translation>Mano especial: %1 · %2. Gana por sí sola; confirma cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Pensando…</translation>
+    </message>
+    <message>
+        <source>Waiting for the others to set…</source>
+        <translation>Esperando a que los demás coloquen…</translation>
+    </message>
+    <message>
+        <source>Tap the row for the %1 selected card(s).</source>
+        <translation>Toca la fila para las %1 cartas elegidas.</translation>
+    </message>
+    <message>
+        <source>Tap cards, then a row. 3 in front, 5 in the middle, 5 at the back.</source>
+        <translation>Toca cartas y luego una fila. 3 delante, 5 en medio, 5 detrás.</translation>
+    </message>
+    <message>
+        <source>You lose the round</source>
+        <translation>Pierdes la ronda</translation>
+    </message>
+    <message>
+        <source>Even round</source>
+        <translation>Ronda igualada</translation>
+    </message>
+    <message>
+        <source>%1 shot(s)</source>
+        <translation>%1 disparo(s)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Three Straights</source>

@@ -5464,6 +5464,18 @@
         <translation>ARRIÈRE</translation>
     </message>
     <message>
+        <source>Foul</source>
+        <translation>Faute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty places</source>
+        <comment>1 empty place</comment>
+        <translation>
+            <numerusform>%n place libre</numerusform>
+            <numerusform>%n places libres</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Pick cards first, then tap a row.</source>
         <translation>Choisissez d’abord des cartes, puis touchez une rangée.</translation>
     </message>
@@ -5486,6 +5498,54 @@
     <message>
         <source>Home run! +%1</source>
         <translation>Home run ! +%1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Posé</translation>
+    </message>
+    <message>
+        <source>These rows are a foul (倒水): the back must beat the middle and the middle the front.</source>
+        <translation>Ces rangées sont une faute (倒水) : l’arrière doit battre le milieu, et le milieu l’avant.</translation>
+    </message>
+    <message>
+        <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
+        <translation>Main spéciale : %1 · %2. Elle gagne d’elle-même ; confirmez quand vous êtes prêt.</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Réflexion…</translation>
+    </message>
+    <message>
+        <source>Waiting for the others to set…</source>
+        <translation>En attente que les autres aient posé…</translation>
+    </message>
+    <message>
+        <source>Tap the row for the %1 selected card(s).</source>
+        <translation>Touchez la rangée pour la ou les %1 cartes choisies.</translation>
+    </message>
+    <message>
+        <source>Tap cards, then a row. 3 in front, 5 in the middle, 5 at the back.</source>
+        <translation>Touchez des cartes, puis une rangée. 3 devant, 5 au milieu, 5 derrière.</translation>
+    </message>
+    <message>
+        <source>You lose the round</source>
+        <translation>Vous perdez la manche</translation>
+    </message>
+    <message>
+        <source>Even round</source>
+        <translation>Manche nulle</translation>
+    </message>
+    <message>
+        <source>%1 shot(s)</source>
+        <translation>%1 coup(s) plein(s)</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <source>Three Straights</source>

@@ -5457,6 +5457,17 @@
         <translation>バック</translation>
     </message>
     <message>
+        <source>Foul</source>
+        <translation>ファウル</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty places</source>
+        <comment>1 empty place</comment>
+        <translation>
+            <numerusform>空き %n か所</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Pick cards first, then tap a row.</source>
         <translation>先にカードを選んでから、列をタップしてください。</translation>
     </message>
@@ -5479,6 +5490,54 @@
     <message>
         <source>Home run! +%1</source>
         <translation>ホームラン！ +%1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>セット済み</translation>
+    </message>
+    <message>
+        <source>These rows are a foul (倒水): the back must beat the middle and the middle the front.</source>
+        <translation>この並びはファウル（倒水）です：バックはミドルより、ミドルはフロントより強くなければなりません。</translation>
+    </message>
+    <message>
+        <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
+        <translation>特殊役：%1 · %2。それだけで勝ちます。準備ができたら確定してください。</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>考え中…</translation>
+    </message>
+    <message>
+        <source>Waiting for the others to set…</source>
+        <translation>他のプレイヤーが並べ終えるのを待っています…</translation>
+    </message>
+    <message>
+        <source>Tap the row for the %1 selected card(s).</source>
+        <translation>選んだ%1枚を置く列をタップしてください。</translation>
+    </message>
+    <message>
+        <source>Tap cards, then a row. 3 in front, 5 in the middle, 5 at the back.</source>
+        <translation>カードをタップしてから列をタップ。前に3枚、中に5枚、後ろに5枚。</translation>
+    </message>
+    <message>
+        <source>You lose the round</source>
+        <translation>あなたはラウンドに負けました</translation>
+    </message>
+    <message>
+        <source>Even round</source>
+        <translation>引き分けのラウンド</translation>
+    </message>
+    <message>
+        <source>%1 shot(s)</source>
+        <translation>打槍 %1</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>おまかせ</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Three Straights</source>

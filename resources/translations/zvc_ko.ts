@@ -5457,6 +5457,17 @@
         <translation>백</translation>
     </message>
     <message>
+        <source>Foul</source>
+        <translation>파울</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty places</source>
+        <comment>1 empty place</comment>
+        <translation>
+            <numerusform>빈 자리 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Pick cards first, then tap a row.</source>
         <translation>먼저 카드를 고른 다음 줄을 누르세요.</translation>
     </message>
@@ -5479,6 +5490,54 @@
     <message>
         <source>Home run! +%1</source>
         <translation>홈런! +%1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>배치 완료</translation>
+    </message>
+    <message>
+        <source>These rows are a foul (倒水): the back must beat the middle and the middle the front.</source>
+        <translation>이 줄은 파울(倒水)입니다: 백은 미들보다, 미들은 프런트보다 강해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
+        <translation>특수 패: %1 · %2. 그 자체로 이깁니다. 준비되면 확정하세요.</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>생각 중…</translation>
+    </message>
+    <message>
+        <source>Waiting for the others to set…</source>
+        <translation>다른 플레이어가 배치를 마치기를 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>Tap the row for the %1 selected card(s).</source>
+        <translation>고른 카드 %1장을 놓을 줄을 누르세요.</translation>
+    </message>
+    <message>
+        <source>Tap cards, then a row. 3 in front, 5 in the middle, 5 at the back.</source>
+        <translation>카드를 누른 다음 줄을 누르세요. 앞 3장, 가운데 5장, 뒤 5장.</translation>
+    </message>
+    <message>
+        <source>You lose the round</source>
+        <translation>당신이 라운드에서 졌습니다</translation>
+    </message>
+    <message>
+        <source>Even round</source>
+        <translation>무승부 라운드</translation>
+    </message>
+    <message>
+        <source>%1 shot(s)</source>
+        <translation>타창 %1</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확정</translation>
     </message>
     <message>
         <source>Three Straights</source>

@@ -5457,6 +5457,17 @@
         <translation>尾道</translation>
     </message>
     <message>
+        <source>Foul</source>
+        <translation>倒水</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty places</source>
+        <comment>1 empty place</comment>
+        <translation>
+            <numerusform>%n 个空位</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Pick cards first, then tap a row.</source>
         <translation>先选牌，再点一行。</translation>
     </message>
@@ -5479,6 +5490,54 @@
     <message>
         <source>Home run! +%1</source>
         <translation>全垒打！+%1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>已摆</translation>
+    </message>
+    <message>
+        <source>These rows are a foul (倒水): the back must beat the middle and the middle the front.</source>
+        <translation>这样摆是倒水：尾道必须大过中道，中道必须大过头道。</translation>
+    </message>
+    <message>
+        <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
+        <translation>特殊牌型：%1 · %2。直接获胜；准备好就确认。</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>思考中…</translation>
+    </message>
+    <message>
+        <source>Waiting for the others to set…</source>
+        <translation>等待其他玩家摆牌…</translation>
+    </message>
+    <message>
+        <source>Tap the row for the %1 selected card(s).</source>
+        <translation>点选要放入已选 %1 张牌的那一道。</translation>
+    </message>
+    <message>
+        <source>Tap cards, then a row. 3 in front, 5 in the middle, 5 at the back.</source>
+        <translation>先点牌，再点一道。头道3张，中道5张，尾道5张。</translation>
+    </message>
+    <message>
+        <source>You lose the round</source>
+        <translation>你输了这一局</translation>
+    </message>
+    <message>
+        <source>Even round</source>
+        <translation>这一局打平</translation>
+    </message>
+    <message>
+        <source>%1 shot(s)</source>
+        <translation>打枪 %1 家</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Three Straights</source>

@@ -5457,6 +5457,17 @@
         <translation>尾道</translation>
     </message>
     <message>
+        <source>Foul</source>
+        <translation>倒水</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty places</source>
+        <comment>1 empty place</comment>
+        <translation>
+            <numerusform>%n 個空位</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Pick cards first, then tap a row.</source>
         <translation>先選牌，再點一行。</translation>
     </message>
@@ -5479,6 +5490,54 @@
     <message>
         <source>Home run! +%1</source>
         <translation>全壘打！+%1</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>已擺</translation>
+    </message>
+    <message>
+        <source>These rows are a foul (倒水): the back must beat the middle and the middle the front.</source>
+        <translation>這樣擺是倒水：尾道必須大過中道，中道必須大過頭道。</translation>
+    </message>
+    <message>
+        <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
+        <translation>特殊牌型：%1 · %2。直接獲勝；準備好就確認。</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>思考中…</translation>
+    </message>
+    <message>
+        <source>Waiting for the others to set…</source>
+        <translation>等待其他玩家擺牌…</translation>
+    </message>
+    <message>
+        <source>Tap the row for the %1 selected card(s).</source>
+        <translation>點選要放入已選 %1 張牌的那一道。</translation>
+    </message>
+    <message>
+        <source>Tap cards, then a row. 3 in front, 5 in the middle, 5 at the back.</source>
+        <translation>先點牌，再點一道。頭道3張，中道5張，尾道5張。</translation>
+    </message>
+    <message>
+        <source>You lose the round</source>
+        <translation>你輸了這一局</translation>
+    </message>
+    <message>
+        <source>Even round</source>
+        <translation>這一局打平</translation>
+    </message>
+    <message>
+        <source>%1 shot(s)</source>
+        <translation>打槍 %1 家</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Three Straights</source>

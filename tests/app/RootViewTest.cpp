@@ -8,6 +8,7 @@
 #include "games/bigtwo/BigTwoReplay.h"
 #include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "games/bigtwo/session/BigTwoSession.h"
+#include "games/chinesepoker/session/ThirteenSession.h"
 #include "games/solitaire/session/SolitaireSession.h"
 #include "games/doudizhu/session/DouDizhuSession.h"
 #include "games/shengji/session/ShengjiSession.h"
@@ -809,7 +810,7 @@ TEST_F(RootViewTest, TheGamesScreenNamesComeFromTheirRegistrationsAndOpenThrough
     // The names reference renderings take, as they always were.
     EXPECT_EQ(root.gameScreenNames(),
               (QStringList{"bigtwo", "bigtwo-watch", "bigtwo-replay", "doudizhu", "doudizhu-watch", "doudizhu-replay",
-                           "shengji", "shengji-watch", "shengji-replay", "blackjack", "blackjack-watch", "blackjack-replay", "klondike", "klondike-watch", "freecell",
+                           "shengji", "shengji-watch", "shengji-replay", "blackjack", "blackjack-watch", "blackjack-replay", "thirteen", "thirteen-watch", "klondike", "klondike-watch", "freecell",
                            "freecell-watch", "spider", "spider-watch"}));
     const struct {
         const char* name;
@@ -1149,6 +1150,48 @@ TEST_F(RootViewTest, AnAcceptedInvitationOpensOnlinePlayOnlyFromTheVenueOrARoom)
     EXPECT_EQ(root.onlineModel()->recipients(), std::vector<std::string>{"bo@example.org"});
     root.leaveOnline();
     EXPECT_EQ(root.screen(), Screen::menu);
+}
+
+TEST_F(RootViewTest, ThirteenOpensFromItsTileAndTheWatchPickerAndItsWatchedTableStopsWhenLeft) {
+    RootView root(services());
+    EXPECT_TRUE(root.canStart(QStringLiteral("thirteen")));
+    EXPECT_TRUE(root.watchable().contains(QStringLiteral("thirteen")));
+    EXPECT_TRUE(root.gameReferencePages().contains(QStringLiteral("thirteen-arranging")));
+    EXPECT_TRUE(root.gameReferencePages().contains(QStringLiteral("thirteen-results")));
+
+    // The Card Room's tile: a table against the computer, which makes its own session.
+    root.enterRoom(VenueRoom::cardRoom);
+    root.startCardGame(CardGameKind::thirteen, ShengjiGoal::quick);
+    EXPECT_EQ(root.screen(), Screen::cards);
+    EXPECT_EQ(root.game(), "thirteen");
+    QVariantMap view = root.view();
+    EXPECT_EQ(view.value(QStringLiteral("screen")).toString(),
+              QStringLiteral("qrc:/ZanvikCards/ChinesePoker/ThirteenTable.qml"));
+    EXPECT_FALSE(view.value(QStringLiteral("properties")).toMap().contains(QStringLiteral("session")));
+    root.leave();
+    EXPECT_EQ(root.screen(), Screen::room);
+
+    // The watch picker's row: computer players at a watched table, given to the screen.
+    root.openSheet(Sheet::watch);
+    root.watchPickedGame(QStringLiteral("thirteen"));
+    clock.advance(0.36);
+    EXPECT_EQ(root.screen(), Screen::watching);
+    QPointer<QObject> table = root.screenObject();
+    auto* session = qobject_cast<ThirteenSession*>(table.data());
+    ASSERT_NE(session, nullptr);
+    EXPECT_TRUE(session->watched());
+    EXPECT_EQ(root.view().value(QStringLiteral("properties")).toMap().value(QStringLiteral("session")).value<QObject*>(),
+              table.data());
+    session->startRound();
+    root.leave();
+    EXPECT_TRUE(table.isNull() || session->isStopped());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(table.isNull());
+
+    // The reference renderings' names open the same two.
+    EXPECT_TRUE(root.openGameScreen(QStringLiteral("thirteen-watch")));
+    EXPECT_EQ(root.screen(), Screen::watching);
+    EXPECT_NE(qobject_cast<ThirteenSession*>(root.screenObject()), nullptr);
 }
 
 }  // namespace
