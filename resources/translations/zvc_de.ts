@@ -5595,17 +5595,5 @@
         <source>Royal Dragon</source>
         <translation>Königsdrache</translation>
     </message>
-    <message>
-        <source>Foul</source>
-        <translation>Foul</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n empty places</source>
-        <comment>1 empty place</comment>
-        <translation>
-            <numerusform>%n freier Platz</numerusform>
-            <numerusform>%n freie Plätze</numerusform>
-        </translation>
-    </message>
 </context>
 </TS>

@@ -5595,17 +5595,5 @@
         <source>Royal Dragon</source>
         <translation>Dragón real</translation>
     </message>
-    <message>
-        <source>Foul</source>
-        <translation>Falta</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n empty places</source>
-        <comment>1 empty place</comment>
-        <translation>
-            <numerusform>%n hueco libre</numerusform>
-            <numerusform>%n huecos libres</numerusform>
-        </translation>
-    </message>
 </context>
 </TS>

@@ -5595,17 +5595,5 @@
         <source>Royal Dragon</source>
         <translation>Dragon royal</translation>
     </message>
-    <message>
-        <source>Foul</source>
-        <translation>Faute</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n empty places</source>
-        <comment>1 empty place</comment>
-        <translation>
-            <numerusform>%n place libre</numerusform>
-            <numerusform>%n places libres</numerusform>
-        </translation>
-    </message>
 </context>
 </TS>

@@ -5587,16 +5587,5 @@
         <source>Royal Dragon</source>
         <translation>ロイヤルドラゴン</translation>
     </message>
-    <message>
-        <source>Foul</source>
-        <translation>ファウル</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n empty places</source>
-        <comment>1 empty place</comment>
-        <translation>
-            <numerusform>空き %n か所</numerusform>
-        </translation>
-    </message>
 </context>
 </TS>

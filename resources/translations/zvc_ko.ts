@@ -5587,16 +5587,5 @@
         <source>Royal Dragon</source>
         <translation>로열 드래곤</translation>
     </message>
-    <message>
-        <source>Foul</source>
-        <translation>파울</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n empty places</source>
-        <comment>1 empty place</comment>
-        <translation>
-            <numerusform>빈 자리 %n개</numerusform>
-        </translation>
-    </message>
 </context>
 </TS>

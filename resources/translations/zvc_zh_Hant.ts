@@ -5587,16 +5587,5 @@
         <source>Royal Dragon</source>
         <translation>至尊青龍</translation>
     </message>
-    <message>
-        <source>Foul</source>
-        <translation>倒水</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n empty places</source>
-        <comment>1 empty place</comment>
-        <translation>
-            <numerusform>%n 個空位</numerusform>
-        </translation>
-    </message>
 </context>
 </TS>
