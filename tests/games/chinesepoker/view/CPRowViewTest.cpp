@@ -262,5 +262,20 @@ TEST_F(CPRowViewTest, AMiniBoardOutlinesMissingCardsAndDimsAFoul) {
     EXPECT_TRUE(itemsNamed(widget, QStringLiteral("miniCard")).front()->childItems().at(1)->property("showsBack").toBool());
 }
 
+// The reference page is no screen of the program, so no screen tour opens
+// it: each of its pages is built here, and a warning fails it.
+TEST_F(CPRowViewTest, TheReferencePageBuildsEachOfItsPages) {
+    for (const char* page : {"rows", "frame", "results"}) {
+        show(QStringLiteral("CPRowsGallery { id: w; anchors.fill: parent; page: \"%1\" }").arg(QLatin1String(page)));
+        QTest::qWait(50);
+        EXPECT_FALSE(itemsNamed(widget, page == std::string("rows") ? QStringLiteral("rowCard") : QStringLiteral("topBar"))
+                         .isEmpty())
+            << page;
+        root.reset();
+        EXPECT_TRUE(warnings.isEmpty()) << page << ": " << warnings.join(QLatin1Char('\n')).toStdString();
+        warnings.clear();
+    }
+}
+
 }  // namespace cp_row_view_test
 }  // namespace zv::testing
