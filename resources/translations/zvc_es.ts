@@ -5423,5 +5423,73 @@
             <numerusform>%n huecos libres</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Hand %1 · you %2</source>
+        <translation>Mano %1 · tú %2</translation>
+    </message>
+    <message>
+        <source>Placing…</source>
+        <translation>Colocando…</translation>
+    </message>
+    <message>
+        <source>Royalties %1</source>
+        <translation>Royalties %1</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Pensando…</translation>
+    </message>
+    <message>
+        <source>Hand over</source>
+        <translation>Mano terminada</translation>
+    </message>
+    <message>
+        <source>Autopilot is placing for you…</source>
+        <translation>El piloto automático coloca por ti…</translation>
+    </message>
+    <message>
+        <source>%1 is placing…</source>
+        <translation>%1 está colocando…</translation>
+    </message>
+    <message>
+        <source>Fantasyland: set thirteen of your fourteen cards and throw one away.</source>
+        <translation>Fantasyland: coloca trece de tus catorce cartas y descarta una.</translation>
+    </message>
+    <message>
+        <source>Place the remaining cards.</source>
+        <translation>Coloca las cartas que quedan.</translation>
+    </message>
+    <message>
+        <source>Place two cards and throw one away.</source>
+        <translation>Coloca dos cartas y descarta una.</translation>
+    </message>
+    <message>
+        <source>Place all five cards.</source>
+        <translation>Coloca las cinco cartas.</translation>
+    </message>
+    <message>
+        <source>Throw away</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>You win the hand</source>
+        <translation>Ganas la mano</translation>
+    </message>
+    <message>
+        <source>Even hand</source>
+        <translation>Mano empatada</translation>
+    </message>
+    <message>
+        <source>You lose the hand</source>
+        <translation>Pierdes la mano</translation>
+    </message>
+    <message>
+        <source>Next Hand</source>
+        <translation>Siguiente mano</translation>
+    </message>
 </context>
 </TS>

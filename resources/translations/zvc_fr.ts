@@ -5423,5 +5423,73 @@
             <numerusform>%n places libres</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Hand %1 · you %2</source>
+        <translation>Main %1 · vous %2</translation>
+    </message>
+    <message>
+        <source>Placing…</source>
+        <translation>Pose…</translation>
+    </message>
+    <message>
+        <source>Royalties %1</source>
+        <translation>Royalties %1</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Réflexion…</translation>
+    </message>
+    <message>
+        <source>Hand over</source>
+        <translation>Main terminée</translation>
+    </message>
+    <message>
+        <source>Autopilot is placing for you…</source>
+        <translation>Le pilote automatique pose pour vous…</translation>
+    </message>
+    <message>
+        <source>%1 is placing…</source>
+        <translation>%1 pose ses cartes…</translation>
+    </message>
+    <message>
+        <source>Fantasyland: set thirteen of your fourteen cards and throw one away.</source>
+        <translation>Fantasyland : posez treize de vos quatorze cartes et jetez-en une.</translation>
+    </message>
+    <message>
+        <source>Place the remaining cards.</source>
+        <translation>Posez les cartes restantes.</translation>
+    </message>
+    <message>
+        <source>Place two cards and throw one away.</source>
+        <translation>Posez deux cartes et jetez-en une.</translation>
+    </message>
+    <message>
+        <source>Place all five cards.</source>
+        <translation>Posez les cinq cartes.</translation>
+    </message>
+    <message>
+        <source>Throw away</source>
+        <translation>Jeter</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>You win the hand</source>
+        <translation>Vous gagnez la main</translation>
+    </message>
+    <message>
+        <source>Even hand</source>
+        <translation>Main nulle</translation>
+    </message>
+    <message>
+        <source>You lose the hand</source>
+        <translation>Vous perdez la main</translation>
+    </message>
+    <message>
+        <source>Next Hand</source>
+        <translation>Main suivante</translation>
+    </message>
 </context>
 </TS>

@@ -5415,5 +5415,73 @@
             <numerusform>空き %n か所</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Hand %1 · you %2</source>
+        <translation>ハンド %1 · あなた %2</translation>
+    </message>
+    <message>
+        <source>Placing…</source>
+        <translation>配置中…</translation>
+    </message>
+    <message>
+        <source>Royalties %1</source>
+        <translation>ロイヤリティ %1</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>考え中…</translation>
+    </message>
+    <message>
+        <source>Hand over</source>
+        <translation>ハンド終了</translation>
+    </message>
+    <message>
+        <source>Autopilot is placing for you…</source>
+        <translation>オートパイロットが配置中…</translation>
+    </message>
+    <message>
+        <source>%1 is placing…</source>
+        <translation>%1 が配置中…</translation>
+    </message>
+    <message>
+        <source>Fantasyland: set thirteen of your fourteen cards and throw one away.</source>
+        <translation>ファンタジーランド：14枚のうち13枚を配置し、1枚を捨てます。</translation>
+    </message>
+    <message>
+        <source>Place the remaining cards.</source>
+        <translation>残りのカードを配置してください。</translation>
+    </message>
+    <message>
+        <source>Place two cards and throw one away.</source>
+        <translation>2枚を配置し、1枚を捨ててください。</translation>
+    </message>
+    <message>
+        <source>Place all five cards.</source>
+        <translation>5枚すべてを配置してください。</translation>
+    </message>
+    <message>
+        <source>Throw away</source>
+        <translation>捨てる</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>You win the hand</source>
+        <translation>このハンドはあなたの勝ち</translation>
+    </message>
+    <message>
+        <source>Even hand</source>
+        <translation>引き分け</translation>
+    </message>
+    <message>
+        <source>You lose the hand</source>
+        <translation>このハンドはあなたの負け</translation>
+    </message>
+    <message>
+        <source>Next Hand</source>
+        <translation>次のハンド</translation>
+    </message>
 </context>
 </TS>

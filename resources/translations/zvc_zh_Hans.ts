@@ -5415,5 +5415,73 @@
             <numerusform>%n 个空位</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Hand %1 · you %2</source>
+        <translation>第 %1 手 · 你 %2</translation>
+    </message>
+    <message>
+        <source>Placing…</source>
+        <translation>摆牌中…</translation>
+    </message>
+    <message>
+        <source>Royalties %1</source>
+        <translation>奖分 %1</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>思考中…</translation>
+    </message>
+    <message>
+        <source>Hand over</source>
+        <translation>本手结束</translation>
+    </message>
+    <message>
+        <source>Autopilot is placing for you…</source>
+        <translation>自动代摆中…</translation>
+    </message>
+    <message>
+        <source>%1 is placing…</source>
+        <translation>%1 正在摆牌…</translation>
+    </message>
+    <message>
+        <source>Fantasyland: set thirteen of your fourteen cards and throw one away.</source>
+        <translation>梦幻乐园：从十四张牌中摆好十三张，弃掉一张。</translation>
+    </message>
+    <message>
+        <source>Place the remaining cards.</source>
+        <translation>摆好剩下的牌。</translation>
+    </message>
+    <message>
+        <source>Place two cards and throw one away.</source>
+        <translation>摆两张牌，弃掉一张。</translation>
+    </message>
+    <message>
+        <source>Place all five cards.</source>
+        <translation>摆好全部五张牌。</translation>
+    </message>
+    <message>
+        <source>Throw away</source>
+        <translation>弃牌</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>You win the hand</source>
+        <translation>本手你赢了</translation>
+    </message>
+    <message>
+        <source>Even hand</source>
+        <translation>本手打平</translation>
+    </message>
+    <message>
+        <source>You lose the hand</source>
+        <translation>本手你输了</translation>
+    </message>
+    <message>
+        <source>Next Hand</source>
+        <translation>下一手</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "app/Games.h"
 
 #include "games/bigtwo/view/BigTwoScreens.h"
+#include "games/chinesepoker/view/PineappleScreens.h"
 #include "games/doudizhu/view/DouDizhuScreens.h"
 #include "games/shengji/view/ShengjiScreens.h"
 #include "games/solitaire/view/SolitaireScreens.h"
@@ -18,6 +19,7 @@ void registerGames() {
         ui::registerDouDizhuGame();
         ui::registerShengjiGame();
         ui::registerBlackjackGame();
+        ui::registerPineappleGame();
         ui::registerSolitaireGames();
         ui::registerPokerGame();
 

@@ -809,7 +809,7 @@ TEST_F(RootViewTest, TheGamesScreenNamesComeFromTheirRegistrationsAndOpenThrough
     // The names reference renderings take, as they always were.
     EXPECT_EQ(root.gameScreenNames(),
               (QStringList{"bigtwo", "bigtwo-watch", "bigtwo-replay", "doudizhu", "doudizhu-watch", "doudizhu-replay",
-                           "shengji", "shengji-watch", "shengji-replay", "blackjack", "blackjack-watch", "blackjack-replay", "klondike", "klondike-watch", "freecell",
+                           "shengji", "shengji-watch", "shengji-replay", "blackjack", "blackjack-watch", "blackjack-replay", "pineapple", "pineapple-watch", "klondike", "klondike-watch", "freecell",
                            "freecell-watch", "spider", "spider-watch"}));
     const struct {
         const char* name;
