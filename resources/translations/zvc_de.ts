@@ -2612,6 +2612,58 @@
         <translation>Gewonnen · +%1</translation>
     </message>
     <message>
+        <source>Tap a card first, then a row.</source>
+        <translation>Tippe zuerst auf eine Karte, dann auf eine Reihe.</translation>
+    </message>
+    <message>
+        <source>The %1 is full.</source>
+        <translation>%1: kein Platz mehr.</translation>
+    </message>
+    <message>
+        <source>Throw one card away.</source>
+        <translation>Wirf eine Karte ab.</translation>
+    </message>
+    <message>
+        <source>Tap the card to throw away.</source>
+        <translation>Tippe auf die Karte, die du abwerfen willst.</translation>
+    </message>
+    <message>
+        <source>Nothing is thrown away this turn.</source>
+        <translation>In diesem Zug wird nichts abgeworfen.</translation>
+    </message>
+    <message>
+        <source>Place every card (and throw one away) first.</source>
+        <translation>Lege zuerst alle Karten (und wirf eine ab).</translation>
+    </message>
+    <message>
+        <source>Only the %1 has room: placed for you.</source>
+        <translation>%1 hat als einzige Platz: für dich gelegt.</translation>
+    </message>
+    <message>
+        <source>The last card is the one to throw away.</source>
+        <translation>Die letzte Karte ist die, die du abwirfst.</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1.</source>
+        <translation>Vorschlag: %1.</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1; throw away %2.</source>
+        <translation>Vorschlag: %1; wirf %2 ab.</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up · placed for you</source>
+        <translation>Zeit abgelaufen · für dich gelegt</translation>
+    </message>
+    <message>
+        <source>Fantasyland!</source>
+        <translation>Fantasyland!</translation>
+    </message>
+    <message>
+        <source>Foul · %1</source>
+        <translation>Foul · %1</translation>
+    </message>
+    <message>
         <source>Push</source>
         <translation>Unentschieden</translation>
     </message>

@@ -2612,6 +2612,58 @@
         <translation>Ganas · +%1</translation>
     </message>
     <message>
+        <source>Tap a card first, then a row.</source>
+        <translation>Toca primero una carta y luego una fila.</translation>
+    </message>
+    <message>
+        <source>The %1 is full.</source>
+        <translation>%1: no queda sitio.</translation>
+    </message>
+    <message>
+        <source>Throw one card away.</source>
+        <translation>Descarta una carta.</translation>
+    </message>
+    <message>
+        <source>Tap the card to throw away.</source>
+        <translation>Toca la carta que quieres descartar.</translation>
+    </message>
+    <message>
+        <source>Nothing is thrown away this turn.</source>
+        <translation>En este turno no se descarta nada.</translation>
+    </message>
+    <message>
+        <source>Place every card (and throw one away) first.</source>
+        <translation>Primero coloca todas las cartas (y descarta una).</translation>
+    </message>
+    <message>
+        <source>Only the %1 has room: placed for you.</source>
+        <translation>%1: la única con sitio, colocadas por ti.</translation>
+    </message>
+    <message>
+        <source>The last card is the one to throw away.</source>
+        <translation>La última carta es la que se descarta.</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1.</source>
+        <translation>Sugerencia: %1.</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1; throw away %2.</source>
+        <translation>Sugerencia: %1; descarta %2.</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up · placed for you</source>
+        <translation>Se acabó el tiempo · se colocó por ti</translation>
+    </message>
+    <message>
+        <source>Fantasyland!</source>
+        <translation>¡Fantasyland!</translation>
+    </message>
+    <message>
+        <source>Foul · %1</source>
+        <translation>Falta · %1</translation>
+    </message>
+    <message>
         <source>Push</source>
         <translation>Empate</translation>
     </message>

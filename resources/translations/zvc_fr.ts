@@ -2612,6 +2612,58 @@
         <translation>Gagné · +%1</translation>
     </message>
     <message>
+        <source>Tap a card first, then a row.</source>
+        <translation>Touchez d’abord une carte, puis une rangée.</translation>
+    </message>
+    <message>
+        <source>The %1 is full.</source>
+        <translation>%1 : plus de place.</translation>
+    </message>
+    <message>
+        <source>Throw one card away.</source>
+        <translation>Défaussez une carte.</translation>
+    </message>
+    <message>
+        <source>Tap the card to throw away.</source>
+        <translation>Touchez la carte à défausser.</translation>
+    </message>
+    <message>
+        <source>Nothing is thrown away this turn.</source>
+        <translation>Rien n’est défaussé ce tour-ci.</translation>
+    </message>
+    <message>
+        <source>Place every card (and throw one away) first.</source>
+        <translation>Placez d’abord toutes les cartes (et défaussez-en une).</translation>
+    </message>
+    <message>
+        <source>Only the %1 has room: placed for you.</source>
+        <translation>%1 : seule rangée libre, cartes placées pour vous.</translation>
+    </message>
+    <message>
+        <source>The last card is the one to throw away.</source>
+        <translation>La dernière carte est celle à défausser.</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1.</source>
+        <translation>Suggestion : %1.</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1; throw away %2.</source>
+        <translation>Suggestion : %1 ; défaussez %2.</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up · placed for you</source>
+        <translation>Temps écoulé · placé pour vous</translation>
+    </message>
+    <message>
+        <source>Fantasyland!</source>
+        <translation>Fantasyland !</translation>
+    </message>
+    <message>
+        <source>Foul · %1</source>
+        <translation>Faute · %1</translation>
+    </message>
+    <message>
         <source>Push</source>
         <translation>Égalité</translation>
     </message>

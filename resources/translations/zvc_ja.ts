@@ -2607,6 +2607,58 @@
         <translation>勝ち・+%1</translation>
     </message>
     <message>
+        <source>Tap a card first, then a row.</source>
+        <translation>先にカードを、次に段をタップしてください。</translation>
+    </message>
+    <message>
+        <source>The %1 is full.</source>
+        <translation>%1はいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Throw one card away.</source>
+        <translation>カードを1枚捨ててください。</translation>
+    </message>
+    <message>
+        <source>Tap the card to throw away.</source>
+        <translation>捨てるカードをタップしてください。</translation>
+    </message>
+    <message>
+        <source>Nothing is thrown away this turn.</source>
+        <translation>この手番では何も捨てません。</translation>
+    </message>
+    <message>
+        <source>Place every card (and throw one away) first.</source>
+        <translation>先にすべてのカードを置いて（1枚捨てて）ください。</translation>
+    </message>
+    <message>
+        <source>Only the %1 has room: placed for you.</source>
+        <translation>空きがあるのは%1だけ：代わりに置きました。</translation>
+    </message>
+    <message>
+        <source>The last card is the one to throw away.</source>
+        <translation>最後のカードは捨てる1枚です。</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1.</source>
+        <translation>おすすめ：%1。</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1; throw away %2.</source>
+        <translation>おすすめ：%1。%2を捨てる。</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up · placed for you</source>
+        <translation>時間切れ・自動で置きました</translation>
+    </message>
+    <message>
+        <source>Fantasyland!</source>
+        <translation>ファンタジーランド！</translation>
+    </message>
+    <message>
+        <source>Foul · %1</source>
+        <translation>ファウル・%1</translation>
+    </message>
+    <message>
         <source>Push</source>
         <translation>引き分け</translation>
     </message>

@@ -2607,6 +2607,58 @@
         <translation>승리 · +%1</translation>
     </message>
     <message>
+        <source>Tap a card first, then a row.</source>
+        <translation>먼저 카드를, 그다음 줄을 누르세요.</translation>
+    </message>
+    <message>
+        <source>The %1 is full.</source>
+        <translation>%1이(가) 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>Throw one card away.</source>
+        <translation>카드 한 장을 버리세요.</translation>
+    </message>
+    <message>
+        <source>Tap the card to throw away.</source>
+        <translation>버릴 카드를 누르세요.</translation>
+    </message>
+    <message>
+        <source>Nothing is thrown away this turn.</source>
+        <translation>이번 차례에는 버리는 카드가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Place every card (and throw one away) first.</source>
+        <translation>먼저 모든 카드를 놓으세요(한 장은 버리고).</translation>
+    </message>
+    <message>
+        <source>Only the %1 has room: placed for you.</source>
+        <translation>%1에만 자리가 있어 대신 놓았습니다.</translation>
+    </message>
+    <message>
+        <source>The last card is the one to throw away.</source>
+        <translation>마지막 카드는 버릴 카드입니다.</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1.</source>
+        <translation>추천: %1.</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1; throw away %2.</source>
+        <translation>추천: %1, %2 버리기.</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up · placed for you</source>
+        <translation>시간 초과 · 대신 놓았습니다</translation>
+    </message>
+    <message>
+        <source>Fantasyland!</source>
+        <translation>판타지랜드!</translation>
+    </message>
+    <message>
+        <source>Foul · %1</source>
+        <translation>파울 · %1</translation>
+    </message>
+    <message>
         <source>Push</source>
         <translation>무승부</translation>
     </message>

@@ -2607,6 +2607,58 @@
         <translation>你赢了 · +%1</translation>
     </message>
     <message>
+        <source>Tap a card first, then a row.</source>
+        <translation>先点一张牌，再点一道。</translation>
+    </message>
+    <message>
+        <source>The %1 is full.</source>
+        <translation>%1已满。</translation>
+    </message>
+    <message>
+        <source>Throw one card away.</source>
+        <translation>请弃掉一张牌。</translation>
+    </message>
+    <message>
+        <source>Tap the card to throw away.</source>
+        <translation>点一下要弃掉的牌。</translation>
+    </message>
+    <message>
+        <source>Nothing is thrown away this turn.</source>
+        <translation>这一轮不用弃牌。</translation>
+    </message>
+    <message>
+        <source>Place every card (and throw one away) first.</source>
+        <translation>请先放好所有的牌（并弃掉一张）。</translation>
+    </message>
+    <message>
+        <source>Only the %1 has room: placed for you.</source>
+        <translation>只有%1还有空位：已代你放好。</translation>
+    </message>
+    <message>
+        <source>The last card is the one to throw away.</source>
+        <translation>最后一张就是要弃掉的牌。</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1.</source>
+        <translation>建议：%1。</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1; throw away %2.</source>
+        <translation>建议：%1；弃掉%2。</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up · placed for you</source>
+        <translation>时间到 · 已代你摆牌</translation>
+    </message>
+    <message>
+        <source>Fantasyland!</source>
+        <translation>梦幻乐园！</translation>
+    </message>
+    <message>
+        <source>Foul · %1</source>
+        <translation>倒水 · %1</translation>
+    </message>
+    <message>
         <source>Push</source>
         <translation>平局</translation>
     </message>

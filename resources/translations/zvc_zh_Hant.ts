@@ -2607,6 +2607,58 @@
         <translation>你贏了 · +%1</translation>
     </message>
     <message>
+        <source>Tap a card first, then a row.</source>
+        <translation>先點一張牌，再點一道。</translation>
+    </message>
+    <message>
+        <source>The %1 is full.</source>
+        <translation>%1已滿。</translation>
+    </message>
+    <message>
+        <source>Throw one card away.</source>
+        <translation>請棄掉一張牌。</translation>
+    </message>
+    <message>
+        <source>Tap the card to throw away.</source>
+        <translation>點一下要棄掉的牌。</translation>
+    </message>
+    <message>
+        <source>Nothing is thrown away this turn.</source>
+        <translation>這一輪不用棄牌。</translation>
+    </message>
+    <message>
+        <source>Place every card (and throw one away) first.</source>
+        <translation>請先放好所有的牌（並棄掉一張）。</translation>
+    </message>
+    <message>
+        <source>Only the %1 has room: placed for you.</source>
+        <translation>只有%1還有空位：已代你放好。</translation>
+    </message>
+    <message>
+        <source>The last card is the one to throw away.</source>
+        <translation>最後一張就是要棄掉的牌。</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1.</source>
+        <translation>建議：%1。</translation>
+    </message>
+    <message>
+        <source>Suggestion: %1; throw away %2.</source>
+        <translation>建議：%1；棄掉%2。</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up · placed for you</source>
+        <translation>時間到 · 已代你擺牌</translation>
+    </message>
+    <message>
+        <source>Fantasyland!</source>
+        <translation>夢幻樂園！</translation>
+    </message>
+    <message>
+        <source>Foul · %1</source>
+        <translation>倒水 · %1</translation>
+    </message>
+    <message>
         <source>Push</source>
         <translation>平手</translation>
     </message>

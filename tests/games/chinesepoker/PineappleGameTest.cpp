@@ -17,17 +17,12 @@ namespace {
 
 using cptest::board;
 using cptest::cards;
+using pineappletest::dealOrDie;
 using pineappletest::expectSettledCleanly;
 using pineappletest::sameState;
 using pineappletest::shuffledDeck;
 using pineappletest::stackedDeck;
 using Row = CP::Row;
-
-PineappleGame dealOrDie(std::int64_t players, std::int64_t button, const std::vector<bool>& flags, Deck deck) {
-    auto game = PineappleGame::deal(players, button, flags, deck);
-    if (!game) throw std::runtime_error("deal refused");
-    return *game;
-}
 
 PineappleGame::Seat& seatWithTurn(PineappleGame& game) { return game.seats.at(static_cast<std::size_t>(*game.turn)); }
 
@@ -38,7 +33,9 @@ void playSimply(PineappleGame& game) {
     auto& s = seatWithTurn(game);
     while (static_cast<std::int64_t>(s.pending.size()) > s.discardsDue) {
         const Card card = s.pending.front();
-        const Row row = s.rows.hasRoom(Row::front) ? Row::front : (s.rows.hasRoom(Row::middle) ? Row::middle : Row::back);
+        const Row row = s.rows.hasRoom(Row::front)    ? Row::front
+                        : s.rows.hasRoom(Row::middle) ? Row::middle
+                                                      : Row::back;
         ASSERT_TRUE(game.place(card, row, seat));
     }
     while (!s.pending.empty()) ASSERT_TRUE(game.throwAway(s.pending.back(), seat));

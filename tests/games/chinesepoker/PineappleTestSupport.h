@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <stdexcept>
 #include <vector>
 
 namespace zv::pineappletest {
@@ -32,6 +33,13 @@ inline Deck shuffledDeck(std::uint64_t seed) {
     SeededGenerator rng(seed);
     shuffleSeeded(deck.cards, rng);
     return deck;
+}
+
+// A deal the test needs; a refusal fails the test.
+inline PineappleGame dealOrDie(std::int64_t players, std::int64_t button, const std::vector<bool>& flags, Deck deck) {
+    auto game = PineappleGame::deal(players, button, flags, deck);
+    if (!game) throw std::runtime_error("deal refused");
+    return *game;
 }
 
 // Every field, including the ones seat equality leaves out.

@@ -55,34 +55,16 @@ bool contains(const std::vector<Card>& cards, const Card& card) {
     return std::find(cards.begin(), cards.end(), card) != cards.end();
 }
 
-// A placement search's answer: the cards to place, in order, with their rows,
-// and the card to throw away.
-struct Found {
-    std::vector<PineappleGame::Placement> placements;
-    std::optional<Card> discard;
-};
-
-// The computer player's decision for `seat`, on a copy of the game.
-Found decide(const PineappleGame& game, std::int64_t seat, SeededGenerator& generator) {
-    (void)generator;
-    Found found;
-    if (seat < 0 || static_cast<std::size_t>(seat) >= game.seats.size()) return found;
-    const PineappleGame::Seat& mine = game.seats[static_cast<std::size_t>(seat)];
-    CP::Arrangement rows = mine.rows;
-    for (const Card& card : mine.pending) {
-        bool placed = false;
-        for (CP::Row row : CP::kAllRows) {
-            if (rows.hasRoom(row) && static_cast<std::int64_t>(found.placements.size()) <
-                                         static_cast<std::int64_t>(mine.pending.size()) - mine.discardsDue) {
-                rows.row(row).push_back(card);
-                found.placements.push_back({card, row});
-                placed = true;
-                break;
-            }
-        }
-        if (!placed && !found.discard) found.discard = card;
+// The 52 cards of a pack, each once.
+bool isWholePack(const std::vector<Card>& cards) {
+    if (cards.size() != Card::standardDeck().size()) return false;
+    std::vector<std::int64_t> ids;
+    for (const Card& card : cards) {
+        if (!card.isPlayingCard() || card.rank > 14) return false;
+        ids.push_back(card.id());
     }
-    return found;
+    std::sort(ids.begin(), ids.end());
+    return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
 }
 
 }  // namespace
@@ -172,6 +154,10 @@ const PineappleGame::Seat& PineappleSession::seat(std::int64_t index) const {
 PineappleGame PineappleSession::dealHand() {
     Deck deck{Card::standardDeck()};
     shuffleSeeded(deck.cards, rng_);
+    if (services_.deck) {
+        std::vector<Card> fixed = services_.deck();
+        if (isWholePack(fixed)) deck.cards = std::move(fixed);
+    }
     std::optional<PineappleGame> dealt = PineappleGame::deal(kSeats, button_, fantasyNext_, deck);
     requireOrAbort(dealt.has_value());  // three seats and a full deck always deal
     return std::move(*dealt);
@@ -266,14 +252,20 @@ void PineappleSession::startAutopilotTurn() {
 }
 
 void PineappleSession::startComputerTurn(std::int64_t seat) {
+    // The search weighs the whole turn: what the seat placed before a stop
+    // goes back to its pending cards first.
+    const std::vector<Placement> placed = this->seat(seat).placedThisTurn;
+    bool changed = false;
+    for (const Placement& placement : placed) changed = game_.takeBack(placement.card, seat) || changed;
+    if (changed) emit gameChanged();
     const std::uint64_t seed = drawSeed();
     QPointer<PineappleSession> self(this);
     task_ = scheduler().background(
         [copy = game_, seat, seed] {
             SeededGenerator generator(seed);
-            return decide(copy, seat, generator);
+            return pineappleBotPlacement(copy, seat, generator);
         },
-        [self, seat](Found found) {
+        [self, seat](PineappleDecision found) {
             if (!self) return;
             Decision decision{std::move(found.placements), found.discard};
             auto token = std::make_shared<TaskState>();
@@ -538,9 +530,9 @@ Task PineappleSession::searchPlacement(SearchDone done) {
     return scheduler().background(
         [copy, seed] {
             SeededGenerator generator(seed);
-            return decide(copy, 0, generator);
+            return pineappleBotPlacement(copy, 0, generator);
         },
-        [self, copy, done, automatic](Found found) {
+        [self, copy, done, automatic](PineappleDecision found) {
             if (!self) return;
             if (automatic) self->autoSearching_ = false;
             self->setThinking(false);

@@ -73,6 +73,10 @@ struct PineappleServices {
     RandomSource random;                                // seat names, and the seed when none is given
     std::function<void(SoundCue, float volume)> sound;  // plays a cue at once
     std::function<void()> haptic;                       // the level-change pattern (asked only when haptics are on)
+    // What a test may fix: the deck of each new deal, drawn from its end. The
+    // generator still shuffles a deck first, so it is drawn from as always;
+    // a list that is not the 52 cards of a pack is set aside for that deck.
+    std::function<std::vector<Card>()> deck;
 };
 
 struct PineappleOptions {
@@ -277,7 +281,16 @@ private:
     };
     using SearchDone = void (PineappleSession::*)(const PineappleGame& copy, const Decision& decision);
 
-    // No seat requests and no seat changes at a table that is never hosted.
+    // A Pineapple table is played on this computer only: it is never hosted
+    // or joined, so the table core has nothing to ask of it (the view starts
+    // a hand with advance()).
+    void start() override {}
+    void receiveAction(const std::string&, const Bytes&) override {}
+    void peerLeft(const std::string&) override {}
+    bool seatNewcomer(const std::string&, const std::string&) override { return false; }
+    bool seatReturningPeer(const std::string&, const std::string&) override { return false; }
+    void addWatcher(const std::string&) override {}
+    void applySnapshot(const Bytes&) override {}
     void seatRequested(std::int64_t, const std::string&, const std::string&) override {}
     void seatsChanged() override {}
 
