@@ -29,10 +29,11 @@ PineappleSession* newWatchedPineapple(QObject* owner) {
 
 namespace {
 
-enum class Scene { midhand, fantasyland };
+enum class Scene { midhand, result, fantasyland };
 
 std::optional<Scene> sceneNamed(std::string_view name) {
     if (name == "midhand") return Scene::midhand;
+    if (name == "result") return Scene::result;
     if (name == "fantasyland") return Scene::fantasyland;
     return std::nullopt;
 }
@@ -171,7 +172,7 @@ public:
                 return false;
             }
             if (session->settled()) {
-                if (!scene) return true;
+                if (!scene || *scene == Scene::result) return true;
                 if (session->hand() != 1 || !session->fantasyNext()[0]) return false;
                 session->nextHand();
                 continue;
@@ -226,10 +227,10 @@ private:
     }
 };
 
-// The scene's last touches, made on the person's turn: in "midhand" the
-// first card of the turn placed by the plan and the second picked; in
-// "fantasyland" the first pending card picked.
+// The scene's last touches: in "midhand" the first card of the turn placed
+// by the plan and the second picked; in "fantasyland" a pending card picked.
 void touchScene(PineappleSession& session, Scene scene, const Plan& plan) {
+    if (scene == Scene::result) return;
     if (scene == Scene::midhand) {
         const auto& turn = plan.placements[2];
         if (turn.size() < 2) return;

@@ -5,6 +5,8 @@
 //
 //   midhand       the first hand's third street, the person's turn: one card
 //                 of the three placed, another picked
+//   result        the first hand settled, its results panel up (the person's
+//                 board earned Fantasyland)
 //   fantasyland   the second hand, the person in Fantasyland with fourteen
 //                 cards, one of them picked (the first hand set a board that
 //                 earned it)

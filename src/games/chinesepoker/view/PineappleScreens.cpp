@@ -39,9 +39,10 @@ TableGame pineappleScreens() {
         return std::make_unique<PineappleSession>(std::move(options), pineappleServices(services));
     };
     game.stop = stopSession<PineappleSession>;
-    // The table in the middle of a hand and in Fantasyland (PineappleLauncher).
+    // The table in the middle of a hand, at its results and in Fantasyland
+    // (PineappleLauncher).
     const QString gallery = QStringLiteral("qrc:/ZanvikCards/ChinesePoker/PineappleGallery.qml");
-    for (const char* scene : {"midhand", "fantasyland"})
+    for (const char* scene : {"midhand", "result", "fantasyland"})
         game.referencePages.push_back({QStringLiteral("pineapple-") + QLatin1String(scene), gallery,
                                        {{QStringLiteral("scene"), QLatin1String(scene)}}});
     return game;

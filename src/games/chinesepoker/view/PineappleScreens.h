@@ -1,7 +1,7 @@
 #pragma once
 // Pineapple's table registration (ui/kit/TableGames.h): its table screen
 // (PineappleTable), the watched table, and the reference pages of the table
-// in the middle of a hand and in Fantasyland. A Pineapple table is never
+// in the middle of a hand, at its results and in Fantasyland. A Pineapple table is never
 // saved, hosted or replayed.
 
 #include "ui/kit/TableGames.h"

@@ -19,6 +19,8 @@ Column {
     readonly property var person: model ? model.person : ({})
     readonly property var rows: model ? model.rows : []
     readonly property real cw: model ? model.rowCardWidth : 40
+    // The height of a seat plate (the table's sizes leave room for it).
+    readonly property real plateHeight: plate.implicitHeight
 
     spacing: 5
 
@@ -29,6 +31,7 @@ Column {
         spacing: 8
 
         SeatPlate {
+            id: plate
             objectName: "personPlate"
             Layout.alignment: Qt.AlignVCenter
             name: root.person.name || ""

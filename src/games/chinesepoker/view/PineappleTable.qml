@@ -39,6 +39,8 @@ Item {
         id: tableModel
         session: root.table
         tableWidth: frame.tableWidth
+        tableHeight: frame.tableHeight
+        plateHeight: felt.plateHeight
         contentWidth: frame.contentWidth
     }
 
@@ -75,6 +77,7 @@ Item {
         onTakeSeat: tableModel.sitIn()
 
         PineappleFelt {
+            id: felt
             objectName: "felt"
             anchors.fill: parent
             model: tableModel

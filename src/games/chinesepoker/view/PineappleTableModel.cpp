@@ -55,6 +55,71 @@ double miniCardWidth(double tableWidth) { return std::clamp(0.062 * tableWidth, 
 
 double rowCardWidth(double tableWidth) { return std::clamp(0.082 * tableWidth, 26.0, 64.0); }
 
+namespace {
+
+constexpr double kPadding = 8;   // the felt's content from its edges
+constexpr double kColumnGap = 10;
+
+// An opponent's column: its miniature board (five cards, each over 0.3 of
+// the one before), never narrower than its plate.
+double opponentColumn(double mini) { return std::max(3.8 * mini, 64.0); }
+// Seat 0's rows at their natural width: caption, places and the hand's name.
+double personColumn(double row) { return 24 + 1.35 * row + 3.88 * row + 6 * std::max(0.27 * row, 9.0); }
+// From its plate down: 4, three miniature rows 2 apart, 4, and the row of
+// pending cards (kept free whether or not it shows), 4 above it.
+double opponentHeight(double plate, double mini) { return plate + 4 + 3 * 1.4 * mini + 4 + 4 + 1.12 * mini; }
+// Its plate, 5, and three rows each 4 higher than its cards, 5 apart.
+double personHeight(double plate, double row) { return plate + 5 + 3 * (1.4 * row + 4) + 10; }
+
+bool stackedFits(double height, double plate, double mini, double row) {
+    // The column's spacing 8, the least room between 4, and 8 again.
+    return kPadding + opponentHeight(plate, mini) + 8 + 4 + 8 + personHeight(plate, row) + kPadding <= height;
+}
+
+bool sideFits(double width, double height, double plate, double mini, double row) {
+    return 2 * (kPadding + opponentColumn(mini) + kColumnGap) + personColumn(row) <= width &&
+           kPadding + std::max(opponentHeight(plate, mini), personHeight(plate, row)) + kPadding <= height;
+}
+
+// The largest share of the widths (to 1/1024) for which the layout fits.
+template <typename Fits>
+double largestScale(Fits fits, double mini, double row) {
+    if (fits(mini, row)) return 1;
+    double low = 0;
+    double high = 1;
+    for (int step = 0; step < 10; ++step) {
+        const double middle = (low + high) / 2;
+        (fits(middle * mini, middle * row) ? low : high) = middle;
+    }
+    return low;
+}
+
+}  // namespace
+
+FeltLayout feltLayout(double tableWidth, double tableHeight, double plate) {
+    const double mini = miniCardWidth(tableWidth);
+    const double row = rowCardWidth(tableWidth);
+    FeltLayout layout;
+    if (tableHeight > 0) {
+        const double stacked = largestScale(
+            [&](double m, double r) { return stackedFits(tableHeight, plate, m, r); }, mini, row);
+        const double side = largestScale(
+            [&](double m, double r) { return sideFits(tableWidth, tableHeight, plate, m, r); }, mini, row);
+        layout.sideBySide = side > stacked;
+        layout.scale = std::max(stacked, side);
+    }
+    layout.mini = std::max(13.0, layout.scale * mini);
+    layout.row = std::max(26.0, layout.scale * row);
+    if (layout.sideBySide) {
+        layout.opponentWidth = opponentColumn(layout.mini);
+        layout.personWidth = std::max(0.0, tableWidth - 2 * (kPadding + layout.opponentWidth + kColumnGap));
+    } else {
+        layout.opponentWidth = std::max(0.0, (tableWidth - 2 * kPadding - kColumnGap) / 2);
+        layout.personWidth = std::max(0.0, tableWidth - 2 * kPadding);
+    }
+    return layout;
+}
+
 double trayCardWidth(double contentWidth) { return std::clamp((contentWidth - 32) / 7, 34.0, 48.0); }
 
 double traySpacing(double contentWidth, double trayCard, std::int64_t pending) {
@@ -355,6 +420,18 @@ void PineappleTableModel::setTableWidth(double width) {
     emit sizesChanged();
 }
 
+void PineappleTableModel::setTableHeight(double height) {
+    if (height == tableHeight_) return;
+    tableHeight_ = height;
+    emit sizesChanged();
+}
+
+void PineappleTableModel::setPlateHeight(double height) {
+    if (height == plateHeight_) return;
+    plateHeight_ = height;
+    emit sizesChanged();
+}
+
 void PineappleTableModel::setContentWidth(double width) {
     if (width == contentWidth_) return;
     contentWidth_ = width;
@@ -362,8 +439,6 @@ void PineappleTableModel::setContentWidth(double width) {
     emit traySpacingChanged();
 }
 
-double PineappleTableModel::miniCardWidth() const { return pineapple_sizes::miniCardWidth(tableWidth_); }
-double PineappleTableModel::rowCardWidth() const { return pineapple_sizes::rowCardWidth(tableWidth_); }
 double PineappleTableModel::trayCardWidth() const { return pineapple_sizes::trayCardWidth(contentWidth_); }
 double PineappleTableModel::traySpacing() const {
     return pineapple_sizes::traySpacing(contentWidth_, trayCardWidth(), tray_->count());

@@ -46,6 +46,25 @@ namespace pineapple_sizes {
 double miniCardWidth(double tableWidth);
 // Seat 0's rows: 0.082 × the table width, 26 … 64.
 double rowCardWidth(double tableWidth);
+// How the felt is laid out for its size. Stacked: the two opponents side by
+// side across the top and seat 0's plate and rows across the bottom. Side
+// by side (on a felt wide for its height): the opponents in the top corners
+// and seat 0's area between them, down to the bottom. Either way the cards
+// take the widths above, both shrunk alike (never below their least widths)
+// when the felt would not hold them otherwise; the layout that keeps them
+// larger is the one taken, the stacked one when both keep them whole.
+struct FeltLayout {
+    bool sideBySide = false;
+    double scale = 1;          // the share of the widths above kept
+    double mini = 13;          // the miniature boards' card width
+    double row = 26;           // seat 0's rows' card width
+    double opponentWidth = 0;  // an opponent's column
+    double personWidth = 0;    // seat 0's area
+};
+// `plate` is the height of a seat plate. A felt of unknown height (0) is
+// stacked at the full widths.
+FeltLayout feltLayout(double tableWidth, double tableHeight, double plate);
+
 // The tray: (content width − 32) ÷ 7, 34 … 48.
 double trayCardWidth(double contentWidth);
 // The room between two tray cards: 6 while fewer than 7 cards are pending;
@@ -190,11 +209,19 @@ class PineappleTableModel : public CardTableModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zv::PineappleSession* session READ session WRITE setSession NOTIFY sessionChanged)
-    // The felt's width and the screen column's, given by the screen.
+    // The felt's width and height, the screen column's width and the height
+    // of a seat plate, given by the screen. The card widths on the felt are
+    // the ones above, both shrunk alike on a felt too low for them (never
+    // below their least widths).
     Q_PROPERTY(double tableWidth READ tableWidth WRITE setTableWidth NOTIFY sizesChanged)
+    Q_PROPERTY(double tableHeight READ tableHeight WRITE setTableHeight NOTIFY sizesChanged)
+    Q_PROPERTY(double plateHeight READ plateHeight WRITE setPlateHeight NOTIFY sizesChanged)
     Q_PROPERTY(double contentWidth READ contentWidth WRITE setContentWidth NOTIFY sizesChanged)
     Q_PROPERTY(double miniCardWidth READ miniCardWidth NOTIFY sizesChanged)
     Q_PROPERTY(double rowCardWidth READ rowCardWidth NOTIFY sizesChanged)
+    Q_PROPERTY(bool sideBySide READ sideBySide NOTIFY sizesChanged)
+    Q_PROPERTY(double opponentWidth READ opponentWidth NOTIFY sizesChanged)
+    Q_PROPERTY(double personWidth READ personWidth NOTIFY sizesChanged)
     Q_PROPERTY(double trayCardWidth READ trayCardWidth NOTIFY sizesChanged)
     Q_PROPERTY(double traySpacing READ traySpacing NOTIFY traySpacingChanged)
 
@@ -241,10 +268,17 @@ public:
 
     double tableWidth() const { return tableWidth_; }
     void setTableWidth(double width);
+    double tableHeight() const { return tableHeight_; }
+    void setTableHeight(double height);
+    double plateHeight() const { return plateHeight_; }
+    void setPlateHeight(double height);
     double contentWidth() const { return contentWidth_; }
     void setContentWidth(double width);
-    double miniCardWidth() const;
-    double rowCardWidth() const;
+    double miniCardWidth() const { return layout().mini; }
+    double rowCardWidth() const { return layout().row; }
+    bool sideBySide() const { return layout().sideBySide; }
+    double opponentWidth() const { return layout().opponentWidth; }
+    double personWidth() const { return layout().personWidth; }
     double trayCardWidth() const;
     double traySpacing() const;
 
@@ -295,10 +329,16 @@ private:
     QString soloLeaveMessage() const override;
     void sessionStateChanged() override;
     void refresh();
+    pineapple_sizes::FeltLayout layout() const {
+        return pineapple_sizes::feltLayout(tableWidth_, tableHeight_, plateHeight_);
+    }
 
     PineappleScene scene_;
     PineappleTrayModel* tray_;
     double tableWidth_ = 0;
+    // Unknown until the screen tells: the widths then stay as they are.
+    double tableHeight_ = 0;
+    double plateHeight_ = 0;
     double contentWidth_ = 0;
     std::function<void(SoundCue)> playCue_;
 };

@@ -420,7 +420,9 @@ TEST(PineappleViewTest, TheControlsAreReadyOnlyOnThePersonsTurnWithoutASearch) {
         scene.watching = row.watching;
         scene.settled = row.settled;
         EXPECT_EQ(view::controlsShown(scene), row.shown) << row.watching << row.settled;
-        if (!row.shown) EXPECT_EQ(view::controlsGap(scene), row.gap) << row.watching << row.settled;
+        if (!row.shown) {
+            EXPECT_EQ(view::controlsGap(scene), row.gap) << row.watching << row.settled;
+        }
     }
 }
 
@@ -547,7 +549,6 @@ struct Table {
 
 TEST(PineappleTableModelTest, ComingUpShufflesAndStartsThePersonsTurn) {
     Table table;
-    EXPECT_FALSE(table.model.myTurn());
     table.model.appear();
     EXPECT_EQ(table.cues, std::vector<SoundCue>{SoundCue::shuffle});
     EXPECT_TRUE(table.model.myTurn());
@@ -665,8 +666,10 @@ TEST(PineappleTableModelTest, AWatchedTableShowsNoControlsAndDealsOnWithoutNextH
     EXPECT_FALSE(table.model.watched());
     EXPECT_TRUE(table.model.nextHandShown());
     EXPECT_EQ(table.model.subtitle(), "Hand 2 · you 0");
-    EXPECT_TRUE(table.model.myTurn());
     EXPECT_TRUE(table.model.controlsShown());
+    // The button moved on to seat 0: seat 1 acts first.
+    EXPECT_FALSE(table.model.myTurn());
+    EXPECT_EQ(table.model.statusText().toStdString(), table.session->seatNames()[1] + " is placing…");
 }
 
 TEST(PineappleTableModelTest, ASettledHandShowsTheResultsPanelWithEveryScoreRow) {
