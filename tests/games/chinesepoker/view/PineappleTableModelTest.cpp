@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -158,6 +159,48 @@ TEST(PineappleSizesTest, TrayCardsStandApartUntilSevenThenOverlapShowingAtMostMo
     // Fourteen overlapping cards fit the column less 60 points.
     const double spacing = sizes::traySpacing(400, 48, 14);
     EXPECT_NEAR(48 + 13 * (48 + spacing), 48 + 340.0 * 13 / 14, 1e-9);
+}
+
+TEST(PineappleSizesTest, TheFeltKeepsTheFullWidthsWhenItCanAndShrinksBothAlikeWhenItMust) {
+    // A felt of unknown height, and a tall one: stacked at the full widths.
+    for (const double height : {0.0, 800.0}) {
+        const sizes::FeltLayout layout = sizes::feltLayout(736, height, 52);
+        EXPECT_FALSE(layout.sideBySide) << height;
+        EXPECT_DOUBLE_EQ(layout.mini, 0.062 * 736) << height;
+        EXPECT_DOUBLE_EQ(layout.row, 0.082 * 736) << height;
+        EXPECT_DOUBLE_EQ(layout.opponentWidth, (736 - 26) / 2.0);
+        EXPECT_DOUBLE_EQ(layout.personWidth, 720);
+    }
+    // Lower felts: never larger than the full widths, smaller as the felt
+    // gets lower, the two widths in the same proportion while above their
+    // least widths, and those kept on a felt far too low.
+    double before = 1;
+    for (const double height : {700.0, 600.0, 500.0, 430.0, 380.0, 300.0}) {
+        const sizes::FeltLayout layout = sizes::feltLayout(736, height, 52);
+        EXPECT_LE(layout.scale, before) << height;
+        before = layout.scale;
+        EXPECT_LE(layout.mini, 0.062 * 736) << height;
+        EXPECT_NEAR(layout.mini / layout.row, 0.062 / 0.082, 1e-9) << height;
+    }
+    const sizes::FeltLayout tiny = sizes::feltLayout(300, 120, 52);
+    EXPECT_DOUBLE_EQ(tiny.mini, 13);
+    EXPECT_DOUBLE_EQ(tiny.row, 26);
+}
+
+TEST(PineappleSizesTest, AWideLowFeltPutsTheOpponentsInTheCornersForLargerCards) {
+    // The felt of a 1100 × 780 window.
+    const sizes::FeltLayout side = sizes::feltLayout(736, 433, 52);
+    ASSERT_TRUE(side.sideBySide);
+    EXPECT_GT(side.scale, 0.8);
+    // Stacked, the same cards would need far more height than the felt has.
+    const double stacked = 8 + 52 + 4 + 4.2 * side.mini + 8 + 1.12 * side.mini + 20 + 52 + 5 + 3 * (1.4 * side.row + 4) +
+                           10 + 8;
+    EXPECT_GT(stacked, 433);
+    // The three columns share the width, seat 0's room for its rows' caption,
+    // places and names.
+    EXPECT_DOUBLE_EQ(2 * (8 + side.opponentWidth + 10) + side.personWidth, 736);
+    EXPECT_GE(side.opponentWidth, 3.8 * side.mini);
+    EXPECT_GE(side.personWidth, 24 + 5.23 * side.row + 6 * std::max(0.27 * side.row, 9.0));
 }
 
 TEST(PineappleSizesTest, TheModelSizesItsCardsFromTheWidthsTheScreenGives) {
