@@ -202,7 +202,9 @@ Item {
             shown: !!info.text
             text: info.text || ""
             icon: info.icon || ""
-            tint: info.tint === "bad" ? ZVPalette.bad : info.tint === "gold" ? ZVPalette.gold : "white"
+            tint: info.tint === "bad" ? ZVPalette.bad
+                  : info.tint === "neon" ? Qt.rgba(0.35, 1.0, 0.78, 1)
+                  : info.tint === "gold" ? ZVPalette.gold : "white"
         }
     }
 
