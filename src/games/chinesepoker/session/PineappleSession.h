@@ -33,7 +33,7 @@
 //
 // A placement search runs at most once at a time for seat 0 (`thinking`);
 // stopping the table, and anything else that drops a running search for seat
-// 0, clears `thinking`, so Confirm, Auto, Hint and taking a seat never stay
+// 0, clears `thinking`, so Auto, Hint, the time-out and taking a seat never stay
 // blocked. A time-out always ends the person's turn: one that comes while a
 // hint is being worked out drops the hint and places the turn.
 //
