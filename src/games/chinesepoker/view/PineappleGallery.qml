@@ -4,9 +4,9 @@ import ZanvikCards.ChinesePoker
 // The Pineapple table at a scene of a hand, for the reference pictures: the
 // third street of the first hand with a card placed and another picked
 // ("midhand"), that hand settled with its results ("result"), or the second
-// hand with the person in Fantasyland, fourteen
-// cards in the tray ("fantasyland"). The table stands still there
-// (PineappleLauncher).
+// hand with the person in Fantasyland, five of the fourteen cards set and
+// the rest overlapping in the tray ("fantasyland"). The table stands still
+// there (PineappleLauncher).
 Item {
     id: gallery
 

@@ -2,6 +2,7 @@
 
 #include "core/SeededGenerator.h"
 #include "games/chinesepoker/OFC.h"
+#include "holdem/HandValue.h"
 #include "platform/AppLanguage.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"
@@ -227,8 +228,29 @@ private:
     }
 };
 
+// The strongest five of these cards.
+std::vector<Card> strongestFive(const std::vector<Card>& cards) {
+    std::vector<Card> best;
+    std::optional<HandValue> bestValue;
+    const std::size_t n = cards.size();
+    if (n < 5 || n > 16) return best;
+    for (unsigned mask = 0; mask < (1u << n); ++mask) {
+        if (std::popcount(mask) != 5) continue;
+        std::vector<Card> five;
+        for (std::size_t i = 0; i < n; ++i)
+            if ((mask >> i) & 1u) five.push_back(cards[i]);
+        const std::optional<HandValue> value = CP::rowValue(five);
+        if (value && (!bestValue || *bestValue < *value)) {
+            bestValue = value;
+            best = std::move(five);
+        }
+    }
+    return best;
+}
+
 // The scene's last touches: in "midhand" the first card of the turn placed
-// by the plan and the second picked; in "fantasyland" a pending card picked.
+// by the plan and the second picked; in "fantasyland" the strongest five of
+// the fourteen set at the back and another card picked.
 void touchScene(PineappleSession& session, Scene scene, const Plan& plan) {
     if (scene == Scene::result) return;
     if (scene == Scene::midhand) {
@@ -238,6 +260,7 @@ void touchScene(PineappleSession& session, Scene scene, const Plan& plan) {
         session.setSelected(turn[1].card);
         return;
     }
+    for (const Card& card : strongestFive(session.game().seats[0].pending)) session.tapRow(card, CP::Row::back);
     const auto& pending = session.game().seats[0].pending;
     if (!pending.empty()) session.setSelected(pending[pending.size() / 2]);
 }

@@ -7,9 +7,9 @@
 //                 of the three placed, another picked
 //   result        the first hand settled, its results panel up (the person's
 //                 board earned Fantasyland)
-//   fantasyland   the second hand, the person in Fantasyland with fourteen
-//                 cards, one of them picked (the first hand set a board that
-//                 earned it)
+//   fantasyland   the second hand, the person in Fantasyland (the first
+//                 hand set a board that earned it): the strongest five of the
+//                 fourteen cards set at the back, another one picked
 //
 // A reference table runs on a clock of its own that stands still once there
 // (so the page holds the scene) and with settings, records and progress of

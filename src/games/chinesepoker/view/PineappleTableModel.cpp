@@ -63,8 +63,9 @@ constexpr double kColumnGap = 10;
 // An opponent's column: its miniature board (five cards, each over 0.3 of
 // the one before), never narrower than its plate.
 double opponentColumn(double mini) { return std::max(3.8 * mini, 64.0); }
-// Seat 0's rows at their natural width: caption, places and the hand's name.
-double personColumn(double row) { return 24 + 1.35 * row + 3.88 * row + 6 * std::max(0.27 * row, 9.0); }
+// Seat 0's rows: caption, places, and room for the longest names of a hand
+// (two lines of ten name sizes).
+double personColumn(double row) { return 24 + 1.35 * row + 3.88 * row + 10 * std::max(0.27 * row, 9.0); }
 // From its plate down: 4, three miniature rows 2 apart, 4, and the row of
 // pending cards (kept free whether or not it shows), 4 above it.
 double opponentHeight(double plate, double mini) { return plate + 4 + 3 * 1.4 * mini + 4 + 4 + 1.12 * mini; }
@@ -508,7 +509,8 @@ QVariantList PineappleTableModel::rows() const {
         const std::vector<Card> cards = mine ? mine->rows.row(row) : std::vector<Card>{};
         const bool takesBack = std::any_of(cards.begin(), cards.end(),
                                            [&](const Card& card) { return pineapple_view::placedThisTurn(scene_, card); });
-        const std::optional<std::int64_t> result = pineapple_view::rowResult(scene_, row);
+        const std::optional<std::int64_t> result =
+            scene_.settled ? pineapple_view::rowResult(scene_, row) : std::nullopt;
         out.append(QVariantMap{
             {QStringLiteral("row"), CP::rowRaw(row)},
             {QStringLiteral("cards"), cpCardList(cards)},

@@ -196,11 +196,11 @@ TEST(PineappleSizesTest, AWideLowFeltPutsTheOpponentsInTheCornersForLargerCards)
     const double stacked = 8 + 52 + 4 + 4.2 * side.mini + 8 + 1.12 * side.mini + 20 + 52 + 5 + 3 * (1.4 * side.row + 4) +
                            10 + 8;
     EXPECT_GT(stacked, 433);
-    // The three columns share the width, seat 0's room for its rows' caption,
-    // places and names.
+    // The three columns share the width, seat 0's with room for its rows'
+    // caption, places, and a long name of a hand in two lines.
     EXPECT_DOUBLE_EQ(2 * (8 + side.opponentWidth + 10) + side.personWidth, 736);
     EXPECT_GE(side.opponentWidth, 3.8 * side.mini);
-    EXPECT_GE(side.personWidth, 24 + 5.23 * side.row + 6 * std::max(0.27 * side.row, 9.0));
+    EXPECT_GE(side.personWidth, 24 + 5.23 * side.row + 10 * std::max(0.27 * side.row, 9.0));
 }
 
 TEST(PineappleSizesTest, TheModelSizesItsCardsFromTheWidthsTheScreenGives) {
@@ -634,6 +634,7 @@ TEST(PineappleTableModelTest, ARowTapPlacesThePickedCardOrShowsWhyNot) {
     EXPECT_FALSE(table.model.statusWarning());
     EXPECT_EQ(table.model.trayModel()->count(), 4);
     const QVariantMap middle = table.model.rows()[1].toMap();
+    EXPECT_FALSE(middle.value(QStringLiteral("result")).isValid());  // no mark before the hand is settled
     EXPECT_FALSE(middle.value(QStringLiteral("highlight")).toBool());
     EXPECT_TRUE(middle.value(QStringLiteral("cardsTappable")).toBool());
     EXPECT_FALSE(table.model.rows()[0].toMap().value(QStringLiteral("cardsTappable")).toBool());

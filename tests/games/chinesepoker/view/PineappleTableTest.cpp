@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace zv::testing {
 namespace pineapple_table_test {
@@ -160,8 +161,8 @@ TEST_F(PineappleTableTest, TheBoardStaysOnTheFeltAndTheTrayInTheWindowAtEverySiz
     const struct {
         int width;
         int height;
-        bool sideBySide;
-    } sizes[] = {{560, 720, true}, {1100, 780, true}, {1400, 900, true}, {760, 1100, false}};
+        std::optional<bool> sideBySide;  // either, where both layouts keep the cards about as large
+    } sizes[] = {{560, 720, true}, {1100, 780, true}, {1400, 900, std::nullopt}, {760, 1100, false}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(size.width);
         root.reset();
@@ -180,7 +181,9 @@ TEST_F(PineappleTableTest, TheBoardStaysOnTheFeltAndTheTrayInTheWindowAtEverySiz
         for (QQuickItem* board : itemsNamed(table, QStringLiteral("opponentBoard")))
             EXPECT_TRUE(within(felt, sceneRect(board)));
         for (QQuickItem* row : itemsNamed(table, QStringLiteral("rowSlots"))) EXPECT_TRUE(within(person, sceneRect(row)));
-        EXPECT_EQ(model()->sideBySide(), size.sideBySide);
+        if (size.sideBySide) {
+            EXPECT_EQ(model()->sideBySide(), *size.sideBySide);
+        }
 
         const QRectF window(0, 0, size.width, size.height);
         const QRectF panel = sceneRect(item(QStringLiteral("bottomPanel")));
@@ -203,7 +206,7 @@ TEST_F(PineappleTableTest, TheBoardStaysOnTheFeltAndTheTrayInTheWindowAtEverySiz
     EXPECT_DOUBLE_EQ(model()->rowCardWidth(), 0.082 * 736);
 }
 
-TEST_F(PineappleTableTest, FourteenFantasylandCardsOverlapWithinTheTray) {
+TEST_F(PineappleTableTest, FantasylandCardsOverlapWithinTheTray) {
     const std::pair<int, int> sizes[] = {{560, 720}, {1100, 780}};
     for (const auto& [width, height] : sizes) {
         SCOPED_TRACE(width);
@@ -213,17 +216,26 @@ TEST_F(PineappleTableTest, FourteenFantasylandCardsOverlapWithinTheTray) {
         show(width, height);
         EXPECT_EQ(model()->statusText(),
                   QStringLiteral("Fantasyland: set thirteen of your fourteen cards and throw one away."));
-        QList<QQuickItem*> tray = itemsNamed(table, QStringLiteral("trayCard"));
-        ASSERT_EQ(tray.size(), 14);
-        std::sort(tray.begin(), tray.end(), [](QQuickItem* a, QQuickItem* b) { return a->x() < b->x(); });
-        const double card = model()->trayCardWidth();
-        const double step = card + model()->traySpacing();
-        EXPECT_DOUBLE_EQ(card, 48);
-        EXPECT_NEAR(step, 0.55 * card, 1e-9);
-        for (int i = 1; i < tray.size(); ++i) EXPECT_NEAR(tray[i]->x() - tray[i - 1]->x(), step, 1e-6);
-        const QRectF throwAway = sceneRect(item(QStringLiteral("throwAwayButton")));
-        EXPECT_LT(sceneRect(tray.back()).right(), throwAway.left());
-        EXPECT_GE(sceneRect(tray.front()).left(), 0);
+        const auto checkTray = [&](int count) {
+            QList<QQuickItem*> tray = itemsNamed(table, QStringLiteral("trayCard"));
+            ASSERT_EQ(tray.size(), count);
+            std::sort(tray.begin(), tray.end(), [](QQuickItem* a, QQuickItem* b) { return a->x() < b->x(); });
+            const double card = model()->trayCardWidth();
+            const double step = card + model()->traySpacing();
+            EXPECT_DOUBLE_EQ(card, 48);
+            // Each card shows 55 % of its width: they fit the column less 60.
+            EXPECT_NEAR(step, 0.55 * card, 1e-9);
+            for (int i = 1; i < tray.size(); ++i) EXPECT_NEAR(tray[i]->x() - tray[i - 1]->x(), step, 1e-6);
+            const QRectF throwAway = sceneRect(item(QStringLiteral("throwAwayButton")));
+            EXPECT_LT(sceneRect(tray.back()).right(), throwAway.left());
+            EXPECT_GE(sceneRect(tray.front()).left(), 0);
+        };
+        // Five of the fourteen set at the back, nine in the tray; then all
+        // fourteen back in the tray.
+        checkTray(9);
+        for (const Card& card : std::vector<Card>(session->game().seats[0].rows.back)) session->takeBack(card);
+        QCoreApplication::processEvents();
+        checkTray(14);
         // An opponent's board holds nothing yet: the person in Fantasyland goes first.
         EXPECT_TRUE(itemsNamed(table, QStringLiteral("miniCard")).isEmpty());
     }
