@@ -8,6 +8,7 @@
 #include "games/bigtwo/BigTwoReplay.h"
 #include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "games/bigtwo/session/BigTwoSession.h"
+#include "games/chinesepoker/session/PineappleSession.h"
 #include "games/solitaire/session/SolitaireSession.h"
 #include "games/doudizhu/session/DouDizhuSession.h"
 #include "games/shengji/session/ShengjiSession.h"
@@ -172,6 +173,35 @@ TEST_F(RootViewTest, TwentyOneOpensFromTheRoomAndTheWatchPickerAndItsWatchedTabl
     session->start();
     root.leave();
     EXPECT_TRUE(table.isNull() || session->isStopped());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(table.isNull());
+}
+
+TEST_F(RootViewTest, PineappleOpensFromItsTileAndTheWatchPickerAndItsWatchedTableStopsWhenLeft) {
+    RootView root(services());
+    EXPECT_TRUE(root.canStart(QStringLiteral("pineapple")));
+    EXPECT_TRUE(root.watchable().contains(QStringLiteral("pineapple")));
+    // The Card Room's tile: a new table that makes its own session.
+    root.startCardGameNamed(QStringLiteral("pineapple"));
+    EXPECT_EQ(root.screen(), Screen::cards);
+    EXPECT_EQ(root.game(), "pineapple");
+    EXPECT_EQ(root.view().value(QStringLiteral("screen")).toString(),
+              QStringLiteral("qrc:/ZanvikCards/ChinesePoker/PineappleTable.qml"));
+    EXPECT_EQ(root.screenObject(), nullptr);
+
+    // The watch button and the watch picker's row: a table of computer players.
+    root.watchGame(QStringLiteral("pineapple"));
+    EXPECT_EQ(root.screen(), Screen::watching);
+    QPointer<QObject> table = root.screenObject();
+    auto* session = qobject_cast<PineappleSession*>(table.data());
+    ASSERT_NE(session, nullptr);
+    EXPECT_TRUE(session->isWatchedTable());
+    EXPECT_EQ(root.view().value(QStringLiteral("properties")).toMap().value(QStringLiteral("session")).value<QObject*>(),
+              session);
+    session->advance();
+    EXPECT_TRUE(session->hasPendingTask());
+    root.leave();
+    EXPECT_TRUE(table.isNull() || !session->hasPendingTask());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(table.isNull());
 }
