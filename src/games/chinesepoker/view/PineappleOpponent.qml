@@ -29,6 +29,8 @@ Column {
         isTurn: !!root.info.isTurn
         tag: root.info.tag || ""
         tagColor: root.toneColor
+        // A screen reader hears the tag after the name.
+        Accessible.description: tag
         avatar: 30
         cardWidth: 0
         showBacks: false

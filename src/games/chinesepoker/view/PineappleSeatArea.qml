@@ -39,6 +39,8 @@ Column {
             isTurn: !!root.person.isTurn
             tag: root.person.tag || ""
             tagColor: ZVPalette.gold
+            // A screen reader hears the tag after the name.
+            Accessible.description: tag
             avatar: 30
             cardWidth: 0
             showBacks: false

@@ -49,6 +49,13 @@ Item {
             ownSession = PineappleLauncher.newSolo(root)
         tableModel.appear()
     }
+    // The keyboard comes back to the tray (or Done) when the person's turn
+    // comes round again: the frame gives it to the first control that can
+    // act whenever it has been left nowhere.
+    Connections {
+        target: tableModel
+        function onChanged() { Qt.callLater(frame.catchKeyboard) }
+    }
     Component.onDestruction: {
         if (ownSession !== null)
             ownSession.stop()

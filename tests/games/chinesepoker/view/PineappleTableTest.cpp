@@ -324,6 +324,34 @@ TEST_F(PineappleTableTest, TheKeyboardAlonePlaysATurnAndEveryControlIsNamed) {
     EXPECT_TRUE(spoken(middle).startsWith(QStringLiteral("MIDDLE")));
 }
 
+TEST_F(PineappleTableTest, TheKeyboardComesBackToTheTrayWhenThePersonsTurnComesRound) {
+    openTable();
+    show(1100, 780);
+    activate();
+    ASSERT_EQ(window->activeFocusItem(), item(QStringLiteral("tray")));
+    // Two cards in front, three in the middle.
+    const std::vector<Card> pending = session->game().seats[0].pending;
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        EXPECT_FALSE(session->tapRow(pending[i], i < 2 ? CP::Row::front : CP::Row::middle).has_value());
+    QCoreApplication::processEvents();
+    // Every card placed: the keyboard goes to Done.
+    ASSERT_TRUE(session->canFinish());
+    QTest::qWait(20);
+    EXPECT_EQ(window->activeFocusItem(), item(QStringLiteral("doneButton")));
+    key(Qt::Key_Space);
+    ASSERT_FALSE(session->isHumanTurn());
+    for (int step = 0; step < 500 && !session->isHumanTurn(); ++step) clock.runNext();
+    ASSERT_TRUE(session->isHumanTurn());
+    QTest::qWait(20);
+    EXPECT_EQ(window->activeFocusItem(), item(QStringLiteral("tray")));
+    // The opponents' tags are heard with their names.
+    for (QQuickItem* plate : itemsNamed(table, QStringLiteral("opponentPlate"))) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(plate);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->text(QAccessible::Description), plate->property("tag").toString());
+    }
+}
+
 TEST_F(PineappleTableTest, ThrowAwayIsNamedAndTheResultsTakeTheKeyboard) {
     openScene("midhand");
     show(560, 720);
