@@ -210,9 +210,8 @@ class PineappleTableModel : public CardTableModel {
     QML_ELEMENT
     Q_PROPERTY(zv::PineappleSession* session READ session WRITE setSession NOTIFY sessionChanged)
     // The felt's width and height, the screen column's width and the height
-    // of a seat plate, given by the screen. The card widths on the felt are
-    // the ones above, both shrunk alike on a felt too low for them (never
-    // below their least widths).
+    // of a seat plate, given by the screen; the felt's card widths and
+    // columns are its pineapple_sizes::feltLayout.
     Q_PROPERTY(double tableWidth READ tableWidth WRITE setTableWidth NOTIFY sizesChanged)
     Q_PROPERTY(double tableHeight READ tableHeight WRITE setTableHeight NOTIFY sizesChanged)
     Q_PROPERTY(double plateHeight READ plateHeight WRITE setPlateHeight NOTIFY sizesChanged)
