@@ -5538,6 +5538,52 @@
     <message>
         <source>%1 shot(s)</source>
         <translation>%1 Schuss/Schüsse</translation>
+        <source>Hand %1 · you %2</source>
+        <translation>Hand %1 · du %2</translation>
+    </message>
+    <message>
+        <source>Placing…</source>
+        <translation>Legt…</translation>
+    </message>
+    <message>
+        <source>Royalties %1</source>
+        <translation>Royalties %1</translation>
+    </message>
+    <message>
+        <source>Thinking…</source>
+        <translation>Überlegt…</translation>
+    </message>
+    <message>
+        <source>Hand over</source>
+        <translation>Hand beendet</translation>
+    </message>
+    <message>
+        <source>Autopilot is placing for you…</source>
+        <translation>Der Autopilot legt für dich…</translation>
+    </message>
+    <message>
+        <source>%1 is placing…</source>
+        <translation>%1 legt…</translation>
+    </message>
+    <message>
+        <source>Fantasyland: set thirteen of your fourteen cards and throw one away.</source>
+        <translation>Fantasyland: Lege dreizehn deiner vierzehn Karten und wirf eine weg.</translation>
+    </message>
+    <message>
+        <source>Place the remaining cards.</source>
+        <translation>Lege die restlichen Karten.</translation>
+    </message>
+    <message>
+        <source>Place two cards and throw one away.</source>
+        <translation>Lege zwei Karten und wirf eine weg.</translation>
+    </message>
+    <message>
+        <source>Place all five cards.</source>
+        <translation>Lege alle fünf Karten.</translation>
+    </message>
+    <message>
+        <source>Throw away</source>
+        <translation>Abwerfen</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -5594,6 +5640,20 @@
     <message>
         <source>Royal Dragon</source>
         <translation>Königsdrache</translation>
+        <source>You win the hand</source>
+        <translation>Du gewinnst die Hand</translation>
+    </message>
+    <message>
+        <source>Even hand</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>You lose the hand</source>
+        <translation>Du verlierst die Hand</translation>
+    </message>
+    <message>
+        <source>Next Hand</source>
+        <translation>Nächste Hand</translation>
     </message>
 </context>
 </TS>

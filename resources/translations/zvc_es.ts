@@ -5510,6 +5510,16 @@
     <message>
         <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
         <translation>Mano especial: %1 · %2. Gana por sí sola; confirma cuando quieras.</translation>
+        <source>Hand %1 · you %2</source>
+        <translation>Mano %1 · tú %2</translation>
+    </message>
+    <message>
+        <source>Placing…</source>
+        <translation>Colocando…</translation>
+    </message>
+    <message>
+        <source>Royalties %1</source>
+        <translation>Royalties %1</translation>
     </message>
     <message>
         <source>Thinking…</source>
@@ -5538,6 +5548,36 @@
     <message>
         <source>%1 shot(s)</source>
         <translation>%1 disparo(s)</translation>
+        <source>Hand over</source>
+        <translation>Mano terminada</translation>
+    </message>
+    <message>
+        <source>Autopilot is placing for you…</source>
+        <translation>El piloto automático coloca por ti…</translation>
+    </message>
+    <message>
+        <source>%1 is placing…</source>
+        <translation>%1 está colocando…</translation>
+    </message>
+    <message>
+        <source>Fantasyland: set thirteen of your fourteen cards and throw one away.</source>
+        <translation>Fantasyland: coloca trece de tus catorce cartas y descarta una.</translation>
+    </message>
+    <message>
+        <source>Place the remaining cards.</source>
+        <translation>Coloca las cartas que quedan.</translation>
+    </message>
+    <message>
+        <source>Place two cards and throw one away.</source>
+        <translation>Coloca dos cartas y descarta una.</translation>
+    </message>
+    <message>
+        <source>Place all five cards.</source>
+        <translation>Coloca las cinco cartas.</translation>
+    </message>
+    <message>
+        <source>Throw away</source>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -5594,6 +5634,20 @@
     <message>
         <source>Royal Dragon</source>
         <translation>Dragón real</translation>
+        <source>You win the hand</source>
+        <translation>Ganas la mano</translation>
+    </message>
+    <message>
+        <source>Even hand</source>
+        <translation>Mano empatada</translation>
+    </message>
+    <message>
+        <source>You lose the hand</source>
+        <translation>Pierdes la mano</translation>
+    </message>
+    <message>
+        <source>Next Hand</source>
+        <translation>Siguiente mano</translation>
     </message>
 </context>
 </TS>

@@ -5510,6 +5510,16 @@
     <message>
         <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
         <translation>Main spéciale : %1 · %2. Elle gagne d’elle-même ; confirmez quand vous êtes prêt.</translation>
+        <source>Hand %1 · you %2</source>
+        <translation>Main %1 · vous %2</translation>
+    </message>
+    <message>
+        <source>Placing…</source>
+        <translation>Pose…</translation>
+    </message>
+    <message>
+        <source>Royalties %1</source>
+        <translation>Royalties %1</translation>
     </message>
     <message>
         <source>Thinking…</source>
@@ -5538,6 +5548,36 @@
     <message>
         <source>%1 shot(s)</source>
         <translation>%1 coup(s) plein(s)</translation>
+        <source>Hand over</source>
+        <translation>Main terminée</translation>
+    </message>
+    <message>
+        <source>Autopilot is placing for you…</source>
+        <translation>Le pilote automatique pose pour vous…</translation>
+    </message>
+    <message>
+        <source>%1 is placing…</source>
+        <translation>%1 pose ses cartes…</translation>
+    </message>
+    <message>
+        <source>Fantasyland: set thirteen of your fourteen cards and throw one away.</source>
+        <translation>Fantasyland : posez treize de vos quatorze cartes et jetez-en une.</translation>
+    </message>
+    <message>
+        <source>Place the remaining cards.</source>
+        <translation>Posez les cartes restantes.</translation>
+    </message>
+    <message>
+        <source>Place two cards and throw one away.</source>
+        <translation>Posez deux cartes et jetez-en une.</translation>
+    </message>
+    <message>
+        <source>Place all five cards.</source>
+        <translation>Posez les cinq cartes.</translation>
+    </message>
+    <message>
+        <source>Throw away</source>
+        <translation>Jeter</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -5594,6 +5634,20 @@
     <message>
         <source>Royal Dragon</source>
         <translation>Dragon royal</translation>
+        <source>You win the hand</source>
+        <translation>Vous gagnez la main</translation>
+    </message>
+    <message>
+        <source>Even hand</source>
+        <translation>Main nulle</translation>
+    </message>
+    <message>
+        <source>You lose the hand</source>
+        <translation>Vous perdez la main</translation>
+    </message>
+    <message>
+        <source>Next Hand</source>
+        <translation>Main suivante</translation>
     </message>
 </context>
 </TS>

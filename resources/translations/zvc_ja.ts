@@ -5502,6 +5502,16 @@
     <message>
         <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
         <translation>特殊役：%1 · %2。それだけで勝ちます。準備ができたら確定してください。</translation>
+        <source>Hand %1 · you %2</source>
+        <translation>ハンド %1 · あなた %2</translation>
+    </message>
+    <message>
+        <source>Placing…</source>
+        <translation>配置中…</translation>
+    </message>
+    <message>
+        <source>Royalties %1</source>
+        <translation>ロイヤリティ %1</translation>
     </message>
     <message>
         <source>Thinking…</source>
@@ -5586,6 +5596,56 @@
     <message>
         <source>Royal Dragon</source>
         <translation>ロイヤルドラゴン</translation>
+        <source>Hand over</source>
+        <translation>ハンド終了</translation>
+    </message>
+    <message>
+        <source>Autopilot is placing for you…</source>
+        <translation>オートパイロットが配置中…</translation>
+    </message>
+    <message>
+        <source>%1 is placing…</source>
+        <translation>%1 が配置中…</translation>
+    </message>
+    <message>
+        <source>Fantasyland: set thirteen of your fourteen cards and throw one away.</source>
+        <translation>ファンタジーランド：14枚のうち13枚を配置し、1枚を捨てます。</translation>
+    </message>
+    <message>
+        <source>Place the remaining cards.</source>
+        <translation>残りのカードを配置してください。</translation>
+    </message>
+    <message>
+        <source>Place two cards and throw one away.</source>
+        <translation>2枚を配置し、1枚を捨ててください。</translation>
+    </message>
+    <message>
+        <source>Place all five cards.</source>
+        <translation>5枚すべてを配置してください。</translation>
+    </message>
+    <message>
+        <source>Throw away</source>
+        <translation>捨てる</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>You win the hand</source>
+        <translation>このハンドはあなたの勝ち</translation>
+    </message>
+    <message>
+        <source>Even hand</source>
+        <translation>引き分け</translation>
+    </message>
+    <message>
+        <source>You lose the hand</source>
+        <translation>このハンドはあなたの負け</translation>
+    </message>
+    <message>
+        <source>Next Hand</source>
+        <translation>次のハンド</translation>
     </message>
 </context>
 </TS>

@@ -5502,6 +5502,16 @@
     <message>
         <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
         <translation>특수 패: %1 · %2. 그 자체로 이깁니다. 준비되면 확정하세요.</translation>
+        <source>Hand %1 · you %2</source>
+        <translation>핸드 %1 · 나 %2</translation>
+    </message>
+    <message>
+        <source>Placing…</source>
+        <translation>배치 중…</translation>
+    </message>
+    <message>
+        <source>Royalties %1</source>
+        <translation>로열티 %1</translation>
     </message>
     <message>
         <source>Thinking…</source>
@@ -5530,6 +5540,36 @@
     <message>
         <source>%1 shot(s)</source>
         <translation>타창 %1</translation>
+        <source>Hand over</source>
+        <translation>핸드 종료</translation>
+    </message>
+    <message>
+        <source>Autopilot is placing for you…</source>
+        <translation>자동 배치 중…</translation>
+    </message>
+    <message>
+        <source>%1 is placing…</source>
+        <translation>%1 님이 배치 중…</translation>
+    </message>
+    <message>
+        <source>Fantasyland: set thirteen of your fourteen cards and throw one away.</source>
+        <translation>판타지랜드: 14장 중 13장을 배치하고 1장을 버리세요.</translation>
+    </message>
+    <message>
+        <source>Place the remaining cards.</source>
+        <translation>남은 카드를 배치하세요.</translation>
+    </message>
+    <message>
+        <source>Place two cards and throw one away.</source>
+        <translation>2장을 배치하고 1장을 버리세요.</translation>
+    </message>
+    <message>
+        <source>Place all five cards.</source>
+        <translation>다섯 장을 모두 배치하세요.</translation>
+    </message>
+    <message>
+        <source>Throw away</source>
+        <translation>버리기</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -5586,6 +5626,20 @@
     <message>
         <source>Royal Dragon</source>
         <translation>로열 드래곤</translation>
+        <source>You win the hand</source>
+        <translation>이번 핸드 승리</translation>
+    </message>
+    <message>
+        <source>Even hand</source>
+        <translation>무승부</translation>
+    </message>
+    <message>
+        <source>You lose the hand</source>
+        <translation>이번 핸드 패배</translation>
+    </message>
+    <message>
+        <source>Next Hand</source>
+        <translation>다음 핸드</translation>
     </message>
 </context>
 </TS>

@@ -5502,6 +5502,16 @@
     <message>
         <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
         <translation>特殊牌型：%1 · %2。直接获胜；准备好就确认。</translation>
+        <source>Hand %1 · you %2</source>
+        <translation>第 %1 手 · 你 %2</translation>
+    </message>
+    <message>
+        <source>Placing…</source>
+        <translation>摆牌中…</translation>
+    </message>
+    <message>
+        <source>Royalties %1</source>
+        <translation>奖分 %1</translation>
     </message>
     <message>
         <source>Thinking…</source>
@@ -5530,6 +5540,36 @@
     <message>
         <source>%1 shot(s)</source>
         <translation>打枪 %1 家</translation>
+        <source>Hand over</source>
+        <translation>本手结束</translation>
+    </message>
+    <message>
+        <source>Autopilot is placing for you…</source>
+        <translation>自动代摆中…</translation>
+    </message>
+    <message>
+        <source>%1 is placing…</source>
+        <translation>%1 正在摆牌…</translation>
+    </message>
+    <message>
+        <source>Fantasyland: set thirteen of your fourteen cards and throw one away.</source>
+        <translation>梦幻乐园：从十四张牌中摆好十三张，弃掉一张。</translation>
+    </message>
+    <message>
+        <source>Place the remaining cards.</source>
+        <translation>摆好剩下的牌。</translation>
+    </message>
+    <message>
+        <source>Place two cards and throw one away.</source>
+        <translation>摆两张牌，弃掉一张。</translation>
+    </message>
+    <message>
+        <source>Place all five cards.</source>
+        <translation>摆好全部五张牌。</translation>
+    </message>
+    <message>
+        <source>Throw away</source>
+        <translation>弃牌</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -5586,6 +5626,20 @@
     <message>
         <source>Royal Dragon</source>
         <translation>至尊青龙</translation>
+        <source>You win the hand</source>
+        <translation>本手你赢了</translation>
+    </message>
+    <message>
+        <source>Even hand</source>
+        <translation>本手打平</translation>
+    </message>
+    <message>
+        <source>You lose the hand</source>
+        <translation>本手你输了</translation>
+    </message>
+    <message>
+        <source>Next Hand</source>
+        <translation>下一手</translation>
     </message>
 </context>
 </TS>

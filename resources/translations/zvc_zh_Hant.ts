@@ -5502,6 +5502,16 @@
     <message>
         <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
         <translation>特殊牌型：%1 · %2。直接獲勝；準備好就確認。</translation>
+        <source>Hand %1 · you %2</source>
+        <translation>第 %1 手 · 你 %2</translation>
+    </message>
+    <message>
+        <source>Placing…</source>
+        <translation>擺牌中…</translation>
+    </message>
+    <message>
+        <source>Royalties %1</source>
+        <translation>獎分 %1</translation>
     </message>
     <message>
         <source>Thinking…</source>
@@ -5530,6 +5540,36 @@
     <message>
         <source>%1 shot(s)</source>
         <translation>打槍 %1 家</translation>
+        <source>Hand over</source>
+        <translation>本手結束</translation>
+    </message>
+    <message>
+        <source>Autopilot is placing for you…</source>
+        <translation>自動代擺中…</translation>
+    </message>
+    <message>
+        <source>%1 is placing…</source>
+        <translation>%1 正在擺牌…</translation>
+    </message>
+    <message>
+        <source>Fantasyland: set thirteen of your fourteen cards and throw one away.</source>
+        <translation>夢幻樂園：從十四張牌中擺好十三張，棄掉一張。</translation>
+    </message>
+    <message>
+        <source>Place the remaining cards.</source>
+        <translation>擺好剩下的牌。</translation>
+    </message>
+    <message>
+        <source>Place two cards and throw one away.</source>
+        <translation>擺兩張牌，棄掉一張。</translation>
+    </message>
+    <message>
+        <source>Place all five cards.</source>
+        <translation>擺好全部五張牌。</translation>
+    </message>
+    <message>
+        <source>Throw away</source>
+        <translation>棄牌</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -5586,6 +5626,20 @@
     <message>
         <source>Royal Dragon</source>
         <translation>至尊青龍</translation>
+        <source>You win the hand</source>
+        <translation>本手你贏了</translation>
+    </message>
+    <message>
+        <source>Even hand</source>
+        <translation>本手打平</translation>
+    </message>
+    <message>
+        <source>You lose the hand</source>
+        <translation>本手你輸了</translation>
+    </message>
+    <message>
+        <source>Next Hand</source>
+        <translation>下一手</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "app/Games.h"
 
 #include "games/bigtwo/view/BigTwoScreens.h"
+#include "games/chinesepoker/view/PineappleScreens.h"
 #include "games/chinesepoker/view/ThirteenScreens.h"
 #include "games/doudizhu/view/DouDizhuScreens.h"
 #include "games/shengji/view/ShengjiScreens.h"
@@ -20,6 +21,7 @@ void registerGames() {
         ui::registerShengjiGame();
         ui::registerBlackjackGame();
         ui::registerThirteenGame();
+        ui::registerPineappleGame();
         ui::registerSolitaireGames();
         ui::registerPokerGame();
 

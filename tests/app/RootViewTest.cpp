@@ -8,6 +8,7 @@
 #include "games/bigtwo/BigTwoReplay.h"
 #include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "games/bigtwo/session/BigTwoSession.h"
+#include "games/chinesepoker/session/PineappleSession.h"
 #include "games/chinesepoker/session/ThirteenSession.h"
 #include "games/solitaire/session/SolitaireSession.h"
 #include "games/doudizhu/session/DouDizhuSession.h"
@@ -173,6 +174,35 @@ TEST_F(RootViewTest, TwentyOneOpensFromTheRoomAndTheWatchPickerAndItsWatchedTabl
     session->start();
     root.leave();
     EXPECT_TRUE(table.isNull() || session->isStopped());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(table.isNull());
+}
+
+TEST_F(RootViewTest, PineappleOpensFromItsTileAndTheWatchPickerAndItsWatchedTableStopsWhenLeft) {
+    RootView root(services());
+    EXPECT_TRUE(root.canStart(QStringLiteral("pineapple")));
+    EXPECT_TRUE(root.watchable().contains(QStringLiteral("pineapple")));
+    // The Card Room's tile: a new table that makes its own session.
+    root.startCardGameNamed(QStringLiteral("pineapple"));
+    EXPECT_EQ(root.screen(), Screen::cards);
+    EXPECT_EQ(root.game(), "pineapple");
+    EXPECT_EQ(root.view().value(QStringLiteral("screen")).toString(),
+              QStringLiteral("qrc:/ZanvikCards/ChinesePoker/PineappleTable.qml"));
+    EXPECT_EQ(root.screenObject(), nullptr);
+
+    // The watch button and the watch picker's row: a table of computer players.
+    root.watchGame(QStringLiteral("pineapple"));
+    EXPECT_EQ(root.screen(), Screen::watching);
+    QPointer<QObject> table = root.screenObject();
+    auto* session = qobject_cast<PineappleSession*>(table.data());
+    ASSERT_NE(session, nullptr);
+    EXPECT_TRUE(session->isWatchedTable());
+    EXPECT_EQ(root.view().value(QStringLiteral("properties")).toMap().value(QStringLiteral("session")).value<QObject*>(),
+              session);
+    session->advance();
+    EXPECT_TRUE(session->hasPendingTask());
+    root.leave();
+    EXPECT_TRUE(table.isNull() || !session->hasPendingTask());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(table.isNull());
 }
@@ -810,7 +840,7 @@ TEST_F(RootViewTest, TheGamesScreenNamesComeFromTheirRegistrationsAndOpenThrough
     // The names reference renderings take, as they always were.
     EXPECT_EQ(root.gameScreenNames(),
               (QStringList{"bigtwo", "bigtwo-watch", "bigtwo-replay", "doudizhu", "doudizhu-watch", "doudizhu-replay",
-                           "shengji", "shengji-watch", "shengji-replay", "blackjack", "blackjack-watch", "blackjack-replay", "thirteen", "thirteen-watch", "klondike", "klondike-watch", "freecell",
+                           "shengji", "shengji-watch", "shengji-replay", "blackjack", "blackjack-watch", "blackjack-replay", "thirteen", "thirteen-watch", "pineapple", "pineapple-watch", "klondike", "klondike-watch", "freecell",
                            "freecell-watch", "spider", "spider-watch"}));
     const struct {
         const char* name;
