@@ -5538,6 +5538,8 @@
     <message>
         <source>%1 shot(s)</source>
         <translation>%1 Schuss/Schüsse</translation>
+    </message>
+    <message>
         <source>Hand %1 · you %2</source>
         <translation>Hand %1 · du %2</translation>
     </message>
@@ -5548,10 +5550,6 @@
     <message>
         <source>Royalties %1</source>
         <translation>Royalties %1</translation>
-    </message>
-    <message>
-        <source>Thinking…</source>
-        <translation>Überlegt…</translation>
     </message>
     <message>
         <source>Hand over</source>
@@ -5640,6 +5638,8 @@
     <message>
         <source>Royal Dragon</source>
         <translation>Königsdrache</translation>
+    </message>
+    <message>
         <source>You win the hand</source>
         <translation>Du gewinnst die Hand</translation>
     </message>

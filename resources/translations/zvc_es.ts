@@ -5510,6 +5510,8 @@
     <message>
         <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
         <translation>Mano especial: %1 · %2. Gana por sí sola; confirma cuando quieras.</translation>
+    </message>
+    <message>
         <source>Hand %1 · you %2</source>
         <translation>Mano %1 · tú %2</translation>
     </message>
@@ -5548,6 +5550,8 @@
     <message>
         <source>%1 shot(s)</source>
         <translation>%1 disparo(s)</translation>
+    </message>
+    <message>
         <source>Hand over</source>
         <translation>Mano terminada</translation>
     </message>
@@ -5634,6 +5638,8 @@
     <message>
         <source>Royal Dragon</source>
         <translation>Dragón real</translation>
+    </message>
+    <message>
         <source>You win the hand</source>
         <translation>Ganas la mano</translation>
     </message>

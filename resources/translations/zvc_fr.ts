@@ -5510,6 +5510,8 @@
     <message>
         <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
         <translation>Main spéciale : %1 · %2. Elle gagne d’elle-même ; confirmez quand vous êtes prêt.</translation>
+    </message>
+    <message>
         <source>Hand %1 · you %2</source>
         <translation>Main %1 · vous %2</translation>
     </message>
@@ -5548,6 +5550,8 @@
     <message>
         <source>%1 shot(s)</source>
         <translation>%1 coup(s) plein(s)</translation>
+    </message>
+    <message>
         <source>Hand over</source>
         <translation>Main terminée</translation>
     </message>
@@ -5634,6 +5638,8 @@
     <message>
         <source>Royal Dragon</source>
         <translation>Dragon royal</translation>
+    </message>
+    <message>
         <source>You win the hand</source>
         <translation>Vous gagnez la main</translation>
     </message>

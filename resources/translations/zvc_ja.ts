@@ -5502,6 +5502,8 @@
     <message>
         <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
         <translation>特殊役：%1 · %2。それだけで勝ちます。準備ができたら確定してください。</translation>
+    </message>
+    <message>
         <source>Hand %1 · you %2</source>
         <translation>ハンド %1 · あなた %2</translation>
     </message>
@@ -5596,6 +5598,8 @@
     <message>
         <source>Royal Dragon</source>
         <translation>ロイヤルドラゴン</translation>
+    </message>
+    <message>
         <source>Hand over</source>
         <translation>ハンド終了</translation>
     </message>
@@ -5626,10 +5630,6 @@
     <message>
         <source>Throw away</source>
         <translation>捨てる</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>自動</translation>
     </message>
     <message>
         <source>You win the hand</source>

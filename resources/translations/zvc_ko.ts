@@ -5502,6 +5502,8 @@
     <message>
         <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
         <translation>특수 패: %1 · %2. 그 자체로 이깁니다. 준비되면 확정하세요.</translation>
+    </message>
+    <message>
         <source>Hand %1 · you %2</source>
         <translation>핸드 %1 · 나 %2</translation>
     </message>
@@ -5540,6 +5542,8 @@
     <message>
         <source>%1 shot(s)</source>
         <translation>타창 %1</translation>
+    </message>
+    <message>
         <source>Hand over</source>
         <translation>핸드 종료</translation>
     </message>
@@ -5626,6 +5630,8 @@
     <message>
         <source>Royal Dragon</source>
         <translation>로열 드래곤</translation>
+    </message>
+    <message>
         <source>You win the hand</source>
         <translation>이번 핸드 승리</translation>
     </message>

@@ -5502,6 +5502,8 @@
     <message>
         <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
         <translation>特殊牌型：%1 · %2。直接獲勝；準備好就確認。</translation>
+    </message>
+    <message>
         <source>Hand %1 · you %2</source>
         <translation>第 %1 手 · 你 %2</translation>
     </message>
@@ -5540,6 +5542,8 @@
     <message>
         <source>%1 shot(s)</source>
         <translation>打槍 %1 家</translation>
+    </message>
+    <message>
         <source>Hand over</source>
         <translation>本手結束</translation>
     </message>
@@ -5626,6 +5630,8 @@
     <message>
         <source>Royal Dragon</source>
         <translation>至尊青龍</translation>
+    </message>
+    <message>
         <source>You win the hand</source>
         <translation>本手你贏了</translation>
     </message>
