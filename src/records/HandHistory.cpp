@@ -3,6 +3,7 @@
 #include "platform/AppData.h"
 #include "platform/Scheduler.h"
 #include "platform/base/Json.h"
+#include "platform/base/Text.h"
 #include "platform/base/Uuid.h"
 
 #include <nlohmann/json.hpp>
@@ -335,6 +336,40 @@ void HandHistoryStore::save() {
 
 void HandHistoryStore::flush() {
     if (writer_) writer_->flush();
+}
+
+std::string shareText(const HandRecord& record) {
+    const auto cards = [](const std::vector<Card>& list) {
+        std::string out;
+        for (const Card& card : list) {
+            if (!out.empty()) out += ' ';
+            out += card.label();
+        }
+        return out;
+    };
+    std::vector<std::string> lines;
+    lines.push_back(fillIn(tr("Zanvik Cards · Hand %1 · %2 · blinds %3/%4"),
+                           {std::to_string(record.handNumber), record.modeTitle,
+                            std::to_string(record.smallBlind), std::to_string(record.bigBlind)}));
+    if (!record.holeCards.empty()) lines.push_back(fillIn(tr("My cards: %1"), {cards(record.holeCards)}));
+    if (!record.frames.empty() && !record.frames.back().state.board.empty())
+        lines.push_back(fillIn(tr("Board: %1"), {cards(record.frames.back().state.board)}));
+    lines.emplace_back();
+    for (const ReplayFrame& frame : record.frames) lines.push_back(frame.caption);
+    lines.emplace_back();
+    if (record.won)
+        lines.push_back(fillIn(tr("I won %1 (pot %2)"), {std::to_string(record.net), std::to_string(record.pot)}));
+    else if (record.net < 0)
+        // The magnitude, written from the unsigned value so the lowest net has one too.
+        lines.push_back(fillIn(tr("I lost %1"), {std::to_string(0 - static_cast<std::uint64_t>(record.net))}));
+    else
+        lines.push_back(tr("No change"));
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i) out += '\n';
+        out += lines[i];
+    }
+    return out;
 }
 
 }  // namespace zv

@@ -114,6 +114,13 @@ void from_json(const nlohmann::json& in, ReplayFrame& frame);
 void to_json(nlohmann::json& out, const HandRecord& record);
 void from_json(const nlohmann::json& in, HandRecord& record);
 
+// The plain-text summary of a recorded hand that the replay offers to copy
+// or save: a title line, the player's cards and the last board when there
+// are any, an empty line, every step's caption, an empty line and the
+// result. Lines end with "\n" except the last. Looked up in the current
+// language; main thread.
+std::string shareText(const HandRecord& record);
+
 // `records` after putting `record` in front and trimming each kind to its limit.
 std::vector<HandRecord> withAddedHand(std::vector<HandRecord> records, HandRecord record);
 

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -548,6 +549,51 @@ TEST_F(HandHistoryTest, AReadableFileIsNotTrimmedOnReading) {
     HandHistoryStore store{folder()};
     EXPECT_EQ(store.records(), records);
     EXPECT_FALSE(QFile::exists(asidePath()));
+}
+
+// The summary offered to share: cards lines only when there are cards, the
+// last frame's board, the captions between two empty lines, and the result.
+TEST(HandShareText, LinesFollowTheRecord) {
+    HandRecord won = sampleRecord(12);
+    won.won = true;
+    won.net = 150;
+    won.pot = 300;
+    EXPECT_EQ(shareText(won),
+              "Zanvik Cards · Hand 12 · Cash Game · 3 players · blinds 5/10\n"
+              "My cards: A♠ K♠\n"
+              "Board: 2♥ 9♣ J♦\n"
+              "\n"
+              "Hand #7 dealt\n"
+              "Bo raises to 40\n"
+              "\n"
+              "I won 150 (pot 300)");
+
+    struct Case {
+        bool won;
+        std::int64_t net;
+        const char* last;
+    };
+    for (const Case& c : {Case{false, -40, "I lost 40"}, Case{false, 0, "No change"}, Case{false, 25, "No change"},
+                          Case{false, std::numeric_limits<std::int64_t>::min(), "I lost 9223372036854775808"}}) {
+        HandRecord record = sampleRecord(3);
+        record.won = c.won;
+        record.net = c.net;
+        const std::string text = shareText(record);
+        EXPECT_EQ(text.substr(text.rfind('\n') + 1), c.last) << c.net;
+    }
+
+    // No frames and no cards: the title, two empty lines and the result.
+    HandRecord bare = sampleRecord(4);
+    bare.holeCards.clear();
+    bare.frames.clear();
+    bare.won = false;
+    bare.net = 0;
+    EXPECT_EQ(shareText(bare), "Zanvik Cards · Hand 4 · Cash Game · 3 players · blinds 5/10\n\n\nNo change");
+
+    // A last frame without a board gives no board line.
+    HandRecord preflop = sampleRecord(5);
+    preflop.frames.back().state.board.clear();
+    EXPECT_EQ(shareText(preflop).find("Board:"), std::string::npos);
 }
 
 }  // namespace
