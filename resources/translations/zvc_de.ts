@@ -5655,5 +5655,29 @@
         <source>Next Hand</source>
         <translation>Nächste Hand</translation>
     </message>
+    <message>
+        <source>Zanvik Cards · Hand %1 · %2 · blinds %3/%4</source>
+        <translation>Zanvik Cards · Hand %1 · %2 · Blinds %3/%4</translation>
+    </message>
+    <message>
+        <source>My cards: %1</source>
+        <translation>Meine Karten: %1</translation>
+    </message>
+    <message>
+        <source>Board: %1</source>
+        <translation>Board: %1</translation>
+    </message>
+    <message>
+        <source>I won %1 (pot %2)</source>
+        <translation>Ich habe %1 gewonnen (Pot %2)</translation>
+    </message>
+    <message>
+        <source>I lost %1</source>
+        <translation>Ich habe %1 verloren</translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <translation>Unverändert</translation>
+    </message>
 </context>
 </TS>

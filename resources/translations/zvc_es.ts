@@ -5655,5 +5655,29 @@
         <source>Next Hand</source>
         <translation>Siguiente mano</translation>
     </message>
+    <message>
+        <source>Zanvik Cards · Hand %1 · %2 · blinds %3/%4</source>
+        <translation>Zanvik Cards · Mano %1 · %2 · ciegas %3/%4</translation>
+    </message>
+    <message>
+        <source>My cards: %1</source>
+        <translation>Mis cartas: %1</translation>
+    </message>
+    <message>
+        <source>Board: %1</source>
+        <translation>Mesa: %1</translation>
+    </message>
+    <message>
+        <source>I won %1 (pot %2)</source>
+        <translation>Gané %1 (bote %2)</translation>
+    </message>
+    <message>
+        <source>I lost %1</source>
+        <translation>Perdí %1</translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <translation>Sin cambios</translation>
+    </message>
 </context>
 </TS>

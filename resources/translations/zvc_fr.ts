@@ -5655,5 +5655,29 @@
         <source>Next Hand</source>
         <translation>Main suivante</translation>
     </message>
+    <message>
+        <source>Zanvik Cards · Hand %1 · %2 · blinds %3/%4</source>
+        <translation>Zanvik Cards · Main %1 · %2 · blinds %3/%4</translation>
+    </message>
+    <message>
+        <source>My cards: %1</source>
+        <translation>Mes cartes : %1</translation>
+    </message>
+    <message>
+        <source>Board: %1</source>
+        <translation>Tableau : %1</translation>
+    </message>
+    <message>
+        <source>I won %1 (pot %2)</source>
+        <translation>J’ai gagné %1 (pot %2)</translation>
+    </message>
+    <message>
+        <source>I lost %1</source>
+        <translation>J’ai perdu %1</translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <translation>Aucun changement</translation>
+    </message>
 </context>
 </TS>

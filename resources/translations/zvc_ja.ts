@@ -5647,5 +5647,29 @@
         <source>Next Hand</source>
         <translation>次のハンド</translation>
     </message>
+    <message>
+        <source>Zanvik Cards · Hand %1 · %2 · blinds %3/%4</source>
+        <translation>Zanvik Cards · ハンド %1 · %2 · ブラインド %3/%4</translation>
+    </message>
+    <message>
+        <source>My cards: %1</source>
+        <translation>自分の手札：%1</translation>
+    </message>
+    <message>
+        <source>Board: %1</source>
+        <translation>ボード：%1</translation>
+    </message>
+    <message>
+        <source>I won %1 (pot %2)</source>
+        <translation>%1 勝ち（ポット %2）</translation>
+    </message>
+    <message>
+        <source>I lost %1</source>
+        <translation>%1 負け</translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <translation>増減なし</translation>
+    </message>
 </context>
 </TS>

@@ -5647,5 +5647,29 @@
         <source>Next Hand</source>
         <translation>다음 핸드</translation>
     </message>
+    <message>
+        <source>Zanvik Cards · Hand %1 · %2 · blinds %3/%4</source>
+        <translation>Zanvik Cards · 핸드 %1 · %2 · 블라인드 %3/%4</translation>
+    </message>
+    <message>
+        <source>My cards: %1</source>
+        <translation>내 카드: %1</translation>
+    </message>
+    <message>
+        <source>Board: %1</source>
+        <translation>보드: %1</translation>
+    </message>
+    <message>
+        <source>I won %1 (pot %2)</source>
+        <translation>%1 획득 (팟 %2)</translation>
+    </message>
+    <message>
+        <source>I lost %1</source>
+        <translation>%1 잃음</translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <translation>변동 없음</translation>
+    </message>
 </context>
 </TS>

@@ -5647,5 +5647,29 @@
         <source>Next Hand</source>
         <translation>下一手</translation>
     </message>
+    <message>
+        <source>Zanvik Cards · Hand %1 · %2 · blinds %3/%4</source>
+        <translation>Zanvik Cards · 第 %1 手 · %2 · 盲注 %3/%4</translation>
+    </message>
+    <message>
+        <source>My cards: %1</source>
+        <translation>我的手牌：%1</translation>
+    </message>
+    <message>
+        <source>Board: %1</source>
+        <translation>公共牌：%1</translation>
+    </message>
+    <message>
+        <source>I won %1 (pot %2)</source>
+        <translation>我赢了 %1（底池 %2）</translation>
+    </message>
+    <message>
+        <source>I lost %1</source>
+        <translation>我输了 %1</translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <translation>没有输赢</translation>
+    </message>
 </context>
 </TS>
