@@ -282,9 +282,11 @@ Item {
                 ZVAnnouncer.announce(resultsLayer, root.resultsTitle)
         }
 
-        // The table under the panel takes no clicks.
+        // The table under the panel takes no clicks; the top bar above it
+        // still leaves the game and opens the rules.
         MouseArea {
             anchors.fill: parent
+            anchors.topMargin: topBar.height  // the frame and its top bar start at the top
             enabled: root.resultsShown
             acceptedButtons: Qt.AllButtons
             onWheel: (wheel) => wheel.accepted = true

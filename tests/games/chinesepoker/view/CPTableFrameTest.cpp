@@ -185,6 +185,14 @@ TEST_F(CPTableFrameTest, TheResultsPanelTakesTheKeyboardAndGivesItBack) {
     EXPECT_LE(next.width(), 320.5);
     EXPECT_NEAR(next.center().x(), 280, 0.5);
 
+    // The table under the panel takes no clicks, the top bar above it does.
+    click(QStringLiteral("confirmButton"));
+    EXPECT_TRUE(panel->isVisible());
+    click(QStringLiteral("leaveButton"));
+    EXPECT_TRUE(presented());
+    frame->setProperty("confirmExit", false);
+    QTest::qWait(300);
+
     frame->setProperty("resultsShown", false);
     QTest::qWait(300);
     EXPECT_FALSE(panel->isVisible());
