@@ -280,6 +280,8 @@ TEST_F(ThirteenTableViewPlain, TheBannerShowsWhatTheSessionAnnounces) {
     show(seed);
     session->showBanner(GameBanner::make("Home run! +36", "flame.fill", Palette::gold));
     settle();
+    // It fades in: visible from the first frame of its animation.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return item("banner") != nullptr; }, 1000));
     QQuickItem* banner = item("banner");
     ASSERT_TRUE(banner);
     EXPECT_TRUE(banner->property("shown").toBool());
