@@ -5655,5 +5655,9 @@
         <source>Next Hand</source>
         <translation>Nächste Hand</translation>
     </message>
+    <message>
+        <source>The replay could not be deleted.</source>
+        <translation>Die Aufzeichnung konnte nicht gelöscht werden.</translation>
+    </message>
 </context>
 </TS>

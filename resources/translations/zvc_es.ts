@@ -5655,5 +5655,9 @@
         <source>Next Hand</source>
         <translation>Siguiente mano</translation>
     </message>
+    <message>
+        <source>The replay could not be deleted.</source>
+        <translation>No se pudo eliminar la repetición.</translation>
+    </message>
 </context>
 </TS>

@@ -5655,5 +5655,9 @@
         <source>Next Hand</source>
         <translation>Main suivante</translation>
     </message>
+    <message>
+        <source>The replay could not be deleted.</source>
+        <translation>Impossible de supprimer le replay.</translation>
+    </message>
 </context>
 </TS>

@@ -5647,5 +5647,9 @@
         <source>Next Hand</source>
         <translation>次のハンド</translation>
     </message>
+    <message>
+        <source>The replay could not be deleted.</source>
+        <translation>リプレイを削除できませんでした。</translation>
+    </message>
 </context>
 </TS>

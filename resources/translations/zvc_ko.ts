@@ -5647,5 +5647,9 @@
         <source>Next Hand</source>
         <translation>다음 핸드</translation>
     </message>
+    <message>
+        <source>The replay could not be deleted.</source>
+        <translation>리플레이를 삭제할 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -5647,5 +5647,9 @@
         <source>Next Hand</source>
         <translation>下一手</translation>
     </message>
+    <message>
+        <source>The replay could not be deleted.</source>
+        <translation>無法刪除該回放。</translation>
+    </message>
 </context>
 </TS>
