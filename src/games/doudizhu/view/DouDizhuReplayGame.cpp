@@ -50,11 +50,8 @@ doudizhu::Replay douDizhuSampleLog(int index, double hoursAgo) {
     }};
     const int kind = ((index % 3) + 3) % 3;
     doudizhu::Replay log = doudizhu::sampleReplay(static_cast<std::uint64_t>(5 + index), 1 + (kind + 1) % 3);
-    log.id = sampleLogId("3C1D5E7F-2A4B-4C6D-8E9F-", index);
-    log.names.assign(kTables[static_cast<std::size_t>(kind)].begin(), kTables[static_cast<std::size_t>(kind)].end());
-    const double shift = sampleLogStart(hoursAgo) - log.started;
-    log.started += shift;
-    log.updated += shift;
+    const auto& names = kTables[static_cast<std::size_t>(kind)];
+    dressSampleLog(log, "3C1D5E7F-2A4B-4C6D-8E9F-", index, {names.begin(), names.end()}, hoursAgo);
     return log;
 }
 

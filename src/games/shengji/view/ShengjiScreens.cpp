@@ -76,11 +76,8 @@ shengji::ShengjiReplay shengjiSampleLog(int index, double hoursAgo) {
     const int kind = ((index % 3) + 3) % 3;
     const int deals = kind == 0 ? 2 : (kind == 1 ? 1 : 3);
     shengji::ShengjiReplay log = shengji::sampleReplay(static_cast<std::uint64_t>(11 + index), deals, kind == 1);
-    log.id = sampleLogId("6D2F8A4C-1B3E-4F5A-8C7D-", index);
-    log.names.assign(kTables[static_cast<std::size_t>(kind)].begin(), kTables[static_cast<std::size_t>(kind)].end());
-    const double shift = sampleLogStart(hoursAgo) - log.started;
-    log.started += shift;
-    log.updated += shift;
+    const auto& names = kTables[static_cast<std::size_t>(kind)];
+    dressSampleLog(log, "6D2F8A4C-1B3E-4F5A-8C7D-", index, {names.begin(), names.end()}, hoursAgo);
     return log;
 }
 
