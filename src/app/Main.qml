@@ -64,7 +64,9 @@ ApplicationWindow {
         "friends-loading": "qrc:/ZanvikCards/online/FriendsGallery.qml",
         "lobby-watch": "qrc:/ZanvikCards/Lobby/LobbyGalleryPage.qml",
         "lobby-poker-host": "qrc:/ZanvikCards/Lobby/LobbyGalleryPage.qml",
-        "history": "qrc:/ZanvikCards/Records/RecordsGallery.qml", "setup": "qrc:/ZanvikCards/Table/TableSetupGallery.qml",
+        "history": "qrc:/ZanvikCards/Records/RecordsGallery.qml",
+        "game-history": "qrc:/ZanvikCards/Records/GameHistoryGallery.qml",
+        "setup": "qrc:/ZanvikCards/Table/TableSetupGallery.qml",
         "pokertable-2": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
         "pokertable-6": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
         "pokertable-9": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml"

@@ -267,12 +267,17 @@ std::optional<StoredReplay> ReplayStore::newest(CardGameKind kind,
     return std::nullopt;
 }
 
-void ReplayStore::remove(CardGameKind kind, std::string_view id) {
-    if (folder_.isEmpty() || !replayFilePrefix(kind)) return;
+bool ReplayStore::remove(CardGameKind kind, std::string_view id) {
+    if (folder_.isEmpty() || !replayFilePrefix(kind)) return true;
     const std::string key = replayKey(id);
     std::lock_guard guard(lock_);
-    for (const ListedReplay& entry : scan(kind, Keep::none))
-        if (replayKey(entry.replay.id) == key) QFile::remove(entry.path);
+    bool removed = true;
+    for (const ListedReplay& entry : scan(kind, Keep::none)) {
+        if (replayKey(entry.replay.id) != key) continue;
+        // A file that went away by other means meanwhile is removed all the same.
+        if (!QFile::remove(entry.path) && QFileInfo::exists(entry.path)) removed = false;
+    }
+    return removed;
 }
 
 void ReplayStore::pruneToLimit() {

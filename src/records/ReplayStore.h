@@ -158,8 +158,11 @@ public:
                                              const std::function<bool(const nlohmann::json& log)>& accept = {});
 
     // Removes every file of that game that holds the replay with `id`. An id
-    // that no readable replay of the game has does nothing. Takes the lock.
-    void remove(CardGameKind kind, std::string_view id);
+    // that no readable replay of the game has does nothing. True when no file
+    // that held it is still there afterwards (a file already gone counts as
+    // removed); false when one could not be removed, so the replay is listed
+    // again. Takes the lock.
+    bool remove(CardGameKind kind, std::string_view id);
 
     // Removes every file in the folder whose name ends in ".json" (exact
     // case), readable or not, whatever its prefix. Takes the lock.

@@ -5,9 +5,13 @@
 #include "app/AppInfo.h"
 #include "app/Application.h"
 #include "app/RootView.h"
+#include "games/bigtwo/session/BigTwoReplayStore.h"
+#include "games/bigtwo/view/BigTwoReplayGame.h"
 #include "platform/ManualScheduler.h"
 #include "platform/Preferences.h"
 #include "platform/Updater.h"
+#include "records/HandHistory.h"
+#include "records/ReplayStore.h"
 #include "stores/CasinoStore.h"
 #include "stores/ProgressStore.h"
 #include "stores/SettingsStore.h"
@@ -177,6 +181,53 @@ TEST_F(SheetsWindowTest, ResettingStatisticsFromTheSettingsSheetPutsTheChipsBack
     zv::Preferences reread(zv::Preferences::standard().filePath());
     zv::CasinoStore afterRestart(reread);
     EXPECT_EQ(afterRestart.chips(), 1000);
+}
+
+// The recording section counts the stored replays of all games and the
+// hands that are not starred, afresh each time the sheet opens.
+TEST_F(SheetsWindowTest, TheRecordingNoticesCountWhatIsStoredEachTimeTheSheetOpens) {
+    zv::ReplayStore& replays = zv::ReplayStore::shared();
+    zv::HandHistoryStore& hands = zv::HandHistoryStore::shared();
+    const std::vector<zv::HandRecord> handsBefore = hands.records();
+    const int replaysBefore = static_cast<int>(replays.allLocked().size());
+    const auto record = [](const char* id, bool starred) {
+        zv::HandRecord hand;
+        hand.id = id;
+        hand.favorite = starred;
+        return hand;
+    };
+    hands.setRecords({record("5B0C2E7A-1D4F-4C1A-9E7B-2A8D3F6C9B10", false),
+                      record("7C1D3F8B-2E5A-4D2B-8F8C-3B9E4A7DAC21", true)});
+    const zv::bigtwo::Replay first = zv::ui::bigTwoSampleLog(30, 2.0);
+    const zv::bigtwo::Replay second = zv::ui::bigTwoSampleLog(31, 1.0);
+    zv::saveBigTwo(replays, first);
+
+    const auto notice = [this](const char* name) {
+        QQuickItem* item = inSheet("settingsSheet", name);
+        return item ? std::pair{item->property("count").toInt(), item->property("cap").toInt()} : std::pair{-1, -1};
+    };
+    rootView.openSheet(zv::RootView::MenuSheet::settings);
+    EXPECT_EQ(notice("gamesNotice"), std::pair(replaysBefore + 1, 20));
+    EXPECT_EQ(notice("handsNotice"), std::pair(1, 50));
+    EXPECT_TRUE(inSheet("settingsSheet", "handsNotice")->property("hands").toBool());
+    EXPECT_FALSE(inSheet("settingsSheet", "gamesNotice")->property("hands").toBool());
+    rootView.closeSheet();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(sheet("settingsSheet"), nullptr);
+
+    zv::saveBigTwo(replays, second);
+    hands.setRecords({record("5B0C2E7A-1D4F-4C1A-9E7B-2A8D3F6C9B10", false),
+                      record("7C1D3F8B-2E5A-4D2B-8F8C-3B9E4A7DAC21", true),
+                      record("9D2E4A9C-3F6B-4E3C-9A9D-4CAF5B8EBD32", false)});
+    rootView.openSheet(zv::RootView::MenuSheet::settings);
+    EXPECT_EQ(notice("gamesNotice"), std::pair(replaysBefore + 2, 20));
+    EXPECT_EQ(notice("handsNotice"), std::pair(2, 50));
+
+    replays.remove(zv::CardGameKind::bigTwo, first.id);
+    replays.remove(zv::CardGameKind::bigTwo, second.id);
+    hands.setRecords(handsBefore);
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
 TEST_F(SheetsWindowTest, TheStyleSheetChoosesOpenItemsIgnoresLockedOnesAndKeepsTheChoice) {

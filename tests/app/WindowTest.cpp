@@ -7,6 +7,7 @@
 #include "games/bigtwo/BigTwoReplay.h"
 #include "games/bigtwo/session/BigTwoReplayStore.h"
 #include "games/bigtwo/session/BigTwoSession.h"
+#include "games/bigtwo/view/BigTwoReplayModel.h"
 #include "games/doudizhu/DouDizhuReplayPlayer.h"
 #include "games/doudizhu/session/DouDizhuReplayStore.h"
 #include "games/doudizhu/session/DouDizhuSession.h"
@@ -34,6 +35,7 @@
 #include "ui/kit/TableGames.h"
 #include "records/view/GameHistoryModel.h"
 #include "records/view/ReplayGames.h"
+#include "records/view/ReplayStoreObject.h"
 #include "ui/lobby/LobbyGallery.h"
 
 #include <QQmlApplicationEngine>
@@ -951,6 +953,76 @@ TEST_F(WindowTest, TheCardRoomsHistoryOpensShengjiReplaysWholeAndPartial) {
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
     zv::ReplayStore::shared().remove(zv::CardGameKind::shengji, whole.id);
     zv::ReplayStore::shared().remove(zv::CardGameKind::shengji, partial.id);
+}
+
+// The game history page lists sample replays of all four games from a store
+// of its own. Watch opens each in its game's replay screen on that very log,
+// and leaving brings back the same list without reading the store again.
+TEST_F(WindowTest, TheGameHistoryPageOpensEachOfTheFourGamesAndComesBackToTheSameList) {
+    zv::registerGames();
+    load(QStringLiteral("game-history"));
+    auto* history = window->findChild<QQuickItem*>(QStringLiteral("galleryHistory"));
+    ASSERT_NE(history, nullptr);
+    auto* rows = qobject_cast<zv::ui::GameHistoryModel*>(history->property("model").value<QObject*>());
+    ASSERT_NE(rows, nullptr);
+    auto* store = qobject_cast<zv::ui::ReplayStoreObject*>(history->property("store").value<QObject*>());
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->isShared());
+    auto* column = history->findChild<QQuickItem*>(QStringLiteral("listColumn"));
+    ASSERT_NE(column, nullptr);
+
+    const std::map<QString, const char*> screens{{QStringLiteral("bigTwo"), "BigTwoReplayScreen"},
+                                                 {QStringLiteral("blackjack"), "BlackjackReplayScreen"},
+                                                 {QStringLiteral("douDizhu"), "DouDizhuReplayScreen"},
+                                                 {QStringLiteral("shengji"), "ShengjiReplayScreen"}};
+    // The id of the log a replay screen's model shows.
+    const auto shownId = [](QObject* model) -> std::string {
+        if (auto* m = qobject_cast<zv::ui::BigTwoReplayModel*>(model)) return m->player()->replay().id;
+        if (auto* m = qobject_cast<zv::ui::BlackjackReplayModel*>(model)) return m->player()->replay().id;
+        if (auto* m = qobject_cast<zv::ui::DouDizhuReplayModel*>(model)) return m->player()->replay().id;
+        if (auto* m = qobject_cast<zv::ui::ShengjiReplayModel*>(model)) return m->replay() ? m->replay()->id : "";
+        return "";
+    };
+    const auto listed = [&] {
+        std::vector<std::pair<QString, QString>> out;  // kind, id
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const QModelIndex at = rows->index(row, 0);
+            EXPECT_TRUE(at.data(zv::ui::GameHistoryModel::canWatchRole).toBool()) << row;
+            out.emplace_back(at.data(zv::ui::GameHistoryModel::kindRole).toString(),
+                             at.data(zv::ui::GameHistoryModel::replayIdRole).toString());
+        }
+        return out;
+    };
+    const auto before = listed();
+    std::map<QString, int> perGame;
+    for (const auto& [kind, id] : before) ++perGame[kind];
+    EXPECT_EQ(perGame, (std::map<QString, int>{{QStringLiteral("bigTwo"), 2},
+                                                {QStringLiteral("blackjack"), 2},
+                                                {QStringLiteral("douDizhu"), 2},
+                                                {QStringLiteral("shengji"), 2}}));
+
+    for (const auto& [kind, id] : before) {
+        SCOPED_TRACE(kind.toStdString());
+        QMetaObject::invokeMethod(history, "open", Q_ARG(QVariant, id), Q_ARG(QVariant, kind));
+        auto* screen = history->property("replayScreen").value<QQuickItem*>();
+        ASSERT_TRUE(isA(screen, screens.at(kind)));
+        EXPECT_FALSE(column->isVisible());
+        EXPECT_FALSE(screen->property("showHelp").toBool());
+        QObject* model = screen->property("model").value<QObject*>();
+        ASSERT_NE(model, nullptr);
+        ASSERT_TRUE(model->property("loaded").toBool()) << model->property("problem").toString().toStdString();
+        EXPECT_EQ(model->property("index").toInt(), 0);
+        EXPECT_EQ(shownId(model), id.toStdString());
+
+        // A replay stored meanwhile is not listed when the list comes back.
+        zv::twentyone::saveBlackjack(store->store(), zv::ui::blackjackSampleLog(40, 0.1));
+        QMetaObject::invokeMethod(screen, "leave");
+        EXPECT_EQ(history->property("replayScreen").value<QQuickItem*>(), nullptr);
+        EXPECT_TRUE(column->isVisible());
+        EXPECT_EQ(listed(), before);
+    }
+    EXPECT_EQ(store->store().allLocked().size(), 9u);
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
 TEST_F(WindowTest, DouDizhuTablesOpenAtStartUpNewAndWatched) {

@@ -3,6 +3,7 @@
 #include "platform/base/Dates.h"
 #include "platform/base/Json.h"
 #include "FileBytes.h"
+#include "UnremovableFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -462,6 +463,27 @@ TEST_F(ReplayStoreTest, RemoveDeletesOnlyThatGamesReplay) {
     store.remove(CardGameKind::bigTwo, uuid(1));
     EXPECT_EQ(idsOf(store.all()), std::vector<std::string>{uuid(2)});
     EXPECT_FALSE(store.load(CardGameKind::bigTwo, uuid(1)));
+}
+
+TEST_F(ReplayStoreTest, RemoveTellsWhetherTheReplayIsGone) {
+    ReplayStore store(folder());
+    store.save(replayOf(CardGameKind::bigTwo, 1, kDay0), true);
+    store.save(replayOf(CardGameKind::bigTwo, 2, kDay0 + 1), true);
+    EXPECT_TRUE(store.remove(CardGameKind::bigTwo, uuid(3)));  // never stored
+    ASSERT_TRUE(QFile::remove(fileFor("bigtwo-", uuid(2))));
+    EXPECT_TRUE(store.remove(CardGameKind::bigTwo, uuid(2)));  // already gone
+
+    testing::UnremovableFile stuck(fileFor("bigtwo-", uuid(1)));
+    if (!stuck.held()) GTEST_SKIP() << "no way here to keep a file from being removed";
+    EXPECT_FALSE(store.remove(CardGameKind::bigTwo, uuid(1)));
+    EXPECT_TRUE(QFile::exists(fileFor("bigtwo-", uuid(1))));
+    EXPECT_EQ(idsOf(store.allLocked()), std::vector<std::string>{uuid(1)});
+    ASSERT_TRUE(store.lock().try_lock());  // a failed removal lets go of the lock too
+    store.lock().unlock();
+
+    stuck.release();
+    EXPECT_TRUE(store.remove(CardGameKind::bigTwo, uuid(1)));
+    EXPECT_FALSE(QFile::exists(fileFor("bigtwo-", uuid(1))));
 }
 
 TEST_F(ReplayStoreTest, DatesFallBackToStartedThenTo1970AndAGamesOwnReaderIsUsed) {

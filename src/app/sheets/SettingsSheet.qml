@@ -323,11 +323,13 @@ ZVSheet {
                         onToggled: on => { if (sheet.store) sheet.store.recordGames = on }
                     }
                     RecordingNotice {
+                        objectName: "gamesNotice"
                         width: parent.width
                         count: sheet.historyCount
                         cap: 20
                     }
                     RecordingNotice {
+                        objectName: "handsNotice"
                         width: parent.width
                         count: sheet.handCount
                         cap: 50

@@ -117,7 +117,7 @@ void GameHistoryModel::retranslate() {
     if (!rows_.empty()) emit dataChanged(index(0), index(count() - 1));
 }
 
-void GameHistoryModel::remove(const QString& id) {
+bool GameHistoryModel::remove(const QString& id) {
     const std::string key = id.toStdString();
     std::optional<CardGameKind> kind;
     for (const Row& row : rows_) {
@@ -126,8 +126,13 @@ void GameHistoryModel::remove(const QString& id) {
             break;
         }
     }
-    if (!kind) return;
-    replayStore().remove(*kind, key);
+    if (!kind) return false;
+    // A replay whose file is still there would come back at the next visit:
+    // its row stays, and the person is told.
+    if (!replayStore().remove(*kind, key)) {
+        flash(localized("The replay could not be deleted."));
+        return false;
+    }
     for (int i = count() - 1; i >= 0; --i) {
         if (rows_[static_cast<std::size_t>(i)].row.id != key) continue;
         beginRemoveRows(QModelIndex(), i, i);
@@ -135,6 +140,7 @@ void GameHistoryModel::remove(const QString& id) {
         endRemoveRows();
     }
     emit countChanged();
+    return true;
 }
 
 void GameHistoryModel::setCopied(const QString& text) {
@@ -148,7 +154,11 @@ void GameHistoryModel::copyLog(const QString& text) {
         clipboard->clear();
         clipboard->setText(text);
     }
-    setCopied(localized("Log copied"));
+    flash(localized("Log copied"));
+}
+
+void GameHistoryModel::flash(const QString& text) {
+    setCopied(text);
     QPointer<GameHistoryModel> self(this);
     Scheduler::shared().detach(1.6, [self] {
         if (self) self->setCopied(QString());

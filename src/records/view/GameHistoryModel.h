@@ -5,15 +5,18 @@
 // - reload() reads the store once (under its lock) and keeps the replays of
 //   the games in `kinds` (all four when empty). Nothing else reloads: a
 //   delete removes its row and leaves the others as they were.
+// - remove() deletes a replay's files; when one of them is still there
+//   afterwards its row stays and "The replay could not be deleted." flashes
+//   instead (a file that was already gone counts as deleted).
 // - Each game turns its stored log into a row through its own reader: a model
 //   starts with the readers of the registered games (ReplayGames.h), and
 //   setRowReader replaces one. A game without a reader has no rows, and a
 //   log its reader refuses is left out.
 // - `canWatch` is true for the games that have a replay screen; replayScreen
 //   names it and openReplay puts a stored log into it.
-// - copyLog puts a log on the clipboard and sets `copied` to "Log copied";
-//   1.6 seconds after each copy a step clears it (a later copy does not put
-//   off an earlier clear).
+// - copyLog puts a log on the clipboard and flashes "Log copied": `copied`
+//   holds the flashed text, and 1.6 seconds after each flash a step clears it
+//   (a later flash does not put off an earlier clear).
 // - saveLog writes a log's text to a file the person chose (the share item).
 
 #include "core/CardGames.h"
@@ -50,7 +53,8 @@ class GameHistoryModel : public QAbstractListModel {
     Q_PROPERTY(QStringList kinds READ kinds WRITE setKinds NOTIFY kindsChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(int cap READ cap CONSTANT)
-    // The copied notice; empty when none is shown.
+    // The flashed notice ("Log copied", or that a delete failed); empty when
+    // none is shown.
     Q_PROPERTY(QString copied READ copied NOTIFY copiedChanged)
 
 public:
@@ -94,8 +98,10 @@ public:
 
     // Reads the store again.
     Q_INVOKABLE void reload();
-    // Removes the replay with that id from the store and its rows from the list.
-    Q_INVOKABLE void remove(const QString& id);
+    // Removes the replay with that id from the store and its rows from the
+    // list; when the store could not remove it, the rows stay and the failure
+    // flashes. False when it stays listed (also for an id not listed).
+    Q_INVOKABLE bool remove(const QString& id);
     // Puts the text on the clipboard and flashes "Log copied".
     Q_INVOKABLE void copyLog(const QString& text);
     // Writes the text to the local file at `url`; false when it cannot.
@@ -136,6 +142,8 @@ private:
     ReplayStore& replayStore() const;
     std::set<CardGameKind> chosenKinds() const;
     void setCopied(const QString& text);
+    // Shows `text` as the notice and clears it 1.6 seconds later.
+    void flash(const QString& text);
     void retranslate();
 
     QPointer<ReplayStoreObject> store_;

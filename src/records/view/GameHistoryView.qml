@@ -218,7 +218,10 @@ Item {
         }
     }
 
+    // The flashed notice: "Log copied", or that a replay could not be
+    // deleted. A screen reader hears it when it appears.
     Rectangle {
+        id: copiedNotice
         objectName: "copiedNotice"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
@@ -230,6 +233,8 @@ Item {
         opacity: history.copied !== "" ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: copiedText.shown
 
         Text {
             id: copiedText
@@ -244,7 +249,12 @@ Item {
             font.pixelSize: 13
             Connections {
                 target: history
-                function onCopiedChanged() { if (history.copied !== "") copiedText.shown = history.copied }
+                function onCopiedChanged() {
+                    if (history.copied === "")
+                        return
+                    copiedText.shown = history.copied
+                    ZVAnnouncer.announce(copiedNotice, history.copied)
+                }
             }
         }
     }

@@ -40,6 +40,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QObject;
@@ -78,5 +79,17 @@ void installReplayHeaderReaders(ReplayStore& store);
 // the index plus one in 12 upper-case hex digits.
 double sampleLogStart(double hoursAgo);
 std::string sampleLogId(std::string_view prefix, int index);
+
+// Makes a generated log sample `index` of a game: its id from the game's
+// `prefix` (sampleLogId), the `names` of its table, and its dates moved
+// together so that it started `hoursAgo` before now (sampleLogStart).
+template <class Log>
+void dressSampleLog(Log& log, std::string_view prefix, int index, std::vector<std::string> names, double hoursAgo) {
+    log.id = sampleLogId(prefix, index);
+    log.names = std::move(names);
+    const double shift = sampleLogStart(hoursAgo) - log.started;
+    log.started += shift;
+    log.updated += shift;
+}
 
 }  // namespace zv::ui

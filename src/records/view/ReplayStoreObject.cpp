@@ -30,9 +30,11 @@ void TemporaryReplayStore::setSamples(int samples) {
     std::vector<const ReplayGame*> games;
     for (const ReplayGame* game : registeredReplayGames())
         if (game->sample) games.push_back(game);
+    // Each game numbers its own samples, so every game shows its variety.
     for (int i = 0; i < samples_ && !games.empty(); ++i) {
-        const ReplayGame& game = *games[static_cast<std::size_t>(i) % games.size()];
-        if (auto log = game.sample(i, 1.5 + 26.0 * i)) own_->save(*log, true);
+        const auto turn = static_cast<std::size_t>(i);
+        const ReplayGame& game = *games[turn % games.size()];
+        if (auto log = game.sample(static_cast<int>(turn / games.size()), 1.5 + 26.0 * i)) own_->save(*log, true);
     }
     emit samplesChanged();
 }

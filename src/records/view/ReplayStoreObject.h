@@ -46,7 +46,8 @@ class TemporaryReplayStore : public ReplayStoreObject {
     Q_OBJECT
     QML_ELEMENT
     // Replaces the store's content with that many sample replays (0 to 20):
-    // sample i comes from the registered games with samples in turn, started
+    // sample i comes from the registered games with samples in turn (the
+    // game's own sample number i / the number of such games), started
     // 1.5 + 26 × i hours ago.
     Q_PROPERTY(int samples READ samples WRITE setSamples NOTIFY samplesChanged)
 

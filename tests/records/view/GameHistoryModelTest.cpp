@@ -1,5 +1,6 @@
 #include "records/view/GameHistoryModel.h"
 
+#include "../UnremovableFile.h"
 #include "HistoryFixture.h"
 #include "games/bigtwo/view/BigTwoReplayModel.h"
 #include "platform/ManualScheduler.h"
@@ -133,21 +134,51 @@ TEST_F(GameHistoryModelTest, DeleteRemovesTheFileAndTheRowAtOnce) {
     // A replay stored after the list was read stays out of it until a reload.
     saveBigTwo(*temp.store, bigTwoLog(7));
 
-    model.remove(qid(3));
+    EXPECT_TRUE(model.remove(qid(3)));
     EXPECT_EQ(ids(model), (QStringList{qid(5), qid(1)}));
     EXPECT_FALSE(QFile::exists(temp.fileFor("bigtwo-", uuid(3))));
     EXPECT_TRUE(QFile::exists(temp.fileFor("bigtwo-", uuid(5))));
     EXPECT_EQ(counts.count(), 1);
 
     // An id that is not listed does nothing, not even to the store.
-    model.remove(qid(7));
+    EXPECT_FALSE(model.remove(qid(7)));
     EXPECT_TRUE(QFile::exists(temp.fileFor("bigtwo-", uuid(7))));
     EXPECT_EQ(model.count(), 2);
 
     // A file already gone: the row goes all the same.
     QFile::remove(temp.fileFor("bigtwo-", uuid(5)));
-    model.remove(qid(5));
+    EXPECT_TRUE(model.remove(qid(5)));
     EXPECT_EQ(ids(model), QStringList{qid(1)});
+    EXPECT_EQ(model.copied(), QString());
+}
+
+TEST_F(GameHistoryModelTest, ADeleteThatLeavesTheFileKeepsTheRowAndSaysSo) {
+    fill();
+    model.setStore(&storeObject);
+    model.reload();
+    const QStringList before = ids(model);
+    const QString file = temp.fileFor("bigtwo-", uuid(3));
+    zv::testing::UnremovableFile stuck(file);
+    if (!stuck.held()) GTEST_SKIP() << "no way here to keep a file from being removed";
+    QSignalSpy counts(&model, &GameHistoryModel::countChanged);
+
+    EXPECT_FALSE(model.remove(qid(3)));
+    EXPECT_EQ(ids(model), before);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(counts.count(), 0);
+    EXPECT_EQ(model.copied(), QStringLiteral("The replay could not be deleted."));
+    // It flashes as "Log copied" does: gone 1.6 seconds later.
+    scheduler.advance(1.59);
+    EXPECT_FALSE(model.copied().isEmpty());
+    scheduler.advance(0.02);
+    EXPECT_EQ(model.copied(), QString());
+
+    // Once the file can go, the same row deletes.
+    stuck.release();
+    EXPECT_TRUE(model.remove(qid(3)));
+    EXPECT_FALSE(ids(model).contains(qid(3)));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(model.copied(), QString());
 }
 
 TEST_F(GameHistoryModelTest, ALogInAFileOfAnotherNameIsListedOpenedAndDeleted) {

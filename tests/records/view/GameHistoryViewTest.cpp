@@ -1,5 +1,6 @@
 #include "records/view/GameHistoryModel.h"
 
+#include "../UnremovableFile.h"
 #include "HistoryFixture.h"
 #include "games/bigtwo/view/BigTwoReplayModel.h"
 #include "games/bigtwo/view/BigTwoViews.h"
@@ -17,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -196,6 +198,25 @@ TEST_F(GameHistoryViewTest, DeleteRemovesTheRowWithoutAsking) {
     click(shown(view, QStringLiteral("deleteButton")).value(0));
     EXPECT_TRUE(one(view, QStringLiteral("emptyText"))->isVisible());
     EXPECT_TRUE(temp.store->all().empty());
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(GameHistoryViewTest, ADeleteThatFailsLeavesTheRowAndFlashesWhy) {
+    zv::saveBigTwo(*temp.store, bigTwoLog(1));
+    QQuickItem* view = loadHistory();
+    ASSERT_NE(view, nullptr);
+    const QString file = temp.fileFor("bigtwo-", uuid(1));
+    zv::testing::UnremovableFile stuck(file);
+    if (!stuck.held()) GTEST_SKIP() << "no way here to keep a file from being removed";
+    click(shown(view, QStringLiteral("deleteButton")).value(0));
+    EXPECT_EQ(shown(view, QStringLiteral("historyRow")).size(), 1);
+    EXPECT_EQ(text(one(view, QStringLiteral("recordingCount"))), QStringLiteral("1 of 20 games saved"));
+    EXPECT_TRUE(QFile::exists(file));
+    QQuickItem* notice = one(view, QStringLiteral("copiedNotice"));
+    ASSERT_NE(notice, nullptr);
+    ASSERT_EQ(notice->childItems().size(), 1);
+    EXPECT_EQ(text(notice->childItems().front()), QStringLiteral("The replay could not be deleted."));
+    EXPECT_EQ(modelOf(view)->copied(), QStringLiteral("The replay could not be deleted."));
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 

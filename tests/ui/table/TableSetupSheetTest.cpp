@@ -409,6 +409,42 @@ TEST_F(TableSetupSheetTest, RecordingNoticeCountsHandsForHoldemAndReplaysOtherwi
     EXPECT_FALSE(shown("recordingNotice"));
 }
 
+// Each opening reads the stores again: a game or hand kept while the sheet
+// was closed counts, and the warning shows from the cap on.
+TEST_F(TableSetupSheetTest, TheNoticeCountsAgainAtEachOpeningAndWarnsAtTheCap) {
+    settings.setRecordGames(true);
+    std::vector<zv::HandRecord> kept{hand(100, true)};  // starred: never counted
+    for (int n = 1; n <= 49; ++n) kept.push_back(hand(n, false));
+    hands.setRecords(kept);
+    for (int n = 1; n <= 19; ++n) replays->save(replay(zv::CardGameKind::shengji, n), true);
+    const struct {
+        const char* family;
+        int count;  // before one more game and one more hand are kept
+    } rows[] = {{"cards", 19}, {"western", 49}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.family);
+        auto view = showSheet(QStringLiteral("family: '%1'").arg(QLatin1String(row.family)));
+        ASSERT_TRUE(view);
+        const auto full = [this] { return findItem(item("recordingNotice"), QStringLiteral("recordingFull"))->isVisible(); };
+        ASSERT_TRUE(shown("recordingNotice"));
+        EXPECT_EQ(item("recordingNotice")->property("count").toInt(), row.count);
+        EXPECT_FALSE(full());
+
+        QMetaObject::invokeMethod(sheet, "close");
+        replays->save(replay(zv::CardGameKind::douDizhu, 20), true);
+        std::vector<zv::HandRecord> more = kept;
+        more.push_back(hand(50, false));
+        hands.setRecords(more);
+        QMetaObject::invokeMethod(sheet, "open");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(item("recordingNotice")->property("count").toInt(), row.count + 1);
+        EXPECT_TRUE(full());
+
+        replays->remove(zv::CardGameKind::douDizhu, uuid(20));
+        hands.setRecords(kept);
+    }
+}
+
 TEST_F(TableSetupSheetTest, RecordSwitchWritesTheSettingAtOnceAndCancelKeepsIt) {
     ASSERT_FALSE(settings.recordGames());
     hands.setRecords({hand(1, false)});

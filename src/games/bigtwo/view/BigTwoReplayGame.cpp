@@ -52,11 +52,8 @@ bigtwo::Replay bigTwoSampleLog(int index, double hoursAgo) {
     const int kind = ((index % 4) + 4) % 4;
     const std::int64_t rounds = kind == 0 ? 3 : (kind == 2 ? 2 : 1);
     bigtwo::Replay log = bigtwo::sampleReplay(static_cast<std::uint64_t>(11 + index), rounds);
-    log.id = sampleLogId("5A3E1C2B-7D4F-4E6A-9B8C-", index);
-    log.names.assign(kTables[static_cast<std::size_t>(kind)].begin(), kTables[static_cast<std::size_t>(kind)].end());
-    const double shift = sampleLogStart(hoursAgo) - log.started;
-    log.started += shift;
-    log.updated += shift;
+    const auto& names = kTables[static_cast<std::size_t>(kind)];
+    dressSampleLog(log, "5A3E1C2B-7D4F-4E6A-9B8C-", index, {names.begin(), names.end()}, hoursAgo);
     if (kind == 3) {
         // A game left in its first round: plays, but nothing settled.
         for (bigtwo::ReplayRound& round : log.rounds) {

@@ -1,5 +1,6 @@
 #include "games/shengji/view/ShengjiScreens.h"
 
+#include "games/shengji/ShengjiReplayPlayer.h"
 #include "games/shengji/session/ShengjiReplayStore.h"
 #include "games/shengji/session/ShengjiSession.h"
 #include "games/shengji/session/ShengjiTableGame.h"
@@ -8,10 +9,21 @@
 #include "games/shengji/view/ShengjiReplayRow.h"
 #include "games/shengji/view/ShengjiViews.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace zv::ui {
+
+namespace {
+
+std::optional<StoredReplay> storedSample(int index, double hoursAgo) {
+    const shengji::ShengjiReplay log = shengjiSampleLog(index, hoursAgo);
+    if (!log.hasAnyPlay()) return std::nullopt;
+    return storedShengjiReplay(log);
+}
+
+}  // namespace
 
 TableGame shengjiScreens() {
     TableGame game;
@@ -55,6 +67,20 @@ TableGame shengjiScreens() {
     return game;
 }
 
+shengji::ShengjiReplay shengjiSampleLog(int index, double hoursAgo) {
+    static const std::array<std::array<const char*, 4>, 3> kTables{{
+        {"You", "Mei", "Hao", "Lin"},
+        {"You", "Wei", "Lan", "Bao"},
+        {"You", "Odette", "Kenji", "Mara"},
+    }};
+    const int kind = ((index % 3) + 3) % 3;
+    const int deals = kind == 0 ? 2 : (kind == 1 ? 1 : 3);
+    shengji::ShengjiReplay log = shengji::sampleReplay(static_cast<std::uint64_t>(11 + index), deals, kind == 1);
+    const auto& names = kTables[static_cast<std::size_t>(kind)];
+    dressSampleLog(log, "6D2F8A4C-1B3E-4F5A-8C7D-", index, {names.begin(), names.end()}, hoursAgo);
+    return log;
+}
+
 ReplayGame shengjiReplayGame() {
     ReplayGame game;
     game.kind = CardGameKind::shengji;
@@ -62,6 +88,7 @@ ReplayGame shengjiReplayGame() {
     game.describeRow = history::shengjiRowFromJson;
     game.screen = QStringLiteral("qrc:/ZanvikCards/Shengji/ShengjiReplayScreen.qml");
     game.open = CardReplayModel::opener(ShengjiReplayModel::staticMetaObject);
+    game.sample = storedSample;
     return game;
 }
 

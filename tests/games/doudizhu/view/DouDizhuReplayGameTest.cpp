@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace zv {
 namespace {
 
@@ -41,7 +43,7 @@ TEST(DouDizhuHistoryRow, TheHumansNetOverTheFinishedDeals) {
     log.humanSeat = 1;
     const auto unfinished = history::douDizhuRow(log);
     EXPECT_EQ(unfinished.result, history::unfinishedResult());
-    EXPECT_EQ(unfinished.summary, "0 deals");
+    EXPECT_EQ(unfinished.summary, "0 rounds");
 
     ReplayRound won = log.rounds[0];
     won.outcome = Outcome{1, 1, 2, 0, false, {-2, 4, -2}};
@@ -52,7 +54,7 @@ TEST(DouDizhuHistoryRow, TheHumansNetOverTheFinishedDeals) {
     EXPECT_EQ(row.id, log.id);
     EXPECT_EQ(row.result.text, "+1");
     EXPECT_EQ(row.result.tone, history::ResultTone::good);
-    EXPECT_EQ(row.summary, "2 deals");
+    EXPECT_EQ(row.summary, "2 rounds");
     EXPECT_EQ(row.players, "You · West/2 · East");
     EXPECT_EQ(row.logText, *log.exportJson(true));
 
@@ -65,7 +67,6 @@ TEST(DouDizhuReplayGame, TheRegistrationReadsHeadersAndRowsAndOpensTheReplayScre
     const ui::ReplayGame* game = ui::registeredReplayGame(CardGameKind::douDizhu);
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->watchable());
-    EXPECT_FALSE(game->sample);
     const Replay log = sampleLog();
     const auto stored = storedDouDizhuReplay(log);
     ASSERT_TRUE(stored);
@@ -85,6 +86,32 @@ TEST(DouDizhuReplayGame, TheRegistrationReadsHeadersAndRowsAndOpensTheReplayScre
     const auto listed = store.listLocked(CardGameKind::douDizhu);
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].id, kId);
+}
+
+TEST(DouDizhuReplayGame, SamplesArePlayedLogsOfTheirOwnThatReadAsRows) {
+    ui::registerReplayGame(ui::douDizhuReplayGame());
+    const ui::ReplayGame* game = ui::registeredReplayGame(CardGameKind::douDizhu);
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->sample);
+    std::set<std::string> ids;
+    std::set<std::string> summaries;
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        const Replay log = ui::douDizhuSampleLog(index, 2.0 + index);
+        EXPECT_EQ(log.humanSeat, 0);
+        EXPECT_EQ(log.names.at(0), "You");
+        EXPECT_EQ(log.completedRounds(), static_cast<std::int64_t>(log.rounds.size()));
+        const auto stored = game->sample(index, 2.0 + index);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->kind, CardGameKind::douDizhu);
+        EXPECT_EQ(Replay::fromJson(stored->log), log);
+        const auto row = game->describeRow(stored->log);
+        ASSERT_TRUE(row);
+        ids.insert(row->id);
+        summaries.insert(row->summary);
+    }
+    EXPECT_EQ(ids.size(), 3u);
+    EXPECT_EQ(summaries, (std::set<std::string>{"1 round", "2 rounds", "3 rounds"}));
 }
 
 }  // namespace
