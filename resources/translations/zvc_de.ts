@@ -5678,6 +5678,8 @@
     <message>
         <source>No change</source>
         <translation>Unverändert</translation>
+    </message>
+    <message>
         <source>The replay could not be deleted.</source>
         <translation>Die Aufzeichnung konnte nicht gelöscht werden.</translation>
     </message>

@@ -5678,6 +5678,8 @@
     <message>
         <source>No change</source>
         <translation>Sin cambios</translation>
+    </message>
+    <message>
         <source>The replay could not be deleted.</source>
         <translation>No se pudo eliminar la repetición.</translation>
     </message>

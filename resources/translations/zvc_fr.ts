@@ -5678,6 +5678,8 @@
     <message>
         <source>No change</source>
         <translation>Aucun changement</translation>
+    </message>
+    <message>
         <source>The replay could not be deleted.</source>
         <translation>Impossible de supprimer le replay.</translation>
     </message>

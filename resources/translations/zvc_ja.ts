@@ -5670,6 +5670,8 @@
     <message>
         <source>No change</source>
         <translation>増減なし</translation>
+    </message>
+    <message>
         <source>The replay could not be deleted.</source>
         <translation>リプレイを削除できませんでした。</translation>
     </message>

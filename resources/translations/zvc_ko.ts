@@ -5670,6 +5670,8 @@
     <message>
         <source>No change</source>
         <translation>변동 없음</translation>
+    </message>
+    <message>
         <source>The replay could not be deleted.</source>
         <translation>리플레이를 삭제할 수 없습니다.</translation>
     </message>

@@ -5670,6 +5670,8 @@
     <message>
         <source>No change</source>
         <translation>没有输赢</translation>
+    </message>
+    <message>
         <source>The replay could not be deleted.</source>
         <translation>无法删除该回放。</translation>
     </message>

@@ -5670,6 +5670,8 @@
     <message>
         <source>No change</source>
         <translation>沒有輸贏</translation>
+    </message>
+    <message>
         <source>The replay could not be deleted.</source>
         <translation>無法刪除該回放。</translation>
     </message>
