@@ -134,11 +134,18 @@ ZVSheet {
                         visible: sheet.tab === 0
                         Layout.fillWidth: true
                         Layout.fillHeight: true
+                        // Not from its rows: a width that followed the rows,
+                        // which follow the list's width, would lay the sheet
+                        // out again at every frame.
+                        implicitWidth: 100
                         clip: true
                         spacing: 8
                         bottomMargin: 20
                         boundsBehavior: Flickable.StopAtBounds
                         model: hands
+                        // No current row: a current row would have the list
+                        // glide to it for over a second after every change.
+                        currentIndex: -1
                         activeFocusOnTab: false
                         keyNavigationEnabled: false
                         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; visible: handList.contentHeight > handList.height }
@@ -189,6 +196,10 @@ ZVSheet {
                         visible: sheet.tab !== 0
                         Layout.fillWidth: true
                         Layout.fillHeight: true
+                        // Not from its rows: a width that followed the rows,
+                        // which follow the list's width, would lay the sheet
+                        // out again at every frame.
+                        implicitWidth: 100
                         clip: true
                         spacing: 6
                         topMargin: 12
@@ -197,6 +208,7 @@ ZVSheet {
                         rightMargin: 16
                         boundsBehavior: Flickable.StopAtBounds
                         model: sheet.lines
+                        currentIndex: -1
                         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; visible: logList.contentHeight > logList.height }
 
                         delegate: Text {
