@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,37 @@ TEST_F(HistorySheetViewTest, ARowOpensItsReplayInPlaceOfTheSheetAndBackReturns) 
     EXPECT_TRUE(sheet->property("path").toStringList().isEmpty());
     EXPECT_NE(one(root(), QStringLiteral("chrome")), nullptr);
     EXPECT_EQ(shown(root(), QStringLiteral("handRow")).size(), 1);
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+TEST_F(HistorySheetViewTest, TheKeyboardOpensAReplayStepsAndComesBackWithEscape) {
+    hands.setRecords({handRecord(3, 6)});
+    QObject* sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    auto* win = qobject_cast<QQuickWindow*>(window.get());
+    win->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win));
+    QQuickItem* row = one(root(), QStringLiteral("handRow"));
+    ASSERT_NE(row, nullptr);
+    // Tab reaches the row.
+    for (int i = 0; i < 8 && !row->hasActiveFocus(); ++i) QTest::keyClick(win, Qt::Key_Tab);
+    ASSERT_TRUE(row->hasActiveFocus());
+    QTest::keyClick(win, Qt::Key_Return);
+    settle();
+    QQuickItem* replay = one(root(), QStringLiteral("handReplay"));
+    ASSERT_NE(replay, nullptr);
+    auto* model = qobject_cast<zv::ui::HandReplayModel*>(replay->property("model").value<QObject*>());
+    ASSERT_NE(model, nullptr);
+    QTest::keyClick(win, Qt::Key_Right);
+    EXPECT_EQ(model->shown(), 1);
+    // Escape leaves the replay first, then closes the sheet.
+    QTest::keyClick(win, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(sheet->property("path").toStringList().isEmpty());
+    EXPECT_TRUE(sheet->property("visible").toBool());
+    QTest::keyClick(win, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(sheet->property("opened").toBool());
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
