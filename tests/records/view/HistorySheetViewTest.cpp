@@ -1,10 +1,10 @@
+#include "../../support/ViewEngine.h"
 #include "HandRecords.h"
-#include "platform/IconRegistry.h"
-#include "platform/ImageCatalog.h"
 #include "platform/ManualScheduler.h"
+#include "platform/Preferences.h"
 #include "records/view/HandReplayModel.h"
 #include "records/view/RecordsViews.h"
-#include "stores/PaletteObject.h"
+#include "stores/SettingsStore.h"
 #include "ui/kit/KitInfo.h"
 #include "ui/progress/ProgressViews.h"
 #include "ui/table/TableViews.h"
@@ -15,7 +15,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -48,31 +47,33 @@ QQuickItem* one(QQuickItem* root, const QString& name) {
 
 QString text(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("<none>"); }
 
-class HistorySheetViewTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        zv::Scheduler::setShared(&scheduler);
+}  // namespace
+
+namespace hand_sheet_test {
+
+// The manual clock is the shared scheduler before any view exists.
+struct ClockInstaller {
+    zv::ManualScheduler scheduler;
+    ClockInstaller() { zv::Scheduler::setShared(&scheduler); }
+    ~ClockInstaller() { zv::Scheduler::setShared(nullptr); }
+};
+
+struct Settings {
+    std::unique_ptr<zv::Preferences> prefs = zv::Preferences::temporary();
+    zv::SettingsStore settings{*prefs};
+};
+
+struct HistorySheetViewTest : ::testing::Test, ClockInstaller, Settings, zv::testing::ViewEngine {
+    HistorySheetViewTest() : ViewEngine(settings) {
         zv::ui::registerKit();
         zv::ui::registerTable();
         zv::ui::registerProgress();
         zv::ui::registerRecords();
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        engine.setOutputWarningsToStandardError(false);
-        engine.rootContext()->setContextProperty(QStringLiteral("theme"), &palette);
-        ASSERT_TRUE(emptyFolder.isValid());
-        images = std::make_unique<zv::ImageCatalog>(emptyFolder.path());
-        engine.rootContext()->setContextProperty(QStringLiteral("images"), images.get());
-        icons = std::make_unique<zv::IconRegistry>(QStringLiteral(ZVC_SOURCE_DIR "/resources/icons"));
-        engine.rootContext()->setContextProperty(QStringLiteral("icons"), icons.get());
         engine.rootContext()->setContextProperty(QStringLiteral("testHands"), &hands);
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
-            for (const QQmlError& e : list) warnings << e.toString();
-        });
     }
-    void TearDown() override {
+    ~HistorySheetViewTest() override {
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        zv::Scheduler::setShared(nullptr);
     }
 
     // Opens a hand history sheet over the test's store in a 1100 × 780
@@ -112,14 +113,7 @@ protected:
     }
     std::string warningText() const { return warnings.join(QStringLiteral("\n")).toStdString(); }
 
-    zv::ManualScheduler scheduler;
     zv::HandHistoryStore hands{QString()};
-    zv::PaletteObject palette;
-    QTemporaryDir emptyFolder;
-    std::unique_ptr<zv::ImageCatalog> images;
-    std::unique_ptr<zv::IconRegistry> icons;
-    QQmlEngine engine;
-    QStringList warnings;
     std::unique_ptr<QObject> window;
 };
 
@@ -254,4 +248,4 @@ TEST_F(HistorySheetViewTest, TheKeyboardOpensAReplayStepsAndComesBackWithEscape)
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
-}  // namespace
+}  // namespace hand_sheet_test
