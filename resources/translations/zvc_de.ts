@@ -3800,10 +3800,6 @@
         <translation>Handverlauf</translation>
     </message>
     <message>
-        <source>No hands played yet.</source>
-        <translation>Noch keine Hand gespielt.</translation>
-    </message>
-    <message>
         <source>Sit in for a computer player</source>
         <translation>Für einen Computerspieler einsteigen</translation>
     </message>
@@ -5682,6 +5678,107 @@
     <message>
         <source>The replay could not be deleted.</source>
         <translation>Die Aufzeichnung konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Hand History</source>
+        <translation>Handverlauf</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <comment>the tab of recorded hands</comment>
+        <translation>Hände</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Show starred hands only</source>
+        <translation>Nur markierte Hände zeigen</translation>
+    </message>
+    <message>
+        <source>The hands you play are kept here. Tap one to replay it.</source>
+        <translation>Deine gespielten Hände werden hier aufbewahrt. Wähle eine aus, um sie noch einmal anzusehen.</translation>
+    </message>
+    <message>
+        <source>No starred hands yet. Open a hand and tap the star.</source>
+        <translation>Noch keine markierten Hände. Öffne eine Hand und tippe auf den Stern.</translation>
+    </message>
+    <message>
+        <source>Hand %1 · %2/%3 · %4</source>
+        <translation>Hand %1 · %2/%3 · %4</translation>
+    </message>
+    <message>
+        <source>−%1</source>
+        <translation>−%1</translation>
+    </message>
+    <message>
+        <source>pot %1</source>
+        <translation>Pot %1</translation>
+    </message>
+    <message>
+        <source>Remove star</source>
+        <translation>Stern entfernen</translation>
+    </message>
+    <message>
+        <source>Star This Hand</source>
+        <translation>Diese Hand markieren</translation>
+    </message>
+    <message>
+        <source>First step</source>
+        <translation>Erster Schritt</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Vorheriger Schritt</translation>
+    </message>
+    <message>
+        <source>Play replay</source>
+        <translation>Wiederholung abspielen</translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation>Wiederholung anhalten</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Nächster Schritt</translation>
+    </message>
+    <message>
+        <source>Last step</source>
+        <translation>Letzter Schritt</translation>
+    </message>
+    <message>
+        <source>This hand is no longer saved.</source>
+        <translation>Diese Hand ist nicht mehr gespeichert.</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Save to File…</source>
+        <translation>In Datei sichern…</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>1 saved Hold&apos;em hand. Replay it.</source>
+        <translation>1 gespeicherte Hold&apos;em-Hand. Sieh sie dir noch einmal an.</translation>
+    </message>
+    <message>
+        <source>%1 saved Hold&apos;em hands. Replay them.</source>
+        <translation>%1 gespeicherte Hold&apos;em-Hände. Sieh sie dir noch einmal an.</translation>
     </message>
 </context>
 </TS>

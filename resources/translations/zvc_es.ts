@@ -3768,10 +3768,6 @@
         <translation>Historial de manos</translation>
     </message>
     <message>
-        <source>No hands played yet.</source>
-        <translation>Aún no se ha jugado ninguna mano.</translation>
-    </message>
-    <message>
         <source>Sit in for a computer player</source>
         <translation>Ocupar el sitio de un jugador de la computadora</translation>
     </message>
@@ -5682,6 +5678,107 @@
     <message>
         <source>The replay could not be deleted.</source>
         <translation>No se pudo eliminar la repetición.</translation>
+    </message>
+    <message>
+        <source>Hand History</source>
+        <translation>Historial de manos</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <comment>the tab of recorded hands</comment>
+        <translation>Manos</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Show starred hands only</source>
+        <translation>Mostrar solo las manos destacadas</translation>
+    </message>
+    <message>
+        <source>The hands you play are kept here. Tap one to replay it.</source>
+        <translation>Aquí se guardan las manos que juegas. Toca una para volver a verla.</translation>
+    </message>
+    <message>
+        <source>No starred hands yet. Open a hand and tap the star.</source>
+        <translation>Aún no hay manos destacadas. Abre una mano y toca la estrella.</translation>
+    </message>
+    <message>
+        <source>Hand %1 · %2/%3 · %4</source>
+        <translation>Mano %1 · %2/%3 · %4</translation>
+    </message>
+    <message>
+        <source>−%1</source>
+        <translation>−%1</translation>
+    </message>
+    <message>
+        <source>pot %1</source>
+        <translation>bote %1</translation>
+    </message>
+    <message>
+        <source>Remove star</source>
+        <translation>Quitar estrella</translation>
+    </message>
+    <message>
+        <source>Star This Hand</source>
+        <translation>Destacar esta mano</translation>
+    </message>
+    <message>
+        <source>First step</source>
+        <translation>Primer paso</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Paso anterior</translation>
+    </message>
+    <message>
+        <source>Play replay</source>
+        <translation>Reproducir la repetición</translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation>Pausar la repetición</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Paso siguiente</translation>
+    </message>
+    <message>
+        <source>Last step</source>
+        <translation>Último paso</translation>
+    </message>
+    <message>
+        <source>This hand is no longer saved.</source>
+        <translation>Esta mano ya no está guardada.</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save to File…</source>
+        <translation>Guardar en un archivo…</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>1 saved Hold&apos;em hand. Replay it.</source>
+        <translation>1 mano de Hold&apos;em guardada. Vuelve a verla.</translation>
+    </message>
+    <message>
+        <source>%1 saved Hold&apos;em hands. Replay them.</source>
+        <translation>%1 manos de Hold&apos;em guardadas. Vuelve a verlas.</translation>
     </message>
 </context>
 </TS>

@@ -3768,10 +3768,6 @@
         <translation>Historique des mains</translation>
     </message>
     <message>
-        <source>No hands played yet.</source>
-        <translation>Aucune main jouée pour l’instant.</translation>
-    </message>
-    <message>
         <source>Sit in for a computer player</source>
         <translation>Prendre la place d’un joueur de l’ordinateur</translation>
     </message>
@@ -5682,6 +5678,107 @@
     <message>
         <source>The replay could not be deleted.</source>
         <translation>Impossible de supprimer le replay.</translation>
+    </message>
+    <message>
+        <source>Hand History</source>
+        <translation>Historique des mains</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <comment>the tab of recorded hands</comment>
+        <translation>Mains</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Show starred hands only</source>
+        <translation>Afficher seulement les mains favorites</translation>
+    </message>
+    <message>
+        <source>The hands you play are kept here. Tap one to replay it.</source>
+        <translation>Les mains que vous jouez sont gardées ici. Touchez-en une pour la revoir.</translation>
+    </message>
+    <message>
+        <source>No starred hands yet. Open a hand and tap the star.</source>
+        <translation>Aucune main favorite pour l’instant. Ouvrez une main et touchez l’étoile.</translation>
+    </message>
+    <message>
+        <source>Hand %1 · %2/%3 · %4</source>
+        <translation>Main %1 · %2/%3 · %4</translation>
+    </message>
+    <message>
+        <source>−%1</source>
+        <translation>−%1</translation>
+    </message>
+    <message>
+        <source>pot %1</source>
+        <translation>pot %1</translation>
+    </message>
+    <message>
+        <source>Remove star</source>
+        <translation>Retirer l’étoile</translation>
+    </message>
+    <message>
+        <source>Star This Hand</source>
+        <translation>Mettre cette main en favori</translation>
+    </message>
+    <message>
+        <source>First step</source>
+        <translation>Première étape</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Étape précédente</translation>
+    </message>
+    <message>
+        <source>Play replay</source>
+        <translation>Lancer la relecture</translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation>Mettre la relecture en pause</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Étape suivante</translation>
+    </message>
+    <message>
+        <source>Last step</source>
+        <translation>Dernière étape</translation>
+    </message>
+    <message>
+        <source>This hand is no longer saved.</source>
+        <translation>Cette main n’est plus enregistrée.</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Save to File…</source>
+        <translation>Enregistrer dans un fichier…</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>1 saved Hold&apos;em hand. Replay it.</source>
+        <translation>1 main de Hold&apos;em enregistrée. Revoyez-la.</translation>
+    </message>
+    <message>
+        <source>%1 saved Hold&apos;em hands. Replay them.</source>
+        <translation>%1 mains de Hold&apos;em enregistrées. Revoyez-les.</translation>
     </message>
 </context>
 </TS>

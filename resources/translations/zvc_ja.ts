@@ -3763,10 +3763,6 @@
         <translation>ハンド履歴</translation>
     </message>
     <message>
-        <source>No hands played yet.</source>
-        <translation>まだハンドがありません。</translation>
-    </message>
-    <message>
         <source>Sit in for a computer player</source>
         <translation>コンピューターの席に座る</translation>
     </message>
@@ -5674,6 +5670,107 @@
     <message>
         <source>The replay could not be deleted.</source>
         <translation>リプレイを削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>Hand History</source>
+        <translation>ハンド履歴</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <comment>the tab of recorded hands</comment>
+        <translation>ハンド</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Show starred hands only</source>
+        <translation>スター付きのハンドだけを表示</translation>
+    </message>
+    <message>
+        <source>The hands you play are kept here. Tap one to replay it.</source>
+        <translation>プレイしたハンドはここに保存されます。タップするとリプレイできます。</translation>
+    </message>
+    <message>
+        <source>No starred hands yet. Open a hand and tap the star.</source>
+        <translation>スター付きのハンドはまだありません。ハンドを開いてスターをタップしてください。</translation>
+    </message>
+    <message>
+        <source>Hand %1 · %2/%3 · %4</source>
+        <translation>ハンド %1 · %2/%3 · %4</translation>
+    </message>
+    <message>
+        <source>−%1</source>
+        <translation>−%1</translation>
+    </message>
+    <message>
+        <source>pot %1</source>
+        <translation>ポット %1</translation>
+    </message>
+    <message>
+        <source>Remove star</source>
+        <translation>スターを外す</translation>
+    </message>
+    <message>
+        <source>Star This Hand</source>
+        <translation>このハンドにスターを付ける</translation>
+    </message>
+    <message>
+        <source>First step</source>
+        <translation>最初のステップ</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>前のステップ</translation>
+    </message>
+    <message>
+        <source>Play replay</source>
+        <translation>リプレイを再生</translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation>リプレイを一時停止</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>次のステップ</translation>
+    </message>
+    <message>
+        <source>Last step</source>
+        <translation>最後のステップ</translation>
+    </message>
+    <message>
+        <source>This hand is no longer saved.</source>
+        <translation>このハンドはもう保存されていません。</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>共有</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Save to File…</source>
+        <translation>ファイルに保存…</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>テキストファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>1 saved Hold&apos;em hand. Replay it.</source>
+        <translation>保存されたホールデムのハンドが1件。リプレイできます。</translation>
+    </message>
+    <message>
+        <source>%1 saved Hold&apos;em hands. Replay them.</source>
+        <translation>保存されたホールデムのハンドが%1件。リプレイできます。</translation>
     </message>
 </context>
 </TS>

@@ -3795,10 +3795,6 @@
         <translation>핸드 기록</translation>
     </message>
     <message>
-        <source>No hands played yet.</source>
-        <translation>아직 진행한 핸드가 없습니다.</translation>
-    </message>
-    <message>
         <source>Sit in for a computer player</source>
         <translation>컴퓨터 플레이어 대신 앉기</translation>
     </message>
@@ -5674,6 +5670,107 @@
     <message>
         <source>The replay could not be deleted.</source>
         <translation>리플레이를 삭제할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Hand History</source>
+        <translation>핸드 기록</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <comment>the tab of recorded hands</comment>
+        <translation>핸드</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>로그</translation>
+    </message>
+    <message>
+        <source>Show starred hands only</source>
+        <translation>별표한 핸드만 보기</translation>
+    </message>
+    <message>
+        <source>The hands you play are kept here. Tap one to replay it.</source>
+        <translation>플레이한 핸드가 여기에 보관됩니다. 핸드를 눌러 다시 보세요.</translation>
+    </message>
+    <message>
+        <source>No starred hands yet. Open a hand and tap the star.</source>
+        <translation>아직 별표한 핸드가 없습니다. 핸드를 열고 별을 누르세요.</translation>
+    </message>
+    <message>
+        <source>Hand %1 · %2/%3 · %4</source>
+        <translation>핸드 %1 · %2/%3 · %4</translation>
+    </message>
+    <message>
+        <source>−%1</source>
+        <translation>−%1</translation>
+    </message>
+    <message>
+        <source>pot %1</source>
+        <translation>팟 %1</translation>
+    </message>
+    <message>
+        <source>Remove star</source>
+        <translation>별표 해제</translation>
+    </message>
+    <message>
+        <source>Star This Hand</source>
+        <translation>이 핸드에 별표</translation>
+    </message>
+    <message>
+        <source>First step</source>
+        <translation>첫 단계</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>이전 단계</translation>
+    </message>
+    <message>
+        <source>Play replay</source>
+        <translation>리플레이 재생</translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation>리플레이 일시 정지</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>다음 단계</translation>
+    </message>
+    <message>
+        <source>Last step</source>
+        <translation>마지막 단계</translation>
+    </message>
+    <message>
+        <source>This hand is no longer saved.</source>
+        <translation>이 핸드는 더 이상 저장되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>공유</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Save to File…</source>
+        <translation>파일로 저장…</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>텍스트 파일 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>단계</translation>
+    </message>
+    <message>
+        <source>1 saved Hold&apos;em hand. Replay it.</source>
+        <translation>저장된 홀덤 핸드 1개. 다시 보세요.</translation>
+    </message>
+    <message>
+        <source>%1 saved Hold&apos;em hands. Replay them.</source>
+        <translation>저장된 홀덤 핸드 %1개. 다시 보세요.</translation>
     </message>
 </context>
 </TS>

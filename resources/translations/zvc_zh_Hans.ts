@@ -3763,10 +3763,6 @@
         <translation>牌局记录</translation>
     </message>
     <message>
-        <source>No hands played yet.</source>
-        <translation>还没有打过牌局。</translation>
-    </message>
-    <message>
         <source>Sit in for a computer player</source>
         <translation>替换一名电脑玩家入座</translation>
     </message>
@@ -5674,6 +5670,107 @@
     <message>
         <source>The replay could not be deleted.</source>
         <translation>无法删除该回放。</translation>
+    </message>
+    <message>
+        <source>Hand History</source>
+        <translation>手牌记录</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <comment>the tab of recorded hands</comment>
+        <translation>手牌</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Show starred hands only</source>
+        <translation>只显示加星的手牌</translation>
+    </message>
+    <message>
+        <source>The hands you play are kept here. Tap one to replay it.</source>
+        <translation>你玩过的手牌会保存在这里。点一手即可回放。</translation>
+    </message>
+    <message>
+        <source>No starred hands yet. Open a hand and tap the star.</source>
+        <translation>还没有加星的手牌。打开一手牌，点星标即可。</translation>
+    </message>
+    <message>
+        <source>Hand %1 · %2/%3 · %4</source>
+        <translation>第 %1 手 · %2/%3 · %4</translation>
+    </message>
+    <message>
+        <source>−%1</source>
+        <translation>−%1</translation>
+    </message>
+    <message>
+        <source>pot %1</source>
+        <translation>底池 %1</translation>
+    </message>
+    <message>
+        <source>Remove star</source>
+        <translation>取消星标</translation>
+    </message>
+    <message>
+        <source>Star This Hand</source>
+        <translation>给这手牌加星</translation>
+    </message>
+    <message>
+        <source>First step</source>
+        <translation>第一步</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Play replay</source>
+        <translation>播放回放</translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation>暂停回放</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Last step</source>
+        <translation>最后一步</translation>
+    </message>
+    <message>
+        <source>This hand is no longer saved.</source>
+        <translation>这手牌已不再保存。</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Save to File…</source>
+        <translation>保存到文件…</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步骤</translation>
+    </message>
+    <message>
+        <source>1 saved Hold&apos;em hand. Replay it.</source>
+        <translation>已保存 1 手德州扑克牌局，可以回放。</translation>
+    </message>
+    <message>
+        <source>%1 saved Hold&apos;em hands. Replay them.</source>
+        <translation>已保存 %1 手德州扑克牌局，可以回放。</translation>
     </message>
 </context>
 </TS>

@@ -3763,10 +3763,6 @@
         <translation>牌局紀錄</translation>
     </message>
     <message>
-        <source>No hands played yet.</source>
-        <translation>還沒有打過牌局。</translation>
-    </message>
-    <message>
         <source>Sit in for a computer player</source>
         <translation>替換一名電腦玩家入座</translation>
     </message>
@@ -5674,6 +5670,107 @@
     <message>
         <source>The replay could not be deleted.</source>
         <translation>無法刪除該回放。</translation>
+    </message>
+    <message>
+        <source>Hand History</source>
+        <translation>手牌紀錄</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <comment>the tab of recorded hands</comment>
+        <translation>手牌</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日誌</translation>
+    </message>
+    <message>
+        <source>Show starred hands only</source>
+        <translation>只顯示加星的手牌</translation>
+    </message>
+    <message>
+        <source>The hands you play are kept here. Tap one to replay it.</source>
+        <translation>你玩過的手牌會保存在這裡。點一手即可重播。</translation>
+    </message>
+    <message>
+        <source>No starred hands yet. Open a hand and tap the star.</source>
+        <translation>還沒有加星的手牌。打開一手牌，點星號即可。</translation>
+    </message>
+    <message>
+        <source>Hand %1 · %2/%3 · %4</source>
+        <translation>第 %1 手 · %2/%3 · %4</translation>
+    </message>
+    <message>
+        <source>−%1</source>
+        <translation>−%1</translation>
+    </message>
+    <message>
+        <source>pot %1</source>
+        <translation>底池 %1</translation>
+    </message>
+    <message>
+        <source>Remove star</source>
+        <translation>取消星號</translation>
+    </message>
+    <message>
+        <source>Star This Hand</source>
+        <translation>為這手牌加星</translation>
+    </message>
+    <message>
+        <source>First step</source>
+        <translation>第一步</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Play replay</source>
+        <translation>播放重播</translation>
+    </message>
+    <message>
+        <source>Pause replay</source>
+        <translation>暫停重播</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Last step</source>
+        <translation>最後一步</translation>
+    </message>
+    <message>
+        <source>This hand is no longer saved.</source>
+        <translation>這手牌已不再保存。</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>拷貝</translation>
+    </message>
+    <message>
+        <source>Save to File…</source>
+        <translation>儲存至檔案…</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>文字檔 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步驟</translation>
+    </message>
+    <message>
+        <source>1 saved Hold&apos;em hand. Replay it.</source>
+        <translation>已儲存 1 手德州撲克牌局，可以重播。</translation>
+    </message>
+    <message>
+        <source>%1 saved Hold&apos;em hands. Replay them.</source>
+        <translation>已儲存 %1 手德州撲克牌局，可以重播。</translation>
     </message>
 </context>
 </TS>

@@ -69,7 +69,9 @@ ApplicationWindow {
         "setup": "qrc:/ZanvikCards/Table/TableSetupGallery.qml",
         "pokertable-2": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
         "pokertable-6": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
-        "pokertable-9": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml"
+        "pokertable-9": "qrc:/ZanvikCards/Table/PokerSceneGallery.qml",
+        "hand-history": "qrc:/ZanvikCards/Poker/HandHistoryGallery.qml",
+        "hand-replay": "qrc:/ZanvikCards/Poker/HandHistoryGallery.qml"
     })
     // A game's reference page: {url, properties}, or an empty map.
     readonly property var gamePage: rootView.gameReferencePage(initialScreen)
@@ -209,7 +211,8 @@ ApplicationWindow {
             if (window.showsReferencePage)
                 return { component: Qt.createComponent(window.referencePages[initialScreen]),
                          properties: initialScreen.startsWith("pokertable-") ? { seats: Number(initialScreen.slice(11)) }
-                                     : initialScreen.startsWith("lobby-") ? { scene: initialScreen.slice(6) } : {} }
+                                     : initialScreen.startsWith("lobby-") ? { scene: initialScreen.slice(6) }
+                                     : initialScreen.startsWith("hand-") ? { scene: initialScreen.slice(5) } : {} }
             const leaveOnExit = screen => screen.exitRequested.connect(() => rootView.leave())
             // A game's table (new, resumed, watched or solo) or replay.
             const view = rootView.view

@@ -9,7 +9,7 @@ import ZanvikCards.Rooms
 
 // A room of the venue: the Card Room (every card game but Twenty-One) or the
 // Western hall (Texas Hold'em and Twenty-One). It shows the room's saved
-// games, the set-up card, the game history row and the game tiles, and hands
+// games, the set-up card, the history rows and the game tiles, and hands
 // every start, resume, set-up and watch to the shell (the root view).
 //   RoomScreen { room: "cardRoom"; shell: rootView }
 //
@@ -29,6 +29,7 @@ Item {
     // The kind of the saved card game whose discard dialog is up, or "".
     property string discarding: ""
     property bool showHistory: false
+    property bool showHands: false
     readonly property int historyCount: history.historyCount
     readonly property int handCount: history.handCount
 
@@ -243,6 +244,19 @@ Item {
                 onClicked: screen.showHistory = true
             }
 
+            RoomHistoryRow {
+                objectName: "handHistoryRow"
+                Accessible.ignored: !visible
+                width: parent.width
+                visible: screen.western && screen.handCount >= 1
+                accent: screen.accent
+                symbol: "suit.spade.fill"
+                title: qsTr("Hand History")
+                subtitle: screen.handCount === 1 ? qsTr("1 saved Hold'em hand. Replay it.")
+                                                 : qsTr("%1 saved Hold'em hands. Replay them.").arg(screen.handCount)
+                onClicked: screen.showHands = true
+            }
+
             // The tables people nearby host, for this room's games.
             Loader {
                 id: nearbyLoader
@@ -361,6 +375,19 @@ Item {
     function chipsCaption() {
         const chips = chipStore ? Number(chipStore.chips) : 0
         return qsTr("%1 chips").arg(chips.toLocaleString(Qt.locale(), "f", 0))
+    }
+
+    // The recorded Hold'em hands, in a sheet made anew at each opening.
+    Loader {
+        objectName: "handsLoader"
+        active: screen.showHands
+        sourceComponent: Records.HistorySheet {
+            objectName: "handHistorySheet"
+            parent: screen
+            anchors.centerIn: parent
+            Component.onCompleted: open()
+            onClosed: screen.showHands = false
+        }
     }
 
     TableSetupSheet {

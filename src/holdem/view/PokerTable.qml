@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import ZanvikCards.Kit
 import ZanvikCards.Table
 import ZanvikCards.Poker
+import ZanvikCards.Records as Records
 
 // The poker screen: one Hold'em table that this device runs (alone, hosted
 // or watched) or mirrors as a guest, over its table driver. Top to bottom:
@@ -344,7 +345,8 @@ Item {
     }
     Loader {
         active: screen.showLog
-        sourceComponent: PokerHistorySheet {
+        // The recorded hands, and the log of the table as it is shown.
+        sourceComponent: Records.HistorySheet {
             objectName: "handHistorySheet"
             parent: screen
             anchors.centerIn: parent

@@ -468,6 +468,49 @@ TEST_F(RoomScreenView, HistoryRowCountsTheRoomsReplaysAndOpensTheHistory) {
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
+TEST_F(RoomScreenView, TheWesternHallsHandHistoryRowCountsTheHandsAndOpensTheSheet) {
+    const auto record = [this] {
+        zv::HandRecord hand;
+        hand.id = uuid();
+        hand.handNumber = 4;
+        hand.frames = {{zv::TableState::initial(zv::GameMode::cash(6)), "Deal"}};
+        hands.add(hand);
+    };
+    OPEN("westernHall");
+    EXPECT_FALSE(item("handHistoryRow")->isVisible());  // no hands yet
+
+    record();
+    OPEN("westernHall");
+    QQuickItem* row = item("handHistoryRow");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->isVisible());
+    EXPECT_EQ(findItem(row, "subtitle")->property("text").toString(), "1 saved Hold'em hand. Replay it.");
+    // After the game history row.
+    QQuickItem* games = item("gameHistoryRow");
+    ASSERT_NE(games, nullptr);
+    EXPECT_GT(row->y(), games->y());
+
+    record();
+    OPEN("westernHall");
+    row = item("handHistoryRow");
+    EXPECT_EQ(findItem(row, "subtitle")->property("text").toString(), "2 saved Hold'em hands. Replay them.");
+    click(row);
+    EXPECT_TRUE(screen->property("showHands").toBool());
+    QObject* sheet = nullptr;
+    for (QObject* o : window->findChildren<QObject*>(QStringLiteral("handHistorySheet"))) sheet = o;
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->property("opened").toBool() || sheet->property("visible").toBool());
+    EXPECT_TRUE(sheet->property("lines").toList().isEmpty());  // the room has no table log
+    QMetaObject::invokeMethod(sheet, "close");
+    for (int i = 0; i < 20 && screen->property("showHands").toBool(); ++i) QTest::qWait(20);
+    EXPECT_FALSE(screen->property("showHands").toBool());
+
+    // The Card Room has no hand history row.
+    OPEN("cardRoom");
+    EXPECT_FALSE(item("handHistoryRow")->isVisible());
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
 TEST_F(RoomScreenView, CardRoomShowsOneCardPerSavedGameAndWesternHallNone) {
     saved.save(savedGame(zv::CardGameKind::bigTwo, false, {{1, "Ana"}}));
     saved.save(savedGame(zv::CardGameKind::shengji, true, {{3, "Cy"}, {1, "Ana"}}));
