@@ -5,15 +5,11 @@
 #include "platform/base/Dates.h"
 #include "platform/base/Text.h"
 #include "records/view/ReplayGames.h"
+#include "records/view/TextExport.h"
 
-#include <QClipboard>
 #include <QDateTime>
-#include <QDir>
-#include <QStandardPaths>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <mutex>
 
@@ -150,10 +146,7 @@ void GameHistoryModel::setCopied(const QString& text) {
 }
 
 void GameHistoryModel::copyLog(const QString& text) {
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-        clipboard->clear();
-        clipboard->setText(text);
-    }
+    copyToClipboard(text);
     flash(localized("Log copied"));
 }
 
@@ -165,23 +158,9 @@ void GameHistoryModel::flash(const QString& text) {
     });
 }
 
-bool GameHistoryModel::saveLog(const QUrl& url, const QString& text) const {
-    if (!url.isLocalFile()) return false;
-    QSaveFile file(url.toLocalFile());
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
+bool GameHistoryModel::saveLog(const QUrl& url, const QString& text) const { return saveTextFile(url, text); }
 
-QUrl GameHistoryModel::suggestedFile(const QString& fileName) const {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
-    return QUrl::fromLocalFile(folder + QLatin1Char('/') + fileName);
-}
+QUrl GameHistoryModel::suggestedFile(const QString& fileName) const { return suggestedFileUrl(fileName); }
 
 QString GameHistoryModel::replayScreen(const QString& kind) const {
     const auto parsed = cardGameKindFromRaw(kind.toStdString());
