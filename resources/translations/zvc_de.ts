@@ -912,10 +912,6 @@
         <translation>Es gibt keinen Computerspieler, dessen Platz du übernehmen kannst.</translation>
     </message>
     <message>
-        <source>Could not connect to the table. Keep Wi‑Fi switched on (you do not need a network) and Bluetooth on, stay close to the host, and try again.</source>
-        <translation>Verbindung zum Tisch nicht möglich. Lass WLAN eingeschaltet (ein Netzwerk brauchst du nicht) und Bluetooth an, bleib in der Nähe des Gastgebers und versuche es noch einmal.</translation>
-    </message>
-    <message>
         <source>The connection to the host was lost.</source>
         <translation>Die Verbindung zum Gastgeber ist abgebrochen.</translation>
     </message>
@@ -1078,10 +1074,6 @@
     <message>
         <source>Spider</source>
         <translation>Spider</translation>
-    </message>
-    <message>
-        <source>Rules</source>
-        <translation>Regeln</translation>
     </message>
     <message>
         <source>The goal</source>
@@ -1636,10 +1628,6 @@
         <translation>Verbleibende Zeit</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 Sekunden</translation>
-    </message>
-    <message>
         <source>More time</source>
         <translation>Mehr Zeit</translation>
     </message>
@@ -1728,52 +1716,12 @@
         <translation>Runde %1</translation>
     </message>
     <message>
-        <source>Pot %1</source>
-        <translation>Pott %1</translation>
-    </message>
-    <message>
-        <source>Deck %1</source>
-        <translation>Stapel %1</translation>
-    </message>
-    <message>
-        <source>Bomb!</source>
-        <translation>Bombe!</translation>
-    </message>
-    <message>
-        <source>Your turn. Beat the three nines or pass.</source>
-        <translation>Du bist dran. Stich die drei Neunen oder passe.</translation>
-    </message>
-    <message>
-        <source>That play does not beat the table.</source>
-        <translation>Dieser Zug sticht nicht.</translation>
-    </message>
-    <message>
-        <source>Round results</source>
-        <translation>Rundenergebnis</translation>
-    </message>
-    <message>
-        <source>went out first</source>
-        <translation>zuerst fertig</translation>
-    </message>
-    <message>
         <source>%1 cards left</source>
         <translation>noch %1 Karten</translation>
     </message>
     <message>
         <source>Watching</source>
         <translation>Zuschauen</translation>
-    </message>
-    <message>
-        <source>The host has paused the table.</source>
-        <translation>Der Gastgeber hat den Tisch angehalten.</translation>
-    </message>
-    <message>
-        <source>Seat 3 is free.</source>
-        <translation>Platz 3 ist frei.</translation>
-    </message>
-    <message>
-        <source>Sit at seat 3</source>
-        <translation>Auf Platz 3 setzen</translation>
     </message>
     <message>
         <source>Ask for a seat</source>
@@ -3808,10 +3756,6 @@
         <translation>Jetzt geben</translation>
     </message>
     <message>
-        <source>Raise: a strong start. Make them pay to see the flop.</source>
-        <translation>Erhöhen: ein starker Start. Lass sie für den Flop zahlen.</translation>
-    </message>
-    <message>
         <source>2×</source>
         <translation>2×</translation>
     </message>
@@ -4280,10 +4224,6 @@
         <translation>Bot hinzufügen</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
         <source>%1 invites you</source>
         <translation>%1 lädt dich ein</translation>
     </message>
@@ -4730,10 +4670,6 @@
     <message>
         <source>The connection was lost. Looking for the table…</source>
         <translation>Die Verbindung ist abgebrochen. Suche den Tisch…</translation>
-    </message>
-    <message>
-        <source>The table closes for everyone. Players still at the table are sent back to the menu.</source>
-        <translation>Der Tisch schließt für alle. Wer noch am Tisch sitzt, kehrt ins Menü zurück.</translation>
     </message>
     <message>
         <source>To your left</source>

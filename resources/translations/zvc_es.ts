@@ -912,10 +912,6 @@
         <translation>No hay ningún jugador de la computadora cuyo asiento puedas ocupar.</translation>
     </message>
     <message>
-        <source>Could not connect to the table. Keep Wi‑Fi switched on (you do not need a network) and Bluetooth on, stay close to the host, and try again.</source>
-        <translation>No se pudo conectar con la mesa. Mantén el wifi activado (no necesitas una red) y el Bluetooth encendido, quédate cerca del anfitrión y vuelve a intentarlo.</translation>
-    </message>
-    <message>
         <source>The connection to the host was lost.</source>
         <translation>Se perdió la conexión con el anfitrión.</translation>
     </message>
@@ -1078,10 +1074,6 @@
     <message>
         <source>Spider</source>
         <translation>Spider</translation>
-    </message>
-    <message>
-        <source>Rules</source>
-        <translation>Reglas</translation>
     </message>
     <message>
         <source>The goal</source>
@@ -1636,10 +1628,6 @@
         <translation>Tiempo restante</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 segundos</translation>
-    </message>
-    <message>
         <source>More time</source>
         <translation>Más tiempo</translation>
     </message>
@@ -1728,52 +1716,12 @@
         <translation>Ronda %1</translation>
     </message>
     <message>
-        <source>Pot %1</source>
-        <translation>Bote %1</translation>
-    </message>
-    <message>
-        <source>Deck %1</source>
-        <translation>Mazo %1</translation>
-    </message>
-    <message>
-        <source>Bomb!</source>
-        <translation>¡Bomba!</translation>
-    </message>
-    <message>
-        <source>Your turn. Beat the three nines or pass.</source>
-        <translation>Tu turno. Supera los tres nueves o pasa.</translation>
-    </message>
-    <message>
-        <source>That play does not beat the table.</source>
-        <translation>Esa jugada no supera la mesa.</translation>
-    </message>
-    <message>
-        <source>Round results</source>
-        <translation>Resultados de la ronda</translation>
-    </message>
-    <message>
-        <source>went out first</source>
-        <translation>salió primero</translation>
-    </message>
-    <message>
         <source>%1 cards left</source>
         <translation>quedan %1 cartas</translation>
     </message>
     <message>
         <source>Watching</source>
         <translation>Mirando</translation>
-    </message>
-    <message>
-        <source>The host has paused the table.</source>
-        <translation>El anfitrión ha pausado la mesa.</translation>
-    </message>
-    <message>
-        <source>Seat 3 is free.</source>
-        <translation>El asiento 3 está libre.</translation>
-    </message>
-    <message>
-        <source>Sit at seat 3</source>
-        <translation>Sentarse en el asiento 3</translation>
     </message>
     <message>
         <source>Ask for a seat</source>
@@ -3776,10 +3724,6 @@
         <translation>Repartir ya</translation>
     </message>
     <message>
-        <source>Raise: a strong start. Make them pay to see the flop.</source>
-        <translation>Sube: un buen comienzo. Que paguen por ver el flop.</translation>
-    </message>
-    <message>
         <source>2×</source>
         <translation>2×</translation>
     </message>
@@ -4280,10 +4224,6 @@
         <translation>Añadir bot</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Empezar</translation>
-    </message>
-    <message>
         <source>%1 invites you</source>
         <translation>%1 te invita</translation>
     </message>
@@ -4730,10 +4670,6 @@
     <message>
         <source>The connection was lost. Looking for the table…</source>
         <translation>Se perdió la conexión. Buscando la mesa…</translation>
-    </message>
-    <message>
-        <source>The table closes for everyone. Players still at the table are sent back to the menu.</source>
-        <translation>La mesa se cierra para todos. Quienes sigan en la mesa vuelven al menú.</translation>
     </message>
     <message>
         <source>To your left</source>

@@ -912,10 +912,6 @@
         <translation>Aucun joueur ordinateur ne peut vous céder sa place.</translation>
     </message>
     <message>
-        <source>Could not connect to the table. Keep Wi‑Fi switched on (you do not need a network) and Bluetooth on, stay close to the host, and try again.</source>
-        <translation>Impossible de se connecter à la table. Garde le Wi-Fi activé (aucun réseau n’est nécessaire) ainsi que le Bluetooth, reste près de l’hôte et réessaie.</translation>
-    </message>
-    <message>
         <source>The connection to the host was lost.</source>
         <translation>La connexion avec l’hôte a été perdue.</translation>
     </message>
@@ -1078,10 +1074,6 @@
     <message>
         <source>Spider</source>
         <translation>Spider</translation>
-    </message>
-    <message>
-        <source>Rules</source>
-        <translation>Règles</translation>
     </message>
     <message>
         <source>The goal</source>
@@ -1636,10 +1628,6 @@
         <translation>Temps restant</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 secondes</translation>
-    </message>
-    <message>
         <source>More time</source>
         <translation>Plus de temps</translation>
     </message>
@@ -1728,52 +1716,12 @@
         <translation>Manche %1</translation>
     </message>
     <message>
-        <source>Pot %1</source>
-        <translation>Pot %1</translation>
-    </message>
-    <message>
-        <source>Deck %1</source>
-        <translation>Pioche %1</translation>
-    </message>
-    <message>
-        <source>Bomb!</source>
-        <translation>Bombe !</translation>
-    </message>
-    <message>
-        <source>Your turn. Beat the three nines or pass.</source>
-        <translation>À vous. Battez les trois neuf ou passez.</translation>
-    </message>
-    <message>
-        <source>That play does not beat the table.</source>
-        <translation>Ce coup ne bat pas la table.</translation>
-    </message>
-    <message>
-        <source>Round results</source>
-        <translation>Résultats de la manche</translation>
-    </message>
-    <message>
-        <source>went out first</source>
-        <translation>sorti en premier</translation>
-    </message>
-    <message>
         <source>%1 cards left</source>
         <translation>%1 cartes restantes</translation>
     </message>
     <message>
         <source>Watching</source>
         <translation>Regarder</translation>
-    </message>
-    <message>
-        <source>The host has paused the table.</source>
-        <translation>L’hôte a mis la table en pause.</translation>
-    </message>
-    <message>
-        <source>Seat 3 is free.</source>
-        <translation>La place 3 est libre.</translation>
-    </message>
-    <message>
-        <source>Sit at seat 3</source>
-        <translation>S’asseoir à la place 3</translation>
     </message>
     <message>
         <source>Ask for a seat</source>
@@ -3776,10 +3724,6 @@
         <translation>Distribuer</translation>
     </message>
     <message>
-        <source>Raise: a strong start. Make them pay to see the flop.</source>
-        <translation>Relancez : un départ solide. Faites-leur payer le flop.</translation>
-    </message>
-    <message>
         <source>2×</source>
         <translation>2×</translation>
     </message>
@@ -4280,10 +4224,6 @@
         <translation>Ajouter un bot</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Démarrer</translation>
-    </message>
-    <message>
         <source>%1 invites you</source>
         <translation>%1 vous invite</translation>
     </message>
@@ -4730,10 +4670,6 @@
     <message>
         <source>The connection was lost. Looking for the table…</source>
         <translation>La connexion a été perdue. Recherche de la table…</translation>
-    </message>
-    <message>
-        <source>The table closes for everyone. Players still at the table are sent back to the menu.</source>
-        <translation>La table ferme pour tout le monde. Les joueurs encore à table retournent au menu.</translation>
     </message>
     <message>
         <source>To your left</source>

@@ -908,10 +908,6 @@
         <translation>席を譲ってもらえるコンピューターのプレイヤーがいません。</translation>
     </message>
     <message>
-        <source>Could not connect to the table. Keep Wi‑Fi switched on (you do not need a network) and Bluetooth on, stay close to the host, and try again.</source>
-        <translation>テーブルに接続できませんでした。Wi-Fi（ネットワークは不要）とBluetoothをオンにしたまま、ホストの近くで、もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>The connection to the host was lost.</source>
         <translation>ホストとの接続が切れました。</translation>
     </message>
@@ -1074,10 +1070,6 @@
     <message>
         <source>Spider</source>
         <translation>スパイダー</translation>
-    </message>
-    <message>
-        <source>Rules</source>
-        <translation>ルール</translation>
     </message>
     <message>
         <source>The goal</source>
@@ -1632,10 +1624,6 @@
         <translation>残り時間</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1秒</translation>
-    </message>
-    <message>
         <source>More time</source>
         <translation>時間を延長</translation>
     </message>
@@ -1723,52 +1711,12 @@
         <translation>第%1ラウンド</translation>
     </message>
     <message>
-        <source>Pot %1</source>
-        <translation>ポット %1</translation>
-    </message>
-    <message>
-        <source>Deck %1</source>
-        <translation>山札 %1</translation>
-    </message>
-    <message>
-        <source>Bomb!</source>
-        <translation>ボム！</translation>
-    </message>
-    <message>
-        <source>Your turn. Beat the three nines or pass.</source>
-        <translation>あなたの番です。9のスリーカードを超えるかパス。</translation>
-    </message>
-    <message>
-        <source>That play does not beat the table.</source>
-        <translation>その手では場の札に勝てません。</translation>
-    </message>
-    <message>
-        <source>Round results</source>
-        <translation>ラウンド結果</translation>
-    </message>
-    <message>
-        <source>went out first</source>
-        <translation>一番に上がり</translation>
-    </message>
-    <message>
         <source>%1 cards left</source>
         <translation>残り%1枚</translation>
     </message>
     <message>
         <source>Watching</source>
         <translation>観戦</translation>
-    </message>
-    <message>
-        <source>The host has paused the table.</source>
-        <translation>ホストがテーブルを一時停止しました。</translation>
-    </message>
-    <message>
-        <source>Seat 3 is free.</source>
-        <translation>3番の席が空いています。</translation>
-    </message>
-    <message>
-        <source>Sit at seat 3</source>
-        <translation>3番の席に着く</translation>
     </message>
     <message>
         <source>Ask for a seat</source>
@@ -3771,10 +3719,6 @@
         <translation>今すぐ配る</translation>
     </message>
     <message>
-        <source>Raise: a strong start. Make them pay to see the flop.</source>
-        <translation>レイズ：強いスタートです。フロップを見るのに払わせましょう。</translation>
-    </message>
-    <message>
         <source>2×</source>
         <translation>2×</translation>
     </message>
@@ -4275,10 +4219,6 @@
         <translation>ボットを追加</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>開始</translation>
-    </message>
-    <message>
         <source>%1 invites you</source>
         <translation>%1 さんからの招待</translation>
     </message>
@@ -4725,10 +4665,6 @@
     <message>
         <source>The connection was lost. Looking for the table…</source>
         <translation>接続が切れました。テーブルを探しています…</translation>
-    </message>
-    <message>
-        <source>The table closes for everyone. Players still at the table are sent back to the menu.</source>
-        <translation>テーブルは全員に対して閉じられます。まだ着席している人はメニューに戻ります。</translation>
     </message>
     <message>
         <source>To your left</source>

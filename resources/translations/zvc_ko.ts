@@ -908,10 +908,6 @@
         <translation>자리를 넘겨받을 컴퓨터 플레이어가 없습니다.</translation>
     </message>
     <message>
-        <source>Could not connect to the table. Keep Wi‑Fi switched on (you do not need a network) and Bluetooth on, stay close to the host, and try again.</source>
-        <translation>테이블에 연결할 수 없습니다. Wi-Fi(네트워크는 필요 없음)와 블루투스를 켜 두고 호스트 가까이에서 다시 시도하세요.</translation>
-    </message>
-    <message>
         <source>The connection to the host was lost.</source>
         <translation>호스트와의 연결이 끊어졌습니다.</translation>
     </message>
@@ -1074,10 +1070,6 @@
     <message>
         <source>Spider</source>
         <translation>스파이더</translation>
-    </message>
-    <message>
-        <source>Rules</source>
-        <translation>규칙</translation>
     </message>
     <message>
         <source>The goal</source>
@@ -1632,10 +1624,6 @@
         <translation>남은 시간</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1초</translation>
-    </message>
-    <message>
         <source>More time</source>
         <translation>시간 연장</translation>
     </message>
@@ -1723,52 +1711,12 @@
         <translation>%1라운드</translation>
     </message>
     <message>
-        <source>Pot %1</source>
-        <translation>팟 %1</translation>
-    </message>
-    <message>
-        <source>Deck %1</source>
-        <translation>덱 %1</translation>
-    </message>
-    <message>
-        <source>Bomb!</source>
-        <translation>폭탄!</translation>
-    </message>
-    <message>
-        <source>Your turn. Beat the three nines or pass.</source>
-        <translation>당신 차례입니다. 9 트리플을 이기거나 패스하세요.</translation>
-    </message>
-    <message>
-        <source>That play does not beat the table.</source>
-        <translation>그 패로는 이길 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Round results</source>
-        <translation>라운드 결과</translation>
-    </message>
-    <message>
-        <source>went out first</source>
-        <translation>가장 먼저 났음</translation>
-    </message>
-    <message>
         <source>%1 cards left</source>
         <translation>%1장 남음</translation>
     </message>
     <message>
         <source>Watching</source>
         <translation>관전</translation>
-    </message>
-    <message>
-        <source>The host has paused the table.</source>
-        <translation>호스트가 테이블을 일시 정지했습니다.</translation>
-    </message>
-    <message>
-        <source>Seat 3 is free.</source>
-        <translation>3번 자리가 비어 있습니다.</translation>
-    </message>
-    <message>
-        <source>Sit at seat 3</source>
-        <translation>3번 자리에 앉기</translation>
     </message>
     <message>
         <source>Ask for a seat</source>
@@ -3803,10 +3751,6 @@
         <translation>지금 딜</translation>
     </message>
     <message>
-        <source>Raise: a strong start. Make them pay to see the flop.</source>
-        <translation>레이즈: 강한 시작입니다. 플롭을 보려면 대가를 치르게 하세요.</translation>
-    </message>
-    <message>
         <source>2×</source>
         <translation>2×</translation>
     </message>
@@ -4275,10 +4219,6 @@
         <translation>봇 추가</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>시작</translation>
-    </message>
-    <message>
         <source>%1 invites you</source>
         <translation>%1 님이 초대했습니다</translation>
     </message>
@@ -4725,10 +4665,6 @@
     <message>
         <source>The connection was lost. Looking for the table…</source>
         <translation>연결이 끊겼습니다. 테이블을 찾는 중…</translation>
-    </message>
-    <message>
-        <source>The table closes for everyone. Players still at the table are sent back to the menu.</source>
-        <translation>모두에게 테이블이 닫힙니다. 아직 테이블에 있는 플레이어는 메뉴로 돌아갑니다.</translation>
     </message>
     <message>
         <source>To your left</source>

@@ -908,10 +908,6 @@
         <translation>没有可让出座位的电脑玩家。</translation>
     </message>
     <message>
-        <source>Could not connect to the table. Keep Wi‑Fi switched on (you do not need a network) and Bluetooth on, stay close to the host, and try again.</source>
-        <translation>无法连接到牌桌。请保持无线局域网开启（无需连接网络）并打开蓝牙，靠近主持人后再试一次。</translation>
-    </message>
-    <message>
         <source>The connection to the host was lost.</source>
         <translation>与主持人的连接已断开。</translation>
     </message>
@@ -1074,10 +1070,6 @@
     <message>
         <source>Spider</source>
         <translation>蜘蛛纸牌</translation>
-    </message>
-    <message>
-        <source>Rules</source>
-        <translation>规则</translation>
     </message>
     <message>
         <source>The goal</source>
@@ -1632,10 +1624,6 @@
         <translation>剩余时间</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 秒</translation>
-    </message>
-    <message>
         <source>More time</source>
         <translation>加时</translation>
     </message>
@@ -1723,52 +1711,12 @@
         <translation>第 %1 局</translation>
     </message>
     <message>
-        <source>Pot %1</source>
-        <translation>底池 %1</translation>
-    </message>
-    <message>
-        <source>Deck %1</source>
-        <translation>牌堆 %1</translation>
-    </message>
-    <message>
-        <source>Bomb!</source>
-        <translation>炸弹！</translation>
-    </message>
-    <message>
-        <source>Your turn. Beat the three nines or pass.</source>
-        <translation>轮到你了。压过三个九或过牌。</translation>
-    </message>
-    <message>
-        <source>That play does not beat the table.</source>
-        <translation>这手牌压不过桌面。</translation>
-    </message>
-    <message>
-        <source>Round results</source>
-        <translation>本局结果</translation>
-    </message>
-    <message>
-        <source>went out first</source>
-        <translation>第一个出完</translation>
-    </message>
-    <message>
         <source>%1 cards left</source>
         <translation>剩 %1 张</translation>
     </message>
     <message>
         <source>Watching</source>
         <translation>观战</translation>
-    </message>
-    <message>
-        <source>The host has paused the table.</source>
-        <translation>房主暂停了牌桌。</translation>
-    </message>
-    <message>
-        <source>Seat 3 is free.</source>
-        <translation>3 号座位空着。</translation>
-    </message>
-    <message>
-        <source>Sit at seat 3</source>
-        <translation>坐到 3 号座位</translation>
     </message>
     <message>
         <source>Ask for a seat</source>
@@ -3771,10 +3719,6 @@
         <translation>立即发牌</translation>
     </message>
     <message>
-        <source>Raise: a strong start. Make them pay to see the flop.</source>
-        <translation>加注：起手很强，让他们付钱看翻牌。</translation>
-    </message>
-    <message>
         <source>2×</source>
         <translation>2×</translation>
     </message>
@@ -4275,10 +4219,6 @@
         <translation>添加机器人</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>开始</translation>
-    </message>
-    <message>
         <source>%1 invites you</source>
         <translation>%1 邀请你</translation>
     </message>
@@ -4725,10 +4665,6 @@
     <message>
         <source>The connection was lost. Looking for the table…</source>
         <translation>连接已断开。正在寻找牌桌…</translation>
-    </message>
-    <message>
-        <source>The table closes for everyone. Players still at the table are sent back to the menu.</source>
-        <translation>牌桌将对所有人关闭。仍在桌上的玩家会回到菜单。</translation>
     </message>
     <message>
         <source>To your left</source>

@@ -908,10 +908,6 @@
         <translation>沒有可讓出座位的電腦玩家。</translation>
     </message>
     <message>
-        <source>Could not connect to the table. Keep Wi‑Fi switched on (you do not need a network) and Bluetooth on, stay close to the host, and try again.</source>
-        <translation>無法連線到牌桌。請保持 Wi-Fi 開啟（不需要連上網路）並開啟藍牙，靠近主持人後再試一次。</translation>
-    </message>
-    <message>
         <source>The connection to the host was lost.</source>
         <translation>與主持人的連線已中斷。</translation>
     </message>
@@ -1074,10 +1070,6 @@
     <message>
         <source>Spider</source>
         <translation>蜘蛛紙牌</translation>
-    </message>
-    <message>
-        <source>Rules</source>
-        <translation>規則</translation>
     </message>
     <message>
         <source>The goal</source>
@@ -1632,10 +1624,6 @@
         <translation>剩餘時間</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 秒</translation>
-    </message>
-    <message>
         <source>More time</source>
         <translation>加時</translation>
     </message>
@@ -1723,52 +1711,12 @@
         <translation>第 %1 局</translation>
     </message>
     <message>
-        <source>Pot %1</source>
-        <translation>底池 %1</translation>
-    </message>
-    <message>
-        <source>Deck %1</source>
-        <translation>牌堆 %1</translation>
-    </message>
-    <message>
-        <source>Bomb!</source>
-        <translation>炸彈！</translation>
-    </message>
-    <message>
-        <source>Your turn. Beat the three nines or pass.</source>
-        <translation>輪到你了。壓過三個九或過牌。</translation>
-    </message>
-    <message>
-        <source>That play does not beat the table.</source>
-        <translation>這手牌壓不過桌面。</translation>
-    </message>
-    <message>
-        <source>Round results</source>
-        <translation>本局結果</translation>
-    </message>
-    <message>
-        <source>went out first</source>
-        <translation>第一個出完</translation>
-    </message>
-    <message>
         <source>%1 cards left</source>
         <translation>剩 %1 張</translation>
     </message>
     <message>
         <source>Watching</source>
         <translation>觀戰</translation>
-    </message>
-    <message>
-        <source>The host has paused the table.</source>
-        <translation>房主暫停了牌桌。</translation>
-    </message>
-    <message>
-        <source>Seat 3 is free.</source>
-        <translation>3 號座位空著。</translation>
-    </message>
-    <message>
-        <source>Sit at seat 3</source>
-        <translation>坐到 3 號座位</translation>
     </message>
     <message>
         <source>Ask for a seat</source>
@@ -3771,10 +3719,6 @@
         <translation>立即發牌</translation>
     </message>
     <message>
-        <source>Raise: a strong start. Make them pay to see the flop.</source>
-        <translation>加注：起手很強，讓他們付錢看翻牌。</translation>
-    </message>
-    <message>
         <source>2×</source>
         <translation>2×</translation>
     </message>
@@ -4275,10 +4219,6 @@
         <translation>加入機器人</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>開始</translation>
-    </message>
-    <message>
         <source>%1 invites you</source>
         <translation>%1 邀請你</translation>
     </message>
@@ -4725,10 +4665,6 @@
     <message>
         <source>The connection was lost. Looking for the table…</source>
         <translation>連線已中斷。正在尋找牌桌…</translation>
-    </message>
-    <message>
-        <source>The table closes for everyone. Players still at the table are sent back to the menu.</source>
-        <translation>牌桌將對所有人關閉。仍在桌上的玩家會回到選單。</translation>
     </message>
     <message>
         <source>To your left</source>

@@ -1,5 +1,11 @@
 #include "app/FontSet.h"
 
+#include "platform/AppLanguage.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
 namespace zv {
 
 namespace {
@@ -43,6 +49,69 @@ bool useNarrowedFonts() {
     const bool set = FcConfigSetCurrent(config);
     FcConfigDestroy(config);
     return set;
+}
+
+namespace {
+
+// A font file the configuration lists (the serif the views use), registered
+// and removed again to make Qt drop its font engines: each keeps the
+// substitutes it was made with, and Qt offers no other public way to drop
+// them. Empty when fontconfig finds none.
+QString anyFontFile() {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Noto Serif"));
+    if (!pattern) return {};
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    QString out;
+    FcChar8* file = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+        out = QString::fromUtf8(reinterpret_cast<const char*>(file));
+    if (match) FcPatternDestroy(match);
+    return out;
+}
+
+void dropFontEngines() {
+    static const QString file = anyFontFile();
+    if (file.isEmpty()) return;
+    const int id = QFontDatabase::addApplicationFont(file);
+    if (id >= 0) QFontDatabase::removeApplicationFont(id);
+}
+
+}  // namespace
+
+void useHanFace(const QString& face) {
+    static QString inUse;
+    if (face == inUse) return;
+    const QString serif = QStringLiteral("Noto Serif CJK ") + face;
+    const QString sans = QStringLiteral("Noto Sans CJK ") + face;
+    QStringList sansFamilies = {QStringLiteral("Noto Sans"), QStringLiteral("sans-serif")};
+    if (qGuiApp) {
+        const QStringList defaults = QGuiApplication::font().families();
+        if (!defaults.isEmpty() && !sansFamilies.contains(defaults.first())) sansFamilies << defaults.first();
+    }
+    for (const QString& family : {QStringLiteral("Noto Serif"), QStringLiteral("serif")}) {
+        QFont::removeSubstitutions(family);
+        QFont::insertSubstitution(family, serif);
+    }
+    for (const QString& family : sansFamilies) {
+        QFont::removeSubstitutions(family);
+        QFont::insertSubstitution(family, sans);
+    }
+    // Nothing was laid out with an earlier face before the first.
+    if (!inUse.isEmpty() && qGuiApp) dropFontEngines();
+    inUse = face;
+}
+
+void followInterfaceLanguageWithHanFace() {
+    Localization& localization = Localization::shared();
+    useHanFace(hanFace(localization.currentLanguageCode()));
+    static const QMetaObject::Connection connection =
+        QObject::connect(&localization, &Localization::languageChanged, &localization,
+                         [&localization] { useHanFace(hanFace(localization.currentLanguageCode())); });
+    Q_UNUSED(connection);
 }
 
 }  // namespace zv

@@ -9,6 +9,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QString>
+
 namespace zv {
 
 // The system's font configuration with those faces left out, its fonts
@@ -20,5 +22,19 @@ FcConfig* narrowedFontConfig();
 // before the application object exists; false (and the system's
 // configuration unchanged) if it could not be made.
 bool useNarrowedFonts();
+
+// Han characters in the face of the interface language. The families the
+// views name (Noto Serif, Noto Sans and the application's default) hold no
+// Han characters; Qt draws them with the family's substitutes first, then
+// with what fontconfig offers, which may be the Japanese forms for Chinese or
+// the reverse. This makes the serif and sans faces of Noto CJK for the
+// language ("SC", "TC", "JP" or "KR", see hanFace) the substitutes, and drops
+// the font engines Qt made with the earlier ones, so that every text laid
+// out from now on takes them.
+void useHanFace(const QString& face);
+
+// useHanFace for the language in force, now and after every change of the
+// interface language (before the views retranslate).
+void followInterfaceLanguageWithHanFace();
 
 }  // namespace zv

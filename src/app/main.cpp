@@ -161,6 +161,9 @@ int main(int argc, char* argv[]) {
     // Loading the settings puts the chosen interface language in force before
     // any text is looked up.
     zv::SettingsStore::shared();
+    // Han characters in the face of that language, before any text is laid
+    // out and before the views retranslate on a change.
+    zv::followInterfaceLanguageWithHanFace();
 
     zv::Updater updater;
     zv::AppInfo appInfo(&updater);

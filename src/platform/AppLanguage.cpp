@@ -104,6 +104,20 @@ QLocale appLanguageLocale(AppLanguage language) {
     }
 }
 
+HanForms chineseTitleForms(const QString& code) {
+    return code.startsWith(QLatin1String("zh-Hans")) ? HanForms::simplified : HanForms::traditional;
+}
+
+QString hanFace(const QString& code, HanForms textForms) {
+    if (code.startsWith(QLatin1String("zh-Hans"))) return QStringLiteral("SC");
+    if (code.startsWith(QLatin1String("zh-Hant"))) return QStringLiteral("TC");
+    if (code == QLatin1String("ja")) return QStringLiteral("JP");
+    if (code == QLatin1String("ko")) return QStringLiteral("KR");
+    return textForms == HanForms::simplified ? QStringLiteral("SC") : QStringLiteral("TC");
+}
+
+QString hanFace(const QString& code) { return hanFace(code, chineseTitleForms(code)); }
+
 Localization::Localization() {
     currentCode_ = systemLanguageCode();
     // Code without Qt looks its texts up through the same tables.

@@ -36,6 +36,21 @@ std::optional<QString> displayName(AppLanguage language);
 // The locale the views use: the system's for `system`, else the language's.
 QLocale appLanguageLocale(AppLanguage language);
 
+// The forms a text's Han characters are written in.
+enum class HanForms { simplified, traditional };
+
+// The forms of the Chinese titles of the games in the interface language
+// `code`: simplified when it begins with "zh-Hans", traditional otherwise.
+HanForms chineseTitleForms(const QString& code);
+
+// The face of Noto CJK ("SC", "TC", "JP" or "KR") that draws Han characters
+// in the interface language `code`: the language's own for Chinese, Japanese
+// and Korean, so that no Chinese text shows Japanese forms nor the reverse;
+// for the other languages, the face of the forms the text is written in.
+QString hanFace(const QString& code, HanForms textForms);
+// The same for a text in the forms of the language's Chinese titles.
+QString hanFace(const QString& code);
+
 // The translation context every table uses.
 inline constexpr char kTranslationContext[] = "ZanvikCards";
 

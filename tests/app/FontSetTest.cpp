@@ -1,5 +1,12 @@
 #include "app/FontSet.h"
 
+#include "platform/AppLanguage.h"
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -63,6 +70,54 @@ TEST(NarrowedFonts, LeaveOutCondensedAndLightFacesOnly) {
 
     FcConfigDestroy(narrowed);
     FcConfigDestroy(system);
+}
+
+// The families whose glyphs draw a text in a font, in order of the runs.
+QStringList familiesDrawing(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList out;
+    for (const QGlyphRun& run : layout.glyphRuns()) out << run.rawFont().familyName();
+    return out;
+}
+
+struct HanFaceTest : ::testing::Test {
+    void TearDown() override {
+        zv::Localization::shared().setSystemLanguagesForTesting({QStringLiteral("en-US")});
+        zv::Localization::shared().apply(zv::AppLanguage::system);
+    }
+};
+
+// After each switch of the language, a Han text in the views' families is
+// drawn with the language's face of Noto CJK (the Latin letter stays in the
+// family itself); switching back and forth shows no face of an earlier one.
+TEST_F(HanFaceTest, HanTextTakesTheFaceOfEachLanguageInTurn) {
+    zv::followInterfaceLanguageWithHanFace();
+    struct Case {
+        zv::AppLanguage language;
+        const char* face;
+    };
+    const Case cases[] = {
+        {zv::AppLanguage::ja, "JP"}, {zv::AppLanguage::zhHans, "SC"}, {zv::AppLanguage::zhHant, "TC"},
+        {zv::AppLanguage::ko, "KR"}, {zv::AppLanguage::ja, "JP"},     {zv::AppLanguage::de, "TC"},
+        {zv::AppLanguage::zhHans, "SC"}, {zv::AppLanguage::en, "TC"},
+    };
+    const QString text = QStringLiteral("A 直骨");
+    for (const Case& c : cases) {
+        zv::Localization::shared().apply(c.language);
+        const std::string language(zv::rawValue(c.language));
+        for (const char* kind : {"Serif", "Sans"}) {
+            QFont font(QStringLiteral("Noto ") + QLatin1String(kind));
+            font.setPixelSize(16);
+            const QStringList families = familiesDrawing(text, font);
+            const QString expected = QStringLiteral("Noto %1 CJK %2").arg(QLatin1String(kind), QLatin1String(c.face));
+            EXPECT_TRUE(families.contains(expected)) << language << ": " << families.join(QLatin1Char(',')).toStdString();
+            EXPECT_TRUE(families.contains(font.family())) << language << ": " << families.join(QLatin1Char(',')).toStdString();
+            EXPECT_EQ(families.size(), 2) << language << ": " << families.join(QLatin1Char(',')).toStdString();
+        }
+    }
 }
 
 }  // namespace

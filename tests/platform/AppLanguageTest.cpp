@@ -23,6 +23,33 @@ TEST(AppLanguageTest, RawValuesMatchExactlyAndRoundTrip) {
     EXPECT_EQ(zv::appLanguageLocale(AppLanguage::zhHant).script(), QLocale::TraditionalHanScript);
 }
 
+// Han characters take the interface language's face; where the language
+// has none (en, fr, de, es), the face of the text's own forms, and the
+// Chinese titles there are in traditional forms.
+TEST(AppLanguageTest, HanFaceFollowsTheLanguageElseTheTextsForms) {
+    using zv::HanForms;
+    struct Case {
+        const char* code;
+        const char* face;            // for a text in the language's title forms
+        const char* simplifiedText;  // for a text in simplified forms
+        const char* traditionalText; // for a text in traditional forms
+    };
+    const Case cases[] = {
+        {"zh-Hans", "SC", "SC", "SC"}, {"zh-Hant", "TC", "TC", "TC"}, {"ja", "JP", "JP", "JP"},
+        {"ko", "KR", "KR", "KR"},      {"en", "TC", "SC", "TC"},      {"de", "TC", "SC", "TC"},
+        {"fr", "TC", "SC", "TC"},      {"es", "TC", "SC", "TC"},
+    };
+    for (const Case& c : cases) {
+        const QString code = QString::fromLatin1(c.code);
+        EXPECT_EQ(zv::hanFace(code), QLatin1String(c.face)) << c.code;
+        EXPECT_EQ(zv::hanFace(code, HanForms::simplified), QLatin1String(c.simplifiedText)) << c.code;
+        EXPECT_EQ(zv::hanFace(code, HanForms::traditional), QLatin1String(c.traditionalText)) << c.code;
+    }
+    EXPECT_EQ(zv::chineseTitleForms(QStringLiteral("zh-Hans")), HanForms::simplified);
+    for (const char* code : {"zh-Hant", "ja", "ko", "en", "de"})
+        EXPECT_EQ(zv::chineseTitleForms(QString::fromLatin1(code)), HanForms::traditional) << code;
+}
+
 struct LocalizationTest : ::testing::Test {
     Localization& l = Localization::shared();
     void TearDown() override {

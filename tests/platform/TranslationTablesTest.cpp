@@ -40,6 +40,7 @@ struct Message {
     QString comment;
     bool numerus = false;
     bool finished = true;
+    QString type;              // of its translation: "", "unfinished", "obsolete" or "vanished"
     QStringList translations;  // one, or one per plural form
     QString where;             // the first place the sources use it
     int sourceCount = 0;       // <source> elements: exactly one in a sound message
@@ -82,8 +83,8 @@ std::vector<Message> readMessages(const QString& path) {
                             QLatin1Char(':') + xml.attributes().value(QLatin1String("line")).toString();
         } else if (name == QLatin1String("translation")) {
             ++message.translationCount;
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            message.finished = type.isEmpty();
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            message.finished = message.type.isEmpty();
             message.translations.clear();
             if (message.numerus) {
                 while (xml.readNextStartElement()) message.translations << xml.readElementText();
@@ -103,7 +104,7 @@ std::map<Key, Message> readTable(const QString& path) {
 }
 
 // The texts of the program, as lupdate finds them in the sources.
-std::map<Key, Message> programTexts(const QTemporaryDir& scratch) {
+std::map<Key, Message> findProgramTexts(const QTemporaryDir& scratch) {
     QStringList files;
     QDirIterator it(QStringLiteral(ZVC_SOURCE_DIR "/src"),
                     {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml"), QStringLiteral("*.js")},
@@ -129,11 +130,22 @@ std::map<Key, Message> programTexts(const QTemporaryDir& scratch) {
     return readTable(found);
 }
 
+// lupdate reads every source: once for all the cases.
+const std::map<Key, Message>& programTexts() {
+    static const std::map<Key, Message> texts = [] {
+        const QTemporaryDir scratch;
+        EXPECT_TRUE(scratch.isValid());
+        return findProgramTexts(scratch);
+    }();
+    return texts;
+}
+
 bool hasWords(const QString& text) { return text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}"))); }
 
-// The inserted values of a text: %1 … %9, and %n.
+// The inserted values of a text: %1 … %99 and %n, each also in its
+// localized form (%L1, %Ln), which formats the number for the language.
 std::multiset<QString> insertions(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("%[1-9n]"));
+    static const QRegularExpression pattern(QStringLiteral("%L?(?:[1-9][0-9]?|n)"));
     std::multiset<QString> out;
     for (auto match = pattern.globalMatch(text); match.hasNext();) out.insert(match.next().captured());
     return out;
@@ -173,9 +185,7 @@ TEST(TranslationTables, HoldEachTextOnceInAMessageOfItsOwn) {
 }
 
 TEST(TranslationTables, HoldEveryTextTheProgramShows) {
-    const QTemporaryDir scratch;
-    ASSERT_TRUE(scratch.isValid());
-    const std::map<Key, Message> texts = programTexts(scratch);
+    const std::map<Key, Message>& texts = programTexts();
     // lupdate read the sources: a text of the venue and one kept in a table of constants.
     ASSERT_TRUE(texts.count({QStringLiteral("Play money only. No real-money gambling."), QString()}));
     ASSERT_TRUE(texts.count({QStringLiteral("Win 3 hands"), QString()}));
@@ -215,6 +225,88 @@ TEST(TranslationTables, KeepTheInsertedValuesOfEveryText) {
                     << translation.toStdString() << "\"";
         }
     }
+}
+
+// A table keeps only the texts the program still shows: a message whose
+// text no source hands to a translating call any more (the reference pages
+// count as no source) is dead weight every translator has to read past, and
+// lupdate's own marks (unfinished, obsolete, vanished) mean the table was
+// left half updated.
+TEST(TranslationTables, KeepNoObsoleteEntry) {
+    const std::map<Key, Message>& texts = programTexts();
+    ASSERT_FALSE(texts.empty());
+    std::set<QString> sources;
+    for (const auto& [key, text] : texts) sources.insert(key.first);
+    for (const QString& path : tablePaths()) {
+        const std::string language = languageOf(path).toStdString();
+        for (const Message& message : readMessages(path)) {
+            const std::string what = language + ": \"" + message.source.toStdString() + "\"";
+            EXPECT_TRUE(message.type.isEmpty())
+                << "a message marked type=\"" << message.type.toStdString() << "\": " << what;
+            // A message without a comment serves the text with any comment.
+            const bool used = texts.count({message.source, message.comment}) ||
+                              (message.comment.isEmpty() && sources.count(message.source));
+            EXPECT_TRUE(used) << "obsolete: " << what
+                              << (message.comment.isEmpty() ? std::string()
+                                                            : " (comment \"" + message.comment.toStdString() + "\")")
+                              << " is handed to no translating call in src (reference pages left out); remove it";
+        }
+    }
+}
+
+// Markup in a text: a tag (<b>, <br/>, <font color=…>, </i>) or an entity
+// left over after the XML's own escaping is undone (&nbsp;, &#160;, &amp;).
+bool hasMarkup(const QString& text) {
+    static const QRegularExpression tag(QStringLiteral("<\\s*/?\\s*[A-Za-z][A-Za-z0-9]*(\\s[^<>]*)?/?\\s*>"));
+    static const QRegularExpression entity(QStringLiteral("&(#[0-9]+|#[xX][0-9A-Fa-f]+|[A-Za-z][A-Za-z0-9]*);"));
+    return text.contains(tag) || text.contains(entity);
+}
+
+TEST(TranslationTables, MarkupIsReadAsMarkup) {
+    for (const char* text : {"<b>Win</b>", "Line<br>", "Line<br/>", "<font color=\"red\">Bust</font>", "</i>",
+                             "Deal&nbsp;again", "&#160;", "&#xA0;", "Bed &amp; board"})
+        EXPECT_TRUE(hasMarkup(QString::fromUtf8(text))) << text;
+    for (const char* text : {"< Back", "3 < 5 > 2", "Hold & draw", "A&B", "%1 · %2", "Q & A"})
+        EXPECT_FALSE(hasMarkup(QString::fromUtf8(text))) << text;
+}
+
+// Every text is shown as plain text: a tag or an entity would show as it
+// stands, in every language.
+TEST(TranslationTables, HoldNoMarkup) {
+    for (const auto& [key, text] : programTexts())
+        EXPECT_FALSE(hasMarkup(key.first)) << "markup in a text of the program: \"" << key.first.toStdString()
+                                           << "\" (" << text.where.toStdString() << ")";
+    for (const QString& path : tablePaths()) {
+        const std::string language = languageOf(path).toStdString();
+        for (const Message& message : readMessages(path)) {
+            EXPECT_FALSE(hasMarkup(message.source)) << "markup in a text: " << language << ": \""
+                                                    << message.source.toStdString() << "\"";
+            for (const QString& translation : message.translations)
+                EXPECT_FALSE(hasMarkup(translation)) << "markup in a translation: " << language << ": \""
+                                                     << message.source.toStdString() << "\" → \""
+                                                     << translation.toStdString() << "\"";
+        }
+    }
+}
+
+// The inserted values are compared as they are written: a translation that
+// drops the locale's number format (%L1 → %1) or a count (%n) differs.
+TEST(TranslationTables, InsertedValuesIncludeCountsAndLocalizedNumbers) {
+    struct Case {
+        const char* source;
+        const char* translation;
+        bool same;
+    };
+    const Case cases[] = {
+        {"%n rounds", "%n Runden", true},       {"%n rounds", "Runden", false},
+        {"%L1 chips", "%L1 Chips", true},       {"%L1 chips", "%1 Chips", false},
+        {"%Ln hands", "%n Hände", false},       {"%1 of %2", "%2 sur %1", true},
+        {"%1 of %2", "%1 sur %1", false},       {"Seat %10", "Platz %10", true},
+        {"Seat %10", "Platz %1", false},        {"100% sure", "100 % sûr", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(insertions(QString::fromUtf8(c.source)) == insertions(QString::fromUtf8(c.translation)), c.same)
+            << c.source << " → " << c.translation;
 }
 
 }  // namespace

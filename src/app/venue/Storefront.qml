@@ -85,7 +85,7 @@ Item {
                     height: implicitHeight
                     text: root.chineseSign
                     horizontalAlignment: Text.AlignHCenter
-                    font.family: root.hall ? "Noto Serif CJK TC" : "Noto Serif CJK SC"
+                    font.family: root.hall ? ZVLanguage.hanSerifTraditional : ZVLanguage.hanSerifSimplified
                     font.weight: Font.Black
                     font.pixelSize: Math.max(1, 0.058 * shop.width)
                     fontSizeMode: Text.HorizontalFit

@@ -14,20 +14,20 @@ std::optional<Row> rowFromRaw(std::int64_t raw) noexcept {
 
 std::string_view englishTitle(Row row) noexcept {
     switch (row) {
-        case Row::front: return "Front row";
-        case Row::middle: return "Middle row";
-        case Row::back: return "Back row";
+        case Row::front: return englishText("Front row");
+        case Row::middle: return englishText("Middle row");
+        case Row::back: return englishText("Back row");
     }
-    return "Front row";
+    return englishText("Front row");
 }
 
 std::string_view englishCaption(Row row) noexcept {
     switch (row) {
-        case Row::front: return "FRONT";
-        case Row::middle: return "MIDDLE";
-        case Row::back: return "BACK";
+        case Row::front: return englishText("FRONT");
+        case Row::middle: return englishText("MIDDLE");
+        case Row::back: return englishText("BACK");
     }
-    return "FRONT";
+    return englishText("FRONT");
 }
 
 std::string title(Row row) { return tr(englishTitle(row)); }

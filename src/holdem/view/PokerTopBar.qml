@@ -107,7 +107,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: bar.model ? bar.model.plaqueTitle : ""
                     textFormat: Text.PlainText
-                    font.family: "Noto Serif CJK SC"
+                    font.family: ZVLanguage.hanSerif
                     font.weight: Font.Black
                     font.pixelSize: 16
                     color: ZVPalette.goldLight

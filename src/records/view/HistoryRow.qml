@@ -102,7 +102,7 @@ WoodPanel {
                 text: row.chineseTitle
                 textFormat: Text.PlainText
                 color: ZVPalette.goldLight
-                font.family: "Noto Serif CJK SC"
+                font.family: ZVLanguage.hanSerif
                 font.weight: Font.Black
                 font.pixelSize: 12
             }

@@ -76,7 +76,7 @@ Item {
                     text: root.chinese
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
-                    font.family: "Noto Serif CJK SC"
+                    font.family: ZVLanguage.hanSerif
                     font.weight: Font.Black
                     font.pixelSize: 16
                     fontSizeMode: Text.HorizontalFit

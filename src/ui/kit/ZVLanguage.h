@@ -5,6 +5,11 @@
 // when we have it, else "en"; it changes whenever a language is applied.
 //
 //   readonly property bool simplified: ZVLanguage.code.startsWith("zh-Hans")
+//
+// and the serif CJK family that draws Han characters in that language (see
+// hanFace in platform/AppLanguage.h): hanSerif for the games' Chinese
+// titles, which follow the language, and hanSerifSimplified and
+// hanSerifTraditional for a text whose forms are fixed (the shop signs).
 
 #include <QObject>
 #include <QString>
@@ -17,11 +22,17 @@ class ZVLanguage : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QString code READ code NOTIFY codeChanged)
+    Q_PROPERTY(QString hanSerif READ hanSerif NOTIFY codeChanged)
+    Q_PROPERTY(QString hanSerifSimplified READ hanSerifSimplified NOTIFY codeChanged)
+    Q_PROPERTY(QString hanSerifTraditional READ hanSerifTraditional NOTIFY codeChanged)
 
 public:
     explicit ZVLanguage(QObject* parent = nullptr);
 
     QString code() const;
+    QString hanSerif() const;
+    QString hanSerifSimplified() const;
+    QString hanSerifTraditional() const;
 
 signals:
     // After every change of the interface language (numbers are then
