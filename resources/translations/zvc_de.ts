@@ -928,20 +928,8 @@
         <translation>gerade eben</translation>
     </message>
     <message>
-        <source>1 hour ago</source>
-        <translation>vor 1 Stunde</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>vor %1 Stunden</translation>
-    </message>
-    <message>
         <source>yesterday</source>
         <translation>gestern</translation>
-    </message>
-    <message>
-        <source>%1 days ago</source>
-        <translation>vor %1 Tagen</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1718,6 +1706,32 @@
     <message>
         <source>%1 cards left</source>
         <translation>noch %1 Karten</translation>
+        <source>Pot %1</source>
+        <translation>Pott %1</translation>
+    </message>
+    <message>
+        <source>Deck %1</source>
+        <translation>Stapel %1</translation>
+    </message>
+    <message>
+        <source>Bomb!</source>
+        <translation>Bombe!</translation>
+    </message>
+    <message>
+        <source>Your turn. Beat the three nines or pass.</source>
+        <translation>Du bist dran. Stich die drei Neunen oder passe.</translation>
+    </message>
+    <message>
+        <source>That play does not beat the table.</source>
+        <translation>Dieser Zug sticht nicht.</translation>
+    </message>
+    <message>
+        <source>Round results</source>
+        <translation>Rundenergebnis</translation>
+    </message>
+    <message>
+        <source>went out first</source>
+        <translation>zuerst fertig</translation>
     </message>
     <message>
         <source>Watching</source>
@@ -1852,10 +1866,6 @@
         <translation>raus</translation>
     </message>
     <message>
-        <source>1 card left</source>
-        <translation>1 Karte übrig</translation>
-    </message>
-    <message>
         <source>A sharp player would pass here.</source>
         <translation>Ein guter Spieler würde hier passen.</translation>
     </message>
@@ -1942,10 +1952,6 @@
     <message>
         <source>%1 buried the bottom</source>
         <translation>%1 hat den Boden abgelegt</translation>
-    </message>
-    <message>
-        <source>%1 buried the bottom (%2 points)</source>
-        <translation>%1 hat den Boden abgelegt (%2 Punkte)</translation>
     </message>
     <message>
         <source>Nobody declared. %1 is the banker and chooses the trump suit.</source>
@@ -2232,14 +2238,6 @@
         <translation>Großmeister</translation>
     </message>
     <message>
-        <source>%1 of %2 games saved</source>
-        <translation>%1 von %2 Spielen gespeichert</translation>
-    </message>
-    <message>
-        <source>%1 of %2 hands saved</source>
-        <translation>%1 von %2 Händen gespeichert</translation>
-    </message>
-    <message>
         <source>The hand history is full. The next hand replaces the oldest one (starred hands are kept).</source>
         <translation>Der Handverlauf ist voll. Die nächste Hand ersetzt die älteste (markierte Hände bleiben erhalten).</translation>
     </message>
@@ -2348,10 +2346,6 @@
         <translation>Plätze</translation>
     </message>
     <message>
-        <source>%1 seats</source>
-        <translation>%1 Plätze</translation>
-    </message>
-    <message>
         <source>Record this game</source>
         <translation>Dieses Spiel aufzeichnen</translation>
     </message>
@@ -2444,14 +2438,6 @@
         <translation>Verwerfen</translation>
     </message>
     <message>
-        <source>1 saved game. Watch it again.</source>
-        <translation>1 gespeichertes Spiel. Sieh es dir noch einmal an.</translation>
-    </message>
-    <message>
-        <source>%1 saved games. Watch them again.</source>
-        <translation>%1 gespeicherte Spiele. Sieh sie dir noch einmal an.</translation>
-    </message>
-    <message>
         <source>Sit &amp; Go tournaments and cash tables</source>
         <translation>Sit-&amp;-Go-Turniere und Cash-Tische</translation>
     </message>
@@ -2462,10 +2448,6 @@
     <message>
         <source>Start a game right away.</source>
         <translation>Starte sofort ein Spiel.</translation>
-    </message>
-    <message>
-        <source>%1 chips</source>
-        <translation>%1 Chips</translation>
     </message>
     <message>
         <source>Discard the saved game?</source>
@@ -3320,14 +3302,6 @@
         <translation>Die Bauern gewinnen</translation>
     </message>
     <message>
-        <source>1 bomb ×%1</source>
-        <translation>1 Bombe ×%1</translation>
-    </message>
-    <message>
-        <source>%1 bombs ×%2</source>
-        <translation>%1 Bomben ×%2</translation>
-    </message>
-    <message>
         <source>Spring ×2</source>
         <translation>Frühling ×2</translation>
     </message>
@@ -3470,10 +3444,6 @@
     <message>
         <source>The peasants win the round</source>
         <translation>Die Bauern gewinnen die Runde</translation>
-    </message>
-    <message>
-        <source>(%1 bombs)</source>
-        <translation>(%1 Bomben)</translation>
     </message>
     <message>
         <source>spring</source>
@@ -3968,10 +3938,6 @@
         <translation>Unentschieden. Noch eine Runde?</translation>
     </message>
     <message>
-        <source>Refill %1 chips</source>
-        <translation>%1 Chips nachfüllen</translation>
-    </message>
-    <message>
         <source>SURR</source>
         <translation>AUFG</translation>
     </message>
@@ -4080,10 +4046,6 @@
         <translation>Du hast %1 verloren</translation>
     </message>
     <message>
-        <source>You lost %1 chips. Deal again?</source>
-        <translation>Du hast %1 Chips verloren. Noch eine Runde?</translation>
-    </message>
-    <message>
         <source>You sit down at the next round.</source>
         <translation>Du setzt dich in der nächsten Runde dazu.</translation>
     </message>
@@ -4108,20 +4070,12 @@
         <translation>Du hast %1 gewonnen</translation>
     </message>
     <message>
-        <source>You won %1 chips. Deal again?</source>
-        <translation>Du hast %1 Chips gewonnen. Noch eine Runde?</translation>
-    </message>
-    <message>
         <source>choosing a bet</source>
         <translation>wählt den Einsatz</translation>
     </message>
     <message>
         <source>hole card</source>
         <translation>verdeckte Karte</translation>
-    </message>
-    <message>
-        <source>%1 cards in the shoe</source>
-        <translation>%1 Karten im Schlitten</translation>
     </message>
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
@@ -4194,10 +4148,6 @@
     <message>
         <source>These friends get your invitation when you press Play.</source>
         <translation>Diese Freunde erhalten deine Einladung, wenn du auf „Spielen“ tippst.</translation>
-    </message>
-    <message>
-        <source>Pick up to %1 friends. They get your invitation when you press Play.</source>
-        <translation>Wähle bis zu %1 Freunde. Sie erhalten deine Einladung, wenn du auf „Spielen“ tippst.</translation>
     </message>
     <message>
         <source>No friends yet. Friends are the contacts of your online account who share their presence with you.</source>
@@ -4984,14 +4934,6 @@
         <translation>Diese Karten hast du nicht auf der Hand.</translation>
     </message>
     <message>
-        <source>Play 1 card to match the lead.</source>
-        <translation>Spiel 1 Karte, wie ausgespielt.</translation>
-    </message>
-    <message>
-        <source>Play %1 cards to match the lead.</source>
-        <translation>Spiel %1 Karten, so viele wie ausgespielt.</translation>
-    </message>
-    <message>
         <source>A lead must be one suit. All trumps count as one suit.</source>
         <translation>Ausgespielt wird nur eine Farbe. Alle Trümpfe zählen als eine Farbe.</translation>
     </message>
@@ -5056,24 +4998,12 @@
         <translation>Der Wurf von %1 ist gescheitert</translation>
     </message>
     <message>
-        <source>You threw %1 cards</source>
-        <translation>Du hast %1 Karten geworfen</translation>
-    </message>
-    <message>
-        <source>%1 threw %2 cards</source>
-        <translation>%1 hat %2 Karten geworfen</translation>
-    </message>
-    <message>
         <source>Time's up · bottom buried for you</source>
         <translation>Zeit abgelaufen · Boden für dich abgelegt</translation>
     </message>
     <message>
         <source>Time's up · trump chosen for you</source>
         <translation>Zeit abgelaufen · Trumpf für dich gewählt</translation>
-    </message>
-    <message>
-        <source>Pick exactly %1 cards to put in the bottom (%2 picked).</source>
-        <translation>Wähle genau %1 Karten für den Boden (%2 gewählt).</translation>
     </message>
     <message>
         <source>Deal %1 · levels %2 – %3</source>
@@ -5134,14 +5064,6 @@
     <message>
         <source>%1, declared by you. Others can overturn it with a pair.</source>
         <translation>%1, von dir angesagt. Die anderen können das mit einem Paar überbieten.</translation>
-    </message>
-    <message>
-        <source>+%1 levels</source>
-        <translation>+%1 Stufen</translation>
-    </message>
-    <message>
-        <source>+1 level</source>
-        <translation>+1 Stufe</translation>
     </message>
     <message>
         <source>Attackers' points</source>
@@ -5256,28 +5178,12 @@
         <translation>Mit einem Paar überbieten</translation>
     </message>
     <message>
-        <source>Play %1 cards. Follow the suit led if you can.</source>
-        <translation>Spiele %1 Karten. Bediene die ausgespielte Farbe, wenn du kannst.</translation>
-    </message>
-    <message>
-        <source>Play 1 card. Follow the suit led if you can.</source>
-        <translation>Spiele 1 Karte. Bediene die ausgespielte Farbe, wenn du kannst.</translation>
-    </message>
-    <message>
         <source>Shengji · to 6</source>
         <translation>Shengji · bis 6</translation>
     </message>
     <message>
         <source>Shengji · to Ace</source>
         <translation>Shengji · bis zum Ass</translation>
-    </message>
-    <message>
-        <source>The bottom was worth %1 points, multiplied by %2 by the last trick.</source>
-        <translation>Der Boden war %1 Punkte wert, durch den letzten Stich mal %2.</translation>
-    </message>
-    <message>
-        <source>The bottom was worth %1 points: doubled by the last trick.</source>
-        <translation>Der Boden war %1 Punkte wert: durch den letzten Stich verdoppelt.</translation>
     </message>
     <message>
         <source>Their team wins the deal</source>
@@ -5412,10 +5318,6 @@
         <translation>Wähle zuerst Karten, dann tippe auf eine Reihe.</translation>
     </message>
     <message>
-        <source>Only %1 more fit in the %2.</source>
-        <translation>%2: nur noch %1 Karte(n) Platz.</translation>
-    </message>
-    <message>
         <source>Set all thirteen cards: 3 in front, 5 in the middle, 5 at the back.</source>
         <translation>Lege alle dreizehn Karten: 3 vorne, 5 in der Mitte, 5 hinten.</translation>
     </message>
@@ -5452,10 +5354,6 @@
         <translation>Warten, bis die anderen gelegt haben…</translation>
     </message>
     <message>
-        <source>Tap the row for the %1 selected card(s).</source>
-        <translation>Tippe auf die Reihe für die %1 gewählten Karte(n).</translation>
-    </message>
-    <message>
         <source>Tap cards, then a row. 3 in front, 5 in the middle, 5 at the back.</source>
         <translation>Tippe auf Karten, dann auf eine Reihe. 3 vorne, 5 in der Mitte, 5 hinten.</translation>
     </message>
@@ -5466,10 +5364,6 @@
     <message>
         <source>Even round</source>
         <translation>Unentschiedene Runde</translation>
-    </message>
-    <message>
-        <source>%1 shot(s)</source>
-        <translation>%1 Schuss/Schüsse</translation>
     </message>
     <message>
         <source>Hand %1 · you %2</source>
@@ -5708,13 +5602,229 @@
         <source>Step</source>
         <translation>Schritt</translation>
     </message>
-    <message>
-        <source>1 saved Hold&apos;em hand. Replay it.</source>
-        <translation>1 gespeicherte Hold&apos;em-Hand. Sieh sie dir noch einmal an.</translation>
+    <message numerus="yes">
+        <source>%n saved games. Watch them again.</source>
+        <comment>1 saved game. Watch it again.</comment>
+        <translation>
+            <numerusform>%n gespeichertes Spiel. Sieh es dir noch einmal an.</numerusform>
+            <numerusform>%n gespeicherte Spiele. Sieh sie dir noch einmal an.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 saved Hold&apos;em hands. Replay them.</source>
-        <translation>%1 gespeicherte Hold&apos;em-Hände. Sieh sie dir noch einmal an.</translation>
+    <message numerus="yes">
+        <source>%n saved Hold&apos;em hands. Replay them.</source>
+        <comment>1 saved Hold&apos;em hand. Replay it.</comment>
+        <translation>
+            <numerusform>%n gespeicherte Hold&apos;em-Hand. Sieh sie dir noch einmal an.</numerusform>
+            <numerusform>%n gespeicherte Hold&apos;em-Hände. Sieh sie dir noch einmal an.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 chips</source>
+        <comment>%1 chip</comment>
+        <translation>
+            <numerusform>%1 Chip</numerusform>
+            <numerusform>%1 Chips</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n hands saved</source>
+        <comment>%1 of 1 hand saved</comment>
+        <translation>
+            <numerusform>%1 von %n Hand gespeichert</numerusform>
+            <numerusform>%1 von %n Händen gespeichert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n games saved</source>
+        <comment>%1 of 1 game saved</comment>
+        <translation>
+            <numerusform>%1 von %n Spiel gespeichert</numerusform>
+            <numerusform>%1 von %n Spielen gespeichert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seats</source>
+        <comment>1 seat</comment>
+        <translation>
+            <numerusform>%n Platz</numerusform>
+            <numerusform>%n Plätze</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Refill %1 chips</source>
+        <comment>Refill %1 chip</comment>
+        <translation>
+            <numerusform>%1 Chip nachfüllen</numerusform>
+            <numerusform>%1 Chips nachfüllen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick up to %n friends. They get your invitation when you press Play.</source>
+        <comment>Pick up to 1 friend. They get your invitation when you press Play.</comment>
+        <translation>
+            <numerusform>Wähle bis zu %n Freund. Er erhält deine Einladung, wenn du auf „Spielen“ tippst.</numerusform>
+            <numerusform>Wähle bis zu %n Freunde. Sie erhalten deine Einladung, wenn du auf „Spielen“ tippst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tap the row for the %n selected cards.</source>
+        <comment>Tap the row for the 1 selected card.</comment>
+        <translation>
+            <numerusform>Tippe auf die Reihe für die %n gewählte Karte.</numerusform>
+            <numerusform>Tippe auf die Reihe für die %n gewählten Karten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shots</source>
+        <comment>1 shot</comment>
+        <translation>
+            <numerusform>%n Schuss</numerusform>
+            <numerusform>%n Schüsse</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n more fit in the %1.</source>
+        <comment>Only 1 more fit in the %1.</comment>
+        <translation>
+            <numerusform>%1: nur noch %n Karte Platz.</numerusform>
+            <numerusform>%1: nur noch %n Karten Platz.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards left</source>
+        <comment>1 card left</comment>
+        <translation>
+            <numerusform>noch %n Karte</numerusform>
+            <numerusform>noch %n Karten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bombs ×%1</source>
+        <comment>1 bomb ×%1</comment>
+        <translation>
+            <numerusform>%n Bombe ×%1</numerusform>
+            <numerusform>%n Bomben ×%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n bombs)</source>
+        <comment>(1 bomb)</comment>
+        <translation>
+            <numerusform>(%n Bombe)</numerusform>
+            <numerusform>(%n Bomben)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play %n cards to match the lead.</source>
+        <comment>Play 1 card to match the lead.</comment>
+        <translation>
+            <numerusform>Spiel %n Karte, wie ausgespielt.</numerusform>
+            <numerusform>Spiel %n Karten, so viele wie ausgespielt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You threw %n cards</source>
+        <comment>You threw 1 card</comment>
+        <translation>
+            <numerusform>Du hast %n Karte geworfen</numerusform>
+            <numerusform>Du hast %n Karten geworfen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 threw %n cards</source>
+        <comment>%1 threw 1 card</comment>
+        <translation>
+            <numerusform>%1 hat %n Karte geworfen</numerusform>
+            <numerusform>%1 hat %n Karten geworfen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick exactly %n cards to put in the bottom (%1 picked).</source>
+        <comment>Pick exactly 1 card to put in the bottom (%1 picked).</comment>
+        <translation>
+            <numerusform>Wähle genau %n Karte für den Boden (%1 gewählt).</numerusform>
+            <numerusform>Wähle genau %n Karten für den Boden (%1 gewählt).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play %n cards. Follow the suit led if you can.</source>
+        <comment>Play 1 card. Follow the suit led if you can.</comment>
+        <translation>
+            <numerusform>Spiele %n Karte. Bediene die ausgespielte Farbe, wenn du kannst.</numerusform>
+            <numerusform>Spiele %n Karten. Bediene die ausgespielte Farbe, wenn du kannst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n levels</source>
+        <comment>+1 level</comment>
+        <translation>
+            <numerusform>+%n Stufe</numerusform>
+            <numerusform>+%n Stufen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The bottom was worth %n points: doubled by the last trick.</source>
+        <comment>The bottom was worth 1 point: doubled by the last trick.</comment>
+        <translation>
+            <numerusform>Der Boden war %n Punkt wert: durch den letzten Stich verdoppelt.</numerusform>
+            <numerusform>Der Boden war %n Punkte wert: durch den letzten Stich verdoppelt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The bottom was worth %n points, multiplied by %1 by the last trick.</source>
+        <comment>The bottom was worth 1 point, multiplied by %1 by the last trick.</comment>
+        <translation>
+            <numerusform>Der Boden war %n Punkt wert, durch den letzten Stich mal %1.</numerusform>
+            <numerusform>Der Boden war %n Punkte wert, durch den letzten Stich mal %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 buried the bottom (%n points)</source>
+        <comment>%1 buried the bottom (1 point)</comment>
+        <translation>
+            <numerusform>%1 hat den Boden abgelegt (%n Punkt)</numerusform>
+            <numerusform>%1 hat den Boden abgelegt (%n Punkte)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <comment>1 hour ago</comment>
+        <translation>
+            <numerusform>vor %n Stunde</numerusform>
+            <numerusform>vor %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 days ago</source>
+        <comment>%1 day ago</comment>
+        <translation>
+            <numerusform>vor %1 Tag</numerusform>
+            <numerusform>vor %1 Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You won %n chips. Deal again?</source>
+        <comment>You won 1 chip. Deal again?</comment>
+        <translation>
+            <numerusform>Du hast %n Chip gewonnen. Noch eine Runde?</numerusform>
+            <numerusform>Du hast %n Chips gewonnen. Noch eine Runde?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You lost %n chips. Deal again?</source>
+        <comment>You lost 1 chip. Deal again?</comment>
+        <translation>
+            <numerusform>Du hast %n Chip verloren. Noch eine Runde?</numerusform>
+            <numerusform>Du hast %n Chips verloren. Noch eine Runde?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards in the shoe</source>
+        <comment>1 card in the shoe</comment>
+        <translation>
+            <numerusform>%n Karte im Schlitten</numerusform>
+            <numerusform>%n Karten im Schlitten</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

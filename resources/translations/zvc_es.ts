@@ -928,20 +928,8 @@
         <translation>ahora mismo</translation>
     </message>
     <message>
-        <source>1 hour ago</source>
-        <translation>hace 1 hora</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>hace %1 horas</translation>
-    </message>
-    <message>
         <source>yesterday</source>
         <translation>ayer</translation>
-    </message>
-    <message>
-        <source>%1 days ago</source>
-        <translation>hace %1 días</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1718,6 +1706,32 @@
     <message>
         <source>%1 cards left</source>
         <translation>quedan %1 cartas</translation>
+        <source>Pot %1</source>
+        <translation>Bote %1</translation>
+    </message>
+    <message>
+        <source>Deck %1</source>
+        <translation>Mazo %1</translation>
+    </message>
+    <message>
+        <source>Bomb!</source>
+        <translation>¡Bomba!</translation>
+    </message>
+    <message>
+        <source>Your turn. Beat the three nines or pass.</source>
+        <translation>Tu turno. Supera los tres nueves o pasa.</translation>
+    </message>
+    <message>
+        <source>That play does not beat the table.</source>
+        <translation>Esa jugada no supera la mesa.</translation>
+    </message>
+    <message>
+        <source>Round results</source>
+        <translation>Resultados de la ronda</translation>
+    </message>
+    <message>
+        <source>went out first</source>
+        <translation>salió primero</translation>
     </message>
     <message>
         <source>Watching</source>
@@ -1852,10 +1866,6 @@
         <translation>fuera</translation>
     </message>
     <message>
-        <source>1 card left</source>
-        <translation>1 carta restante</translation>
-    </message>
-    <message>
         <source>A sharp player would pass here.</source>
         <translation>Un buen jugador pasaría aquí.</translation>
     </message>
@@ -1942,10 +1952,6 @@
     <message>
         <source>%1 buried the bottom</source>
         <translation>%1 enterró el fondo</translation>
-    </message>
-    <message>
-        <source>%1 buried the bottom (%2 points)</source>
-        <translation>%1 enterró el fondo (%2 puntos)</translation>
     </message>
     <message>
         <source>Nobody declared. %1 is the banker and chooses the trump suit.</source>
@@ -2232,14 +2238,6 @@
         <translation>Gran maestro</translation>
     </message>
     <message>
-        <source>%1 of %2 games saved</source>
-        <translation>%1 de %2 partidas guardadas</translation>
-    </message>
-    <message>
-        <source>%1 of %2 hands saved</source>
-        <translation>%1 de %2 manos guardadas</translation>
-    </message>
-    <message>
         <source>The hand history is full. The next hand replaces the oldest one (starred hands are kept).</source>
         <translation>El historial de manos está lleno. La próxima mano sustituirá a la más antigua (las manos destacadas se conservan).</translation>
     </message>
@@ -2348,10 +2346,6 @@
         <translation>Asientos</translation>
     </message>
     <message>
-        <source>%1 seats</source>
-        <translation>%1 asientos</translation>
-    </message>
-    <message>
         <source>Record this game</source>
         <translation>Grabar esta partida</translation>
     </message>
@@ -2444,14 +2438,6 @@
         <translation>Descartar</translation>
     </message>
     <message>
-        <source>1 saved game. Watch it again.</source>
-        <translation>1 partida guardada. Vuelve a verla.</translation>
-    </message>
-    <message>
-        <source>%1 saved games. Watch them again.</source>
-        <translation>%1 partidas guardadas. Vuelve a verlas.</translation>
-    </message>
-    <message>
         <source>Sit &amp; Go tournaments and cash tables</source>
         <translation>Torneos Sit &amp; Go y mesas de efectivo</translation>
     </message>
@@ -2462,10 +2448,6 @@
     <message>
         <source>Start a game right away.</source>
         <translation>Empieza una partida ahora mismo.</translation>
-    </message>
-    <message>
-        <source>%1 chips</source>
-        <translation>%1 fichas</translation>
     </message>
     <message>
         <source>Discard the saved game?</source>
@@ -3320,14 +3302,6 @@
         <translation>Ganan los campesinos</translation>
     </message>
     <message>
-        <source>1 bomb ×%1</source>
-        <translation>1 bomba ×%1</translation>
-    </message>
-    <message>
-        <source>%1 bombs ×%2</source>
-        <translation>%1 bombas ×%2</translation>
-    </message>
-    <message>
         <source>Spring ×2</source>
         <translation>Primavera ×2</translation>
     </message>
@@ -3470,10 +3444,6 @@
     <message>
         <source>The peasants win the round</source>
         <translation>Los campesinos ganan la ronda</translation>
-    </message>
-    <message>
-        <source>(%1 bombs)</source>
-        <translation>(%1 bombas)</translation>
     </message>
     <message>
         <source>spring</source>
@@ -3968,10 +3938,6 @@
         <translation>Empate. ¿Otra mano?</translation>
     </message>
     <message>
-        <source>Refill %1 chips</source>
-        <translation>Recargar %1 fichas</translation>
-    </message>
-    <message>
         <source>SURR</source>
         <translation>REND</translation>
     </message>
@@ -4080,10 +4046,6 @@
         <translation>Has perdido %1</translation>
     </message>
     <message>
-        <source>You lost %1 chips. Deal again?</source>
-        <translation>Has perdido %1 fichas. ¿Otra mano?</translation>
-    </message>
-    <message>
         <source>You sit down at the next round.</source>
         <translation>Te sientas en la próxima ronda.</translation>
     </message>
@@ -4108,20 +4070,12 @@
         <translation>Has ganado %1</translation>
     </message>
     <message>
-        <source>You won %1 chips. Deal again?</source>
-        <translation>Has ganado %1 fichas. ¿Otra mano?</translation>
-    </message>
-    <message>
         <source>choosing a bet</source>
         <translation>elige su apuesta</translation>
     </message>
     <message>
         <source>hole card</source>
         <translation>carta tapada</translation>
-    </message>
-    <message>
-        <source>%1 cards in the shoe</source>
-        <translation>%1 cartas en el sabot</translation>
     </message>
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
@@ -4194,10 +4148,6 @@
     <message>
         <source>These friends get your invitation when you press Play.</source>
         <translation>Estos amigos recibirán tu invitación cuando pulses Jugar.</translation>
-    </message>
-    <message>
-        <source>Pick up to %1 friends. They get your invitation when you press Play.</source>
-        <translation>Elige hasta %1 amigos. Recibirán tu invitación cuando pulses Jugar.</translation>
     </message>
     <message>
         <source>No friends yet. Friends are the contacts of your online account who share their presence with you.</source>
@@ -4984,14 +4934,6 @@
         <translation>Esas cartas no están en tu mano.</translation>
     </message>
     <message>
-        <source>Play 1 card to match the lead.</source>
-        <translation>Juega 1 carta para igualar la salida.</translation>
-    </message>
-    <message>
-        <source>Play %1 cards to match the lead.</source>
-        <translation>Juega %1 cartas para igualar la salida.</translation>
-    </message>
-    <message>
         <source>A lead must be one suit. All trumps count as one suit.</source>
         <translation>La salida debe ser de un solo palo. Todos los triunfos cuentan como un solo palo.</translation>
     </message>
@@ -5056,24 +4998,12 @@
         <translation>El lanzamiento de %1 falló</translation>
     </message>
     <message>
-        <source>You threw %1 cards</source>
-        <translation>Lanzaste %1 cartas</translation>
-    </message>
-    <message>
-        <source>%1 threw %2 cards</source>
-        <translation>%1 lanzó %2 cartas</translation>
-    </message>
-    <message>
         <source>Time's up · bottom buried for you</source>
         <translation>Se acabó el tiempo · se enterró el fondo por ti</translation>
     </message>
     <message>
         <source>Time's up · trump chosen for you</source>
         <translation>Se acabó el tiempo · se eligió el triunfo por ti</translation>
-    </message>
-    <message>
-        <source>Pick exactly %1 cards to put in the bottom (%2 picked).</source>
-        <translation>Elige exactamente %1 cartas para el fondo (%2 elegidas).</translation>
     </message>
     <message>
         <source>Deal %1 · levels %2 – %3</source>
@@ -5134,14 +5064,6 @@
     <message>
         <source>%1, declared by you. Others can overturn it with a pair.</source>
         <translation>%1, declarado por ti. Los demás pueden superarlo con una pareja.</translation>
-    </message>
-    <message>
-        <source>+%1 levels</source>
-        <translation>+%1 niveles</translation>
-    </message>
-    <message>
-        <source>+1 level</source>
-        <translation>+1 nivel</translation>
     </message>
     <message>
         <source>Attackers' points</source>
@@ -5256,28 +5178,12 @@
         <translation>Superar con pareja</translation>
     </message>
     <message>
-        <source>Play %1 cards. Follow the suit led if you can.</source>
-        <translation>Juega %1 cartas. Sigue el palo de salida si puedes.</translation>
-    </message>
-    <message>
-        <source>Play 1 card. Follow the suit led if you can.</source>
-        <translation>Juega 1 carta. Sigue el palo de salida si puedes.</translation>
-    </message>
-    <message>
         <source>Shengji · to 6</source>
         <translation>Shengji · hasta 6</translation>
     </message>
     <message>
         <source>Shengji · to Ace</source>
         <translation>Shengji · hasta el As</translation>
-    </message>
-    <message>
-        <source>The bottom was worth %1 points, multiplied by %2 by the last trick.</source>
-        <translation>El fondo valía %1 puntos, multiplicados por %2 por la última baza.</translation>
-    </message>
-    <message>
-        <source>The bottom was worth %1 points: doubled by the last trick.</source>
-        <translation>El fondo valía %1 puntos: duplicados por la última baza.</translation>
     </message>
     <message>
         <source>Their team wins the deal</source>
@@ -5412,10 +5318,6 @@
         <translation>Elige primero las cartas y luego toca una fila.</translation>
     </message>
     <message>
-        <source>Only %1 more fit in the %2.</source>
-        <translation>%2: solo caben %1 más.</translation>
-    </message>
-    <message>
         <source>Set all thirteen cards: 3 in front, 5 in the middle, 5 at the back.</source>
         <translation>Coloca las trece cartas: 3 delante, 5 en medio, 5 detrás.</translation>
     </message>
@@ -5464,10 +5366,6 @@
         <translation>Esperando a que los demás coloquen…</translation>
     </message>
     <message>
-        <source>Tap the row for the %1 selected card(s).</source>
-        <translation>Toca la fila para las %1 cartas elegidas.</translation>
-    </message>
-    <message>
         <source>Tap cards, then a row. 3 in front, 5 in the middle, 5 at the back.</source>
         <translation>Toca cartas y luego una fila. 3 delante, 5 en medio, 5 detrás.</translation>
     </message>
@@ -5478,10 +5376,6 @@
     <message>
         <source>Even round</source>
         <translation>Ronda igualada</translation>
-    </message>
-    <message>
-        <source>%1 shot(s)</source>
-        <translation>%1 disparo(s)</translation>
     </message>
     <message>
         <source>Hand over</source>
@@ -5708,13 +5602,229 @@
         <source>Step</source>
         <translation>Paso</translation>
     </message>
-    <message>
-        <source>1 saved Hold&apos;em hand. Replay it.</source>
-        <translation>1 mano de Hold&apos;em guardada. Vuelve a verla.</translation>
+    <message numerus="yes">
+        <source>%n saved games. Watch them again.</source>
+        <comment>1 saved game. Watch it again.</comment>
+        <translation>
+            <numerusform>%n partida guardada. Vuelve a verla.</numerusform>
+            <numerusform>%n partidas guardadas. Vuelve a verlas.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 saved Hold&apos;em hands. Replay them.</source>
-        <translation>%1 manos de Hold&apos;em guardadas. Vuelve a verlas.</translation>
+    <message numerus="yes">
+        <source>%n saved Hold&apos;em hands. Replay them.</source>
+        <comment>1 saved Hold&apos;em hand. Replay it.</comment>
+        <translation>
+            <numerusform>%n mano de Hold&apos;em guardada. Vuelve a verla.</numerusform>
+            <numerusform>%n manos de Hold&apos;em guardadas. Vuelve a verlas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 chips</source>
+        <comment>%1 chip</comment>
+        <translation>
+            <numerusform>%1 ficha</numerusform>
+            <numerusform>%1 fichas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n hands saved</source>
+        <comment>%1 of 1 hand saved</comment>
+        <translation>
+            <numerusform>%1 de %n mano guardada</numerusform>
+            <numerusform>%1 de %n manos guardadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n games saved</source>
+        <comment>%1 of 1 game saved</comment>
+        <translation>
+            <numerusform>%1 de %n partida guardada</numerusform>
+            <numerusform>%1 de %n partidas guardadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seats</source>
+        <comment>1 seat</comment>
+        <translation>
+            <numerusform>%n asiento</numerusform>
+            <numerusform>%n asientos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Refill %1 chips</source>
+        <comment>Refill %1 chip</comment>
+        <translation>
+            <numerusform>Recargar %1 ficha</numerusform>
+            <numerusform>Recargar %1 fichas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick up to %n friends. They get your invitation when you press Play.</source>
+        <comment>Pick up to 1 friend. They get your invitation when you press Play.</comment>
+        <translation>
+            <numerusform>Elige hasta %n amigo. Recibirá tu invitación cuando pulses Jugar.</numerusform>
+            <numerusform>Elige hasta %n amigos. Recibirán tu invitación cuando pulses Jugar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tap the row for the %n selected cards.</source>
+        <comment>Tap the row for the 1 selected card.</comment>
+        <translation>
+            <numerusform>Toca la fila para la %n carta elegida.</numerusform>
+            <numerusform>Toca la fila para las %n cartas elegidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shots</source>
+        <comment>1 shot</comment>
+        <translation>
+            <numerusform>%n disparo</numerusform>
+            <numerusform>%n disparos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n more fit in the %1.</source>
+        <comment>Only 1 more fit in the %1.</comment>
+        <translation>
+            <numerusform>%1: solo cabe %n más.</numerusform>
+            <numerusform>%1: solo caben %n más.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards left</source>
+        <comment>1 card left</comment>
+        <translation>
+            <numerusform>queda %n carta</numerusform>
+            <numerusform>quedan %n cartas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bombs ×%1</source>
+        <comment>1 bomb ×%1</comment>
+        <translation>
+            <numerusform>%n bomba ×%1</numerusform>
+            <numerusform>%n bombas ×%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n bombs)</source>
+        <comment>(1 bomb)</comment>
+        <translation>
+            <numerusform>(%n bomba)</numerusform>
+            <numerusform>(%n bombas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play %n cards to match the lead.</source>
+        <comment>Play 1 card to match the lead.</comment>
+        <translation>
+            <numerusform>Juega %n carta para igualar la salida.</numerusform>
+            <numerusform>Juega %n cartas para igualar la salida.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You threw %n cards</source>
+        <comment>You threw 1 card</comment>
+        <translation>
+            <numerusform>Lanzaste %n carta</numerusform>
+            <numerusform>Lanzaste %n cartas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 threw %n cards</source>
+        <comment>%1 threw 1 card</comment>
+        <translation>
+            <numerusform>%1 lanzó %n carta</numerusform>
+            <numerusform>%1 lanzó %n cartas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick exactly %n cards to put in the bottom (%1 picked).</source>
+        <comment>Pick exactly 1 card to put in the bottom (%1 picked).</comment>
+        <translation>
+            <numerusform>Elige exactamente %n carta para el fondo (%1 elegidas).</numerusform>
+            <numerusform>Elige exactamente %n cartas para el fondo (%1 elegidas).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play %n cards. Follow the suit led if you can.</source>
+        <comment>Play 1 card. Follow the suit led if you can.</comment>
+        <translation>
+            <numerusform>Juega %n carta. Sigue el palo de salida si puedes.</numerusform>
+            <numerusform>Juega %n cartas. Sigue el palo de salida si puedes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n levels</source>
+        <comment>+1 level</comment>
+        <translation>
+            <numerusform>+%n nivel</numerusform>
+            <numerusform>+%n niveles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The bottom was worth %n points: doubled by the last trick.</source>
+        <comment>The bottom was worth 1 point: doubled by the last trick.</comment>
+        <translation>
+            <numerusform>El fondo valía %n punto: duplicado por la última baza.</numerusform>
+            <numerusform>El fondo valía %n puntos: duplicados por la última baza.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The bottom was worth %n points, multiplied by %1 by the last trick.</source>
+        <comment>The bottom was worth 1 point, multiplied by %1 by the last trick.</comment>
+        <translation>
+            <numerusform>El fondo valía %n punto, multiplicado por %1 por la última baza.</numerusform>
+            <numerusform>El fondo valía %n puntos, multiplicados por %1 por la última baza.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 buried the bottom (%n points)</source>
+        <comment>%1 buried the bottom (1 point)</comment>
+        <translation>
+            <numerusform>%1 enterró el fondo (%n punto)</numerusform>
+            <numerusform>%1 enterró el fondo (%n puntos)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <comment>1 hour ago</comment>
+        <translation>
+            <numerusform>hace %n hora</numerusform>
+            <numerusform>hace %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 days ago</source>
+        <comment>%1 day ago</comment>
+        <translation>
+            <numerusform>hace %1 día</numerusform>
+            <numerusform>hace %1 días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You won %n chips. Deal again?</source>
+        <comment>You won 1 chip. Deal again?</comment>
+        <translation>
+            <numerusform>Has ganado %n ficha. ¿Otra mano?</numerusform>
+            <numerusform>Has ganado %n fichas. ¿Otra mano?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You lost %n chips. Deal again?</source>
+        <comment>You lost 1 chip. Deal again?</comment>
+        <translation>
+            <numerusform>Has perdido %n ficha. ¿Otra mano?</numerusform>
+            <numerusform>Has perdido %n fichas. ¿Otra mano?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards in the shoe</source>
+        <comment>1 card in the shoe</comment>
+        <translation>
+            <numerusform>%n carta en el sabot</numerusform>
+            <numerusform>%n cartas en el sabot</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

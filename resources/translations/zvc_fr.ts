@@ -928,20 +928,8 @@
         <translation>à l’instant</translation>
     </message>
     <message>
-        <source>1 hour ago</source>
-        <translation>il y a 1 heure</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>il y a %1 heures</translation>
-    </message>
-    <message>
         <source>yesterday</source>
         <translation>hier</translation>
-    </message>
-    <message>
-        <source>%1 days ago</source>
-        <translation>il y a %1 jours</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1718,6 +1706,32 @@
     <message>
         <source>%1 cards left</source>
         <translation>%1 cartes restantes</translation>
+        <source>Pot %1</source>
+        <translation>Pot %1</translation>
+    </message>
+    <message>
+        <source>Deck %1</source>
+        <translation>Pioche %1</translation>
+    </message>
+    <message>
+        <source>Bomb!</source>
+        <translation>Bombe !</translation>
+    </message>
+    <message>
+        <source>Your turn. Beat the three nines or pass.</source>
+        <translation>À vous. Battez les trois neuf ou passez.</translation>
+    </message>
+    <message>
+        <source>That play does not beat the table.</source>
+        <translation>Ce coup ne bat pas la table.</translation>
+    </message>
+    <message>
+        <source>Round results</source>
+        <translation>Résultats de la manche</translation>
+    </message>
+    <message>
+        <source>went out first</source>
+        <translation>sorti en premier</translation>
     </message>
     <message>
         <source>Watching</source>
@@ -1852,10 +1866,6 @@
         <translation>terminé</translation>
     </message>
     <message>
-        <source>1 card left</source>
-        <translation>1 carte restante</translation>
-    </message>
-    <message>
         <source>A sharp player would pass here.</source>
         <translation>Un joueur avisé passerait ici.</translation>
     </message>
@@ -1942,10 +1952,6 @@
     <message>
         <source>%1 buried the bottom</source>
         <translation>%1 a fait son écart</translation>
-    </message>
-    <message>
-        <source>%1 buried the bottom (%2 points)</source>
-        <translation>%1 a fait son écart (%2 points)</translation>
     </message>
     <message>
         <source>Nobody declared. %1 is the banker and chooses the trump suit.</source>
@@ -2232,14 +2238,6 @@
         <translation>Grand maître</translation>
     </message>
     <message>
-        <source>%1 of %2 games saved</source>
-        <translation>%1 parties enregistrées sur %2</translation>
-    </message>
-    <message>
-        <source>%1 of %2 hands saved</source>
-        <translation>%1 mains enregistrées sur %2</translation>
-    </message>
-    <message>
         <source>The hand history is full. The next hand replaces the oldest one (starred hands are kept).</source>
         <translation>L’historique des mains est plein. La prochaine main remplacera la plus ancienne (les mains favorites sont conservées).</translation>
     </message>
@@ -2348,10 +2346,6 @@
         <translation>Places</translation>
     </message>
     <message>
-        <source>%1 seats</source>
-        <translation>%1 places</translation>
-    </message>
-    <message>
         <source>Record this game</source>
         <translation>Enregistrer cette partie</translation>
     </message>
@@ -2444,14 +2438,6 @@
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>1 saved game. Watch it again.</source>
-        <translation>1 partie enregistrée. Revoyez-la.</translation>
-    </message>
-    <message>
-        <source>%1 saved games. Watch them again.</source>
-        <translation>%1 parties enregistrées. Revoyez-les.</translation>
-    </message>
-    <message>
         <source>Sit &amp; Go tournaments and cash tables</source>
         <translation>Tournois Sit &amp; Go et tables cash</translation>
     </message>
@@ -2462,10 +2448,6 @@
     <message>
         <source>Start a game right away.</source>
         <translation>Lancez une partie tout de suite.</translation>
-    </message>
-    <message>
-        <source>%1 chips</source>
-        <translation>%1 jetons</translation>
     </message>
     <message>
         <source>Discard the saved game?</source>
@@ -3320,14 +3302,6 @@
         <translation>Les paysans gagnent</translation>
     </message>
     <message>
-        <source>1 bomb ×%1</source>
-        <translation>1 bombe ×%1</translation>
-    </message>
-    <message>
-        <source>%1 bombs ×%2</source>
-        <translation>%1 bombes ×%2</translation>
-    </message>
-    <message>
         <source>Spring ×2</source>
         <translation>Printemps ×2</translation>
     </message>
@@ -3470,10 +3444,6 @@
     <message>
         <source>The peasants win the round</source>
         <translation>Les paysans gagnent la manche</translation>
-    </message>
-    <message>
-        <source>(%1 bombs)</source>
-        <translation>(%1 bombes)</translation>
     </message>
     <message>
         <source>spring</source>
@@ -3968,10 +3938,6 @@
         <translation>Égalité. On redistribue ?</translation>
     </message>
     <message>
-        <source>Refill %1 chips</source>
-        <translation>Recharger %1 jetons</translation>
-    </message>
-    <message>
         <source>SURR</source>
         <translation>ABAN</translation>
     </message>
@@ -4080,10 +4046,6 @@
         <translation>Vous avez perdu %1</translation>
     </message>
     <message>
-        <source>You lost %1 chips. Deal again?</source>
-        <translation>Vous avez perdu %1 jetons. On redistribue ?</translation>
-    </message>
-    <message>
         <source>You sit down at the next round.</source>
         <translation>Vous vous asseyez à la prochaine manche.</translation>
     </message>
@@ -4108,20 +4070,12 @@
         <translation>Vous avez gagné %1</translation>
     </message>
     <message>
-        <source>You won %1 chips. Deal again?</source>
-        <translation>Vous avez gagné %1 jetons. On redistribue ?</translation>
-    </message>
-    <message>
         <source>choosing a bet</source>
         <translation>choisit sa mise</translation>
     </message>
     <message>
         <source>hole card</source>
         <translation>carte cachée</translation>
-    </message>
-    <message>
-        <source>%1 cards in the shoe</source>
-        <translation>%1 cartes dans le sabot</translation>
     </message>
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
@@ -4194,10 +4148,6 @@
     <message>
         <source>These friends get your invitation when you press Play.</source>
         <translation>Ces amis recevront votre invitation quand vous appuierez sur Jouer.</translation>
-    </message>
-    <message>
-        <source>Pick up to %1 friends. They get your invitation when you press Play.</source>
-        <translation>Choisissez jusqu’à %1 amis. Ils recevront votre invitation quand vous appuierez sur Jouer.</translation>
     </message>
     <message>
         <source>No friends yet. Friends are the contacts of your online account who share their presence with you.</source>
@@ -4984,14 +4934,6 @@
         <translation>Ces cartes ne sont pas dans votre main.</translation>
     </message>
     <message>
-        <source>Play 1 card to match the lead.</source>
-        <translation>Jouez 1 carte, comme l’entame.</translation>
-    </message>
-    <message>
-        <source>Play %1 cards to match the lead.</source>
-        <translation>Jouez %1 cartes, autant que l’entame.</translation>
-    </message>
-    <message>
         <source>A lead must be one suit. All trumps count as one suit.</source>
         <translation>L’entame doit être d’une seule couleur. Tous les atouts comptent comme une seule couleur.</translation>
     </message>
@@ -5056,24 +4998,12 @@
         <translation>Le lancer de %1 a échoué</translation>
     </message>
     <message>
-        <source>You threw %1 cards</source>
-        <translation>Vous avez lancé %1 cartes</translation>
-    </message>
-    <message>
-        <source>%1 threw %2 cards</source>
-        <translation>%1 a lancé %2 cartes</translation>
-    </message>
-    <message>
         <source>Time's up · bottom buried for you</source>
         <translation>Temps écoulé · écart fait pour vous</translation>
     </message>
     <message>
         <source>Time's up · trump chosen for you</source>
         <translation>Temps écoulé · atout choisi pour vous</translation>
-    </message>
-    <message>
-        <source>Pick exactly %1 cards to put in the bottom (%2 picked).</source>
-        <translation>Choisissez exactement %1 cartes pour le talon (%2 choisies).</translation>
     </message>
     <message>
         <source>Deal %1 · levels %2 – %3</source>
@@ -5134,14 +5064,6 @@
     <message>
         <source>%1, declared by you. Others can overturn it with a pair.</source>
         <translation>%1, annoncé par vous. Les autres peuvent la renverser avec une paire.</translation>
-    </message>
-    <message>
-        <source>+%1 levels</source>
-        <translation>+%1 niveaux</translation>
-    </message>
-    <message>
-        <source>+1 level</source>
-        <translation>+1 niveau</translation>
     </message>
     <message>
         <source>Attackers' points</source>
@@ -5256,28 +5178,12 @@
         <translation>Renverser avec une paire</translation>
     </message>
     <message>
-        <source>Play %1 cards. Follow the suit led if you can.</source>
-        <translation>Jouez %1 cartes. Fournissez la couleur demandée si vous le pouvez.</translation>
-    </message>
-    <message>
-        <source>Play 1 card. Follow the suit led if you can.</source>
-        <translation>Jouez 1 carte. Fournissez la couleur demandée si vous le pouvez.</translation>
-    </message>
-    <message>
         <source>Shengji · to 6</source>
         <translation>Shengji · jusqu’à 6</translation>
     </message>
     <message>
         <source>Shengji · to Ace</source>
         <translation>Shengji · jusqu’à l’As</translation>
-    </message>
-    <message>
-        <source>The bottom was worth %1 points, multiplied by %2 by the last trick.</source>
-        <translation>Le talon valait %1 points, multipliés par %2 par le dernier pli.</translation>
-    </message>
-    <message>
-        <source>The bottom was worth %1 points: doubled by the last trick.</source>
-        <translation>Le talon valait %1 points : doublés par le dernier pli.</translation>
     </message>
     <message>
         <source>Their team wins the deal</source>
@@ -5412,10 +5318,6 @@
         <translation>Choisissez d’abord des cartes, puis touchez une rangée.</translation>
     </message>
     <message>
-        <source>Only %1 more fit in the %2.</source>
-        <translation>%2 : plus que %1 place(s).</translation>
-    </message>
-    <message>
         <source>Set all thirteen cards: 3 in front, 5 in the middle, 5 at the back.</source>
         <translation>Placez les treize cartes : 3 devant, 5 au milieu, 5 derrière.</translation>
     </message>
@@ -5464,10 +5366,6 @@
         <translation>En attente que les autres aient posé…</translation>
     </message>
     <message>
-        <source>Tap the row for the %1 selected card(s).</source>
-        <translation>Touchez la rangée pour la ou les %1 cartes choisies.</translation>
-    </message>
-    <message>
         <source>Tap cards, then a row. 3 in front, 5 in the middle, 5 at the back.</source>
         <translation>Touchez des cartes, puis une rangée. 3 devant, 5 au milieu, 5 derrière.</translation>
     </message>
@@ -5478,10 +5376,6 @@
     <message>
         <source>Even round</source>
         <translation>Manche nulle</translation>
-    </message>
-    <message>
-        <source>%1 shot(s)</source>
-        <translation>%1 coup(s) plein(s)</translation>
     </message>
     <message>
         <source>Hand over</source>
@@ -5708,13 +5602,229 @@
         <source>Step</source>
         <translation>Étape</translation>
     </message>
-    <message>
-        <source>1 saved Hold&apos;em hand. Replay it.</source>
-        <translation>1 main de Hold&apos;em enregistrée. Revoyez-la.</translation>
+    <message numerus="yes">
+        <source>%n saved games. Watch them again.</source>
+        <comment>1 saved game. Watch it again.</comment>
+        <translation>
+            <numerusform>%n partie enregistrée. Revoyez-la.</numerusform>
+            <numerusform>%n parties enregistrées. Revoyez-les.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 saved Hold&apos;em hands. Replay them.</source>
-        <translation>%1 mains de Hold&apos;em enregistrées. Revoyez-les.</translation>
+    <message numerus="yes">
+        <source>%n saved Hold&apos;em hands. Replay them.</source>
+        <comment>1 saved Hold&apos;em hand. Replay it.</comment>
+        <translation>
+            <numerusform>%n main de Hold&apos;em enregistrée. Revoyez-la.</numerusform>
+            <numerusform>%n mains de Hold&apos;em enregistrées. Revoyez-les.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 chips</source>
+        <comment>%1 chip</comment>
+        <translation>
+            <numerusform>%1 jeton</numerusform>
+            <numerusform>%1 jetons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n hands saved</source>
+        <comment>%1 of 1 hand saved</comment>
+        <translation>
+            <numerusform>%1 sur %n main enregistrée</numerusform>
+            <numerusform>%1 sur %n mains enregistrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n games saved</source>
+        <comment>%1 of 1 game saved</comment>
+        <translation>
+            <numerusform>%1 sur %n partie enregistrée</numerusform>
+            <numerusform>%1 sur %n parties enregistrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seats</source>
+        <comment>1 seat</comment>
+        <translation>
+            <numerusform>%n place</numerusform>
+            <numerusform>%n places</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Refill %1 chips</source>
+        <comment>Refill %1 chip</comment>
+        <translation>
+            <numerusform>Recharger %1 jeton</numerusform>
+            <numerusform>Recharger %1 jetons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick up to %n friends. They get your invitation when you press Play.</source>
+        <comment>Pick up to 1 friend. They get your invitation when you press Play.</comment>
+        <translation>
+            <numerusform>Choisissez jusqu’à %n ami. Il recevra votre invitation quand vous appuierez sur Jouer.</numerusform>
+            <numerusform>Choisissez jusqu’à %n amis. Ils recevront votre invitation quand vous appuierez sur Jouer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tap the row for the %n selected cards.</source>
+        <comment>Tap the row for the 1 selected card.</comment>
+        <translation>
+            <numerusform>Touchez la rangée pour la %n carte choisie.</numerusform>
+            <numerusform>Touchez la rangée pour les %n cartes choisies.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shots</source>
+        <comment>1 shot</comment>
+        <translation>
+            <numerusform>%n coup plein</numerusform>
+            <numerusform>%n coups pleins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n more fit in the %1.</source>
+        <comment>Only 1 more fit in the %1.</comment>
+        <translation>
+            <numerusform>%1 : plus que %n place.</numerusform>
+            <numerusform>%1 : plus que %n places.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards left</source>
+        <comment>1 card left</comment>
+        <translation>
+            <numerusform>%n carte restante</numerusform>
+            <numerusform>%n cartes restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bombs ×%1</source>
+        <comment>1 bomb ×%1</comment>
+        <translation>
+            <numerusform>%n bombe ×%1</numerusform>
+            <numerusform>%n bombes ×%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n bombs)</source>
+        <comment>(1 bomb)</comment>
+        <translation>
+            <numerusform>(%n bombe)</numerusform>
+            <numerusform>(%n bombes)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play %n cards to match the lead.</source>
+        <comment>Play 1 card to match the lead.</comment>
+        <translation>
+            <numerusform>Jouez %n carte, comme l’entame.</numerusform>
+            <numerusform>Jouez %n cartes, autant que l’entame.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You threw %n cards</source>
+        <comment>You threw 1 card</comment>
+        <translation>
+            <numerusform>Vous avez lancé %n carte</numerusform>
+            <numerusform>Vous avez lancé %n cartes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 threw %n cards</source>
+        <comment>%1 threw 1 card</comment>
+        <translation>
+            <numerusform>%1 a lancé %n carte</numerusform>
+            <numerusform>%1 a lancé %n cartes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick exactly %n cards to put in the bottom (%1 picked).</source>
+        <comment>Pick exactly 1 card to put in the bottom (%1 picked).</comment>
+        <translation>
+            <numerusform>Choisissez exactement %n carte pour le talon (%1 choisies).</numerusform>
+            <numerusform>Choisissez exactement %n cartes pour le talon (%1 choisies).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play %n cards. Follow the suit led if you can.</source>
+        <comment>Play 1 card. Follow the suit led if you can.</comment>
+        <translation>
+            <numerusform>Jouez %n carte. Fournissez la couleur demandée si vous le pouvez.</numerusform>
+            <numerusform>Jouez %n cartes. Fournissez la couleur demandée si vous le pouvez.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n levels</source>
+        <comment>+1 level</comment>
+        <translation>
+            <numerusform>+%n niveau</numerusform>
+            <numerusform>+%n niveaux</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The bottom was worth %n points: doubled by the last trick.</source>
+        <comment>The bottom was worth 1 point: doubled by the last trick.</comment>
+        <translation>
+            <numerusform>Le talon valait %n point : doublé par le dernier pli.</numerusform>
+            <numerusform>Le talon valait %n points : doublés par le dernier pli.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The bottom was worth %n points, multiplied by %1 by the last trick.</source>
+        <comment>The bottom was worth 1 point, multiplied by %1 by the last trick.</comment>
+        <translation>
+            <numerusform>Le talon valait %n point, multiplié par %1 par le dernier pli.</numerusform>
+            <numerusform>Le talon valait %n points, multipliés par %1 par le dernier pli.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 buried the bottom (%n points)</source>
+        <comment>%1 buried the bottom (1 point)</comment>
+        <translation>
+            <numerusform>%1 a fait son écart (%n point)</numerusform>
+            <numerusform>%1 a fait son écart (%n points)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <comment>1 hour ago</comment>
+        <translation>
+            <numerusform>il y a %n heure</numerusform>
+            <numerusform>il y a %n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 days ago</source>
+        <comment>%1 day ago</comment>
+        <translation>
+            <numerusform>il y a %1 jour</numerusform>
+            <numerusform>il y a %1 jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You won %n chips. Deal again?</source>
+        <comment>You won 1 chip. Deal again?</comment>
+        <translation>
+            <numerusform>Vous avez gagné %n jeton. On redistribue ?</numerusform>
+            <numerusform>Vous avez gagné %n jetons. On redistribue ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You lost %n chips. Deal again?</source>
+        <comment>You lost 1 chip. Deal again?</comment>
+        <translation>
+            <numerusform>Vous avez perdu %n jeton. On redistribue ?</numerusform>
+            <numerusform>Vous avez perdu %n jetons. On redistribue ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards in the shoe</source>
+        <comment>1 card in the shoe</comment>
+        <translation>
+            <numerusform>%n carte dans le sabot</numerusform>
+            <numerusform>%n cartes dans le sabot</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -924,20 +924,8 @@
         <translation>たった今</translation>
     </message>
     <message>
-        <source>1 hour ago</source>
-        <translation>1時間前</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>%1時間前</translation>
-    </message>
-    <message>
         <source>yesterday</source>
         <translation>昨日</translation>
-    </message>
-    <message>
-        <source>%1 days ago</source>
-        <translation>%1日前</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1713,6 +1701,32 @@
     <message>
         <source>%1 cards left</source>
         <translation>残り%1枚</translation>
+        <source>Pot %1</source>
+        <translation>ポット %1</translation>
+    </message>
+    <message>
+        <source>Deck %1</source>
+        <translation>山札 %1</translation>
+    </message>
+    <message>
+        <source>Bomb!</source>
+        <translation>ボム！</translation>
+    </message>
+    <message>
+        <source>Your turn. Beat the three nines or pass.</source>
+        <translation>あなたの番です。9のスリーカードを超えるかパス。</translation>
+    </message>
+    <message>
+        <source>That play does not beat the table.</source>
+        <translation>その手では場の札に勝てません。</translation>
+    </message>
+    <message>
+        <source>Round results</source>
+        <translation>ラウンド結果</translation>
+    </message>
+    <message>
+        <source>went out first</source>
+        <translation>一番に上がり</translation>
     </message>
     <message>
         <source>Watching</source>
@@ -1847,10 +1861,6 @@
         <translation>上がり</translation>
     </message>
     <message>
-        <source>1 card left</source>
-        <translation>残り1枚</translation>
-    </message>
-    <message>
         <source>A sharp player would pass here.</source>
         <translation>上手な人ならここはパスします。</translation>
     </message>
@@ -1937,10 +1947,6 @@
     <message>
         <source>%1 buried the bottom</source>
         <translation>%1が底札を埋めました</translation>
-    </message>
-    <message>
-        <source>%1 buried the bottom (%2 points)</source>
-        <translation>%1が底札を埋めました（%2点）</translation>
     </message>
     <message>
         <source>Nobody declared. %1 is the banker and chooses the trump suit.</source>
@@ -2227,14 +2233,6 @@
         <translation>名人</translation>
     </message>
     <message>
-        <source>%1 of %2 games saved</source>
-        <translation>%2件中%1件のゲームを保存済み</translation>
-    </message>
-    <message>
-        <source>%1 of %2 hands saved</source>
-        <translation>%2件中%1件のハンドを保存済み</translation>
-    </message>
-    <message>
         <source>The hand history is full. The next hand replaces the oldest one (starred hands are kept).</source>
         <translation>ハンド履歴がいっぱいです。次のハンドは最も古いハンドと置き換わります（スター付きのハンドは残ります）。</translation>
     </message>
@@ -2343,10 +2341,6 @@
         <translation>席数</translation>
     </message>
     <message>
-        <source>%1 seats</source>
-        <translation>%1 席</translation>
-    </message>
-    <message>
         <source>Record this game</source>
         <translation>このゲームを記録する</translation>
     </message>
@@ -2439,14 +2433,6 @@
         <translation>破棄</translation>
     </message>
     <message>
-        <source>1 saved game. Watch it again.</source>
-        <translation>保存された対局が1件。もう一度見られます。</translation>
-    </message>
-    <message>
-        <source>%1 saved games. Watch them again.</source>
-        <translation>保存された対局が%1件。もう一度見られます。</translation>
-    </message>
-    <message>
         <source>Sit &amp; Go tournaments and cash tables</source>
         <translation>シット＆ゴーのトーナメントとキャッシュテーブル</translation>
     </message>
@@ -2457,10 +2443,6 @@
     <message>
         <source>Start a game right away.</source>
         <translation>すぐにゲームを始めましょう。</translation>
-    </message>
-    <message>
-        <source>%1 chips</source>
-        <translation>%1チップ</translation>
     </message>
     <message>
         <source>Discard the saved game?</source>
@@ -3315,14 +3297,6 @@
         <translation>農民の勝ち</translation>
     </message>
     <message>
-        <source>1 bomb ×%1</source>
-        <translation>ボム1回 ×%1</translation>
-    </message>
-    <message>
-        <source>%1 bombs ×%2</source>
-        <translation>ボム%1回 ×%2</translation>
-    </message>
-    <message>
         <source>Spring ×2</source>
         <translation>春天 ×2</translation>
     </message>
@@ -3465,10 +3439,6 @@
     <message>
         <source>The peasants win the round</source>
         <translation>農民がラウンドに勝利</translation>
-    </message>
-    <message>
-        <source>(%1 bombs)</source>
-        <translation>（ボム %1 回）</translation>
     </message>
     <message>
         <source>spring</source>
@@ -3963,10 +3933,6 @@
         <translation>引き分け。もう一度配りますか？</translation>
     </message>
     <message>
-        <source>Refill %1 chips</source>
-        <translation>%1チップを補充</translation>
-    </message>
-    <message>
         <source>SURR</source>
         <translation>サレ</translation>
     </message>
@@ -4075,10 +4041,6 @@
         <translation>あなたは%1負け</translation>
     </message>
     <message>
-        <source>You lost %1 chips. Deal again?</source>
-        <translation>%1チップ負けました。もう一度配りますか？</translation>
-    </message>
-    <message>
         <source>You sit down at the next round.</source>
         <translation>次のラウンドから着席します。</translation>
     </message>
@@ -4103,20 +4065,12 @@
         <translation>あなたは%1勝ち</translation>
     </message>
     <message>
-        <source>You won %1 chips. Deal again?</source>
-        <translation>%1チップ勝ちました。もう一度配りますか？</translation>
-    </message>
-    <message>
         <source>choosing a bet</source>
         <translation>ベットを選択中</translation>
     </message>
     <message>
         <source>hole card</source>
         <translation>ホールカード</translation>
-    </message>
-    <message>
-        <source>%1 cards in the shoe</source>
-        <translation>シューに残り%1枚</translation>
     </message>
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
@@ -4189,10 +4143,6 @@
     <message>
         <source>These friends get your invitation when you press Play.</source>
         <translation>「プレイ」を押すと、これらの友だちに招待が届きます。</translation>
-    </message>
-    <message>
-        <source>Pick up to %1 friends. They get your invitation when you press Play.</source>
-        <translation>友だちを最大 %1 人まで選んでください。「プレイ」を押すと招待が届きます。</translation>
     </message>
     <message>
         <source>No friends yet. Friends are the contacts of your online account who share their presence with you.</source>
@@ -4977,14 +4927,6 @@
         <translation>そのカードは手札にありません。</translation>
     </message>
     <message>
-        <source>Play 1 card to match the lead.</source>
-        <translation>リードに合わせて1枚出してください。</translation>
-    </message>
-    <message>
-        <source>Play %1 cards to match the lead.</source>
-        <translation>リードに合わせて%1枚出してください。</translation>
-    </message>
-    <message>
         <source>A lead must be one suit. All trumps count as one suit.</source>
         <translation>リードは1つのスートでなければなりません。切り札はすべて1つのスートとして扱います。</translation>
     </message>
@@ -5049,24 +4991,12 @@
         <translation>%1のスローは失敗</translation>
     </message>
     <message>
-        <source>You threw %1 cards</source>
-        <translation>あなたが%1枚をスロー</translation>
-    </message>
-    <message>
-        <source>%1 threw %2 cards</source>
-        <translation>%1が%2枚をスロー</translation>
-    </message>
-    <message>
         <source>Time's up · bottom buried for you</source>
         <translation>時間切れ · 底札を自動で埋めました</translation>
     </message>
     <message>
         <source>Time's up · trump chosen for you</source>
         <translation>時間切れ · 切り札を自動で選びました</translation>
-    </message>
-    <message>
-        <source>Pick exactly %1 cards to put in the bottom (%2 picked).</source>
-        <translation>底札にするカードをちょうど%1枚選んでください(%2枚選択中)。</translation>
     </message>
     <message>
         <source>Deal %1 · levels %2 – %3</source>
@@ -5127,14 +5057,6 @@
     <message>
         <source>%1, declared by you. Others can overturn it with a pair.</source>
         <translation>%1、あなたの宣言です。他のプレイヤーはペアで覆せます。</translation>
-    </message>
-    <message>
-        <source>+%1 levels</source>
-        <translation>+%1 レベル</translation>
-    </message>
-    <message>
-        <source>+1 level</source>
-        <translation>+1 レベル</translation>
     </message>
     <message>
         <source>Attackers' points</source>
@@ -5249,28 +5171,12 @@
         <translation>ペアで覆す</translation>
     </message>
     <message>
-        <source>Play %1 cards. Follow the suit led if you can.</source>
-        <translation>%1枚出してください。できればリードされたスートに従ってください。</translation>
-    </message>
-    <message>
-        <source>Play 1 card. Follow the suit led if you can.</source>
-        <translation>1枚出してください。できればリードされたスートに従ってください。</translation>
-    </message>
-    <message>
         <source>Shengji · to 6</source>
         <translation>昇級 · 6 まで</translation>
     </message>
     <message>
         <source>Shengji · to Ace</source>
         <translation>昇級 · エースまで</translation>
-    </message>
-    <message>
-        <source>The bottom was worth %1 points, multiplied by %2 by the last trick.</source>
-        <translation>底札は%1点で、最後のトリックにより%2倍になりました。</translation>
-    </message>
-    <message>
-        <source>The bottom was worth %1 points: doubled by the last trick.</source>
-        <translation>底札は%1点で、最後のトリックにより2倍になりました。</translation>
     </message>
     <message>
         <source>Their team wins the deal</source>
@@ -5404,10 +5310,6 @@
         <translation>先にカードを選んでから、列をタップしてください。</translation>
     </message>
     <message>
-        <source>Only %1 more fit in the %2.</source>
-        <translation>%2にはあと%1枚しか入りません。</translation>
-    </message>
-    <message>
         <source>Set all thirteen cards: 3 in front, 5 in the middle, 5 at the back.</source>
         <translation>13枚すべてを置いてください：前に3枚、中に5枚、後ろに5枚。</translation>
     </message>
@@ -5456,10 +5358,6 @@
         <translation>他のプレイヤーが並べ終えるのを待っています…</translation>
     </message>
     <message>
-        <source>Tap the row for the %1 selected card(s).</source>
-        <translation>選んだ%1枚を置く列をタップしてください。</translation>
-    </message>
-    <message>
         <source>Tap cards, then a row. 3 in front, 5 in the middle, 5 at the back.</source>
         <translation>カードをタップしてから列をタップ。前に3枚、中に5枚、後ろに5枚。</translation>
     </message>
@@ -5470,10 +5368,6 @@
     <message>
         <source>Even round</source>
         <translation>引き分けのラウンド</translation>
-    </message>
-    <message>
-        <source>%1 shot(s)</source>
-        <translation>打槍 %1</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -5700,13 +5594,201 @@
         <source>Step</source>
         <translation>ステップ</translation>
     </message>
-    <message>
-        <source>1 saved Hold&apos;em hand. Replay it.</source>
-        <translation>保存されたホールデムのハンドが1件。リプレイできます。</translation>
+    <message numerus="yes">
+        <source>%n saved games. Watch them again.</source>
+        <comment>1 saved game. Watch it again.</comment>
+        <translation>
+            <numerusform>保存された対局が%n件。もう一度見られます。</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 saved Hold&apos;em hands. Replay them.</source>
-        <translation>保存されたホールデムのハンドが%1件。リプレイできます。</translation>
+    <message numerus="yes">
+        <source>%n saved Hold&apos;em hands. Replay them.</source>
+        <comment>1 saved Hold&apos;em hand. Replay it.</comment>
+        <translation>
+            <numerusform>保存されたホールデムのハンドが%n件。リプレイできます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 chips</source>
+        <comment>%1 chip</comment>
+        <translation>
+            <numerusform>%1チップ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n hands saved</source>
+        <comment>%1 of 1 hand saved</comment>
+        <translation>
+            <numerusform>%n件中%1件のハンドを保存済み</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n games saved</source>
+        <comment>%1 of 1 game saved</comment>
+        <translation>
+            <numerusform>%n件中%1件のゲームを保存済み</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seats</source>
+        <comment>1 seat</comment>
+        <translation>
+            <numerusform>%n 席</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Refill %1 chips</source>
+        <comment>Refill %1 chip</comment>
+        <translation>
+            <numerusform>%1チップを補充</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick up to %n friends. They get your invitation when you press Play.</source>
+        <comment>Pick up to 1 friend. They get your invitation when you press Play.</comment>
+        <translation>
+            <numerusform>友だちを最大 %n 人まで選んでください。「プレイ」を押すと招待が届きます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tap the row for the %n selected cards.</source>
+        <comment>Tap the row for the 1 selected card.</comment>
+        <translation>
+            <numerusform>選んだ%n枚を置く列をタップしてください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shots</source>
+        <comment>1 shot</comment>
+        <translation>
+            <numerusform>打槍 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n more fit in the %1.</source>
+        <comment>Only 1 more fit in the %1.</comment>
+        <translation>
+            <numerusform>%1にはあと%n枚しか入りません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards left</source>
+        <comment>1 card left</comment>
+        <translation>
+            <numerusform>残り%n枚</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bombs ×%1</source>
+        <comment>1 bomb ×%1</comment>
+        <translation>
+            <numerusform>ボム%n回 ×%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n bombs)</source>
+        <comment>(1 bomb)</comment>
+        <translation>
+            <numerusform>（ボム %n 回）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play %n cards to match the lead.</source>
+        <comment>Play 1 card to match the lead.</comment>
+        <translation>
+            <numerusform>リードに合わせて%n枚出してください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You threw %n cards</source>
+        <comment>You threw 1 card</comment>
+        <translation>
+            <numerusform>あなたが%n枚をスロー</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 threw %n cards</source>
+        <comment>%1 threw 1 card</comment>
+        <translation>
+            <numerusform>%1が%n枚をスロー</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick exactly %n cards to put in the bottom (%1 picked).</source>
+        <comment>Pick exactly 1 card to put in the bottom (%1 picked).</comment>
+        <translation>
+            <numerusform>底札にするカードをちょうど%n枚選んでください(%1枚選択中)。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play %n cards. Follow the suit led if you can.</source>
+        <comment>Play 1 card. Follow the suit led if you can.</comment>
+        <translation>
+            <numerusform>%n枚出してください。できればリードされたスートに従ってください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n levels</source>
+        <comment>+1 level</comment>
+        <translation>
+            <numerusform>+%n レベル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The bottom was worth %n points: doubled by the last trick.</source>
+        <comment>The bottom was worth 1 point: doubled by the last trick.</comment>
+        <translation>
+            <numerusform>底札は%n点で、最後のトリックにより2倍になりました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The bottom was worth %n points, multiplied by %1 by the last trick.</source>
+        <comment>The bottom was worth 1 point, multiplied by %1 by the last trick.</comment>
+        <translation>
+            <numerusform>底札は%n点で、最後のトリックにより%1倍になりました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 buried the bottom (%n points)</source>
+        <comment>%1 buried the bottom (1 point)</comment>
+        <translation>
+            <numerusform>%1が底札を埋めました（%n点）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <comment>1 hour ago</comment>
+        <translation>
+            <numerusform>%n時間前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 days ago</source>
+        <comment>%1 day ago</comment>
+        <translation>
+            <numerusform>%1日前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You won %n chips. Deal again?</source>
+        <comment>You won 1 chip. Deal again?</comment>
+        <translation>
+            <numerusform>%nチップ勝ちました。もう一度配りますか？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You lost %n chips. Deal again?</source>
+        <comment>You lost 1 chip. Deal again?</comment>
+        <translation>
+            <numerusform>%nチップ負けました。もう一度配りますか？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards in the shoe</source>
+        <comment>1 card in the shoe</comment>
+        <translation>
+            <numerusform>シューに残り%n枚</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

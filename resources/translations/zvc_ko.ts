@@ -924,20 +924,8 @@
         <translation>방금</translation>
     </message>
     <message>
-        <source>1 hour ago</source>
-        <translation>1시간 전</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>%1시간 전</translation>
-    </message>
-    <message>
         <source>yesterday</source>
         <translation>어제</translation>
-    </message>
-    <message>
-        <source>%1 days ago</source>
-        <translation>%1일 전</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1713,6 +1701,32 @@
     <message>
         <source>%1 cards left</source>
         <translation>%1장 남음</translation>
+        <source>Pot %1</source>
+        <translation>팟 %1</translation>
+    </message>
+    <message>
+        <source>Deck %1</source>
+        <translation>덱 %1</translation>
+    </message>
+    <message>
+        <source>Bomb!</source>
+        <translation>폭탄!</translation>
+    </message>
+    <message>
+        <source>Your turn. Beat the three nines or pass.</source>
+        <translation>당신 차례입니다. 9 트리플을 이기거나 패스하세요.</translation>
+    </message>
+    <message>
+        <source>That play does not beat the table.</source>
+        <translation>그 패로는 이길 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Round results</source>
+        <translation>라운드 결과</translation>
+    </message>
+    <message>
+        <source>went out first</source>
+        <translation>가장 먼저 났음</translation>
     </message>
     <message>
         <source>Watching</source>
@@ -1847,10 +1861,6 @@
         <translation>완료</translation>
     </message>
     <message>
-        <source>1 card left</source>
-        <translation>1장 남음</translation>
-    </message>
-    <message>
         <source>A sharp player would pass here.</source>
         <translation>고수라면 여기서 패스합니다.</translation>
     </message>
@@ -1937,10 +1947,6 @@
     <message>
         <source>%1 buried the bottom</source>
         <translation>%1 님이 바닥패를 묻었습니다</translation>
-    </message>
-    <message>
-        <source>%1 buried the bottom (%2 points)</source>
-        <translation>%1 님이 바닥패를 묻었습니다 (%2점)</translation>
     </message>
     <message>
         <source>Nobody declared. %1 is the banker and chooses the trump suit.</source>
@@ -2227,14 +2233,6 @@
         <translation>그랜드마스터</translation>
     </message>
     <message>
-        <source>%1 of %2 games saved</source>
-        <translation>게임 %2개 중 %1개 저장됨</translation>
-    </message>
-    <message>
-        <source>%1 of %2 hands saved</source>
-        <translation>핸드 %2개 중 %1개 저장됨</translation>
-    </message>
-    <message>
         <source>The hand history is full. The next hand replaces the oldest one (starred hands are kept).</source>
         <translation>핸드 기록이 가득 찼습니다. 다음 핸드가 가장 오래된 핸드를 대체합니다(별표한 핸드는 유지됩니다).</translation>
     </message>
@@ -2343,10 +2341,6 @@
         <translation>좌석</translation>
     </message>
     <message>
-        <source>%1 seats</source>
-        <translation>%1석</translation>
-    </message>
-    <message>
         <source>Record this game</source>
         <translation>이 게임 기록하기</translation>
     </message>
@@ -2439,14 +2433,6 @@
         <translation>삭제</translation>
     </message>
     <message>
-        <source>1 saved game. Watch it again.</source>
-        <translation>저장된 게임 1개. 다시 보세요.</translation>
-    </message>
-    <message>
-        <source>%1 saved games. Watch them again.</source>
-        <translation>저장된 게임 %1개. 다시 보세요.</translation>
-    </message>
-    <message>
         <source>Sit &amp; Go tournaments and cash tables</source>
         <translation>싯앤고 토너먼트와 캐시 테이블</translation>
     </message>
@@ -2457,10 +2443,6 @@
     <message>
         <source>Start a game right away.</source>
         <translation>바로 게임을 시작하세요.</translation>
-    </message>
-    <message>
-        <source>%1 chips</source>
-        <translation>칩 %1개</translation>
     </message>
     <message>
         <source>Discard the saved game?</source>
@@ -3315,14 +3297,6 @@
         <translation>농민 승리</translation>
     </message>
     <message>
-        <source>1 bomb ×%1</source>
-        <translation>폭탄 1개 ×%1</translation>
-    </message>
-    <message>
-        <source>%1 bombs ×%2</source>
-        <translation>폭탄 %1개 ×%2</translation>
-    </message>
-    <message>
         <source>Spring ×2</source>
         <translation>봄 ×2</translation>
     </message>
@@ -3465,10 +3439,6 @@
     <message>
         <source>The peasants win the round</source>
         <translation>농민이 라운드에서 승리</translation>
-    </message>
-    <message>
-        <source>(%1 bombs)</source>
-        <translation>(폭탄 %1회)</translation>
     </message>
     <message>
         <source>spring</source>
@@ -3963,10 +3933,6 @@
         <translation>무승부. 다시 딜할까요?</translation>
     </message>
     <message>
-        <source>Refill %1 chips</source>
-        <translation>칩 %1개 충전</translation>
-    </message>
-    <message>
         <source>SURR</source>
         <translation>서렌</translation>
     </message>
@@ -4075,10 +4041,6 @@
         <translation>%1 잃었습니다</translation>
     </message>
     <message>
-        <source>You lost %1 chips. Deal again?</source>
-        <translation>칩 %1개를 잃었습니다. 다시 딜할까요?</translation>
-    </message>
-    <message>
         <source>You sit down at the next round.</source>
         <translation>다음 라운드에 자리에 앉습니다.</translation>
     </message>
@@ -4103,20 +4065,12 @@
         <translation>%1 땄습니다</translation>
     </message>
     <message>
-        <source>You won %1 chips. Deal again?</source>
-        <translation>칩 %1개를 땄습니다. 다시 딜할까요?</translation>
-    </message>
-    <message>
         <source>choosing a bet</source>
         <translation>베팅 고르는 중</translation>
     </message>
     <message>
         <source>hole card</source>
         <translation>홀 카드</translation>
-    </message>
-    <message>
-        <source>%1 cards in the shoe</source>
-        <translation>슈에 %1장</translation>
     </message>
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
@@ -4189,10 +4143,6 @@
     <message>
         <source>These friends get your invitation when you press Play.</source>
         <translation>플레이를 누르면 이 친구들에게 초대가 전송됩니다.</translation>
-    </message>
-    <message>
-        <source>Pick up to %1 friends. They get your invitation when you press Play.</source>
-        <translation>친구를 최대 %1명까지 고르세요. 플레이를 누르면 초대가 전송됩니다.</translation>
     </message>
     <message>
         <source>No friends yet. Friends are the contacts of your online account who share their presence with you.</source>
@@ -4977,14 +4927,6 @@
         <translation>그 카드는 손에 없습니다.</translation>
     </message>
     <message>
-        <source>Play 1 card to match the lead.</source>
-        <translation>리드에 맞춰 1장을 내세요.</translation>
-    </message>
-    <message>
-        <source>Play %1 cards to match the lead.</source>
-        <translation>리드에 맞춰 %1장을 내세요.</translation>
-    </message>
-    <message>
         <source>A lead must be one suit. All trumps count as one suit.</source>
         <translation>리드는 한 무늬로만 해야 합니다. 트럼프는 모두 하나의 무늬로 칩니다.</translation>
     </message>
@@ -5049,24 +4991,12 @@
         <translation>%1 님의 던지기 실패</translation>
     </message>
     <message>
-        <source>You threw %1 cards</source>
-        <translation>%1장을 던졌습니다</translation>
-    </message>
-    <message>
-        <source>%1 threw %2 cards</source>
-        <translation>%1 님이 %2장을 던졌습니다</translation>
-    </message>
-    <message>
         <source>Time's up · bottom buried for you</source>
         <translation>시간 초과 · 바닥패를 대신 묻었습니다</translation>
     </message>
     <message>
         <source>Time's up · trump chosen for you</source>
         <translation>시간 초과 · 트럼프를 대신 골랐습니다</translation>
-    </message>
-    <message>
-        <source>Pick exactly %1 cards to put in the bottom (%2 picked).</source>
-        <translation>바닥패로 묻을 카드를 정확히 %1장 고르세요(%2장 선택됨).</translation>
     </message>
     <message>
         <source>Deal %1 · levels %2 – %3</source>
@@ -5127,14 +5057,6 @@
     <message>
         <source>%1, declared by you. Others can overturn it with a pair.</source>
         <translation>%1, 당신이 선언했습니다. 다른 사람은 페어로 뒤집을 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>+%1 levels</source>
-        <translation>+%1 레벨</translation>
-    </message>
-    <message>
-        <source>+1 level</source>
-        <translation>+1 레벨</translation>
     </message>
     <message>
         <source>Attackers' points</source>
@@ -5249,28 +5171,12 @@
         <translation>페어로 뒤집기</translation>
     </message>
     <message>
-        <source>Play %1 cards. Follow the suit led if you can.</source>
-        <translation>카드 %1장을 내세요. 가능하면 선으로 나온 무늬를 따르세요.</translation>
-    </message>
-    <message>
-        <source>Play 1 card. Follow the suit led if you can.</source>
-        <translation>카드 1장을 내세요. 가능하면 선으로 나온 무늬를 따르세요.</translation>
-    </message>
-    <message>
         <source>Shengji · to 6</source>
         <translation>승급 · 6까지</translation>
     </message>
     <message>
         <source>Shengji · to Ace</source>
         <translation>승급 · 에이스까지</translation>
-    </message>
-    <message>
-        <source>The bottom was worth %1 points, multiplied by %2 by the last trick.</source>
-        <translation>바닥패는 %1점이었고, 마지막 트릭으로 %2배가 되었습니다.</translation>
-    </message>
-    <message>
-        <source>The bottom was worth %1 points: doubled by the last trick.</source>
-        <translation>바닥패는 %1점이었고, 마지막 트릭으로 두 배가 되었습니다.</translation>
     </message>
     <message>
         <source>Their team wins the deal</source>
@@ -5404,10 +5310,6 @@
         <translation>먼저 카드를 고른 다음 줄을 누르세요.</translation>
     </message>
     <message>
-        <source>Only %1 more fit in the %2.</source>
-        <translation>%2에는 %1장만 더 들어갑니다.</translation>
-    </message>
-    <message>
         <source>Set all thirteen cards: 3 in front, 5 in the middle, 5 at the back.</source>
         <translation>13장을 모두 놓으세요: 앞 3장, 가운데 5장, 뒤 5장.</translation>
     </message>
@@ -5456,10 +5358,6 @@
         <translation>다른 플레이어가 배치를 마치기를 기다리는 중…</translation>
     </message>
     <message>
-        <source>Tap the row for the %1 selected card(s).</source>
-        <translation>고른 카드 %1장을 놓을 줄을 누르세요.</translation>
-    </message>
-    <message>
         <source>Tap cards, then a row. 3 in front, 5 in the middle, 5 at the back.</source>
         <translation>카드를 누른 다음 줄을 누르세요. 앞 3장, 가운데 5장, 뒤 5장.</translation>
     </message>
@@ -5470,10 +5368,6 @@
     <message>
         <source>Even round</source>
         <translation>무승부 라운드</translation>
-    </message>
-    <message>
-        <source>%1 shot(s)</source>
-        <translation>타창 %1</translation>
     </message>
     <message>
         <source>Hand over</source>
@@ -5700,13 +5594,201 @@
         <source>Step</source>
         <translation>단계</translation>
     </message>
-    <message>
-        <source>1 saved Hold&apos;em hand. Replay it.</source>
-        <translation>저장된 홀덤 핸드 1개. 다시 보세요.</translation>
+    <message numerus="yes">
+        <source>%n saved games. Watch them again.</source>
+        <comment>1 saved game. Watch it again.</comment>
+        <translation>
+            <numerusform>저장된 게임 %n개. 다시 보세요.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 saved Hold&apos;em hands. Replay them.</source>
-        <translation>저장된 홀덤 핸드 %1개. 다시 보세요.</translation>
+    <message numerus="yes">
+        <source>%n saved Hold&apos;em hands. Replay them.</source>
+        <comment>1 saved Hold&apos;em hand. Replay it.</comment>
+        <translation>
+            <numerusform>저장된 홀덤 핸드 %n개. 다시 보세요.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 chips</source>
+        <comment>%1 chip</comment>
+        <translation>
+            <numerusform>칩 %1개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n hands saved</source>
+        <comment>%1 of 1 hand saved</comment>
+        <translation>
+            <numerusform>핸드 %n개 중 %1개 저장됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n games saved</source>
+        <comment>%1 of 1 game saved</comment>
+        <translation>
+            <numerusform>게임 %n개 중 %1개 저장됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seats</source>
+        <comment>1 seat</comment>
+        <translation>
+            <numerusform>%n석</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Refill %1 chips</source>
+        <comment>Refill %1 chip</comment>
+        <translation>
+            <numerusform>칩 %1개 충전</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick up to %n friends. They get your invitation when you press Play.</source>
+        <comment>Pick up to 1 friend. They get your invitation when you press Play.</comment>
+        <translation>
+            <numerusform>친구를 최대 %n명까지 고르세요. 플레이를 누르면 초대가 전송됩니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tap the row for the %n selected cards.</source>
+        <comment>Tap the row for the 1 selected card.</comment>
+        <translation>
+            <numerusform>고른 카드 %n장을 놓을 줄을 누르세요.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shots</source>
+        <comment>1 shot</comment>
+        <translation>
+            <numerusform>타창 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n more fit in the %1.</source>
+        <comment>Only 1 more fit in the %1.</comment>
+        <translation>
+            <numerusform>%1에는 %n장만 더 들어갑니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards left</source>
+        <comment>1 card left</comment>
+        <translation>
+            <numerusform>%n장 남음</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bombs ×%1</source>
+        <comment>1 bomb ×%1</comment>
+        <translation>
+            <numerusform>폭탄 %n개 ×%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n bombs)</source>
+        <comment>(1 bomb)</comment>
+        <translation>
+            <numerusform>(폭탄 %n회)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play %n cards to match the lead.</source>
+        <comment>Play 1 card to match the lead.</comment>
+        <translation>
+            <numerusform>리드에 맞춰 %n장을 내세요.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You threw %n cards</source>
+        <comment>You threw 1 card</comment>
+        <translation>
+            <numerusform>%n장을 던졌습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 threw %n cards</source>
+        <comment>%1 threw 1 card</comment>
+        <translation>
+            <numerusform>%1 님이 %n장을 던졌습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick exactly %n cards to put in the bottom (%1 picked).</source>
+        <comment>Pick exactly 1 card to put in the bottom (%1 picked).</comment>
+        <translation>
+            <numerusform>바닥패로 묻을 카드를 정확히 %n장 고르세요(%1장 선택됨).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play %n cards. Follow the suit led if you can.</source>
+        <comment>Play 1 card. Follow the suit led if you can.</comment>
+        <translation>
+            <numerusform>카드 %n장을 내세요. 가능하면 선으로 나온 무늬를 따르세요.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n levels</source>
+        <comment>+1 level</comment>
+        <translation>
+            <numerusform>+%n 레벨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The bottom was worth %n points: doubled by the last trick.</source>
+        <comment>The bottom was worth 1 point: doubled by the last trick.</comment>
+        <translation>
+            <numerusform>바닥패는 %n점이었고, 마지막 트릭으로 두 배가 되었습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The bottom was worth %n points, multiplied by %1 by the last trick.</source>
+        <comment>The bottom was worth 1 point, multiplied by %1 by the last trick.</comment>
+        <translation>
+            <numerusform>바닥패는 %n점이었고, 마지막 트릭으로 %1배가 되었습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 buried the bottom (%n points)</source>
+        <comment>%1 buried the bottom (1 point)</comment>
+        <translation>
+            <numerusform>%1 님이 바닥패를 묻었습니다 (%n점)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <comment>1 hour ago</comment>
+        <translation>
+            <numerusform>%n시간 전</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 days ago</source>
+        <comment>%1 day ago</comment>
+        <translation>
+            <numerusform>%1일 전</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You won %n chips. Deal again?</source>
+        <comment>You won 1 chip. Deal again?</comment>
+        <translation>
+            <numerusform>칩 %n개를 땄습니다. 다시 딜할까요?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You lost %n chips. Deal again?</source>
+        <comment>You lost 1 chip. Deal again?</comment>
+        <translation>
+            <numerusform>칩 %n개를 잃었습니다. 다시 딜할까요?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards in the shoe</source>
+        <comment>1 card in the shoe</comment>
+        <translation>
+            <numerusform>슈에 %n장</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -924,20 +924,8 @@
         <translation>刚刚</translation>
     </message>
     <message>
-        <source>1 hour ago</source>
-        <translation>1小时前</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>%1小时前</translation>
-    </message>
-    <message>
         <source>yesterday</source>
         <translation>昨天</translation>
-    </message>
-    <message>
-        <source>%1 days ago</source>
-        <translation>%1天前</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1713,6 +1701,32 @@
     <message>
         <source>%1 cards left</source>
         <translation>剩 %1 张</translation>
+        <source>Pot %1</source>
+        <translation>底池 %1</translation>
+    </message>
+    <message>
+        <source>Deck %1</source>
+        <translation>牌堆 %1</translation>
+    </message>
+    <message>
+        <source>Bomb!</source>
+        <translation>炸弹！</translation>
+    </message>
+    <message>
+        <source>Your turn. Beat the three nines or pass.</source>
+        <translation>轮到你了。压过三个九或过牌。</translation>
+    </message>
+    <message>
+        <source>That play does not beat the table.</source>
+        <translation>这手牌压不过桌面。</translation>
+    </message>
+    <message>
+        <source>Round results</source>
+        <translation>本局结果</translation>
+    </message>
+    <message>
+        <source>went out first</source>
+        <translation>第一个出完</translation>
     </message>
     <message>
         <source>Watching</source>
@@ -1847,10 +1861,6 @@
         <translation>出完</translation>
     </message>
     <message>
-        <source>1 card left</source>
-        <translation>剩1张</translation>
-    </message>
-    <message>
         <source>A sharp player would pass here.</source>
         <translation>高手这里会选择过。</translation>
     </message>
@@ -1937,10 +1947,6 @@
     <message>
         <source>%1 buried the bottom</source>
         <translation>%1 扣了底</translation>
-    </message>
-    <message>
-        <source>%1 buried the bottom (%2 points)</source>
-        <translation>%1 扣了底（%2 分）</translation>
     </message>
     <message>
         <source>Nobody declared. %1 is the banker and chooses the trump suit.</source>
@@ -2227,14 +2233,6 @@
         <translation>宗师</translation>
     </message>
     <message>
-        <source>%1 of %2 games saved</source>
-        <translation>已保存 %1/%2 局游戏</translation>
-    </message>
-    <message>
-        <source>%1 of %2 hands saved</source>
-        <translation>已保存 %1/%2 手牌局</translation>
-    </message>
-    <message>
         <source>The hand history is full. The next hand replaces the oldest one (starred hands are kept).</source>
         <translation>牌局记录已满。下一手牌将替换最早的一手（已加星标的牌局会保留）。</translation>
     </message>
@@ -2343,10 +2341,6 @@
         <translation>座位</translation>
     </message>
     <message>
-        <source>%1 seats</source>
-        <translation>%1 个座位</translation>
-    </message>
-    <message>
         <source>Record this game</source>
         <translation>记录本局</translation>
     </message>
@@ -2439,14 +2433,6 @@
         <translation>丢弃</translation>
     </message>
     <message>
-        <source>1 saved game. Watch it again.</source>
-        <translation>已保存 1 局，可再次观看。</translation>
-    </message>
-    <message>
-        <source>%1 saved games. Watch them again.</source>
-        <translation>已保存 %1 局，可再次观看。</translation>
-    </message>
-    <message>
         <source>Sit &amp; Go tournaments and cash tables</source>
         <translation>坐满即玩锦标赛与现金桌</translation>
     </message>
@@ -2457,10 +2443,6 @@
     <message>
         <source>Start a game right away.</source>
         <translation>马上开局。</translation>
-    </message>
-    <message>
-        <source>%1 chips</source>
-        <translation>%1 筹码</translation>
     </message>
     <message>
         <source>Discard the saved game?</source>
@@ -3315,14 +3297,6 @@
         <translation>农民获胜</translation>
     </message>
     <message>
-        <source>1 bomb ×%1</source>
-        <translation>1 个炸弹 ×%1</translation>
-    </message>
-    <message>
-        <source>%1 bombs ×%2</source>
-        <translation>%1 个炸弹 ×%2</translation>
-    </message>
-    <message>
         <source>Spring ×2</source>
         <translation>春天 ×2</translation>
     </message>
@@ -3465,10 +3439,6 @@
     <message>
         <source>The peasants win the round</source>
         <translation>农民赢得本局</translation>
-    </message>
-    <message>
-        <source>(%1 bombs)</source>
-        <translation>（%1 个炸弹）</translation>
     </message>
     <message>
         <source>spring</source>
@@ -3963,10 +3933,6 @@
         <translation>平局。再来一局？</translation>
     </message>
     <message>
-        <source>Refill %1 chips</source>
-        <translation>补充 %1 筹码</translation>
-    </message>
-    <message>
         <source>SURR</source>
         <translation>投降</translation>
     </message>
@@ -4075,10 +4041,6 @@
         <translation>你输了 %1</translation>
     </message>
     <message>
-        <source>You lost %1 chips. Deal again?</source>
-        <translation>你输了 %1 筹码。再来一局？</translation>
-    </message>
-    <message>
         <source>You sit down at the next round.</source>
         <translation>你将在下一局入座。</translation>
     </message>
@@ -4103,20 +4065,12 @@
         <translation>你赢了 %1</translation>
     </message>
     <message>
-        <source>You won %1 chips. Deal again?</source>
-        <translation>你赢了 %1 筹码。再来一局？</translation>
-    </message>
-    <message>
         <source>choosing a bet</source>
         <translation>正在选择下注</translation>
     </message>
     <message>
         <source>hole card</source>
         <translation>底牌</translation>
-    </message>
-    <message>
-        <source>%1 cards in the shoe</source>
-        <translation>牌靴里还有 %1 张</translation>
     </message>
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
@@ -4189,10 +4143,6 @@
     <message>
         <source>These friends get your invitation when you press Play.</source>
         <translation>按“开始游戏”后，这些好友会收到你的邀请。</translation>
-    </message>
-    <message>
-        <source>Pick up to %1 friends. They get your invitation when you press Play.</source>
-        <translation>最多选择 %1 位好友。按“开始游戏”后他们会收到你的邀请。</translation>
     </message>
     <message>
         <source>No friends yet. Friends are the contacts of your online account who share their presence with you.</source>
@@ -4977,14 +4927,6 @@
         <translation>这些牌不在你手里。</translation>
     </message>
     <message>
-        <source>Play 1 card to match the lead.</source>
-        <translation>请出 1 张牌，与首家张数相同。</translation>
-    </message>
-    <message>
-        <source>Play %1 cards to match the lead.</source>
-        <translation>请出 %1 张牌，与首家张数相同。</translation>
-    </message>
-    <message>
         <source>A lead must be one suit. All trumps count as one suit.</source>
         <translation>领出的牌必须是同一花色。所有主牌都算作一种花色。</translation>
     </message>
@@ -5049,24 +4991,12 @@
         <translation>%1 甩牌失败</translation>
     </message>
     <message>
-        <source>You threw %1 cards</source>
-        <translation>你甩了 %1 张牌</translation>
-    </message>
-    <message>
-        <source>%1 threw %2 cards</source>
-        <translation>%1 甩了 %2 张牌</translation>
-    </message>
-    <message>
         <source>Time's up · bottom buried for you</source>
         <translation>时间到 · 已代你扣底</translation>
     </message>
     <message>
         <source>Time's up · trump chosen for you</source>
         <translation>时间到 · 已代你定主</translation>
-    </message>
-    <message>
-        <source>Pick exactly %1 cards to put in the bottom (%2 picked).</source>
-        <translation>请选出正好 %1 张牌扣底（已选 %2 张）。</translation>
     </message>
     <message>
         <source>Deal %1 · levels %2 – %3</source>
@@ -5127,14 +5057,6 @@
     <message>
         <source>%1, declared by you. Others can overturn it with a pair.</source>
         <translation>%1，由你亮主。其他人可以用对子反主。</translation>
-    </message>
-    <message>
-        <source>+%1 levels</source>
-        <translation>+%1 级</translation>
-    </message>
-    <message>
-        <source>+1 level</source>
-        <translation>+1 级</translation>
     </message>
     <message>
         <source>Attackers' points</source>
@@ -5249,28 +5171,12 @@
         <translation>用对子反主</translation>
     </message>
     <message>
-        <source>Play %1 cards. Follow the suit led if you can.</source>
-        <translation>出 %1 张牌。有首家花色就必须跟。</translation>
-    </message>
-    <message>
-        <source>Play 1 card. Follow the suit led if you can.</source>
-        <translation>出 1 张牌。有首家花色就必须跟。</translation>
-    </message>
-    <message>
         <source>Shengji · to 6</source>
         <translation>升级 · 打到 6</translation>
     </message>
     <message>
         <source>Shengji · to Ace</source>
         <translation>升级 · 打到 A</translation>
-    </message>
-    <message>
-        <source>The bottom was worth %1 points, multiplied by %2 by the last trick.</source>
-        <translation>底牌共 %1 分，因最后一墩乘以 %2。</translation>
-    </message>
-    <message>
-        <source>The bottom was worth %1 points: doubled by the last trick.</source>
-        <translation>底牌共 %1 分，因最后一墩翻倍。</translation>
     </message>
     <message>
         <source>Their team wins the deal</source>
@@ -5404,10 +5310,6 @@
         <translation>先选牌，再点一行。</translation>
     </message>
     <message>
-        <source>Only %1 more fit in the %2.</source>
-        <translation>%2只能再放%1张。</translation>
-    </message>
-    <message>
         <source>Set all thirteen cards: 3 in front, 5 in the middle, 5 at the back.</source>
         <translation>请摆好全部十三张牌：头道3张，中道5张，尾道5张。</translation>
     </message>
@@ -5456,10 +5358,6 @@
         <translation>等待其他玩家摆牌…</translation>
     </message>
     <message>
-        <source>Tap the row for the %1 selected card(s).</source>
-        <translation>点选要放入已选 %1 张牌的那一道。</translation>
-    </message>
-    <message>
         <source>Tap cards, then a row. 3 in front, 5 in the middle, 5 at the back.</source>
         <translation>先点牌，再点一道。头道3张，中道5张，尾道5张。</translation>
     </message>
@@ -5470,10 +5368,6 @@
     <message>
         <source>Even round</source>
         <translation>这一局打平</translation>
-    </message>
-    <message>
-        <source>%1 shot(s)</source>
-        <translation>打枪 %1 家</translation>
     </message>
     <message>
         <source>Hand over</source>
@@ -5700,13 +5594,201 @@
         <source>Step</source>
         <translation>步骤</translation>
     </message>
-    <message>
-        <source>1 saved Hold&apos;em hand. Replay it.</source>
-        <translation>已保存 1 手德州扑克牌局，可以回放。</translation>
+    <message numerus="yes">
+        <source>%n saved games. Watch them again.</source>
+        <comment>1 saved game. Watch it again.</comment>
+        <translation>
+            <numerusform>已保存 %n 局，可再次观看。</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 saved Hold&apos;em hands. Replay them.</source>
-        <translation>已保存 %1 手德州扑克牌局，可以回放。</translation>
+    <message numerus="yes">
+        <source>%n saved Hold&apos;em hands. Replay them.</source>
+        <comment>1 saved Hold&apos;em hand. Replay it.</comment>
+        <translation>
+            <numerusform>已保存 %n 手德州扑克牌局，可以回放。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 chips</source>
+        <comment>%1 chip</comment>
+        <translation>
+            <numerusform>%1 筹码</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n hands saved</source>
+        <comment>%1 of 1 hand saved</comment>
+        <translation>
+            <numerusform>已保存 %1/%n 手牌局</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n games saved</source>
+        <comment>%1 of 1 game saved</comment>
+        <translation>
+            <numerusform>已保存 %1/%n 局游戏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seats</source>
+        <comment>1 seat</comment>
+        <translation>
+            <numerusform>%n 个座位</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Refill %1 chips</source>
+        <comment>Refill %1 chip</comment>
+        <translation>
+            <numerusform>补充 %1 筹码</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick up to %n friends. They get your invitation when you press Play.</source>
+        <comment>Pick up to 1 friend. They get your invitation when you press Play.</comment>
+        <translation>
+            <numerusform>最多选择 %n 位好友。按“开始游戏”后他们会收到你的邀请。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tap the row for the %n selected cards.</source>
+        <comment>Tap the row for the 1 selected card.</comment>
+        <translation>
+            <numerusform>点选要放入已选 %n 张牌的那一道。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shots</source>
+        <comment>1 shot</comment>
+        <translation>
+            <numerusform>打枪 %n 家</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n more fit in the %1.</source>
+        <comment>Only 1 more fit in the %1.</comment>
+        <translation>
+            <numerusform>%1只能再放%n张。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards left</source>
+        <comment>1 card left</comment>
+        <translation>
+            <numerusform>剩 %n 张</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bombs ×%1</source>
+        <comment>1 bomb ×%1</comment>
+        <translation>
+            <numerusform>%n 个炸弹 ×%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n bombs)</source>
+        <comment>(1 bomb)</comment>
+        <translation>
+            <numerusform>（%n 个炸弹）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play %n cards to match the lead.</source>
+        <comment>Play 1 card to match the lead.</comment>
+        <translation>
+            <numerusform>请出 %n 张牌，与首家张数相同。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You threw %n cards</source>
+        <comment>You threw 1 card</comment>
+        <translation>
+            <numerusform>你甩了 %n 张牌</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 threw %n cards</source>
+        <comment>%1 threw 1 card</comment>
+        <translation>
+            <numerusform>%1 甩了 %n 张牌</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick exactly %n cards to put in the bottom (%1 picked).</source>
+        <comment>Pick exactly 1 card to put in the bottom (%1 picked).</comment>
+        <translation>
+            <numerusform>请选出正好 %n 张牌扣底（已选 %1 张）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play %n cards. Follow the suit led if you can.</source>
+        <comment>Play 1 card. Follow the suit led if you can.</comment>
+        <translation>
+            <numerusform>出 %n 张牌。有首家花色就必须跟。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n levels</source>
+        <comment>+1 level</comment>
+        <translation>
+            <numerusform>+%n 级</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The bottom was worth %n points: doubled by the last trick.</source>
+        <comment>The bottom was worth 1 point: doubled by the last trick.</comment>
+        <translation>
+            <numerusform>底牌共 %n 分，因最后一墩翻倍。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The bottom was worth %n points, multiplied by %1 by the last trick.</source>
+        <comment>The bottom was worth 1 point, multiplied by %1 by the last trick.</comment>
+        <translation>
+            <numerusform>底牌共 %n 分，因最后一墩乘以 %1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 buried the bottom (%n points)</source>
+        <comment>%1 buried the bottom (1 point)</comment>
+        <translation>
+            <numerusform>%1 扣了底（%n 分）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <comment>1 hour ago</comment>
+        <translation>
+            <numerusform>%n小时前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 days ago</source>
+        <comment>%1 day ago</comment>
+        <translation>
+            <numerusform>%1天前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You won %n chips. Deal again?</source>
+        <comment>You won 1 chip. Deal again?</comment>
+        <translation>
+            <numerusform>你赢了 %n 筹码。再来一局？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You lost %n chips. Deal again?</source>
+        <comment>You lost 1 chip. Deal again?</comment>
+        <translation>
+            <numerusform>你输了 %n 筹码。再来一局？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards in the shoe</source>
+        <comment>1 card in the shoe</comment>
+        <translation>
+            <numerusform>牌靴里还有 %n 张</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -924,20 +924,8 @@
         <translation>剛剛</translation>
     </message>
     <message>
-        <source>1 hour ago</source>
-        <translation>1小時前</translation>
-    </message>
-    <message>
-        <source>%1 hours ago</source>
-        <translation>%1小時前</translation>
-    </message>
-    <message>
         <source>yesterday</source>
         <translation>昨天</translation>
-    </message>
-    <message>
-        <source>%1 days ago</source>
-        <translation>%1天前</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1713,6 +1701,32 @@
     <message>
         <source>%1 cards left</source>
         <translation>剩 %1 張</translation>
+        <source>Pot %1</source>
+        <translation>底池 %1</translation>
+    </message>
+    <message>
+        <source>Deck %1</source>
+        <translation>牌堆 %1</translation>
+    </message>
+    <message>
+        <source>Bomb!</source>
+        <translation>炸彈！</translation>
+    </message>
+    <message>
+        <source>Your turn. Beat the three nines or pass.</source>
+        <translation>輪到你了。壓過三個九或過牌。</translation>
+    </message>
+    <message>
+        <source>That play does not beat the table.</source>
+        <translation>這手牌壓不過桌面。</translation>
+    </message>
+    <message>
+        <source>Round results</source>
+        <translation>本局結果</translation>
+    </message>
+    <message>
+        <source>went out first</source>
+        <translation>第一個出完</translation>
     </message>
     <message>
         <source>Watching</source>
@@ -1847,10 +1861,6 @@
         <translation>出完</translation>
     </message>
     <message>
-        <source>1 card left</source>
-        <translation>剩1張</translation>
-    </message>
-    <message>
         <source>A sharp player would pass here.</source>
         <translation>高手這裡會選擇過。</translation>
     </message>
@@ -1937,10 +1947,6 @@
     <message>
         <source>%1 buried the bottom</source>
         <translation>%1 扣了底</translation>
-    </message>
-    <message>
-        <source>%1 buried the bottom (%2 points)</source>
-        <translation>%1 扣了底（%2 分）</translation>
     </message>
     <message>
         <source>Nobody declared. %1 is the banker and chooses the trump suit.</source>
@@ -2227,14 +2233,6 @@
         <translation>宗師</translation>
     </message>
     <message>
-        <source>%1 of %2 games saved</source>
-        <translation>已儲存 %1/%2 局遊戲</translation>
-    </message>
-    <message>
-        <source>%1 of %2 hands saved</source>
-        <translation>已儲存 %1/%2 手牌局</translation>
-    </message>
-    <message>
         <source>The hand history is full. The next hand replaces the oldest one (starred hands are kept).</source>
         <translation>牌局紀錄已滿。下一手牌將取代最早的一手（已加星號的牌局會保留）。</translation>
     </message>
@@ -2343,10 +2341,6 @@
         <translation>座位</translation>
     </message>
     <message>
-        <source>%1 seats</source>
-        <translation>%1 個座位</translation>
-    </message>
-    <message>
         <source>Record this game</source>
         <translation>記錄本局</translation>
     </message>
@@ -2439,14 +2433,6 @@
         <translation>丟棄</translation>
     </message>
     <message>
-        <source>1 saved game. Watch it again.</source>
-        <translation>已儲存 1 局，可再次觀看。</translation>
-    </message>
-    <message>
-        <source>%1 saved games. Watch them again.</source>
-        <translation>已儲存 %1 局，可再次觀看。</translation>
-    </message>
-    <message>
         <source>Sit &amp; Go tournaments and cash tables</source>
         <translation>坐滿即玩錦標賽與現金桌</translation>
     </message>
@@ -2457,10 +2443,6 @@
     <message>
         <source>Start a game right away.</source>
         <translation>馬上開局。</translation>
-    </message>
-    <message>
-        <source>%1 chips</source>
-        <translation>%1 籌碼</translation>
     </message>
     <message>
         <source>Discard the saved game?</source>
@@ -3315,14 +3297,6 @@
         <translation>農民獲勝</translation>
     </message>
     <message>
-        <source>1 bomb ×%1</source>
-        <translation>1 個炸彈 ×%1</translation>
-    </message>
-    <message>
-        <source>%1 bombs ×%2</source>
-        <translation>%1 個炸彈 ×%2</translation>
-    </message>
-    <message>
         <source>Spring ×2</source>
         <translation>春天 ×2</translation>
     </message>
@@ -3465,10 +3439,6 @@
     <message>
         <source>The peasants win the round</source>
         <translation>農民贏得本局</translation>
-    </message>
-    <message>
-        <source>(%1 bombs)</source>
-        <translation>（%1 個炸彈）</translation>
     </message>
     <message>
         <source>spring</source>
@@ -3963,10 +3933,6 @@
         <translation>平手。再來一局？</translation>
     </message>
     <message>
-        <source>Refill %1 chips</source>
-        <translation>補充 %1 籌碼</translation>
-    </message>
-    <message>
         <source>SURR</source>
         <translation>投降</translation>
     </message>
@@ -4075,10 +4041,6 @@
         <translation>你輸了 %1</translation>
     </message>
     <message>
-        <source>You lost %1 chips. Deal again?</source>
-        <translation>你輸了 %1 籌碼。再來一局？</translation>
-    </message>
-    <message>
         <source>You sit down at the next round.</source>
         <translation>你將在下一局入座。</translation>
     </message>
@@ -4103,20 +4065,12 @@
         <translation>你贏了 %1</translation>
     </message>
     <message>
-        <source>You won %1 chips. Deal again?</source>
-        <translation>你贏了 %1 籌碼。再來一局？</translation>
-    </message>
-    <message>
         <source>choosing a bet</source>
         <translation>正在選擇下注</translation>
     </message>
     <message>
         <source>hole card</source>
         <translation>底牌</translation>
-    </message>
-    <message>
-        <source>%1 cards in the shoe</source>
-        <translation>牌靴裡還有 %1 張</translation>
     </message>
     <message>
         <source>%1 chips · %2 cards in the shoe</source>
@@ -4189,10 +4143,6 @@
     <message>
         <source>These friends get your invitation when you press Play.</source>
         <translation>按「開始遊戲」後，這些好友會收到你的邀請。</translation>
-    </message>
-    <message>
-        <source>Pick up to %1 friends. They get your invitation when you press Play.</source>
-        <translation>最多選擇 %1 位好友。按「開始遊戲」後他們會收到你的邀請。</translation>
     </message>
     <message>
         <source>No friends yet. Friends are the contacts of your online account who share their presence with you.</source>
@@ -4977,14 +4927,6 @@
         <translation>這些牌不在你手裡。</translation>
     </message>
     <message>
-        <source>Play 1 card to match the lead.</source>
-        <translation>請出 1 張牌，與首家張數相同。</translation>
-    </message>
-    <message>
-        <source>Play %1 cards to match the lead.</source>
-        <translation>請出 %1 張牌，與首家張數相同。</translation>
-    </message>
-    <message>
         <source>A lead must be one suit. All trumps count as one suit.</source>
         <translation>領出的牌必須是同一花色。所有主牌都算作一種花色。</translation>
     </message>
@@ -5049,24 +4991,12 @@
         <translation>%1 甩牌失敗</translation>
     </message>
     <message>
-        <source>You threw %1 cards</source>
-        <translation>你甩了 %1 張牌</translation>
-    </message>
-    <message>
-        <source>%1 threw %2 cards</source>
-        <translation>%1 甩了 %2 張牌</translation>
-    </message>
-    <message>
         <source>Time's up · bottom buried for you</source>
         <translation>時間到 · 已代你扣底</translation>
     </message>
     <message>
         <source>Time's up · trump chosen for you</source>
         <translation>時間到 · 已代你定主</translation>
-    </message>
-    <message>
-        <source>Pick exactly %1 cards to put in the bottom (%2 picked).</source>
-        <translation>請選出正好 %1 張牌扣底（已選 %2 張）。</translation>
     </message>
     <message>
         <source>Deal %1 · levels %2 – %3</source>
@@ -5127,14 +5057,6 @@
     <message>
         <source>%1, declared by you. Others can overturn it with a pair.</source>
         <translation>%1，由你亮主。其他人可以用對子反主。</translation>
-    </message>
-    <message>
-        <source>+%1 levels</source>
-        <translation>+%1 級</translation>
-    </message>
-    <message>
-        <source>+1 level</source>
-        <translation>+1 級</translation>
     </message>
     <message>
         <source>Attackers' points</source>
@@ -5249,28 +5171,12 @@
         <translation>用對子反主</translation>
     </message>
     <message>
-        <source>Play %1 cards. Follow the suit led if you can.</source>
-        <translation>出 %1 張牌。有首家花色就必須跟。</translation>
-    </message>
-    <message>
-        <source>Play 1 card. Follow the suit led if you can.</source>
-        <translation>出 1 張牌。有首家花色就必須跟。</translation>
-    </message>
-    <message>
         <source>Shengji · to 6</source>
         <translation>升級 · 打到 6</translation>
     </message>
     <message>
         <source>Shengji · to Ace</source>
         <translation>升級 · 打到 A</translation>
-    </message>
-    <message>
-        <source>The bottom was worth %1 points, multiplied by %2 by the last trick.</source>
-        <translation>底牌共 %1 分，因最後一墩乘以 %2。</translation>
-    </message>
-    <message>
-        <source>The bottom was worth %1 points: doubled by the last trick.</source>
-        <translation>底牌共 %1 分，因最後一墩翻倍。</translation>
     </message>
     <message>
         <source>Their team wins the deal</source>
@@ -5404,10 +5310,6 @@
         <translation>先選牌，再點一行。</translation>
     </message>
     <message>
-        <source>Only %1 more fit in the %2.</source>
-        <translation>%2只能再放%1張。</translation>
-    </message>
-    <message>
         <source>Set all thirteen cards: 3 in front, 5 in the middle, 5 at the back.</source>
         <translation>請擺好全部十三張牌：頭道3張，中道5張，尾道5張。</translation>
     </message>
@@ -5456,10 +5358,6 @@
         <translation>等待其他玩家擺牌…</translation>
     </message>
     <message>
-        <source>Tap the row for the %1 selected card(s).</source>
-        <translation>點選要放入已選 %1 張牌的那一道。</translation>
-    </message>
-    <message>
         <source>Tap cards, then a row. 3 in front, 5 in the middle, 5 at the back.</source>
         <translation>先點牌，再點一道。頭道3張，中道5張，尾道5張。</translation>
     </message>
@@ -5470,10 +5368,6 @@
     <message>
         <source>Even round</source>
         <translation>這一局打平</translation>
-    </message>
-    <message>
-        <source>%1 shot(s)</source>
-        <translation>打槍 %1 家</translation>
     </message>
     <message>
         <source>Hand over</source>
@@ -5700,13 +5594,201 @@
         <source>Step</source>
         <translation>步驟</translation>
     </message>
-    <message>
-        <source>1 saved Hold&apos;em hand. Replay it.</source>
-        <translation>已儲存 1 手德州撲克牌局，可以重播。</translation>
+    <message numerus="yes">
+        <source>%n saved games. Watch them again.</source>
+        <comment>1 saved game. Watch it again.</comment>
+        <translation>
+            <numerusform>已儲存 %n 局，可再次觀看。</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 saved Hold&apos;em hands. Replay them.</source>
-        <translation>已儲存 %1 手德州撲克牌局，可以重播。</translation>
+    <message numerus="yes">
+        <source>%n saved Hold&apos;em hands. Replay them.</source>
+        <comment>1 saved Hold&apos;em hand. Replay it.</comment>
+        <translation>
+            <numerusform>已儲存 %n 手德州撲克牌局，可以重播。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 chips</source>
+        <comment>%1 chip</comment>
+        <translation>
+            <numerusform>%1 籌碼</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n hands saved</source>
+        <comment>%1 of 1 hand saved</comment>
+        <translation>
+            <numerusform>已儲存 %1/%n 手牌局</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n games saved</source>
+        <comment>%1 of 1 game saved</comment>
+        <translation>
+            <numerusform>已儲存 %1/%n 局遊戲</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seats</source>
+        <comment>1 seat</comment>
+        <translation>
+            <numerusform>%n 個座位</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Refill %1 chips</source>
+        <comment>Refill %1 chip</comment>
+        <translation>
+            <numerusform>補充 %1 籌碼</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick up to %n friends. They get your invitation when you press Play.</source>
+        <comment>Pick up to 1 friend. They get your invitation when you press Play.</comment>
+        <translation>
+            <numerusform>最多選擇 %n 位好友。按「開始遊戲」後他們會收到你的邀請。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tap the row for the %n selected cards.</source>
+        <comment>Tap the row for the 1 selected card.</comment>
+        <translation>
+            <numerusform>點選要放入已選 %n 張牌的那一道。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shots</source>
+        <comment>1 shot</comment>
+        <translation>
+            <numerusform>打槍 %n 家</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n more fit in the %1.</source>
+        <comment>Only 1 more fit in the %1.</comment>
+        <translation>
+            <numerusform>%1只能再放%n張。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards left</source>
+        <comment>1 card left</comment>
+        <translation>
+            <numerusform>剩 %n 張</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bombs ×%1</source>
+        <comment>1 bomb ×%1</comment>
+        <translation>
+            <numerusform>%n 個炸彈 ×%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n bombs)</source>
+        <comment>(1 bomb)</comment>
+        <translation>
+            <numerusform>（%n 個炸彈）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play %n cards to match the lead.</source>
+        <comment>Play 1 card to match the lead.</comment>
+        <translation>
+            <numerusform>請出 %n 張牌，與首家張數相同。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You threw %n cards</source>
+        <comment>You threw 1 card</comment>
+        <translation>
+            <numerusform>你甩了 %n 張牌</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 threw %n cards</source>
+        <comment>%1 threw 1 card</comment>
+        <translation>
+            <numerusform>%1 甩了 %n 張牌</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pick exactly %n cards to put in the bottom (%1 picked).</source>
+        <comment>Pick exactly 1 card to put in the bottom (%1 picked).</comment>
+        <translation>
+            <numerusform>請選出正好 %n 張牌扣底（已選 %1 張）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play %n cards. Follow the suit led if you can.</source>
+        <comment>Play 1 card. Follow the suit led if you can.</comment>
+        <translation>
+            <numerusform>出 %n 張牌。有首家花色就必須跟。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+%n levels</source>
+        <comment>+1 level</comment>
+        <translation>
+            <numerusform>+%n 級</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The bottom was worth %n points: doubled by the last trick.</source>
+        <comment>The bottom was worth 1 point: doubled by the last trick.</comment>
+        <translation>
+            <numerusform>底牌共 %n 分，因最後一墩翻倍。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The bottom was worth %n points, multiplied by %1 by the last trick.</source>
+        <comment>The bottom was worth 1 point, multiplied by %1 by the last trick.</comment>
+        <translation>
+            <numerusform>底牌共 %n 分，因最後一墩乘以 %1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 buried the bottom (%n points)</source>
+        <comment>%1 buried the bottom (1 point)</comment>
+        <translation>
+            <numerusform>%1 扣了底（%n 分）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours ago</source>
+        <comment>1 hour ago</comment>
+        <translation>
+            <numerusform>%n小時前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 days ago</source>
+        <comment>%1 day ago</comment>
+        <translation>
+            <numerusform>%1天前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You won %n chips. Deal again?</source>
+        <comment>You won 1 chip. Deal again?</comment>
+        <translation>
+            <numerusform>你贏了 %n 籌碼。再來一局？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You lost %n chips. Deal again?</source>
+        <comment>You lost 1 chip. Deal again?</comment>
+        <translation>
+            <numerusform>你輸了 %n 籌碼。再來一局？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cards in the shoe</source>
+        <comment>1 card in the shoe</comment>
+        <translation>
+            <numerusform>牌靴裡還有 %n 張</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -76,6 +76,20 @@ public:
     }
 };
 
+// The English for one of a counted text. English has no table: a text with
+// a count is written with its form for every other count as the key and its
+// form for one as the comment (qsTr("%n rounds", "1 round", n) in QML), so
+// for a count of one this hands back the comment. Installed beneath every
+// table, it also gives the English for one where a table lacks the text.
+class EnglishCountTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char*, const char* disambiguation, int n) const override {
+        if (n != 1 || !disambiguation || !*disambiguation) return {};
+        return QString::fromUtf8(disambiguation);
+    }
+};
+
 }  // namespace
 
 std::string_view rawValue(AppLanguage language) { return row(language).raw; }
@@ -120,6 +134,7 @@ QString hanFace(const QString& code) { return hanFace(code, chineseTitleForms(co
 
 Localization::Localization() {
     currentCode_ = systemLanguageCode();
+    installEnglishCounts();
     // Code without Qt looks its texts up through the same tables.
     setTextLookup([](std::string_view english) {
         const std::string key(english);
@@ -164,7 +179,15 @@ bool Localization::hasTable(const QString& code) { return QFile::exists(tablePat
 
 QString Localization::currentLanguageCode() const { return currentCode_; }
 
+void Localization::installEnglishCounts() {
+    if (englishCounts_ || !QCoreApplication::instance()) return;
+    englishCounts_ = std::make_unique<EnglishCountTranslator>();
+    QCoreApplication::installTranslator(englishCounts_.get());
+}
+
 void Localization::installTable(const QString& code) {
+    // The table goes in after (and so is asked before) the English counts.
+    installEnglishCounts();
     if (translator_) {
         QCoreApplication::removeTranslator(translator_.get());
         translator_.reset();

@@ -90,11 +90,14 @@ private:
     Localization();
     ~Localization() override;
     void installTable(const QString& code);
+    // Gives the English for one of a counted text (see AppLanguage.cpp).
+    void installEnglishCounts();
 
     QString currentCode_;
     std::optional<QString> bundleCode_;
     std::optional<QStringList> systemLanguages_;
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<QTranslator> englishCounts_;
 };
 
 // Shorthand for C++ code: the current language's text for an English text.

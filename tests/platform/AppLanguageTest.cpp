@@ -2,6 +2,7 @@
 
 #include "platform/base/Text.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,47 @@ TEST_F(LocalizationTest, NeighbouringTextsOfATableAreEachTranslated) {
     EXPECT_EQ(l.text("%1 chips · %2 cards in the shoe"), QStringLiteral("%1 Chips · %2 Karten im Schlitten"));
     EXPECT_EQ(l.text("Push"), QStringLiteral("Unentschieden"));
     EXPECT_EQ(l.text("Felt"), QStringLiteral("Filz"));
+}
+
+// A counted text reads the same whether QML (qsTr with a count) or C++
+// (trPlural) asks for it: English takes the comment for one, a table its
+// own forms (French counts 0 as one), and a text a table lacks reads as
+// English, the form for one included.
+TEST_F(LocalizationTest, CountedTextsTakeTheFormForTheirCount) {
+    const struct {
+        AppLanguage language;
+        const char* other;
+        const char* one;
+        std::int64_t count;
+        const char* expected;
+    } rows[] = {
+        {AppLanguage::en, "%n rounds", "1 round", 1, "1 round"},
+        {AppLanguage::en, "%n rounds", "1 round", 0, "0 rounds"},
+        {AppLanguage::en, "%n rounds", "1 round", 2, "2 rounds"},
+        {AppLanguage::en, "%1 hands · %2 won", "%1 hand · %2 won", 1, "%1 hand · %2 won"},
+        {AppLanguage::fr, "%n rounds", "1 round", 0, "0 manche"},
+        {AppLanguage::fr, "%n rounds", "1 round", 1, "1 manche"},
+        {AppLanguage::fr, "%n rounds", "1 round", 2, "2 manches"},
+        {AppLanguage::de, "%n rounds", "1 round", 0, "0 Runden"},
+        {AppLanguage::de, "%n rounds", "1 round", 1, "1 Runde"},
+        {AppLanguage::de, "%n untranslated things", "1 untranslated thing", 1, "1 untranslated thing"},
+        {AppLanguage::de, "%n untranslated things", "1 untranslated thing", 3, "3 untranslated things"},
+    };
+    for (const auto& row : rows) {
+        l.apply(row.language);
+        const QString expected = QString::fromUtf8(row.expected);
+        const std::string what = std::string(zv::rawValue(row.language)) + " " + row.other + " " +
+                                 std::to_string(row.count);
+        EXPECT_EQ(QCoreApplication::translate(zv::kTranslationContext, row.other, row.one, static_cast<int>(row.count)),
+                  expected)
+            << what;
+        EXPECT_EQ(zv::trPlural(row.other, row.one, row.count), row.expected) << what;
+    }
+    // A text without a count, or without an English form for one, is left alone.
+    l.apply(AppLanguage::en);
+    EXPECT_EQ(QCoreApplication::translate(zv::kTranslationContext, "Deal", nullptr, 1), QStringLiteral("Deal"));
+    EXPECT_EQ(QCoreApplication::translate(zv::kTranslationContext, "Deal", "", 1), QStringLiteral("Deal"));
+    EXPECT_EQ(QCoreApplication::translate(zv::kTranslationContext, "Deal", "a comment"), QStringLiteral("Deal"));
 }
 
 TEST_F(LocalizationTest, NumbersAreWrittenTheWayTheChosenLanguageWritesThem) {

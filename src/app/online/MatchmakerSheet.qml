@@ -91,7 +91,9 @@ ZVSheet {
                 visible: sheet.hosting
                 Layout.fillWidth: true
                 text: sheet.fixed.length > 0 ? qsTr("These friends get your invitation when you press Play.")
-                                             : qsTr("Pick up to %1 friends. They get your invitation when you press Play.").arg(sheet.maxPlayers - 1)
+                                             : qsTr("Pick up to %n friends. They get your invitation when you press Play.",
+                                                    "Pick up to 1 friend. They get your invitation when you press Play.",
+                                                    sheet.maxPlayers - 1)
                 wrapMode: Text.WordWrap
                 font.pixelSize: 14
                 color: Qt.rgba(1, 1, 1, 0.85)

@@ -239,8 +239,8 @@ Item {
                 accent: screen.accent
                 symbol: "clock.arrow.circlepath"
                 title: qsTr("Game history")
-                subtitle: screen.historyCount === 1 ? qsTr("1 saved game. Watch it again.")
-                                                    : qsTr("%1 saved games. Watch them again.").arg(screen.historyCount)
+                subtitle: qsTr("%n saved games. Watch them again.", "1 saved game. Watch it again.",
+                               screen.historyCount)
                 onClicked: screen.showHistory = true
             }
 
@@ -252,8 +252,8 @@ Item {
                 accent: screen.accent
                 symbol: "suit.spade.fill"
                 title: qsTr("Hand History")
-                subtitle: screen.handCount === 1 ? qsTr("1 saved Hold'em hand. Replay it.")
-                                                 : qsTr("%1 saved Hold'em hands. Replay them.").arg(screen.handCount)
+                subtitle: qsTr("%n saved Hold'em hands. Replay them.", "1 saved Hold'em hand. Replay it.",
+                               screen.handCount)
                 onClicked: screen.showHands = true
             }
 
@@ -374,7 +374,8 @@ Item {
 
     function chipsCaption() {
         const chips = chipStore ? Number(chipStore.chips) : 0
-        return qsTr("%1 chips").arg(chips.toLocaleString(Qt.locale(), "f", 0))
+        // The count goes in grouped the locale's way, so as %1 rather than %n.
+        return qsTr("%1 chips", "%1 chip", chips).arg(chips.toLocaleString(Qt.locale(), "f", 0))
     }
 
     // The recorded Hold'em hands, in a sheet made anew at each opening.

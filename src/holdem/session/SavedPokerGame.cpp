@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -194,10 +195,13 @@ std::string relativeTimeText(double date, double now) {
     }
     if (s < 90) return tr("just now");
     if (s < 3600) return trPlural("%n minutes ago", "1 minute ago", s / 60);
-    if (s < 7200) return tr("1 hour ago");
-    if (s < 86400) return fillIn(tr("%1 hours ago"), {std::to_string(s / 3600)});
+    if (s < 86400) return trPlural("%n hours ago", "1 hour ago", s / 3600);
     if (s < 172800) return tr("yesterday");
-    return fillIn(tr("%1 days ago"), {std::to_string(s / 86400)});
+    // The count goes in as %1: it can be larger than the tables' counts go,
+    // and a count that large takes the same form as the largest they take.
+    const std::int64_t days = s / 86400;
+    const std::int64_t formCount = std::min<std::int64_t>(days, std::numeric_limits<int>::max());
+    return fillIn(trPlural("%1 days ago", "%1 day ago", formCount), {std::to_string(days)});
 }
 
 // ---------------------------------------------------------------------------

@@ -113,8 +113,8 @@ void from_json(const nlohmann::json& in, SavedPokerGame& game);
 std::optional<SavedPokerGame> decodeSavedPokerGame(const nlohmann::json& value);
 
 // The age of a date as the room screen shows it, localised: "just now" up to
-// 89 s (and for dates in the future), "%1 minutes ago" from 90 s, "1 hour ago"
-// from 1 h, "%1 hours ago" from 2 h, "yesterday" from 1 day, "%1 days ago" from
+// 89 s (and for dates in the future), "%n minutes ago" from 90 s, "1 hour ago"
+// from 1 h, "%n hours ago" from 2 h, "yesterday" from 1 day, "%1 days ago" from
 // 2 days; counts rounded down. Both dates are seconds since 2001. A difference
 // that is not a finite number counts as 0 ("just now"); a finite one beyond
 // the 64-bit range is clamped to it.

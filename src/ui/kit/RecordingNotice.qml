@@ -29,8 +29,9 @@ Item {
             id: countLine
             objectName: "recordingCount"
             width: column.width
-            text: root.hands ? qsTr("%1 of %2 hands saved").arg(root.count).arg(root.cap)
-                             : qsTr("%1 of %2 games saved").arg(root.count).arg(root.cap)
+            // The noun goes with the limit: "1 of 20 games saved".
+            text: root.hands ? qsTr("%1 of %n hands saved", "%1 of 1 hand saved", root.cap).arg(root.count)
+                             : qsTr("%1 of %n games saved", "%1 of 1 game saved", root.cap).arg(root.count)
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             color: Qt.rgba(1, 1, 1, 0.7)

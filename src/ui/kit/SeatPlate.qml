@@ -33,7 +33,7 @@ Item {
     implicitWidth: Math.max(column.implicitWidth, 64)
     implicitHeight: column.implicitHeight
     Accessible.role: Accessible.StaticText
-    Accessible.name: name + (cardsLeft >= 0 ? ", " + qsTr("%1 cards").arg(cardsLeft) : "")
+    Accessible.name: name + (cardsLeft >= 0 ? ", " + qsTr("%n cards", "1 card", cardsLeft) : "")
                      + (isTurn ? ", " + qsTr("their turn") : "")
 
     Column {

@@ -200,9 +200,9 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 10
                 ScoreRow { width: parent.width; name: "You"; detail: qsTr("went out first"); delta: 12; total: 31; highlight: true }
-                ScoreRow { width: parent.width; name: "Mei"; detail: qsTr("%1 cards left").arg(3); delta: -3; total: 18 }
-                ScoreRow { width: parent.width; name: "Wei"; detail: qsTr("%1 cards left").arg(0); delta: 0; total: 22 }
-                ScoreRow { width: parent.width; name: "Bao"; detail: qsTr("%1 cards left").arg(9); delta: -9; total: -4 }
+                ScoreRow { width: parent.width; name: "Mei"; detail: qsTr("%n cards left", "1 card left", 3); delta: -3; total: 18 }
+                ScoreRow { width: parent.width; name: "Wei"; detail: qsTr("%n cards left", "1 card left", 0); delta: 0; total: 22 }
+                ScoreRow { width: parent.width; name: "Bao"; detail: qsTr("%n cards left", "1 card left", 9); delta: -9; total: -4 }
             }
         }
 

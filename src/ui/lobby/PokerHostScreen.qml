@@ -190,7 +190,7 @@ Item {
                     ZVStepper {
                         objectName: "seatStepper"
                         width: form.width
-                        label: qsTr("%1 seats").arg(lobby.seats)
+                        label: qsTr("%n seats", "1 seat", lobby.seats)
                         from: Math.max(2, lobby.seated)
                         to: 9
                         foreground: "white"

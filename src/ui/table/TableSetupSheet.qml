@@ -325,7 +325,7 @@ ZVSheet {
                             ZVStepper {
                                 objectName: "seatStepper"
                                 Layout.fillWidth: true
-                                label: qsTr("%1 seats").arg(sheet.seats)
+                                label: qsTr("%n seats", "1 seat", sheet.seats)
                                 from: sheet.minSeats
                                 to: sheet.maxSeats
                                 foreground: "white"

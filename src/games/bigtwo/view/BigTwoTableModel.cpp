@@ -7,6 +7,7 @@
 #include "ui/kit/HandSelection.h"
 #include "ui/kit/PlayGuideTracker.h"
 #include "ui/kit/TableSizes.h"
+#include "platform/AppLanguage.h"
 
 #include <QCoreApplication>
 
@@ -120,8 +121,7 @@ void BigTwoTableModel::hint() {
 
 QString BigTwoTableModel::cardsLeftLabel(int cards) {
     if (cards <= 0) return text("out");
-    if (cards == 1) return text("1 card left");
-    return text("%1 cards left").arg(cards);
+    return localizedPlural("%n cards left", "1 card left", cards);
 }
 
 double BigTwoTableModel::handCardWidth(double columnWidth, int cards, double heightBudget, double largest) {

@@ -295,7 +295,9 @@ std::optional<std::string> ThirteenSession::tapRow(CP::Row row) {
     if (room == 0) {
         setNotice(fillIn(zv::tr("The %1 is full."), {title}));
     } else {
-        setNotice(fillIn(zv::tr("Only %1 more fit in the %2."), {std::to_string(room), title}));
+        setNotice(fillIn(zv::trPlural("Only %n more fit in the %1.", "Only 1 more fit in the %1.",
+                                      static_cast<std::int64_t>(room)),
+                         {title}));
     }
     haptic();
     return notice_;

@@ -3,6 +3,7 @@
 #include "games/chinesepoker/Thirteen.h"
 #include "games/chinesepoker/view/CPRowTexts.h"
 #include "records/FannedRows.h"
+#include "platform/AppLanguage.h"
 #include "stores/SoundManager.h"
 
 #include <QCoreApplication>
@@ -241,7 +242,8 @@ QString ThirteenTableModel::statusText() const {
     }
     if (watched()) return text("Waiting for the others to set…");
     if (const std::size_t picked = session()->selected().size(); picked > 0)
-        return text("Tap the row for the %1 selected card(s).").arg(static_cast<qulonglong>(picked));
+        return localizedPlural("Tap the row for the %n selected cards.", "Tap the row for the 1 selected card.",
+                               static_cast<std::int64_t>(picked));
     return text("Tap cards, then a row. 3 in front, 5 in the middle, 5 at the back.");
 }
 
@@ -293,7 +295,7 @@ QString ThirteenTableModel::scoreDetail(const ThirteenGame& game, int seat) {
         for (const auto& duel : game.result->duels[at])
             if (duel && duel->shot && duel->points > 0) ++shots;
     }
-    return shots > 0 ? text("%1 shot(s)").arg(shots) : QString();
+    return shots > 0 ? localizedPlural("%n shots", "1 shot", shots) : QString();
 }
 
 QVariantList ThirteenTableModel::scoreRows() const {

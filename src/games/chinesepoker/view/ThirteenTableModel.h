@@ -126,7 +126,7 @@ public:
     // for a foul; "" otherwise.
     static QString seatNote(const ThirteenGame& game, bool revealed, int seat);
     // A score row's detail: the special hand's title, "Foul", how many seats
-    // it shot ("2 shot(s)"), or "".
+    // it shot ("2 shots"), or "".
     static QString scoreDetail(const ThirteenGame& game, int seat);
     // The results' title.
     static QString resultsTitle(const Thirteen::Settlement& result, bool watched, std::int64_t round);

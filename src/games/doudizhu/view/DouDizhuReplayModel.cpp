@@ -3,6 +3,7 @@
 #include "games/doudizhu/session/DouDizhuReplayStore.h"
 #include "net/CardSessionSupport.h"
 #include "records/ReplayStore.h"
+#include "platform/AppLanguage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -234,7 +235,7 @@ QString DouDizhuReplayModel::summaryBid() const {
     const auto& outcome = shownFrame().outcome;
     if (!outcome) return {};
     QString value = QString::number(outcome->multiplier) + QStringLiteral("\u00d7");
-    if (outcome->bombs >= 1) value += QStringLiteral(" ") + text("(%1 bombs)").arg(outcome->bombs);
+    if (outcome->bombs >= 1) value += QStringLiteral(" ") + localizedPlural("(%n bombs)", "(1 bomb)", outcome->bombs);
     if (outcome->spring) value += QStringLiteral(" \u00b7 ") + text("spring");
     return value;
 }

@@ -6,6 +6,7 @@
 #include "ui/kit/HandSelection.h"
 #include "ui/kit/PlayGuideTracker.h"
 #include "ui/kit/TableSizes.h"
+#include "platform/AppLanguage.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>
@@ -191,11 +192,9 @@ QVariantList DouDizhuTableModel::roundPills() const {
     if (!session()) return out;
     const auto& game = session()->game();
     out.append(pill(text("Bid %1").arg(game.highestBid), "hand.raised.fill", "white"));
-    if (game.bombs == 1) {
-        out.append(pill(text("1 bomb ×%1").arg(2), "burst.fill", "red"));
-    } else if (game.bombs > 1) {
+    if (game.bombs >= 1) {
         const qlonglong times = game.bombs >= 62 ? std::numeric_limits<qlonglong>::max() : (1LL << game.bombs);
-        out.append(pill(text("%1 bombs ×%2").arg(game.bombs).arg(times), "burst.fill", "red"));
+        out.append(pill(localizedPlural("%n bombs ×%1", "1 bomb ×%1", game.bombs).arg(times), "burst.fill", "red"));
     }
     if (game.isSpring()) out.append(pill(text("Spring ×2"), "leaf.fill", "green"));
     return out;

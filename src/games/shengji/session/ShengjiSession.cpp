@@ -39,8 +39,8 @@ std::string playProblem(shengji::PlayCheck code, const ShengjiGame& game) {
         case PlayCheck::notInHand: return zv::tr("Those cards are not in your hand.");
         case PlayCheck::wrongCount: {
             const std::size_t n = game.plays.empty() ? 0 : game.plays.front().cards.size();
-            if (n == 1) return zv::tr("Play 1 card to match the lead.");
-            return fillIn(zv::tr("Play %1 cards to match the lead."), {std::to_string(n)});
+            return zv::trPlural("Play %n cards to match the lead.", "Play 1 card to match the lead.",
+                                static_cast<std::int64_t>(n));
         }
         case PlayCheck::mixedLead: return zv::tr("A lead must be one suit. All trumps count as one suit.");
         case PlayCheck::breaksFollow: return zv::tr("Follow the suit led, and match pairs or a tractor if you can.");
@@ -383,10 +383,11 @@ void ShengjiSession::applyPlay(const std::vector<Card>& cards) {
         });
         play(SoundCue::lose);
     } else if (cards.size() >= 2 && game_.plays.size() == 1 && game_.rules().decompose(cards).size() >= 2) {
-        const std::string count = std::to_string(cards.size());
+        const auto count = static_cast<std::int64_t>(cards.size());
         showBanner(std::nullopt, [seat, name, count](std::int64_t viewer) {
-            const std::string text = viewer == seat ? fillIn(zv::tr("You threw %1 cards"), {count})
-                                                    : fillIn(zv::tr("%1 threw %2 cards"), {name, count});
+            const std::string text = viewer == seat
+                                         ? zv::trPlural("You threw %n cards", "You threw 1 card", count)
+                                         : fillIn(zv::trPlural("%1 threw %n cards", "%1 threw 1 card", count), {name});
             return GameBanner::make(text, "sparkles", Palette::neon);
         });
     }
@@ -567,8 +568,10 @@ void ShengjiSession::chooseTrump(std::optional<Suit> suit) {
 std::optional<std::string> ShengjiSession::buryPicked(const std::vector<Card>& cards) {
     if (!isHumanToBury()) return std::nullopt;
     if (cards.size() != shengji::kKittySize) {
-        std::string message = fillIn(zv::tr("Pick exactly %1 cards to put in the bottom (%2 picked)."),
-                                     {std::to_string(shengji::kKittySize), std::to_string(cards.size())});
+        std::string message = fillIn(zv::trPlural("Pick exactly %n cards to put in the bottom (%1 picked).",
+                                                  "Pick exactly 1 card to put in the bottom (%1 picked).",
+                                                  static_cast<std::int64_t>(shengji::kKittySize)),
+                                     {std::to_string(cards.size())});
         setNotice(message);
         return message;
     }

@@ -117,8 +117,9 @@ std::string replayNarration(const ShengjiReplay& replay, const SJReplayFrame& fr
             return fillIn(tr("%1 chose %2 as trump"), {bankerName(replay, frame), suitText(event.trump)});
         case Type::bury:
             if (event.buried.empty()) return fillIn(tr("%1 buried the bottom"), {bankerName(replay, frame)});
-            return fillIn(tr("%1 buried the bottom (%2 points)"),
-                          {bankerName(replay, frame), number(replayBottomPoints(event.buried))});
+            return fillIn(trPlural("%1 buried the bottom (%n points)", "%1 buried the bottom (1 point)",
+                                   replayBottomPoints(event.buried)),
+                          {bankerName(replay, frame)});
         case Type::play: {
             const std::int64_t seat = event.play.seat;
             const bool human = isHuman(replay, seat);

@@ -5,6 +5,7 @@
 #include "ui/kit/HandItem.h"
 #include "ui/kit/HandSelection.h"
 #include "ui/kit/PlayGuideTracker.h"
+#include "platform/AppLanguage.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -273,8 +274,8 @@ QString ShengjiTableModel::statusText() const {
                 }
                 if (g.plays.empty()) return text("Your lead: a single, pair, tractor, or a throw of top cards");
                 const std::size_t led = g.plays.front().cards.size();
-                if (led == 1) return text("Play 1 card. Follow the suit led if you can.");
-                return text("Play %1 cards. Follow the suit led if you can.").arg(led);
+                return localizedPlural("Play %n cards. Follow the suit led if you can.",
+                                       "Play 1 card. Follow the suit led if you can.", static_cast<std::int64_t>(led));
             }
             if (g.turn == 0 && seatedHere) return text("Autopilot is playing for you\u2026");
             return text("%1 is thinking\u2026").arg(seatName(g.turn));
@@ -536,8 +537,7 @@ QVariantList ShengjiTableModel::levelsRows() const {
         const QString label = outcome.winningTeam >= 0 && outcome.winningTeam < labels.size()
                                   ? labels[static_cast<int>(outcome.winningTeam)]
                                   : QString();
-        out.append(row(label, outcome.levelsGained == 1 ? text("+1 level")
-                                                        : text("+%1 levels").arg(outcome.levelsGained)));
+        out.append(row(label, localizedPlural("+%n levels", "+1 level", outcome.levelsGained)));
     }
     out.append(row(text("Levels now"),
                    text("%1 (you) · %2 (them)").arg(levelText(outcome.teamLevel[0]), levelText(outcome.teamLevel[1]))));
@@ -555,8 +555,12 @@ QString ShengjiTableModel::bottomNote() const {
     // The bonus is the bottom's worth times 2 × the cards of the winning
     // play's largest part: 2 for a single, 4 for a pair, 8 or 12 for tractors.
     const std::int64_t times = game()->bonusPoints / worth;
-    if (times == 2) return text("The bottom was worth %1 points: doubled by the last trick.").arg(worth);
-    return text("The bottom was worth %1 points, multiplied by %2 by the last trick.").arg(worth).arg(times);
+    if (times == 2)
+        return localizedPlural("The bottom was worth %n points: doubled by the last trick.",
+                               "The bottom was worth 1 point: doubled by the last trick.", worth);
+    return localizedPlural("The bottom was worth %n points, multiplied by %1 by the last trick.",
+                           "The bottom was worth 1 point, multiplied by %1 by the last trick.", worth)
+        .arg(times);
 }
 
 QString ShengjiTableModel::summaryButtonText() const {

@@ -261,7 +261,7 @@ Item {
                         id: refillButton
                         objectName: "refillButton"
                         visible: panel.table ? panel.table.canRefill : false
-                        text: qsTr("Refill %1 chips").arg(Number(1000).toLocaleString(Qt.locale(), "f", 0))
+                        text: qsTr("Refill %1 chips", "Refill %1 chip", 1000).arg(Number(1000).toLocaleString(Qt.locale(), "f", 0))
                         symbol: "arrow.clockwise"
                         kind: PrimaryButton.Kind.Gold
                         Layout.minimumHeight: 40

@@ -279,8 +279,14 @@ QString BlackjackTableModel::statusText() const {
         case Stage::settled: {
             std::int64_t net = 0;
             for (const auto& result : s.results()) net = saturatingAdd(net, result.net);
-            if (net > 0) return fill("You won %1 chips. Deal again?", {std::to_string(net)});
-            if (net < 0) return fill("You lost %1 chips. Deal again?", {std::to_string(net == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : -net)});
+            if (net > 0)
+                return qs(zv::trPlural("You won %n chips. Deal again?", "You won 1 chip. Deal again?", net));
+            if (net < 0) {
+                const std::int64_t lost = net == std::numeric_limits<std::int64_t>::min()
+                                              ? std::numeric_limits<std::int64_t>::max()
+                                              : -net;
+                return qs(zv::trPlural("You lost %n chips. Deal again?", "You lost 1 chip. Deal again?", lost));
+            }
             return trq("Push. Deal again?");
         }
     }
@@ -294,7 +300,7 @@ qint64 BlackjackTableModel::chips() const { return session() && session()->chips
 QString BlackjackTableModel::subtitle() const {
     if (!session()) return {};
     const std::string left = std::to_string(session()->cardsLeft());
-    if (watched()) return fill("%1 cards in the shoe", {left});
+    if (watched()) return qs(zv::trPlural("%n cards in the shoe", "1 card in the shoe", session()->cardsLeft()));
     const std::string chipsText = QLocale().toString(chips()).toStdString();
     return fill("%1 chips · %2 cards in the shoe", {chipsText, left});
 }

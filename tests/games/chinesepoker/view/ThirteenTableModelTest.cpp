@@ -76,10 +76,10 @@ TEST(ThirteenRound, SeatTagsNotesAndScoreDetails) {
         const char* detail;
     };
     const Case cases[] = {
-        {0, "Set", "+3", false, "", "2 shot(s)"},
+        {0, "Set", "+3", false, "", "2 shots"},
         {1, "Set", "-27", true, "倒水", "Foul"},
         {2, "Set", "+39", false, "一條龍", "Dragon"},
-        {3, "Set", "-15", true, "", "1 shot(s)"},
+        {3, "Set", "-15", true, "", "1 shot"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seat);
@@ -171,8 +171,10 @@ TEST_F(ThirteenModel, TheStatusLineFollowsTheRound) {
     EXPECT_EQ(model->statusText(), QStringLiteral("Tap cards, then a row. 3 in front, 5 in the middle, 5 at the back."));
     EXPECT_FALSE(model->statusWarning());
 
+    pick({0});
+    EXPECT_EQ(model->statusText(), QStringLiteral("Tap the row for the 1 selected card."));
     pick({0, 4});
-    EXPECT_EQ(model->statusText(), QStringLiteral("Tap the row for the 2 selected card(s)."));
+    EXPECT_EQ(model->statusText(), QStringLiteral("Tap the row for the 2 selected cards."));
 
     session->setSelected({});
     model->tapRow(0);
@@ -401,7 +403,7 @@ TEST_F(ThirteenModel, SeatsShowBacksThenSetThenTheirBoardsOneByOne) {
 
     ASSERT_TRUE(resultsShown());
     EXPECT_EQ(model->resultsTitle(), QStringLiteral("Home run!")) << "seat 0 shot all three fouls";
-    EXPECT_EQ(scoreRow(0).value(QStringLiteral("detail")).toString(), QStringLiteral("3 shot(s)"));
+    EXPECT_EQ(scoreRow(0).value(QStringLiteral("detail")).toString(), QStringLiteral("3 shots"));
     EXPECT_EQ(scoreRow(1).value(QStringLiteral("detail")).toString(), QStringLiteral("Foul"));
     EXPECT_TRUE(scoreRow(0).value(QStringLiteral("highlight")).toBool());
     EXPECT_FALSE(scoreRow(1).value(QStringLiteral("highlight")).toBool());

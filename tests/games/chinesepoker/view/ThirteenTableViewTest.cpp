@@ -405,7 +405,7 @@ TEST_F(ThirteenTableViewPlain, TheHandShowsTheTablesPicksAndATapChangesThem) {
     QQuickItem* hand = item("handView");
     ASSERT_TRUE(hand);
     EXPECT_EQ(hand->property("selected").toStringList().size(), 2);
-    EXPECT_EQ(screenModel()->statusText(), QStringLiteral("Tap the row for the 2 selected card(s)."));
+    EXPECT_EQ(screenModel()->statusText(), QStringLiteral("Tap the row for the 2 selected cards."));
 
     // A tap (here the keyboard's pick) lets go of one.
     QMetaObject::invokeMethod(hand, "pick", Q_ARG(QVariant, 1));

@@ -305,8 +305,8 @@ TEST_F(DouDizhuReplayModelTest, AFinishedDealIsSummedUp) {
         const char* bid;
     };
     const Case cases[] = {
-        {0, 1, false, "The landlord wins the round", "You win as landlord", "4\u00d7 (1 bombs)"},
-        {0, 1, true, "The landlord wins the round", "You win as landlord", "4\u00d7 (1 bombs) \u00b7 spring"},
+        {0, 1, false, "The landlord wins the round", "You win as landlord", "4\u00d7 (1 bomb)"},
+        {0, 1, true, "The landlord wins the round", "You win as landlord", "4\u00d7 (1 bomb) \u00b7 spring"},
         {1, 0, false, "The peasants win the round", "The peasants win", "4\u00d7"},
     };
     for (const Case& c : cases) {
