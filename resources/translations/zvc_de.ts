@@ -1706,6 +1706,8 @@
     <message>
         <source>%1 cards left</source>
         <translation>noch %1 Karten</translation>
+    </message>
+    <message>
         <source>Pot %1</source>
         <translation>Pott %1</translation>
     </message>

@@ -1706,6 +1706,8 @@
     <message>
         <source>%1 cards left</source>
         <translation>quedan %1 cartas</translation>
+    </message>
+    <message>
         <source>Pot %1</source>
         <translation>Bote %1</translation>
     </message>

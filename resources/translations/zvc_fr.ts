@@ -1706,6 +1706,8 @@
     <message>
         <source>%1 cards left</source>
         <translation>%1 cartes restantes</translation>
+    </message>
+    <message>
         <source>Pot %1</source>
         <translation>Pot %1</translation>
     </message>

@@ -1701,6 +1701,8 @@
     <message>
         <source>%1 cards left</source>
         <translation>残り%1枚</translation>
+    </message>
+    <message>
         <source>Pot %1</source>
         <translation>ポット %1</translation>
     </message>

@@ -1701,6 +1701,8 @@
     <message>
         <source>%1 cards left</source>
         <translation>%1장 남음</translation>
+    </message>
+    <message>
         <source>Pot %1</source>
         <translation>팟 %1</translation>
     </message>

@@ -1701,6 +1701,8 @@
     <message>
         <source>%1 cards left</source>
         <translation>剩 %1 張</translation>
+    </message>
+    <message>
         <source>Pot %1</source>
         <translation>底池 %1</translation>
     </message>
