@@ -1704,38 +1704,6 @@
         <translation>Runde %1</translation>
     </message>
     <message>
-        <source>%1 cards left</source>
-        <translation>noch %1 Karten</translation>
-    </message>
-    <message>
-        <source>Pot %1</source>
-        <translation>Pott %1</translation>
-    </message>
-    <message>
-        <source>Deck %1</source>
-        <translation>Stapel %1</translation>
-    </message>
-    <message>
-        <source>Bomb!</source>
-        <translation>Bombe!</translation>
-    </message>
-    <message>
-        <source>Your turn. Beat the three nines or pass.</source>
-        <translation>Du bist dran. Stich die drei Neunen oder passe.</translation>
-    </message>
-    <message>
-        <source>That play does not beat the table.</source>
-        <translation>Dieser Zug sticht nicht.</translation>
-    </message>
-    <message>
-        <source>Round results</source>
-        <translation>Rundenergebnis</translation>
-    </message>
-    <message>
-        <source>went out first</source>
-        <translation>zuerst fertig</translation>
-    </message>
-    <message>
         <source>Watching</source>
         <translation>Zuschauen</translation>
     </message>

@@ -1704,38 +1704,6 @@
         <translation>Ronda %1</translation>
     </message>
     <message>
-        <source>%1 cards left</source>
-        <translation>quedan %1 cartas</translation>
-    </message>
-    <message>
-        <source>Pot %1</source>
-        <translation>Bote %1</translation>
-    </message>
-    <message>
-        <source>Deck %1</source>
-        <translation>Mazo %1</translation>
-    </message>
-    <message>
-        <source>Bomb!</source>
-        <translation>¡Bomba!</translation>
-    </message>
-    <message>
-        <source>Your turn. Beat the three nines or pass.</source>
-        <translation>Tu turno. Supera los tres nueves o pasa.</translation>
-    </message>
-    <message>
-        <source>That play does not beat the table.</source>
-        <translation>Esa jugada no supera la mesa.</translation>
-    </message>
-    <message>
-        <source>Round results</source>
-        <translation>Resultados de la ronda</translation>
-    </message>
-    <message>
-        <source>went out first</source>
-        <translation>salió primero</translation>
-    </message>
-    <message>
         <source>Watching</source>
         <translation>Mirando</translation>
     </message>

@@ -1704,38 +1704,6 @@
         <translation>Manche %1</translation>
     </message>
     <message>
-        <source>%1 cards left</source>
-        <translation>%1 cartes restantes</translation>
-    </message>
-    <message>
-        <source>Pot %1</source>
-        <translation>Pot %1</translation>
-    </message>
-    <message>
-        <source>Deck %1</source>
-        <translation>Pioche %1</translation>
-    </message>
-    <message>
-        <source>Bomb!</source>
-        <translation>Bombe !</translation>
-    </message>
-    <message>
-        <source>Your turn. Beat the three nines or pass.</source>
-        <translation>À vous. Battez les trois neuf ou passez.</translation>
-    </message>
-    <message>
-        <source>That play does not beat the table.</source>
-        <translation>Ce coup ne bat pas la table.</translation>
-    </message>
-    <message>
-        <source>Round results</source>
-        <translation>Résultats de la manche</translation>
-    </message>
-    <message>
-        <source>went out first</source>
-        <translation>sorti en premier</translation>
-    </message>
-    <message>
         <source>Watching</source>
         <translation>Regarder</translation>
     </message>

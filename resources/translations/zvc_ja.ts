@@ -1699,38 +1699,6 @@
         <translation>第%1ラウンド</translation>
     </message>
     <message>
-        <source>%1 cards left</source>
-        <translation>残り%1枚</translation>
-    </message>
-    <message>
-        <source>Pot %1</source>
-        <translation>ポット %1</translation>
-    </message>
-    <message>
-        <source>Deck %1</source>
-        <translation>山札 %1</translation>
-    </message>
-    <message>
-        <source>Bomb!</source>
-        <translation>ボム！</translation>
-    </message>
-    <message>
-        <source>Your turn. Beat the three nines or pass.</source>
-        <translation>あなたの番です。9のスリーカードを超えるかパス。</translation>
-    </message>
-    <message>
-        <source>That play does not beat the table.</source>
-        <translation>その手では場の札に勝てません。</translation>
-    </message>
-    <message>
-        <source>Round results</source>
-        <translation>ラウンド結果</translation>
-    </message>
-    <message>
-        <source>went out first</source>
-        <translation>一番に上がり</translation>
-    </message>
-    <message>
         <source>Watching</source>
         <translation>観戦</translation>
     </message>

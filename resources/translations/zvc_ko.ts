@@ -1699,38 +1699,6 @@
         <translation>%1라운드</translation>
     </message>
     <message>
-        <source>%1 cards left</source>
-        <translation>%1장 남음</translation>
-    </message>
-    <message>
-        <source>Pot %1</source>
-        <translation>팟 %1</translation>
-    </message>
-    <message>
-        <source>Deck %1</source>
-        <translation>덱 %1</translation>
-    </message>
-    <message>
-        <source>Bomb!</source>
-        <translation>폭탄!</translation>
-    </message>
-    <message>
-        <source>Your turn. Beat the three nines or pass.</source>
-        <translation>당신 차례입니다. 9 트리플을 이기거나 패스하세요.</translation>
-    </message>
-    <message>
-        <source>That play does not beat the table.</source>
-        <translation>그 패로는 이길 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Round results</source>
-        <translation>라운드 결과</translation>
-    </message>
-    <message>
-        <source>went out first</source>
-        <translation>가장 먼저 났음</translation>
-    </message>
-    <message>
         <source>Watching</source>
         <translation>관전</translation>
     </message>

@@ -1699,38 +1699,6 @@
         <translation>第 %1 局</translation>
     </message>
     <message>
-        <source>%1 cards left</source>
-        <translation>剩 %1 张</translation>
-    </message>
-    <message>
-        <source>Pot %1</source>
-        <translation>底池 %1</translation>
-    </message>
-    <message>
-        <source>Deck %1</source>
-        <translation>牌堆 %1</translation>
-    </message>
-    <message>
-        <source>Bomb!</source>
-        <translation>炸弹！</translation>
-    </message>
-    <message>
-        <source>Your turn. Beat the three nines or pass.</source>
-        <translation>轮到你了。压过三个九或过牌。</translation>
-    </message>
-    <message>
-        <source>That play does not beat the table.</source>
-        <translation>这手牌压不过桌面。</translation>
-    </message>
-    <message>
-        <source>Round results</source>
-        <translation>本局结果</translation>
-    </message>
-    <message>
-        <source>went out first</source>
-        <translation>第一个出完</translation>
-    </message>
-    <message>
         <source>Watching</source>
         <translation>观战</translation>
     </message>
