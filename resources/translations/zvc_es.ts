@@ -5277,7 +5277,7 @@
     </message>
     <message>
         <source>Next Deal</source>
-        <translation>Siguiente reparto</translation>
+        <translation>Nuevo reparto</translation>
     </message>
     <message>
         <source>Next banker</source>
