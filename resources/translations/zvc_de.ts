@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>**1. Deal and declare.** Each player gets 25 cards, one at a time; 8 are set aside as the **bottom**. While the cards are dealt, showing a card of the current **level** (for example a 5 when the level is 5) makes that card's suit the **trump suit**. A pair of level cards overrides a single, and a pair of jokers means there is no trump suit. In the first deal, the first player to declare becomes the **banker**.</source>
-        <translation>**1. Geben und ansagen.** Jeder Spieler erhält einzeln 25 Karten; 8 werden als **Boden** beiseitegelegt. Während gegeben wird, macht das Zeigen einer Karte der aktuellen **Stufe** (zum Beispiel einer 5 auf Stufe 5) deren Farbe zur **Trumpffarbe**. Ein Paar Stufenkarten sticht eine einzelne aus, ein Paar Joker bedeutet: keine Trumpffarbe. Im ersten Spiel wird, wer zuerst ansagt, zum **Bankhalter**.</translation>
+        <translation>**1. Geben und ansagen.** Jeder Spieler erhält einzeln 25 Karten; 8 werden als **Stock** beiseitegelegt. Während gegeben wird, macht das Zeigen einer Karte der aktuellen **Stufe** (zum Beispiel einer 5 auf Stufe 5) deren Farbe zur **Trumpffarbe**. Ein Paar Stufenkarten sticht eine einzelne aus, ein Paar Joker bedeutet: keine Trumpffarbe. Im ersten Spiel wird, wer zuerst ansagt, zum **Bankhalter**.</translation>
     </message>
     <message>
         <source>**Who can declare:** anyone holding a level card, at any moment while the cards are dealt and during a short last-chance window after. The cards that can declare glow; tap **Declare**. A pair of level cards overturns a single, and a pair of jokers overturns a pair. Every new declaration gives everyone a few more seconds to answer.</source>
@@ -1381,7 +1381,7 @@
     </message>
     <message>
         <source>**2. The bottom.** The banker takes the bottom, then buries any 8 cards. The banker's team defends; the other team, the **attackers**, tries to win points.</source>
-        <translation>**2. Der Boden.** Der Bankhalter nimmt den Boden und legt dann beliebige 8 Karten verdeckt ab. Das Team des Bankhalters verteidigt; das andere Team, die **Angreifer**, versucht Punkte zu gewinnen.</translation>
+        <translation>**2. Der Stock.** Der Bankhalter nimmt den Stock und legt dann beliebige 8 Karten verdeckt ab. Das Team des Bankhalters verteidigt; das andere Team, die **Angreifer**, versucht Punkte zu gewinnen.</translation>
     </message>
     <message>
         <source>**3. Play.** 25 tricks. The banker leads the first one; the winner of each trick leads the next.</source>
@@ -1413,7 +1413,7 @@
     </message>
     <message>
         <source>Fives are worth 5 points, tens and kings 10: 200 in all. The attackers keep the points in the tricks they win. If the attackers win the **last trick**, they also win the points in the bottom, doubled by the size of the winning play.</source>
-        <translation>Fünfen zählen 5 Punkte, Zehnen und Könige 10: insgesamt 200. Die Angreifer behalten die Punkte in den Stichen, die sie gewinnen. Gewinnen die Angreifer den **letzten Stich**, bekommen sie auch die Punkte im Boden, vervielfacht nach der Größe des gewinnenden Zugs.</translation>
+        <translation>Fünfen zählen 5 Punkte, Zehnen und Könige 10: insgesamt 200. Die Angreifer behalten die Punkte in den Stichen, die sie gewinnen. Gewinnen die Angreifer den **letzten Stich**, bekommen sie auch die Punkte im Stock, vervielfacht nach der Größe des gewinnenden Zugs.</translation>
     </message>
     <message>
         <source>**Attackers under 80:** the banker's team stays on and goes up: 0 points gives 3 levels, under 40 gives 2 levels, under 80 gives 1 level. The banker's partner is the next banker.</source>
@@ -1921,7 +1921,11 @@
     </message>
     <message>
         <source>%1 buried the bottom</source>
-        <translation>%1 hat den Boden abgelegt</translation>
+        <translation>%1 hat den Stock abgelegt</translation>
+    </message>
+    <message>
+        <source>%1 buried the bottom (%2 points)</source>
+        <translation>%1 hat den Stock abgelegt (%2 Punkte)</translation>
     </message>
     <message>
         <source>Nobody declared. %1 is the banker and chooses the trump suit.</source>
@@ -4969,11 +4973,15 @@
     </message>
     <message>
         <source>Time's up · bottom buried for you</source>
-        <translation>Zeit abgelaufen · Boden für dich abgelegt</translation>
+        <translation>Zeit abgelaufen · Stock für dich abgelegt</translation>
     </message>
     <message>
         <source>Time's up · trump chosen for you</source>
         <translation>Zeit abgelaufen · Trumpf für dich gewählt</translation>
+    </message>
+    <message>
+        <source>Pick exactly %1 cards to put in the bottom (%2 picked).</source>
+        <translation>Wähle genau %1 Karten für den Stock (%2 gewählt).</translation>
     </message>
     <message>
         <source>Deal %1 · levels %2 – %3</source>
@@ -4985,7 +4993,7 @@
     </message>
     <message>
         <source>%1  (%2 from the bottom)</source>
-        <translation>%1  (%2 aus dem Boden)</translation>
+        <translation>%1  (%2 aus dem Stock)</translation>
     </message>
     <message>
         <source>%1 (you) · %2 (them)</source>
@@ -5017,7 +5025,7 @@
     </message>
     <message>
         <source>%1 is burying the bottom…</source>
-        <translation>%1 legt den Boden ab…</translation>
+        <translation>%1 legt den Stock ab…</translation>
     </message>
     <message>
         <source>%1 is choosing the trump suit…</source>
@@ -5156,6 +5164,14 @@
         <translation>Shengji · bis zum Ass</translation>
     </message>
     <message>
+        <source>The bottom was worth %1 points, multiplied by %2 by the last trick.</source>
+        <translation>Der Stock war %1 Punkte wert, durch den letzten Stich mal %2.</translation>
+    </message>
+    <message>
+        <source>The bottom was worth %1 points: doubled by the last trick.</source>
+        <translation>Der Stock war %1 Punkte wert: durch den letzten Stich verdoppelt.</translation>
+    </message>
+    <message>
         <source>Their team wins the deal</source>
         <translation>Das andere Team gewinnt das Spiel</translation>
     </message>
@@ -5177,7 +5193,7 @@
     </message>
     <message>
         <source>You took the bottom. Put 8 cards back (tap to pick).</source>
-        <translation>Du hast den Boden genommen. Lege 8 Karten zurück (zum Auswählen tippen).</translation>
+        <translation>Du hast den Stock genommen. Lege 8 Karten zurück (zum Auswählen tippen).</translation>
     </message>
     <message>
         <source>You win the match!</source>

@@ -5105,7 +5105,7 @@
     </message>
     <message>
         <source>Next Deal</source>
-        <translation>Siguiente reparto</translation>
+        <translation>Nuevo reparto</translation>
     </message>
     <message>
         <source>Next banker</source>

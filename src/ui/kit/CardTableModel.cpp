@@ -1,5 +1,6 @@
 #include "ui/kit/CardTableModel.h"
 
+#include "platform/AppLanguage.h"
 #include "ui/kit/HandSelection.h"
 #include "ui/kit/PlayGuideTracker.h"
 
@@ -15,7 +16,9 @@ QString text(const char* english) { return QCoreApplication::translate("ZanvikCa
 
 // ---- CardTableModel ---------------------------------------------------------
 
-CardTableModel::CardTableModel(QObject* parent) : QObject(parent) {}
+CardTableModel::CardTableModel(QObject* parent) : QObject(parent) {
+    connect(&Localization::shared(), &Localization::languageChanged, this, [this] { retranslate(); });
+}
 
 CardTableModel::~CardTableModel() = default;
 
@@ -70,6 +73,12 @@ void HandTableModel::setRoundSession(CardRoundSession* session) {
     }
     emit sessionChanged();
     sessionStateChanged();
+}
+
+void HandTableModel::retranslate() {
+    CardTableModel::retranslate();
+    emit statusChanged();
+    emit selectionStateChanged();
 }
 
 QString HandTableModel::soloLeaveMessage() const { return text("The running score will be lost."); }

@@ -67,6 +67,9 @@ protected:
         connections_.push_back(connect(session, signal, this, &CardTableModel::sessionStateChanged));
     }
     virtual void sessionStateChanged() { emit changed(); }
+    // The interface language changed: every text the model builds is read
+    // again, so that a table in progress is redrawn in the new language.
+    virtual void retranslate() { emit changed(); }
     // What leaving a solo table costs.
     virtual QString soloLeaveMessage() const = 0;
 
@@ -149,6 +152,7 @@ protected:
     // The play guide of this turn, once worked out.
     const std::optional<PlayGuide>& guide() const;
     QString soloLeaveMessage() const override;
+    void retranslate() override;
 
     // ---- The game's part --------------------------------------------------------
     // Changes whenever the guide and the automatic pass are to be looked at again.

@@ -41,7 +41,7 @@ class ThirteenTableModel : public CardTableModel {
     Q_PROPERTY(zv::ThirteenSession* session READ session WRITE setSession NOTIFY sessionChanged)
 
     // ---- Frame ----------------------------------------------------------------
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString chineseTitle READ chineseTitle CONSTANT)
     // "Round 3 · you +12"; "Round 3" when watched.
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)

@@ -52,7 +52,7 @@ class ShengjiTableModel : public HandTableModel {
 
     // ---- Frame --------------------------------------------------------------
     // "Shengji · to Ace" (full match) or "Shengji · to 6" (quick).
-    Q_PROPERTY(QString title READ title NOTIFY sessionChanged)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
     // "Deal 3 · levels 5 – A".
     Q_PROPERTY(QString dealLine READ dealLine NOTIFY changed)
     Q_PROPERTY(QString guideKey READ guideKey NOTIFY changed)

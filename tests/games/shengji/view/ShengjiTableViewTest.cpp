@@ -9,6 +9,7 @@
 #include "../../../support/ViewEngine.h"
 
 #include "games/shengji/view/ShengjiViews.h"
+#include "platform/AppLanguage.h"
 #include "ui/kit/HandModel.h"
 #include "ui/kit/KitInfo.h"
 #include "ui/table/TableViews.h"
@@ -315,6 +316,36 @@ TEST_F(ShengjiTableView, TheBankersHandStandsWholeInTheSmallestWindowAndLeavingA
     ASSERT_TRUE(dialog->property("presented").toBool());
     EXPECT_EQ(dialog->property("title").toString(), QStringLiteral("Leave this match?"));
     EXPECT_EQ(dialog->property("message").toString(), QStringLiteral("Your progress in the match will be lost."));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+// Choosing another language mid-deal redraws the table in it at once: the
+// texts the table's model builds (the prompt, the header's pills, the deal
+// line, the bury button) as well as the screen's own, and back again.
+TEST_F(ShengjiTableView, ChangingTheLanguageMidDealRedrawsTheTableInIt) {
+    QObject::connect(&Localization::shared(), &Localization::languageChanged, &engine, &QQmlEngine::retranslate);
+    ASSERT_NO_FATAL_FAILURE(show(withDeal(playDeal()), 560, 720));
+    ASSERT_NO_FATAL_FAILURE(toBury(*session));
+    settle();
+    const auto shown = [this] {
+        return QStringList{text(QStringLiteral("statusLine")), text(QStringLiteral("headerPill0")),
+                           text(QStringLiteral("topBar"), "subtitle"), text(QStringLiteral("buryButton")),
+                           text(QStringLiteral("suggestButton"))};
+    };
+    const QStringList english{QStringLiteral("You took the bottom. Put 8 cards back (tap to pick)."),
+                              QStringLiteral("Level 2"), QStringLiteral("Deal 1 · levels 2 – 2"),
+                              QStringLiteral("Bury 0/8"), QStringLiteral("Suggest")};
+    ASSERT_EQ(shown(), english);
+
+    Localization::shared().apply(AppLanguage::de);
+    settle();
+    const QStringList german = shown();
+    Localization::shared().apply(AppLanguage::en);
+    settle();
+    const QStringList back = shown();
+    for (qsizetype i = 0; i < english.size(); ++i) EXPECT_NE(german[i], english[i]) << i;
+    EXPECT_EQ(german[2], QStringLiteral("Spiel 1 · Stufen 2 – 2"));
+    EXPECT_EQ(back, english);
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 
