@@ -1924,10 +1924,6 @@
         <translation>%1 hat den Stock abgelegt</translation>
     </message>
     <message>
-        <source>%1 buried the bottom (%2 points)</source>
-        <translation>%1 hat den Stock abgelegt (%2 Punkte)</translation>
-    </message>
-    <message>
         <source>Nobody declared. %1 is the banker and chooses the trump suit.</source>
         <translation>Niemand hat angesagt. %1 ist Bankhalter und wählt die Trumpffarbe.</translation>
     </message>
@@ -4980,10 +4976,6 @@
         <translation>Zeit abgelaufen · Trumpf für dich gewählt</translation>
     </message>
     <message>
-        <source>Pick exactly %1 cards to put in the bottom (%2 picked).</source>
-        <translation>Wähle genau %1 Karten für den Stock (%2 gewählt).</translation>
-    </message>
-    <message>
         <source>Deal %1 · levels %2 – %3</source>
         <translation>Spiel %1 · Stufen %2 – %3</translation>
     </message>
@@ -5162,14 +5154,6 @@
     <message>
         <source>Shengji · to Ace</source>
         <translation>Shengji · bis zum Ass</translation>
-    </message>
-    <message>
-        <source>The bottom was worth %1 points, multiplied by %2 by the last trick.</source>
-        <translation>Der Stock war %1 Punkte wert, durch den letzten Stich mal %2.</translation>
-    </message>
-    <message>
-        <source>The bottom was worth %1 points: doubled by the last trick.</source>
-        <translation>Der Stock war %1 Punkte wert: durch den letzten Stich verdoppelt.</translation>
     </message>
     <message>
         <source>Their team wins the deal</source>
@@ -5728,8 +5712,8 @@
         <source>Pick exactly %n cards to put in the bottom (%1 picked).</source>
         <comment>Pick exactly 1 card to put in the bottom (%1 picked).</comment>
         <translation>
-            <numerusform>Wähle genau %n Karte für den Boden (%1 gewählt).</numerusform>
-            <numerusform>Wähle genau %n Karten für den Boden (%1 gewählt).</numerusform>
+            <numerusform>Wähle genau %n Karte für den Stock (%1 gewählt).</numerusform>
+            <numerusform>Wähle genau %n Karten für den Stock (%1 gewählt).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5752,24 +5736,24 @@
         <source>The bottom was worth %n points: doubled by the last trick.</source>
         <comment>The bottom was worth 1 point: doubled by the last trick.</comment>
         <translation>
-            <numerusform>Der Boden war %n Punkt wert: durch den letzten Stich verdoppelt.</numerusform>
-            <numerusform>Der Boden war %n Punkte wert: durch den letzten Stich verdoppelt.</numerusform>
+            <numerusform>Der Stock war %n Punkt wert: durch den letzten Stich verdoppelt.</numerusform>
+            <numerusform>Der Stock war %n Punkte wert: durch den letzten Stich verdoppelt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The bottom was worth %n points, multiplied by %1 by the last trick.</source>
         <comment>The bottom was worth 1 point, multiplied by %1 by the last trick.</comment>
         <translation>
-            <numerusform>Der Boden war %n Punkt wert, durch den letzten Stich mal %1.</numerusform>
-            <numerusform>Der Boden war %n Punkte wert, durch den letzten Stich mal %1.</numerusform>
+            <numerusform>Der Stock war %n Punkt wert, durch den letzten Stich mal %1.</numerusform>
+            <numerusform>Der Stock war %n Punkte wert, durch den letzten Stich mal %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 buried the bottom (%n points)</source>
         <comment>%1 buried the bottom (1 point)</comment>
         <translation>
-            <numerusform>%1 hat den Boden abgelegt (%n Punkt)</numerusform>
-            <numerusform>%1 hat den Boden abgelegt (%n Punkte)</numerusform>
+            <numerusform>%1 hat den Stock abgelegt (%n Punkt)</numerusform>
+            <numerusform>%1 hat den Stock abgelegt (%n Punkte)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
