@@ -104,10 +104,6 @@
         <translation>Heads-Up · %1</translation>
     </message>
     <message>
-        <source>%1 Cash · %2 seats</source>
-        <translation>%1 Cash · %2 Plätze</translation>
-    </message>
-    <message>
         <source>Cash table.</source>
         <translation>Cash-Tisch.</translation>
     </message>
@@ -2054,14 +2050,6 @@
     <message>
         <source>Sit &amp; Go</source>
         <translation>Sit &amp; Go</translation>
-    </message>
-    <message>
-        <source>%1 · %2 players</source>
-        <translation>%1 · %2 Spieler</translation>
-    </message>
-    <message>
-        <source>Cash Table · %1 seats</source>
-        <translation>Cash-Tisch · %1 Plätze</translation>
     </message>
     <message>
         <source>Watch</source>
@@ -5794,6 +5782,30 @@
         <translation>
             <numerusform>%n Karte im Schlitten</numerusform>
             <numerusform>%n Karten im Schlitten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n players</source>
+        <comment>%1 · 1 player</comment>
+        <translation>
+            <numerusform>%1 · %n Spieler</numerusform>
+            <numerusform>%1 · %n Spieler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cash Table · %n seats</source>
+        <comment>Cash Table · 1 seat</comment>
+        <translation>
+            <numerusform>Cash-Tisch · %n Platz</numerusform>
+            <numerusform>Cash-Tisch · %n Plätze</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Cash · %n seats</source>
+        <comment>%1 Cash · 1 seat</comment>
+        <translation>
+            <numerusform>%1 Cash · %n Platz</numerusform>
+            <numerusform>%1 Cash · %n Plätze</numerusform>
         </translation>
     </message>
 </context>

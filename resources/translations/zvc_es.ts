@@ -104,10 +104,6 @@
         <translation>Mano a mano · %1</translation>
     </message>
     <message>
-        <source>%1 Cash · %2 seats</source>
-        <translation>%1 efectivo · %2 asientos</translation>
-    </message>
-    <message>
         <source>Cash table.</source>
         <translation>Mesa de efectivo.</translation>
     </message>
@@ -2054,14 +2050,6 @@
     <message>
         <source>Sit &amp; Go</source>
         <translation>Sit &amp; Go</translation>
-    </message>
-    <message>
-        <source>%1 · %2 players</source>
-        <translation>%1 · %2 jugadores</translation>
-    </message>
-    <message>
-        <source>Cash Table · %1 seats</source>
-        <translation>Mesa de efectivo · %1 asientos</translation>
     </message>
     <message>
         <source>Watch</source>
@@ -5794,6 +5782,30 @@
         <translation>
             <numerusform>%n carta en el sabot</numerusform>
             <numerusform>%n cartas en el sabot</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n players</source>
+        <comment>%1 · 1 player</comment>
+        <translation>
+            <numerusform>%1 · %n jugador</numerusform>
+            <numerusform>%1 · %n jugadores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cash Table · %n seats</source>
+        <comment>Cash Table · 1 seat</comment>
+        <translation>
+            <numerusform>Mesa de efectivo · %n asiento</numerusform>
+            <numerusform>Mesa de efectivo · %n asientos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Cash · %n seats</source>
+        <comment>%1 Cash · 1 seat</comment>
+        <translation>
+            <numerusform>%1 efectivo · %n asiento</numerusform>
+            <numerusform>%1 efectivo · %n asientos</numerusform>
         </translation>
     </message>
 </context>

@@ -104,10 +104,6 @@
         <translation>Tête-à-tête · %1</translation>
     </message>
     <message>
-        <source>%1 Cash · %2 seats</source>
-        <translation>%1 cash · %2 places</translation>
-    </message>
-    <message>
         <source>Cash table.</source>
         <translation>Table cash.</translation>
     </message>
@@ -2054,14 +2050,6 @@
     <message>
         <source>Sit &amp; Go</source>
         <translation>Sit &amp; Go</translation>
-    </message>
-    <message>
-        <source>%1 · %2 players</source>
-        <translation>%1 · %2 joueurs</translation>
-    </message>
-    <message>
-        <source>Cash Table · %1 seats</source>
-        <translation>Table cash · %1 places</translation>
     </message>
     <message>
         <source>Watch</source>
@@ -5794,6 +5782,30 @@
         <translation>
             <numerusform>%n carte dans le sabot</numerusform>
             <numerusform>%n cartes dans le sabot</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n players</source>
+        <comment>%1 · 1 player</comment>
+        <translation>
+            <numerusform>%1 · %n joueur</numerusform>
+            <numerusform>%1 · %n joueurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cash Table · %n seats</source>
+        <comment>Cash Table · 1 seat</comment>
+        <translation>
+            <numerusform>Table cash · %n place</numerusform>
+            <numerusform>Table cash · %n places</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Cash · %n seats</source>
+        <comment>%1 Cash · 1 seat</comment>
+        <translation>
+            <numerusform>%1 cash · %n place</numerusform>
+            <numerusform>%1 cash · %n places</numerusform>
         </translation>
     </message>
 </context>

@@ -104,10 +104,6 @@
         <translation>ヘッズアップ · %1</translation>
     </message>
     <message>
-        <source>%1 Cash · %2 seats</source>
-        <translation>%1 キャッシュ · %2席</translation>
-    </message>
-    <message>
         <source>Cash table.</source>
         <translation>キャッシュテーブル。</translation>
     </message>
@@ -2049,14 +2045,6 @@
     <message>
         <source>Sit &amp; Go</source>
         <translation>シット＆ゴー</translation>
-    </message>
-    <message>
-        <source>%1 · %2 players</source>
-        <translation>%1 · %2人</translation>
-    </message>
-    <message>
-        <source>Cash Table · %1 seats</source>
-        <translation>キャッシュテーブル · %1席</translation>
     </message>
     <message>
         <source>Watch</source>
@@ -5758,6 +5746,27 @@
         <comment>1 card in the shoe</comment>
         <translation>
             <numerusform>シューに残り%n枚</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n players</source>
+        <comment>%1 · 1 player</comment>
+        <translation>
+            <numerusform>%1 · %n人</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cash Table · %n seats</source>
+        <comment>Cash Table · 1 seat</comment>
+        <translation>
+            <numerusform>キャッシュテーブル · %n席</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Cash · %n seats</source>
+        <comment>%1 Cash · 1 seat</comment>
+        <translation>
+            <numerusform>%1 キャッシュ · %n席</numerusform>
         </translation>
     </message>
 </context>

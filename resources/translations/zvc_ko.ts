@@ -104,10 +104,6 @@
         <translation>헤즈업 · %1</translation>
     </message>
     <message>
-        <source>%1 Cash · %2 seats</source>
-        <translation>%1 캐시 · %2석</translation>
-    </message>
-    <message>
         <source>Cash table.</source>
         <translation>캐시 테이블.</translation>
     </message>
@@ -2049,14 +2045,6 @@
     <message>
         <source>Sit &amp; Go</source>
         <translation>싯앤고</translation>
-    </message>
-    <message>
-        <source>%1 · %2 players</source>
-        <translation>%1 · %2명</translation>
-    </message>
-    <message>
-        <source>Cash Table · %1 seats</source>
-        <translation>캐시 테이블 · %1석</translation>
     </message>
     <message>
         <source>Watch</source>
@@ -5758,6 +5746,27 @@
         <comment>1 card in the shoe</comment>
         <translation>
             <numerusform>슈에 %n장</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n players</source>
+        <comment>%1 · 1 player</comment>
+        <translation>
+            <numerusform>%1 · %n명</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cash Table · %n seats</source>
+        <comment>Cash Table · 1 seat</comment>
+        <translation>
+            <numerusform>캐시 테이블 · %n석</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Cash · %n seats</source>
+        <comment>%1 Cash · 1 seat</comment>
+        <translation>
+            <numerusform>%1 캐시 · %n석</numerusform>
         </translation>
     </message>
 </context>

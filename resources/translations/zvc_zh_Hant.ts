@@ -104,10 +104,6 @@
         <translation>單挑 · %1</translation>
     </message>
     <message>
-        <source>%1 Cash · %2 seats</source>
-        <translation>%1 現金桌 · %2 座</translation>
-    </message>
-    <message>
         <source>Cash table.</source>
         <translation>現金桌。</translation>
     </message>
@@ -2049,14 +2045,6 @@
     <message>
         <source>Sit &amp; Go</source>
         <translation>坐滿即玩</translation>
-    </message>
-    <message>
-        <source>%1 · %2 players</source>
-        <translation>%1 · %2 人</translation>
-    </message>
-    <message>
-        <source>Cash Table · %1 seats</source>
-        <translation>現金桌 · %1 座</translation>
     </message>
     <message>
         <source>Watch</source>
@@ -5758,6 +5746,27 @@
         <comment>1 card in the shoe</comment>
         <translation>
             <numerusform>牌靴裡還有 %n 張</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n players</source>
+        <comment>%1 · 1 player</comment>
+        <translation>
+            <numerusform>%1 · %n 人</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cash Table · %n seats</source>
+        <comment>Cash Table · 1 seat</comment>
+        <translation>
+            <numerusform>現金桌 · %n 座</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Cash · %n seats</source>
+        <comment>%1 Cash · 1 seat</comment>
+        <translation>
+            <numerusform>%1 現金桌 · %n 座</numerusform>
         </translation>
     </message>
 </context>
