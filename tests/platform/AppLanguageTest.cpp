@@ -93,7 +93,7 @@ TEST_F(LocalizationTest, NeighbouringTextsOfATableAreEachTranslated) {
     EXPECT_EQ(l.text("Deal"), QStringLiteral("配る"));
     EXPECT_EQ(l.text("You are %1 in chips."), QStringLiteral("チップ数で%1です。"));
     l.apply(AppLanguage::de);
-    EXPECT_EQ(l.text("%1 chips · %2 cards in the shoe"), QStringLiteral("%1 Chips · %2 Karten im Schlitten"));
+    EXPECT_EQ(zv::localizedPlural("%n cards in the shoe", "1 card in the shoe", 52), QStringLiteral("52 Karten im Schlitten"));
     EXPECT_EQ(l.text("Push"), QStringLiteral("Unentschieden"));
     EXPECT_EQ(l.text("Felt"), QStringLiteral("Filz"));
 }
