@@ -237,7 +237,8 @@ EndPanel gameOverPanel(const TableState& state, bool isHost) {
         }
         return panel;
     }
-    const QString outOf = localizedPlural("Out of %n players.", "Out of 1 player.", static_cast<std::int64_t>(state.seats.size()));
+    const QString outOf =
+        localizedPlural("Out of %n players.", "Out of 1 player.", static_cast<std::int64_t>(state.seats.size()));
     if (state.myPlace && *state.myPlace == 1) {
         panel.title = localized("You won the tournament!");
         panel.subtitle = localized("Well played.");

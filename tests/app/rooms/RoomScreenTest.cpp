@@ -394,14 +394,14 @@ TEST_F(RoomScreenView, TheTilesOfARoomShareOneTitleSizeAndPillPlacingAndEveryTit
             return found != japanese.end() ? found->second : std::string(text);
         })
                                      : english);
-        zv::setPluralLookup(c.japanese ? zv::PluralLookup([&](std::string_view other, std::string_view, std::int64_t n) {
+        const zv::PluralLookup japaneseCounts = [&](std::string_view other, std::string_view, std::int64_t n) {
             const auto found = japanese.find(std::string(other));
             if (found == japanese.end()) return std::string();
             std::string out = found->second;
             out.replace(out.find("%n"), 2, std::to_string(n));
             return out;
-        })
-                                       : englishCounts);
+        };
+        zv::setPluralLookup(c.japanese ? japaneseCounts : englishCounts);
         OPEN(c.room, c.width);
         QList<QQuickItem*> titles = shownItems(screen, QStringLiteral("tileTitle"));
         ASSERT_GE(titles.size(), 7);
