@@ -4,10 +4,6 @@
 <context>
     <name>ZanvikCards</name>
     <message>
-        <source>%1 days in a row</source>
-        <translation>%1 Tage in Folge</translation>
-    </message>
-    <message>
         <source>Single %1</source>
         <translation>Einzelkarte %1</translation>
     </message>
@@ -102,10 +98,6 @@
     <message>
         <source>Heads-Up · %1</source>
         <translation>Heads-Up · %1</translation>
-    </message>
-    <message>
-        <source>%1 Cash · %2 seats</source>
-        <translation>%1 Cash · %2 Plätze</translation>
     </message>
     <message>
         <source>Cash table.</source>
@@ -218,10 +210,6 @@
     <message>
         <source>Daily bonus +%1 XP</source>
         <translation>Tagesbonus +%1 EP</translation>
-    </message>
-    <message>
-        <source>Out of %1 players</source>
-        <translation>Von %1 Spielern</translation>
     </message>
     <message>
         <source>You won! +%1 XP</source>
@@ -2056,14 +2044,6 @@
         <translation>Sit &amp; Go</translation>
     </message>
     <message>
-        <source>%1 · %2 players</source>
-        <translation>%1 · %2 Spieler</translation>
-    </message>
-    <message>
-        <source>Cash Table · %1 seats</source>
-        <translation>Cash-Tisch · %1 Plätze</translation>
-    </message>
-    <message>
         <source>Watch</source>
         <translation>Zuschauen</translation>
     </message>
@@ -2754,10 +2734,6 @@
     <message>
         <source>Start a streak</source>
         <translation>Starte eine Serie</translation>
-    </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>%1 Tage in Folge</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3580,10 +3556,6 @@
         <translation>Sie steigen alle %1 Hände. In der nächsten Hand auf %2 / %3.</translation>
     </message>
     <message>
-        <source>They rise every %1 hands. In %2 hands they go to %3 / %4.</source>
-        <translation>Sie steigen alle %1 Hände. In %2 Händen auf %3 / %4.</translation>
-    </message>
-    <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
         <translation>Die Spielgeld-Preise sind XP. Insgesamt %1 XP.</translation>
     </message>
@@ -3646,10 +3618,6 @@
     <message>
         <source>· need %1</source>
         <translation>· nötig %1</translation>
-    </message>
-    <message>
-        <source>Use a time bank: %1 more seconds, %2 left</source>
-        <translation>Zeitbank nutzen: %1 Sekunden mehr, noch %2</translation>
     </message>
     <message>
         <source>Ask %1 for the seat</source>
@@ -3760,10 +3728,6 @@
         <translation>steigt in %1</translation>
     </message>
     <message>
-        <source>%1 watching</source>
-        <translation>%1 schauen zu</translation>
-    </message>
-    <message>
         <source>Your turn</source>
         <translation>Du bist dran</translation>
     </message>
@@ -3834,10 +3798,6 @@
     <message>
         <source>Play continues when a player buys back in or leaves.</source>
         <translation>Es geht weiter, wenn sich ein Spieler wieder einkauft oder geht.</translation>
-    </message>
-    <message>
-        <source>Out of %1 players.</source>
-        <translation>Von %1 Spielern.</translation>
     </message>
     <message>
         <source>You won the tournament!</source>
@@ -4046,10 +4006,6 @@
     <message>
         <source>hole card</source>
         <translation>verdeckte Karte</translation>
-    </message>
-    <message>
-        <source>%1 chips · %2 cards in the shoe</source>
-        <translation>%1 Chips · %2 Karten im Schlitten</translation>
     </message>
     <message>
         <source>Enter the password of your online account in Settings to play online.</source>
@@ -4400,20 +4356,8 @@
         <translation>%1 Sit &amp; Go</translation>
     </message>
     <message>
-        <source>%1 · %2 of %3 seats · host %4</source>
-        <translation>%1 · %2 von %3 Plätzen · Gastgeber %4</translation>
-    </message>
-    <message>
-        <source>%1 · %2 seats · hosted by %3</source>
-        <translation>%1 · %2 Plätze · Gastgeber %3</translation>
-    </message>
-    <message>
         <source>%1 · hosted by %2</source>
         <translation>%1 · Gastgeber %2</translation>
-    </message>
-    <message>
-        <source>%1 · in progress · %2 computer players could be replaced · host %3</source>
-        <translation>%1 · läuft · %2 Computerspieler könnten ersetzt werden · Gastgeber %3</translation>
     </message>
     <message>
         <source>%1 · in progress · a seat is free for a player who left · host %2</source>
@@ -5794,6 +5738,118 @@
         <translation>
             <numerusform>%n Karte im Schlitten</numerusform>
             <numerusform>%n Karten im Schlitten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n players</source>
+        <comment>%1 · 1 player</comment>
+        <translation>
+            <numerusform>%1 · %n Spieler</numerusform>
+            <numerusform>%1 · %n Spieler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cash Table · %n seats</source>
+        <comment>Cash Table · 1 seat</comment>
+        <translation>
+            <numerusform>Cash-Tisch · %n Platz</numerusform>
+            <numerusform>Cash-Tisch · %n Plätze</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Cash · %n seats</source>
+        <comment>%1 Cash · 1 seat</comment>
+        <translation>
+            <numerusform>%1 Cash · %n Platz</numerusform>
+            <numerusform>%1 Cash · %n Plätze</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Out of %n players.</source>
+        <comment>Out of 1 player.</comment>
+        <translation>
+            <numerusform>Von %n Spieler.</numerusform>
+            <numerusform>Von %n Spielern.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Out of %n players</source>
+        <comment>Out of 1 player</comment>
+        <translation>
+            <numerusform>Von %n Spieler</numerusform>
+            <numerusform>Von %n Spielern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n watching</source>
+        <comment>1 watching</comment>
+        <translation>
+            <numerusform>%n schaut zu</numerusform>
+            <numerusform>%n schauen zu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use a time bank: %1 more seconds, %n left</source>
+        <comment>Use a time bank: %1 more seconds, 1 left</comment>
+        <translation>
+            <numerusform>Zeitbank nutzen: %1 Sekunden mehr, noch %n</numerusform>
+            <numerusform>Zeitbank nutzen: %1 Sekunden mehr, noch %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days in a row</source>
+        <comment>1 day in a row</comment>
+        <translation>
+            <numerusform>%n Tag in Folge</numerusform>
+            <numerusform>%n Tage in Folge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <comment>1-day streak</comment>
+        <translation>
+            <numerusform>%n Tag in Folge</numerusform>
+            <numerusform>%n Tage in Folge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 of %n seats · host %3</source>
+        <comment>%1 · %2 of 1 seat · host %3</comment>
+        <translation>
+            <numerusform>%1 · %2 von %n Platz · Gastgeber %3</numerusform>
+            <numerusform>%1 · %2 von %n Plätzen · Gastgeber %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · in progress · %n computer players could be replaced · host %2</source>
+        <comment>%1 · in progress · 1 computer player could be replaced · host %2</comment>
+        <translation>
+            <numerusform>%1 · läuft · %n Computerspieler könnte ersetzt werden · Gastgeber %2</numerusform>
+            <numerusform>%1 · läuft · %n Computerspieler könnten ersetzt werden · Gastgeber %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n seats · hosted by %2</source>
+        <comment>%1 · 1 seat · hosted by %2</comment>
+        <translation>
+            <numerusform>%1 · %n Platz · Gastgeber %2</numerusform>
+            <numerusform>%1 · %n Plätze · Gastgeber %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>They rise every %n hands.</source>
+        <comment>They rise every hand.</comment>
+        <translation>
+            <numerusform>Sie steigen nach jeweils %n Hand.</numerusform>
+            <numerusform>Sie steigen alle %n Hände.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n hands they go to %1 / %2.</source>
+        <comment>In 1 hand they go to %1 / %2.</comment>
+        <translation>
+            <numerusform>In %n Hand auf %1 / %2.</numerusform>
+            <numerusform>In %n Händen auf %1 / %2.</numerusform>
         </translation>
     </message>
 </context>

@@ -4,10 +4,6 @@
 <context>
     <name>ZanvikCards</name>
     <message>
-        <source>%1 days in a row</source>
-        <translation>%1 días seguidos</translation>
-    </message>
-    <message>
         <source>Single %1</source>
         <translation>Carta suelta %1</translation>
     </message>
@@ -102,10 +98,6 @@
     <message>
         <source>Heads-Up · %1</source>
         <translation>Mano a mano · %1</translation>
-    </message>
-    <message>
-        <source>%1 Cash · %2 seats</source>
-        <translation>%1 efectivo · %2 asientos</translation>
     </message>
     <message>
         <source>Cash table.</source>
@@ -218,10 +210,6 @@
     <message>
         <source>Daily bonus +%1 XP</source>
         <translation>Bono diario +%1 XP</translation>
-    </message>
-    <message>
-        <source>Out of %1 players</source>
-        <translation>De %1 jugadores</translation>
     </message>
     <message>
         <source>You won! +%1 XP</source>
@@ -2056,14 +2044,6 @@
         <translation>Sit &amp; Go</translation>
     </message>
     <message>
-        <source>%1 · %2 players</source>
-        <translation>%1 · %2 jugadores</translation>
-    </message>
-    <message>
-        <source>Cash Table · %1 seats</source>
-        <translation>Mesa de efectivo · %1 asientos</translation>
-    </message>
-    <message>
         <source>Watch</source>
         <translation>Mirar</translation>
     </message>
@@ -2754,10 +2734,6 @@
     <message>
         <source>Start a streak</source>
         <translation>Empieza una racha</translation>
-    </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>Racha de %1 días</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3548,10 +3524,6 @@
         <translation>Suben cada %1 manos. En la próxima mano pasan a %2 / %3.</translation>
     </message>
     <message>
-        <source>They rise every %1 hands. In %2 hands they go to %3 / %4.</source>
-        <translation>Suben cada %1 manos. En %2 manos pasan a %3 / %4.</translation>
-    </message>
-    <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
         <translation>Los premios de dinero ficticio son XP. %1 XP en total.</translation>
     </message>
@@ -3614,10 +3586,6 @@
     <message>
         <source>· need %1</source>
         <translation>· necesitas %1</translation>
-    </message>
-    <message>
-        <source>Use a time bank: %1 more seconds, %2 left</source>
-        <translation>Usar un banco de tiempo: %1 segundos más, quedan %2</translation>
     </message>
     <message>
         <source>Ask %1 for the seat</source>
@@ -3728,10 +3696,6 @@
         <translation>suben en %1</translation>
     </message>
     <message>
-        <source>%1 watching</source>
-        <translation>%1 mirando</translation>
-    </message>
-    <message>
         <source>Dealing…</source>
         <translation>Repartiendo…</translation>
     </message>
@@ -3834,10 +3798,6 @@
     <message>
         <source>Play continues when a player buys back in or leaves.</source>
         <translation>El juego sigue cuando un jugador recompra o se va.</translation>
-    </message>
-    <message>
-        <source>Out of %1 players.</source>
-        <translation>De %1 jugadores.</translation>
     </message>
     <message>
         <source>You won the tournament!</source>
@@ -4046,10 +4006,6 @@
     <message>
         <source>hole card</source>
         <translation>carta tapada</translation>
-    </message>
-    <message>
-        <source>%1 chips · %2 cards in the shoe</source>
-        <translation>%1 fichas · %2 cartas en el sabot</translation>
     </message>
     <message>
         <source>Enter the password of your online account in Settings to play online.</source>
@@ -4400,20 +4356,8 @@
         <translation>%1 Sit &amp; Go</translation>
     </message>
     <message>
-        <source>%1 · %2 of %3 seats · host %4</source>
-        <translation>%1 · %2 de %3 asientos · anfitrión %4</translation>
-    </message>
-    <message>
-        <source>%1 · %2 seats · hosted by %3</source>
-        <translation>%1 · %2 asientos · organiza %3</translation>
-    </message>
-    <message>
         <source>%1 · hosted by %2</source>
         <translation>%1 · organiza %2</translation>
-    </message>
-    <message>
-        <source>%1 · in progress · %2 computer players could be replaced · host %3</source>
-        <translation>%1 · en curso · %2 jugadores de la computadora se pueden reemplazar · anfitrión %3</translation>
     </message>
     <message>
         <source>%1 · in progress · a seat is free for a player who left · host %2</source>
@@ -5794,6 +5738,118 @@
         <translation>
             <numerusform>%n carta en el sabot</numerusform>
             <numerusform>%n cartas en el sabot</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n players</source>
+        <comment>%1 · 1 player</comment>
+        <translation>
+            <numerusform>%1 · %n jugador</numerusform>
+            <numerusform>%1 · %n jugadores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cash Table · %n seats</source>
+        <comment>Cash Table · 1 seat</comment>
+        <translation>
+            <numerusform>Mesa de efectivo · %n asiento</numerusform>
+            <numerusform>Mesa de efectivo · %n asientos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Cash · %n seats</source>
+        <comment>%1 Cash · 1 seat</comment>
+        <translation>
+            <numerusform>%1 efectivo · %n asiento</numerusform>
+            <numerusform>%1 efectivo · %n asientos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Out of %n players.</source>
+        <comment>Out of 1 player.</comment>
+        <translation>
+            <numerusform>De %n jugador.</numerusform>
+            <numerusform>De %n jugadores.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Out of %n players</source>
+        <comment>Out of 1 player</comment>
+        <translation>
+            <numerusform>De %n jugador</numerusform>
+            <numerusform>De %n jugadores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n watching</source>
+        <comment>1 watching</comment>
+        <translation>
+            <numerusform>%n espectador</numerusform>
+            <numerusform>%n espectadores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use a time bank: %1 more seconds, %n left</source>
+        <comment>Use a time bank: %1 more seconds, 1 left</comment>
+        <translation>
+            <numerusform>Usar un banco de tiempo: %1 segundos más, queda %n</numerusform>
+            <numerusform>Usar un banco de tiempo: %1 segundos más, quedan %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days in a row</source>
+        <comment>1 day in a row</comment>
+        <translation>
+            <numerusform>%n día seguido</numerusform>
+            <numerusform>%n días seguidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <comment>1-day streak</comment>
+        <translation>
+            <numerusform>Racha de %n día</numerusform>
+            <numerusform>Racha de %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 of %n seats · host %3</source>
+        <comment>%1 · %2 of 1 seat · host %3</comment>
+        <translation>
+            <numerusform>%1 · %2 de %n asiento · anfitrión %3</numerusform>
+            <numerusform>%1 · %2 de %n asientos · anfitrión %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · in progress · %n computer players could be replaced · host %2</source>
+        <comment>%1 · in progress · 1 computer player could be replaced · host %2</comment>
+        <translation>
+            <numerusform>%1 · en curso · %n jugador de la computadora se puede reemplazar · anfitrión %2</numerusform>
+            <numerusform>%1 · en curso · %n jugadores de la computadora se pueden reemplazar · anfitrión %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n seats · hosted by %2</source>
+        <comment>%1 · 1 seat · hosted by %2</comment>
+        <translation>
+            <numerusform>%1 · %n asiento · organiza %2</numerusform>
+            <numerusform>%1 · %n asientos · organiza %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>They rise every %n hands.</source>
+        <comment>They rise every hand.</comment>
+        <translation>
+            <numerusform>Suben cada %n mano.</numerusform>
+            <numerusform>Suben cada %n manos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n hands they go to %1 / %2.</source>
+        <comment>In 1 hand they go to %1 / %2.</comment>
+        <translation>
+            <numerusform>En %n mano pasan a %1 / %2.</numerusform>
+            <numerusform>En %n manos pasan a %1 / %2.</numerusform>
         </translation>
     </message>
 </context>

@@ -4,10 +4,6 @@
 <context>
     <name>ZanvikCards</name>
     <message>
-        <source>%1 days in a row</source>
-        <translation>%1 jours d’affilée</translation>
-    </message>
-    <message>
         <source>Single %1</source>
         <translation>Carte seule %1</translation>
     </message>
@@ -102,10 +98,6 @@
     <message>
         <source>Heads-Up · %1</source>
         <translation>Tête-à-tête · %1</translation>
-    </message>
-    <message>
-        <source>%1 Cash · %2 seats</source>
-        <translation>%1 cash · %2 places</translation>
     </message>
     <message>
         <source>Cash table.</source>
@@ -218,10 +210,6 @@
     <message>
         <source>Daily bonus +%1 XP</source>
         <translation>Bonus du jour +%1 XP</translation>
-    </message>
-    <message>
-        <source>Out of %1 players</source>
-        <translation>Sur %1 joueurs</translation>
     </message>
     <message>
         <source>You won! +%1 XP</source>
@@ -2056,14 +2044,6 @@
         <translation>Sit &amp; Go</translation>
     </message>
     <message>
-        <source>%1 · %2 players</source>
-        <translation>%1 · %2 joueurs</translation>
-    </message>
-    <message>
-        <source>Cash Table · %1 seats</source>
-        <translation>Table cash · %1 places</translation>
-    </message>
-    <message>
         <source>Watch</source>
         <translation>Regarder</translation>
     </message>
@@ -2754,10 +2734,6 @@
     <message>
         <source>Start a streak</source>
         <translation>Commencez une série</translation>
-    </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>%1 jours d&apos;affilée</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3548,10 +3524,6 @@
         <translation>Elles montent toutes les %1 mains. À la prochaine main, elles passent à %2 / %3.</translation>
     </message>
     <message>
-        <source>They rise every %1 hands. In %2 hands they go to %3 / %4.</source>
-        <translation>Elles montent toutes les %1 mains. Dans %2 mains, elles passent à %3 / %4.</translation>
-    </message>
-    <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
         <translation>Les prix en argent fictif sont des XP. %1 XP en tout.</translation>
     </message>
@@ -3614,10 +3586,6 @@
     <message>
         <source>· need %1</source>
         <translation>· il faut %1</translation>
-    </message>
-    <message>
-        <source>Use a time bank: %1 more seconds, %2 left</source>
-        <translation>Utiliser une réserve de temps : %1 secondes de plus, %2 restantes</translation>
     </message>
     <message>
         <source>Ask %1 for the seat</source>
@@ -3728,10 +3696,6 @@
         <translation>hausse dans %1</translation>
     </message>
     <message>
-        <source>%1 watching</source>
-        <translation>%1 spectateurs</translation>
-    </message>
-    <message>
         <source>Dealing…</source>
         <translation>Distribution…</translation>
     </message>
@@ -3834,10 +3798,6 @@
     <message>
         <source>Play continues when a player buys back in or leaves.</source>
         <translation>La partie reprend quand un joueur recave ou s’en va.</translation>
-    </message>
-    <message>
-        <source>Out of %1 players.</source>
-        <translation>Sur %1 joueurs.</translation>
     </message>
     <message>
         <source>You won the tournament!</source>
@@ -4046,10 +4006,6 @@
     <message>
         <source>hole card</source>
         <translation>carte cachée</translation>
-    </message>
-    <message>
-        <source>%1 chips · %2 cards in the shoe</source>
-        <translation>%1 jetons · %2 cartes dans le sabot</translation>
     </message>
     <message>
         <source>Enter the password of your online account in Settings to play online.</source>
@@ -4400,20 +4356,8 @@
         <translation>%1 Sit &amp; Go</translation>
     </message>
     <message>
-        <source>%1 · %2 of %3 seats · host %4</source>
-        <translation>%1 · %2 sur %3 places · hôte %4</translation>
-    </message>
-    <message>
-        <source>%1 · %2 seats · hosted by %3</source>
-        <translation>%1 · %2 places · organisée par %3</translation>
-    </message>
-    <message>
         <source>%1 · hosted by %2</source>
         <translation>%1 · organisée par %2</translation>
-    </message>
-    <message>
-        <source>%1 · in progress · %2 computer players could be replaced · host %3</source>
-        <translation>%1 · en cours · %2 joueurs ordinateur remplaçables · hôte %3</translation>
     </message>
     <message>
         <source>%1 · in progress · a seat is free for a player who left · host %2</source>
@@ -5794,6 +5738,118 @@
         <translation>
             <numerusform>%n carte dans le sabot</numerusform>
             <numerusform>%n cartes dans le sabot</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n players</source>
+        <comment>%1 · 1 player</comment>
+        <translation>
+            <numerusform>%1 · %n joueur</numerusform>
+            <numerusform>%1 · %n joueurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cash Table · %n seats</source>
+        <comment>Cash Table · 1 seat</comment>
+        <translation>
+            <numerusform>Table cash · %n place</numerusform>
+            <numerusform>Table cash · %n places</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Cash · %n seats</source>
+        <comment>%1 Cash · 1 seat</comment>
+        <translation>
+            <numerusform>%1 cash · %n place</numerusform>
+            <numerusform>%1 cash · %n places</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Out of %n players.</source>
+        <comment>Out of 1 player.</comment>
+        <translation>
+            <numerusform>Sur %n joueur.</numerusform>
+            <numerusform>Sur %n joueurs.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Out of %n players</source>
+        <comment>Out of 1 player</comment>
+        <translation>
+            <numerusform>Sur %n joueur</numerusform>
+            <numerusform>Sur %n joueurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n watching</source>
+        <comment>1 watching</comment>
+        <translation>
+            <numerusform>%n spectateur</numerusform>
+            <numerusform>%n spectateurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use a time bank: %1 more seconds, %n left</source>
+        <comment>Use a time bank: %1 more seconds, 1 left</comment>
+        <translation>
+            <numerusform>Utiliser une réserve de temps : %1 secondes de plus, %n restante</numerusform>
+            <numerusform>Utiliser une réserve de temps : %1 secondes de plus, %n restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days in a row</source>
+        <comment>1 day in a row</comment>
+        <translation>
+            <numerusform>%n jour d’affilée</numerusform>
+            <numerusform>%n jours d’affilée</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <comment>1-day streak</comment>
+        <translation>
+            <numerusform>%n jour d’affilée</numerusform>
+            <numerusform>%n jours d’affilée</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 of %n seats · host %3</source>
+        <comment>%1 · %2 of 1 seat · host %3</comment>
+        <translation>
+            <numerusform>%1 · %2 sur %n place · hôte %3</numerusform>
+            <numerusform>%1 · %2 sur %n places · hôte %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · in progress · %n computer players could be replaced · host %2</source>
+        <comment>%1 · in progress · 1 computer player could be replaced · host %2</comment>
+        <translation>
+            <numerusform>%1 · en cours · %n joueur ordinateur remplaçable · hôte %2</numerusform>
+            <numerusform>%1 · en cours · %n joueurs ordinateur remplaçables · hôte %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n seats · hosted by %2</source>
+        <comment>%1 · 1 seat · hosted by %2</comment>
+        <translation>
+            <numerusform>%1 · %n place · organisée par %2</numerusform>
+            <numerusform>%1 · %n places · organisée par %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>They rise every %n hands.</source>
+        <comment>They rise every hand.</comment>
+        <translation>
+            <numerusform>Elles montent toutes les %n main.</numerusform>
+            <numerusform>Elles montent toutes les %n mains.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n hands they go to %1 / %2.</source>
+        <comment>In 1 hand they go to %1 / %2.</comment>
+        <translation>
+            <numerusform>Dans %n main, elles passent à %1 / %2.</numerusform>
+            <numerusform>Dans %n mains, elles passent à %1 / %2.</numerusform>
         </translation>
     </message>
 </context>

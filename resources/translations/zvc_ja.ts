@@ -4,10 +4,6 @@
 <context>
     <name>ZanvikCards</name>
     <message>
-        <source>%1 days in a row</source>
-        <translation>%1日連続</translation>
-    </message>
-    <message>
         <source>Single %1</source>
         <translation>シングル %1</translation>
     </message>
@@ -102,10 +98,6 @@
     <message>
         <source>Heads-Up · %1</source>
         <translation>ヘッズアップ · %1</translation>
-    </message>
-    <message>
-        <source>%1 Cash · %2 seats</source>
-        <translation>%1 キャッシュ · %2席</translation>
     </message>
     <message>
         <source>Cash table.</source>
@@ -218,10 +210,6 @@
     <message>
         <source>Daily bonus +%1 XP</source>
         <translation>デイリーボーナス +%1 XP</translation>
-    </message>
-    <message>
-        <source>Out of %1 players</source>
-        <translation>%1人中</translation>
     </message>
     <message>
         <source>You won! +%1 XP</source>
@@ -2051,14 +2039,6 @@
         <translation>シット＆ゴー</translation>
     </message>
     <message>
-        <source>%1 · %2 players</source>
-        <translation>%1 · %2人</translation>
-    </message>
-    <message>
-        <source>Cash Table · %1 seats</source>
-        <translation>キャッシュテーブル · %1席</translation>
-    </message>
-    <message>
         <source>Watch</source>
         <translation>観戦</translation>
     </message>
@@ -2749,10 +2729,6 @@
     <message>
         <source>Start a streak</source>
         <translation>連続記録を始めよう</translation>
-    </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>%1日連続</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3543,10 +3519,6 @@
         <translation>%1ハンドごとに上がります。次のハンドで%2 / %3になります。</translation>
     </message>
     <message>
-        <source>They rise every %1 hands. In %2 hands they go to %3 / %4.</source>
-        <translation>%1ハンドごとに上がります。あと%2ハンドで%3 / %4になります。</translation>
-    </message>
-    <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
         <translation>賞品はXPです（賭け金なし）。合計%1 XP。</translation>
     </message>
@@ -3609,10 +3581,6 @@
     <message>
         <source>· need %1</source>
         <translation>· 必要%1</translation>
-    </message>
-    <message>
-        <source>Use a time bank: %1 more seconds, %2 left</source>
-        <translation>タイムバンクを使う：%1秒追加、残り%2回</translation>
     </message>
     <message>
         <source>Ask %1 for the seat</source>
@@ -3723,10 +3691,6 @@
         <translation>あと%1で上昇</translation>
     </message>
     <message>
-        <source>%1 watching</source>
-        <translation>%1人が観戦中</translation>
-    </message>
-    <message>
         <source>Dealing…</source>
         <translation>配っています…</translation>
     </message>
@@ -3829,10 +3793,6 @@
     <message>
         <source>Play continues when a player buys back in or leaves.</source>
         <translation>誰かがリバイするか退席すると再開します。</translation>
-    </message>
-    <message>
-        <source>Out of %1 players.</source>
-        <translation>%1人中。</translation>
     </message>
     <message>
         <source>You won the tournament!</source>
@@ -4041,10 +4001,6 @@
     <message>
         <source>hole card</source>
         <translation>ホールカード</translation>
-    </message>
-    <message>
-        <source>%1 chips · %2 cards in the shoe</source>
-        <translation>%1チップ・シューに残り%2枚</translation>
     </message>
     <message>
         <source>Enter the password of your online account in Settings to play online.</source>
@@ -4395,20 +4351,8 @@
         <translation>%1 シット＆ゴー</translation>
     </message>
     <message>
-        <source>%1 · %2 of %3 seats · host %4</source>
-        <translation>%1 · %3 席中 %2 席 · ホスト %4</translation>
-    </message>
-    <message>
-        <source>%1 · %2 seats · hosted by %3</source>
-        <translation>%1 · %2 席 · ホスト %3</translation>
-    </message>
-    <message>
         <source>%1 · hosted by %2</source>
         <translation>%1 · ホスト %2</translation>
-    </message>
-    <message>
-        <source>%1 · in progress · %2 computer players could be replaced · host %3</source>
-        <translation>%1 · 進行中 · コンピューター %2 人と交代できます · ホスト %3</translation>
     </message>
     <message>
         <source>%1 · in progress · a seat is free for a player who left · host %2</source>
@@ -5758,6 +5702,104 @@
         <comment>1 card in the shoe</comment>
         <translation>
             <numerusform>シューに残り%n枚</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n players</source>
+        <comment>%1 · 1 player</comment>
+        <translation>
+            <numerusform>%1 · %n人</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cash Table · %n seats</source>
+        <comment>Cash Table · 1 seat</comment>
+        <translation>
+            <numerusform>キャッシュテーブル · %n席</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Cash · %n seats</source>
+        <comment>%1 Cash · 1 seat</comment>
+        <translation>
+            <numerusform>%1 キャッシュ · %n席</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Out of %n players.</source>
+        <comment>Out of 1 player.</comment>
+        <translation>
+            <numerusform>%n人中。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Out of %n players</source>
+        <comment>Out of 1 player</comment>
+        <translation>
+            <numerusform>%n人中</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n watching</source>
+        <comment>1 watching</comment>
+        <translation>
+            <numerusform>%n人が観戦中</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use a time bank: %1 more seconds, %n left</source>
+        <comment>Use a time bank: %1 more seconds, 1 left</comment>
+        <translation>
+            <numerusform>タイムバンクを使う：%1秒追加、残り%n回</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days in a row</source>
+        <comment>1 day in a row</comment>
+        <translation>
+            <numerusform>%n日連続</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <comment>1-day streak</comment>
+        <translation>
+            <numerusform>%n日連続</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 of %n seats · host %3</source>
+        <comment>%1 · %2 of 1 seat · host %3</comment>
+        <translation>
+            <numerusform>%1 · %n 席中 %2 席 · ホスト %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · in progress · %n computer players could be replaced · host %2</source>
+        <comment>%1 · in progress · 1 computer player could be replaced · host %2</comment>
+        <translation>
+            <numerusform>%1 · 進行中 · コンピューター %n 人と交代できます · ホスト %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n seats · hosted by %2</source>
+        <comment>%1 · 1 seat · hosted by %2</comment>
+        <translation>
+            <numerusform>%1 · %n 席 · ホスト %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>They rise every %n hands.</source>
+        <comment>They rise every hand.</comment>
+        <translation>
+            <numerusform>%nハンドごとに上がります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n hands they go to %1 / %2.</source>
+        <comment>In 1 hand they go to %1 / %2.</comment>
+        <translation>
+            <numerusform>あと%nハンドで%1 / %2になります。</numerusform>
         </translation>
     </message>
 </context>

@@ -4,10 +4,6 @@
 <context>
     <name>ZanvikCards</name>
     <message>
-        <source>%1 days in a row</source>
-        <translation>%1일 연속</translation>
-    </message>
-    <message>
         <source>Single %1</source>
         <translation>싱글 %1</translation>
     </message>
@@ -102,10 +98,6 @@
     <message>
         <source>Heads-Up · %1</source>
         <translation>헤즈업 · %1</translation>
-    </message>
-    <message>
-        <source>%1 Cash · %2 seats</source>
-        <translation>%1 캐시 · %2석</translation>
     </message>
     <message>
         <source>Cash table.</source>
@@ -218,10 +210,6 @@
     <message>
         <source>Daily bonus +%1 XP</source>
         <translation>일일 보너스 +%1 XP</translation>
-    </message>
-    <message>
-        <source>Out of %1 players</source>
-        <translation>%1명 중</translation>
     </message>
     <message>
         <source>You won! +%1 XP</source>
@@ -2051,14 +2039,6 @@
         <translation>싯앤고</translation>
     </message>
     <message>
-        <source>%1 · %2 players</source>
-        <translation>%1 · %2명</translation>
-    </message>
-    <message>
-        <source>Cash Table · %1 seats</source>
-        <translation>캐시 테이블 · %1석</translation>
-    </message>
-    <message>
         <source>Watch</source>
         <translation>관전</translation>
     </message>
@@ -2749,10 +2729,6 @@
     <message>
         <source>Start a streak</source>
         <translation>연속 기록을 시작하세요</translation>
-    </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>%1일 연속</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3575,10 +3551,6 @@
         <translation>%1핸드마다 오릅니다. 다음 핸드에 %2 / %3이 됩니다.</translation>
     </message>
     <message>
-        <source>They rise every %1 hands. In %2 hands they go to %3 / %4.</source>
-        <translation>%1핸드마다 오릅니다. %2핸드 후 %3 / %4이 됩니다.</translation>
-    </message>
-    <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
         <translation>상금은 XP입니다(실제 돈 아님). 총 %1 XP.</translation>
     </message>
@@ -3641,10 +3613,6 @@
     <message>
         <source>· need %1</source>
         <translation>· 필요 %1</translation>
-    </message>
-    <message>
-        <source>Use a time bank: %1 more seconds, %2 left</source>
-        <translation>타임 뱅크 사용: %1초 추가, %2회 남음</translation>
     </message>
     <message>
         <source>Ask %1 for the seat</source>
@@ -3755,10 +3723,6 @@
         <translation>%1핸드 후 상승</translation>
     </message>
     <message>
-        <source>%1 watching</source>
-        <translation>%1명 관전 중</translation>
-    </message>
-    <message>
         <source>Your turn</source>
         <translation>내 차례</translation>
     </message>
@@ -3829,10 +3793,6 @@
     <message>
         <source>Play continues when a player buys back in or leaves.</source>
         <translation>플레이어가 리바이하거나 떠나면 계속됩니다.</translation>
-    </message>
-    <message>
-        <source>Out of %1 players.</source>
-        <translation>%1명 중.</translation>
     </message>
     <message>
         <source>You won the tournament!</source>
@@ -4041,10 +4001,6 @@
     <message>
         <source>hole card</source>
         <translation>홀 카드</translation>
-    </message>
-    <message>
-        <source>%1 chips · %2 cards in the shoe</source>
-        <translation>칩 %1 · 슈에 %2장</translation>
     </message>
     <message>
         <source>Enter the password of your online account in Settings to play online.</source>
@@ -4395,20 +4351,8 @@
         <translation>%1 싯앤고</translation>
     </message>
     <message>
-        <source>%1 · %2 of %3 seats · host %4</source>
-        <translation>%1 · %3석 중 %2석 · 호스트 %4</translation>
-    </message>
-    <message>
-        <source>%1 · %2 seats · hosted by %3</source>
-        <translation>%1 · %2석 · 호스트 %3</translation>
-    </message>
-    <message>
         <source>%1 · hosted by %2</source>
         <translation>%1 · 호스트 %2</translation>
-    </message>
-    <message>
-        <source>%1 · in progress · %2 computer players could be replaced · host %3</source>
-        <translation>%1 · 진행 중 · 컴퓨터 플레이어 %2명을 대신할 수 있음 · 호스트 %3</translation>
     </message>
     <message>
         <source>%1 · in progress · a seat is free for a player who left · host %2</source>
@@ -5758,6 +5702,104 @@
         <comment>1 card in the shoe</comment>
         <translation>
             <numerusform>슈에 %n장</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n players</source>
+        <comment>%1 · 1 player</comment>
+        <translation>
+            <numerusform>%1 · %n명</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cash Table · %n seats</source>
+        <comment>Cash Table · 1 seat</comment>
+        <translation>
+            <numerusform>캐시 테이블 · %n석</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Cash · %n seats</source>
+        <comment>%1 Cash · 1 seat</comment>
+        <translation>
+            <numerusform>%1 캐시 · %n석</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Out of %n players.</source>
+        <comment>Out of 1 player.</comment>
+        <translation>
+            <numerusform>%n명 중.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Out of %n players</source>
+        <comment>Out of 1 player</comment>
+        <translation>
+            <numerusform>%n명 중</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n watching</source>
+        <comment>1 watching</comment>
+        <translation>
+            <numerusform>%n명 관전 중</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use a time bank: %1 more seconds, %n left</source>
+        <comment>Use a time bank: %1 more seconds, 1 left</comment>
+        <translation>
+            <numerusform>타임 뱅크 사용: %1초 추가, %n회 남음</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days in a row</source>
+        <comment>1 day in a row</comment>
+        <translation>
+            <numerusform>%n일 연속</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <comment>1-day streak</comment>
+        <translation>
+            <numerusform>%n일 연속</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 of %n seats · host %3</source>
+        <comment>%1 · %2 of 1 seat · host %3</comment>
+        <translation>
+            <numerusform>%1 · %n석 중 %2석 · 호스트 %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · in progress · %n computer players could be replaced · host %2</source>
+        <comment>%1 · in progress · 1 computer player could be replaced · host %2</comment>
+        <translation>
+            <numerusform>%1 · 진행 중 · 컴퓨터 플레이어 %n명을 대신할 수 있음 · 호스트 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n seats · hosted by %2</source>
+        <comment>%1 · 1 seat · hosted by %2</comment>
+        <translation>
+            <numerusform>%1 · %n석 · 호스트 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>They rise every %n hands.</source>
+        <comment>They rise every hand.</comment>
+        <translation>
+            <numerusform>%n핸드마다 오릅니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n hands they go to %1 / %2.</source>
+        <comment>In 1 hand they go to %1 / %2.</comment>
+        <translation>
+            <numerusform>%n핸드 후 %1 / %2이 됩니다.</numerusform>
         </translation>
     </message>
 </context>

@@ -4,10 +4,6 @@
 <context>
     <name>ZanvikCards</name>
     <message>
-        <source>%1 days in a row</source>
-        <translation>連續 %1 天</translation>
-    </message>
-    <message>
         <source>Single %1</source>
         <translation>單張 %1</translation>
     </message>
@@ -102,10 +98,6 @@
     <message>
         <source>Heads-Up · %1</source>
         <translation>單挑 · %1</translation>
-    </message>
-    <message>
-        <source>%1 Cash · %2 seats</source>
-        <translation>%1 現金桌 · %2 座</translation>
     </message>
     <message>
         <source>Cash table.</source>
@@ -218,10 +210,6 @@
     <message>
         <source>Daily bonus +%1 XP</source>
         <translation>每日獎勵 +%1 經驗</translation>
-    </message>
-    <message>
-        <source>Out of %1 players</source>
-        <translation>共 %1 人</translation>
     </message>
     <message>
         <source>You won! +%1 XP</source>
@@ -2051,14 +2039,6 @@
         <translation>坐滿即玩</translation>
     </message>
     <message>
-        <source>%1 · %2 players</source>
-        <translation>%1 · %2 人</translation>
-    </message>
-    <message>
-        <source>Cash Table · %1 seats</source>
-        <translation>現金桌 · %1 座</translation>
-    </message>
-    <message>
         <source>Watch</source>
         <translation>觀戰</translation>
     </message>
@@ -2749,10 +2729,6 @@
     <message>
         <source>Start a streak</source>
         <translation>開始連續簽到</translation>
-    </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>連續 %1 天</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -3543,10 +3519,6 @@
         <translation>每%1手上漲一次。下一手升至 %2 / %3。</translation>
     </message>
     <message>
-        <source>They rise every %1 hands. In %2 hands they go to %3 / %4.</source>
-        <translation>每%1手上漲一次。%2手後升至 %3 / %4。</translation>
-    </message>
-    <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
         <translation>獎勵為經驗值（非真錢）。共 %1 XP。</translation>
     </message>
@@ -3609,10 +3581,6 @@
     <message>
         <source>· need %1</source>
         <translation>· 需要 %1</translation>
-    </message>
-    <message>
-        <source>Use a time bank: %1 more seconds, %2 left</source>
-        <translation>使用時間銀行：多 %1 秒，剩餘 %2 次</translation>
     </message>
     <message>
         <source>Ask %1 for the seat</source>
@@ -3723,10 +3691,6 @@
         <translation>%1 手後上漲</translation>
     </message>
     <message>
-        <source>%1 watching</source>
-        <translation>%1 人觀戰</translation>
-    </message>
-    <message>
         <source>Dealing…</source>
         <translation>發牌中…</translation>
     </message>
@@ -3829,10 +3793,6 @@
     <message>
         <source>Play continues when a player buys back in or leaves.</source>
         <translation>有玩家重新買入或離開後繼續。</translation>
-    </message>
-    <message>
-        <source>Out of %1 players.</source>
-        <translation>共 %1 名玩家。</translation>
     </message>
     <message>
         <source>You won the tournament!</source>
@@ -4041,10 +4001,6 @@
     <message>
         <source>hole card</source>
         <translation>底牌</translation>
-    </message>
-    <message>
-        <source>%1 chips · %2 cards in the shoe</source>
-        <translation>%1 籌碼 · 牌靴裡還有 %2 張</translation>
     </message>
     <message>
         <source>Enter the password of your online account in Settings to play online.</source>
@@ -4395,20 +4351,8 @@
         <translation>%1 坐滿即玩</translation>
     </message>
     <message>
-        <source>%1 · %2 of %3 seats · host %4</source>
-        <translation>%1 · %3 個座位已坐 %2 · 主持 %4</translation>
-    </message>
-    <message>
-        <source>%1 · %2 seats · hosted by %3</source>
-        <translation>%1 · %2 個座位 · 主持 %3</translation>
-    </message>
-    <message>
         <source>%1 · hosted by %2</source>
         <translation>%1 · 主持 %2</translation>
-    </message>
-    <message>
-        <source>%1 · in progress · %2 computer players could be replaced · host %3</source>
-        <translation>%1 · 進行中 · 可替換 %2 位電腦玩家 · 主持 %3</translation>
     </message>
     <message>
         <source>%1 · in progress · a seat is free for a player who left · host %2</source>
@@ -5758,6 +5702,104 @@
         <comment>1 card in the shoe</comment>
         <translation>
             <numerusform>牌靴裡還有 %n 張</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n players</source>
+        <comment>%1 · 1 player</comment>
+        <translation>
+            <numerusform>%1 · %n 人</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cash Table · %n seats</source>
+        <comment>Cash Table · 1 seat</comment>
+        <translation>
+            <numerusform>現金桌 · %n 座</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Cash · %n seats</source>
+        <comment>%1 Cash · 1 seat</comment>
+        <translation>
+            <numerusform>%1 現金桌 · %n 座</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Out of %n players.</source>
+        <comment>Out of 1 player.</comment>
+        <translation>
+            <numerusform>共 %n 名玩家。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Out of %n players</source>
+        <comment>Out of 1 player</comment>
+        <translation>
+            <numerusform>共 %n 人</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n watching</source>
+        <comment>1 watching</comment>
+        <translation>
+            <numerusform>%n 人觀戰</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Use a time bank: %1 more seconds, %n left</source>
+        <comment>Use a time bank: %1 more seconds, 1 left</comment>
+        <translation>
+            <numerusform>使用時間銀行：多 %1 秒，剩餘 %n 次</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days in a row</source>
+        <comment>1 day in a row</comment>
+        <translation>
+            <numerusform>連續 %n 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <comment>1-day streak</comment>
+        <translation>
+            <numerusform>連續 %n 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 of %n seats · host %3</source>
+        <comment>%1 · %2 of 1 seat · host %3</comment>
+        <translation>
+            <numerusform>%1 · %n 個座位已坐 %2 · 主持 %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · in progress · %n computer players could be replaced · host %2</source>
+        <comment>%1 · in progress · 1 computer player could be replaced · host %2</comment>
+        <translation>
+            <numerusform>%1 · 進行中 · 可替換 %n 位電腦玩家 · 主持 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n seats · hosted by %2</source>
+        <comment>%1 · 1 seat · hosted by %2</comment>
+        <translation>
+            <numerusform>%1 · %n 個座位 · 主持 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>They rise every %n hands.</source>
+        <comment>They rise every hand.</comment>
+        <translation>
+            <numerusform>每%n手上漲一次。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n hands they go to %1 / %2.</source>
+        <comment>In 1 hand they go to %1 / %2.</comment>
+        <translation>
+            <numerusform>%n手後升至 %1 / %2。</numerusform>
         </translation>
     </message>
 </context>

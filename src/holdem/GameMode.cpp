@@ -164,7 +164,6 @@ std::string GameMode::identifier() const {
 }
 
 std::string GameMode::title() const {
-    const std::string count = std::to_string(players());
     const PokerVariant game = variant();
     const bool holdem = game == PokerVariant::holdem;
 
@@ -182,10 +181,10 @@ std::string GameMode::title() const {
             lead = standard ? variantDisplayName(game)
                             : fillIn(tr("%1 %2"), {variantDisplayName(game), structureName(sng->structure)});
         }
-        return fillIn(tr("%1 · %2 players"), {lead, count});
+        return fillIn(trPlural("%1 · %n players", "%1 · 1 player", players()), {lead});
     }
-    if (holdem) return fillIn(tr("Cash Table · %1 seats"), {count});
-    return fillIn(tr("%1 Cash · %2 seats"), {variantDisplayName(game), count});
+    if (holdem) return trPlural("Cash Table · %n seats", "Cash Table · 1 seat", players());
+    return fillIn(trPlural("%1 Cash · %n seats", "%1 Cash · 1 seat", players()), {variantDisplayName(game)});
 }
 
 std::string GameMode::blurb() const {

@@ -264,7 +264,7 @@ void ProgressStore::claimDailyBonus() {
     emit dataChanged();
     const std::int64_t bonus = std::min<std::int64_t>(data_.streak, 7) * 10 + 20;
     const QString subtitle = data_.streak < 2 ? localized("Come back tomorrow for more")
-                                              : localized("%1 days in a row").arg(QString::number(data_.streak));
+                                              : localizedPlural("%n days in a row", "1 day in a row", data_.streak);
     pushToast(makeToast(ProgressToast::Kind::bonus, QStringLiteral("gift.fill"),
                         localized("Daily bonus +%1 XP").arg(QString::number(bonus)), subtitle));
     addXP(bonus);
@@ -349,7 +349,7 @@ void ProgressStore::recordTournament(std::int64_t place, std::int64_t players, T
     }
     const bool paid = place >= 1 && place <= paidPlaces;
     if (!jackpotMultiplier)
-        subtitle = paid ? localized("In the money") : localized("Out of %1 players").arg(QString::number(players));
+        subtitle = paid ? localized("In the money") : localizedPlural("Out of %n players", "Out of 1 player", players);
     const QString icon = place == 1 ? QStringLiteral("crown.fill")
                          : paid     ? QStringLiteral("medal.fill")
                                     : QStringLiteral("flag.checkered");

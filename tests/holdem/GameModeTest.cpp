@@ -41,8 +41,14 @@ std::vector<GameMode> everyMode() {
 
 class GameModeTextTest : public ::testing::Test {
 protected:
-    void SetUp() override { setTextLookup({}); }
-    void TearDown() override { setTextLookup({}); }
+    void SetUp() override {
+        setTextLookup({});
+        setPluralLookup({});
+    }
+    void TearDown() override {
+        setTextLookup({});
+        setPluralLookup({});
+    }
 };
 
 // ---------------------------------------------------------------------------
@@ -244,19 +250,29 @@ TEST_F(GameModeTextTest, TitlesAreLocalisedAsWholePatterns) {
     // up as one pattern, never glued together from English fragments.
     const std::map<std::string, std::string, std::less<>> french{
         {"Sit & Go", "Tournoi"},
-        {"%1 · %2 players", "%2 joueurs · %1"},
         {"Turbo", "Rapide"},
         {"Deep Stack", "Gros tapis"},
         {"%1 %2", "%2 %1"},
         {"Heads-Up", "Face-à-face"},
         {"Heads-Up · %1", "Face-à-face, %1"},
         {"%1 Heads-Up", "%1 en face-à-face"},
-        {"Cash Table · %1 seats", "Table cash, %1 places"},
-        {"%1 Cash · %2 seats", "%1 cash, %2 places"},
+    };
+    // The counted titles, in French's form for more than one.
+    const std::map<std::string, std::string, std::less<>> frenchCounts{
+        {"%1 · %n players", "%n joueurs · %1"},
+        {"Cash Table · %n seats", "Table cash, %n places"},
+        {"%1 Cash · %n seats", "%1 cash, %n places"},
     };
     setTextLookup([&french](std::string_view english) -> std::string {
         const auto it = french.find(english);
         return it == french.end() ? std::string() : it->second;
+    });
+    setPluralLookup([&frenchCounts](std::string_view other, std::string_view, std::int64_t count) -> std::string {
+        const auto it = frenchCounts.find(other);
+        if (it == frenchCounts.end()) return {};
+        std::string out = it->second;
+        out.replace(out.find("%n"), 2, std::to_string(count));
+        return out;
     });
     EXPECT_EQ(GameMode::sitAndGo(6).title(), "6 joueurs · Tournoi");
     EXPECT_EQ(GameMode::sitAndGo(5, TS::turbo).title(), "5 joueurs · Rapide");

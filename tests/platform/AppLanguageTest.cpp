@@ -93,7 +93,8 @@ TEST_F(LocalizationTest, NeighbouringTextsOfATableAreEachTranslated) {
     EXPECT_EQ(l.text("Deal"), QStringLiteral("配る"));
     EXPECT_EQ(l.text("You are %1 in chips."), QStringLiteral("チップ数で%1です。"));
     l.apply(AppLanguage::de);
-    EXPECT_EQ(l.text("%1 chips · %2 cards in the shoe"), QStringLiteral("%1 Chips · %2 Karten im Schlitten"));
+    EXPECT_EQ(zv::localizedPlural("%n cards in the shoe", "1 card in the shoe", 52),
+              QStringLiteral("52 Karten im Schlitten"));
     EXPECT_EQ(l.text("Push"), QStringLiteral("Unentschieden"));
     EXPECT_EQ(l.text("Felt"), QStringLiteral("Filz"));
 }
@@ -120,6 +121,11 @@ TEST_F(LocalizationTest, CountedTextsTakeTheFormForTheirCount) {
         {AppLanguage::de, "%n rounds", "1 round", 0, "0 Runden"},
         {AppLanguage::de, "%n rounds", "1 round", 1, "1 Runde"},
         {AppLanguage::de, "%n untranslated things", "1 untranslated thing", 1, "1 untranslated thing"},
+        {AppLanguage::en, "They rise every %n hands.", "They rise every hand.", 1, "They rise every hand."},
+        {AppLanguage::fr, "Out of %n players", "Out of 1 player", 0, "Sur 0 joueur"},
+        {AppLanguage::de, "%1 · in progress · %n computer players could be replaced · host %2",
+         "%1 · in progress · 1 computer player could be replaced · host %2", 1,
+         "%1 · läuft · 1 Computerspieler könnte ersetzt werden · Gastgeber %2"},
         {AppLanguage::de, "%n untranslated things", "1 untranslated thing", 3, "3 untranslated things"},
     };
     for (const auto& row : rows) {

@@ -442,7 +442,7 @@ int SheetsObject::earnedCount() const {
 QString SheetsObject::streakText(double streak) const {
     const std::int64_t days = whole(streak);
     if (days < 1) return localized("Start a streak");
-    return filled("%1-day streak", {std::to_string(days)});
+    return localizedPlural("%n-day streak", "1-day streak", days);
 }
 
 QVariantList SheetsObject::felts() const { return cosmeticList(kAllFeltStyles); }

@@ -316,8 +316,9 @@ qint64 PokerControlsModel::timeBanksLeft() const {
 QString PokerControlsModel::timeBankLabel() const { return poker::timeBankLabel(timeBanksLeft()); }
 
 QString PokerControlsModel::timeBankDescription() const {
-    return localized("Use a time bank: %1 more seconds, %2 left")
-        .arg(QString::number(poker::kTimeBankSeconds), QString::number(timeBanksLeft()));
+    return localizedPlural("Use a time bank: %1 more seconds, %n left", "Use a time bank: %1 more seconds, 1 left",
+                           timeBanksLeft())
+        .arg(QString::number(poker::kTimeBankSeconds));
 }
 
 // ---- Bottom controls ---------------------------------------------------------------

@@ -60,7 +60,7 @@ QString blindsLine(const TableState& state) {
     if (!state.mySeat)
         line = localized("Watching") + dot() + line;
     else if (state.spectators > 0)
-        line += dot() + localized("%1 watching").arg(number(state.spectators));
+        line += dot() + localizedPlural("%n watching", "1 watching", state.spectators);
     return line;
 }
 
@@ -237,7 +237,8 @@ EndPanel gameOverPanel(const TableState& state, bool isHost) {
         }
         return panel;
     }
-    const QString outOf = localized("Out of %1 players.").arg(number(static_cast<std::int64_t>(state.seats.size())));
+    const QString outOf =
+        localizedPlural("Out of %n players.", "Out of 1 player.", static_cast<std::int64_t>(state.seats.size()));
     if (state.myPlace && *state.myPlace == 1) {
         panel.title = localized("You won the tournament!");
         panel.subtitle = localized("Well played.");

@@ -80,8 +80,13 @@ QString blindsTimingText(const TableState& state) {
     if (state.handsUntilBlinds == 1)
         return localized("They rise every %1 hands. Next hand they go to %2 / %3.")
             .arg(number(hpl), number(next.small), number(next.big));
-    return localized("They rise every %1 hands. In %2 hands they go to %3 / %4.")
-        .arg(number(hpl), number(state.handsUntilBlinds), number(next.small), number(next.big));
+    // One count to a text: the two sentences are translated apart, and
+    // joined by a space unless the first ends with a full-width stop.
+    const QString rise = localizedPlural("They rise every %n hands.", "They rise every hand.", hpl);
+    const QString when =
+        localizedPlural("In %n hands they go to %1 / %2.", "In 1 hand they go to %1 / %2.", state.handsUntilBlinds)
+            .arg(number(next.small), number(next.big));
+    return rise + (rise.endsWith(QChar(0x3002)) ? QString() : QStringLiteral(" ")) + when;
 }
 
 QString prizesSubtitle(const TableState& state) {

@@ -35,8 +35,8 @@ ZVSheet {
                 gameRow("thirteen", "water.waves", "十三水", qsTr("Thirteen")),
                 gameRow("pineapple", "leaf.fill", simplified ? "大菠萝" : "大菠蘿", qsTr("Pineapple"))]) },
             { title: qsTr("Western games"), rows: offered([
-                gameRow("sitAndGo", "trophy.fill", pokerLine, qsTr("%1 · %2 players").arg(qsTr("Sit & Go")).arg(6)),
-                gameRow("cash", "trophy.fill", pokerLine, qsTr("Cash Table · %1 seats").arg(6)),
+                gameRow("sitAndGo", "trophy.fill", pokerLine, qsTr("%1 · %n players", "%1 · 1 player", 6).arg(qsTr("Sit & Go"))),
+                gameRow("cash", "trophy.fill", pokerLine, qsTr("Cash Table · %n seats", "Cash Table · 1 seat", 6)),
                 gameRow("blackjack", "21.circle.fill", simplified ? "二十一点" : "二十一點", qsTr("Twenty-One"))]) },
             { title: qsTr("Solitaire"), rows: offered([
                 gameRow("solitaire", "rectangle.portrait.on.rectangle.portrait.fill", simplified ? "纸牌接龙" : "紙牌接龍", qsTr("Solitaire")),

@@ -41,12 +41,13 @@ std::string joinTitle(const FoundTable& table) {
 std::string detailText(const FoundTable& table) {
     const std::string label = tableLabel(table);
     if (!table.inProgress) {
-        return fillIn(tr("%1 · %2 of %3 seats · host %4"),
-                      {label, std::to_string(table.joined), std::to_string(table.seats), table.hostName});
+        return fillIn(trPlural("%1 · %2 of %n seats · host %3", "%1 · %2 of 1 seat · host %3", table.seats),
+                      {label, std::to_string(table.joined), table.hostName});
     }
     if (table.botSeats >= 1) {
-        return fillIn(tr("%1 · in progress · %2 computer players could be replaced · host %3"),
-                      {label, std::to_string(table.botSeats), table.hostName});
+        return fillIn(trPlural("%1 · in progress · %n computer players could be replaced · host %2",
+                               "%1 · in progress · 1 computer player could be replaced · host %2", table.botSeats),
+                      {label, table.hostName});
     }
     if (table.hasVacancy) {
         return fillIn(tr("%1 · in progress · a seat is free for a player who left · host %2"),

@@ -188,8 +188,8 @@ QVariantMap LobbyViews::pokerLobby(QObject* object) const {
     const LobbyInfo& info = *lobby->lobby();
     map[QStringLiteral("tableName")] = q(info.tableName);
     const std::string mode = info.mode.isSitAndGo() ? zv::tr("Sit & Go") : zv::tr("Cash table");
-    map[QStringLiteral("line")] = q(fillIn(zv::tr("%1 · %2 seats · hosted by %3"),
-                                           {mode, std::to_string(info.seatCount), info.hostName}));
+    const std::string seats = zv::trPlural("%1 · %n seats · hosted by %2", "%1 · 1 seat · hosted by %2", info.seatCount);
+    map[QStringLiteral("line")] = q(fillIn(seats, {mode, info.hostName}));
     QVariantList players;
     for (const LobbyPlayer& player : info.players) {
         QVariantMap row;

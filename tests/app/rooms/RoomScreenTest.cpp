@@ -374,10 +374,11 @@ TEST_F(RoomScreenView, TheTilesOfARoomShareOneTitleSizeAndPillPlacingAndEveryTit
     // Long titles as the Japanese interface has them, and the English ones.
     const std::map<std::string, std::string> japanese = {
         {"Sit & Go", "シット＆ゴー"}, {"Deep Stack", "ディープスタック"}, {"Turbo", "ターボ"},
-        {"%1 · %2 players", "%1 · %2人"}, {"Cash Table · %1 seats", "キャッシュテーブル · %1席"},
+        {"%1 · %n players", "%1 · %n人"}, {"Cash Table · %n seats", "キャッシュテーブル · %n席"},
         {"Heads-Up", "ヘッズアップ"}, {"Blackjack", "ブラックジャック"}, {"Solitaire", "ソリティア"},
         {"Big Two", "ビッグツー"}, {"Pineapple", "パイナップル"}, {"Thirteen", "十三張"}};
     const zv::TextLookup english = zv::textLookup();
+    const zv::PluralLookup englishCounts = zv::pluralLookup();
     struct Case {
         const char* room;
         int width;
@@ -393,6 +394,14 @@ TEST_F(RoomScreenView, TheTilesOfARoomShareOneTitleSizeAndPillPlacingAndEveryTit
             return found != japanese.end() ? found->second : std::string(text);
         })
                                      : english);
+        const zv::PluralLookup japaneseCounts = [&](std::string_view other, std::string_view, std::int64_t n) {
+            const auto found = japanese.find(std::string(other));
+            if (found == japanese.end()) return std::string();
+            std::string out = found->second;
+            out.replace(out.find("%n"), 2, std::to_string(n));
+            return out;
+        };
+        zv::setPluralLookup(c.japanese ? japaneseCounts : englishCounts);
         OPEN(c.room, c.width);
         QList<QQuickItem*> titles = shownItems(screen, QStringLiteral("tileTitle"));
         ASSERT_GE(titles.size(), 7);
@@ -413,6 +422,7 @@ TEST_F(RoomScreenView, TheTilesOfARoomShareOneTitleSizeAndPillPlacingAndEveryTit
         EXPECT_EQ(beside.count(beside.first()), beside.size());
     }
     zv::setTextLookup(english);
+    zv::setPluralLookup(englishCounts);
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 

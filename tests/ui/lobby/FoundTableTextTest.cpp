@@ -48,7 +48,7 @@ TEST(FoundTableText, DescribesWaitingAndRunningTables) {
         {omahaTurbo, "Omaha Turbo Sit & Go · 3 of 6 seats · host Ann", "Join"},
         // A running sit-and-go names no structure.
         {running(omahaTurbo, 0, false), "Omaha Sit & Go · in progress · host Ann", "Sit in"},
-        {running(cash, 1, true), "Cash table · in progress · 1 computer players could be replaced · host Ann",
+        {running(cash, 1, true), "Cash table · in progress · 1 computer player could be replaced · host Ann",
          "Rejoin"},
         {running(cash, 0, true), "Cash table · in progress · a seat is free for a player who left · host Ann",
          "Rejoin"},

@@ -299,10 +299,12 @@ qint64 BlackjackTableModel::chips() const { return session() && session()->chips
 
 QString BlackjackTableModel::subtitle() const {
     if (!session()) return {};
-    const std::string left = std::to_string(session()->cardsLeft());
-    if (watched()) return qs(zv::trPlural("%n cards in the shoe", "1 card in the shoe", session()->cardsLeft()));
-    const std::string chipsText = QLocale().toString(chips()).toStdString();
-    return fill("%1 chips · %2 cards in the shoe", {chipsText, left});
+    const std::string shoe = zv::trPlural("%n cards in the shoe", "1 card in the shoe", session()->cardsLeft());
+    if (watched()) return qs(shoe);
+    // One count to a text: the chips and the shoe are translated apart.
+    const std::string chipsText =
+        zv::fillIn(zv::trPlural("%1 chips", "%1 chip", chips()), {QLocale().toString(chips()).toStdString()});
+    return qs(chipsText + " · " + shoe);
 }
 
 QString BlackjackTableModel::controls() const {
