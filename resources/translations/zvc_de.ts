@@ -3548,14 +3548,6 @@
         <translation>Du bist %1 nach Chips · über dem Durchschnitt.</translation>
     </message>
     <message>
-        <source>They rise every %1 hands. They stay as they are now.</source>
-        <translation>Sie steigen alle %1 Hände. Jetzt bleiben sie, wie sie sind.</translation>
-    </message>
-    <message>
-        <source>They rise every %1 hands. Next hand they go to %2 / %3.</source>
-        <translation>Sie steigen alle %1 Hände. In der nächsten Hand auf %2 / %3.</translation>
-    </message>
-    <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
         <translation>Die Spielgeld-Preise sind XP. Insgesamt %1 XP.</translation>
     </message>
@@ -5851,6 +5843,14 @@
             <numerusform>In %n Hand auf %1 / %2.</numerusform>
             <numerusform>In %n Händen auf %1 / %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>They stay as they are now.</source>
+        <translation>Jetzt bleiben sie, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Next hand they go to %1 / %2.</source>
+        <translation>In der nächsten Hand auf %1 / %2.</translation>
     </message>
 </context>
 </TS>

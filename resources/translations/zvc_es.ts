@@ -3516,14 +3516,6 @@
         <translation>Eres %1 en fichas · por encima de la media.</translation>
     </message>
     <message>
-        <source>They rise every %1 hands. They stay as they are now.</source>
-        <translation>Suben cada %1 manos. Ya se quedan como están.</translation>
-    </message>
-    <message>
-        <source>They rise every %1 hands. Next hand they go to %2 / %3.</source>
-        <translation>Suben cada %1 manos. En la próxima mano pasan a %2 / %3.</translation>
-    </message>
-    <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
         <translation>Los premios de dinero ficticio son XP. %1 XP en total.</translation>
     </message>
@@ -5851,6 +5843,14 @@
             <numerusform>En %n mano pasan a %1 / %2.</numerusform>
             <numerusform>En %n manos pasan a %1 / %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>They stay as they are now.</source>
+        <translation>Ya se quedan como están.</translation>
+    </message>
+    <message>
+        <source>Next hand they go to %1 / %2.</source>
+        <translation>En la próxima mano pasan a %1 / %2.</translation>
     </message>
 </context>
 </TS>

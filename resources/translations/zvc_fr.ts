@@ -3516,14 +3516,6 @@
         <translation>Vous êtes %1 en jetons · au-dessus de la moyenne.</translation>
     </message>
     <message>
-        <source>They rise every %1 hands. They stay as they are now.</source>
-        <translation>Elles montent toutes les %1 mains. Elles restent désormais telles quelles.</translation>
-    </message>
-    <message>
-        <source>They rise every %1 hands. Next hand they go to %2 / %3.</source>
-        <translation>Elles montent toutes les %1 mains. À la prochaine main, elles passent à %2 / %3.</translation>
-    </message>
-    <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
         <translation>Les prix en argent fictif sont des XP. %1 XP en tout.</translation>
     </message>
@@ -5851,6 +5843,14 @@
             <numerusform>Dans %n main, elles passent à %1 / %2.</numerusform>
             <numerusform>Dans %n mains, elles passent à %1 / %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>They stay as they are now.</source>
+        <translation>Elles restent désormais telles quelles.</translation>
+    </message>
+    <message>
+        <source>Next hand they go to %1 / %2.</source>
+        <translation>À la prochaine main, elles passent à %1 / %2.</translation>
     </message>
 </context>
 </TS>

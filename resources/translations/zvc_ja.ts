@@ -3511,14 +3511,6 @@
         <translation>チップ数で%1 · 平均以上です。</translation>
     </message>
     <message>
-        <source>They rise every %1 hands. They stay as they are now.</source>
-        <translation>%1ハンドごとに上がります。これ以上は上がりません。</translation>
-    </message>
-    <message>
-        <source>They rise every %1 hands. Next hand they go to %2 / %3.</source>
-        <translation>%1ハンドごとに上がります。次のハンドで%2 / %3になります。</translation>
-    </message>
-    <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
         <translation>賞品はXPです（賭け金なし）。合計%1 XP。</translation>
     </message>
@@ -5801,6 +5793,14 @@
         <translation>
             <numerusform>あと%nハンドで%1 / %2になります。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>They stay as they are now.</source>
+        <translation>これ以上は上がりません。</translation>
+    </message>
+    <message>
+        <source>Next hand they go to %1 / %2.</source>
+        <translation>次のハンドで%1 / %2になります。</translation>
     </message>
 </context>
 </TS>

@@ -3543,14 +3543,6 @@
         <translation>칩 순위 %1 · 평균 이상입니다.</translation>
     </message>
     <message>
-        <source>They rise every %1 hands. They stay as they are now.</source>
-        <translation>%1핸드마다 오릅니다. 이제 더 오르지 않습니다.</translation>
-    </message>
-    <message>
-        <source>They rise every %1 hands. Next hand they go to %2 / %3.</source>
-        <translation>%1핸드마다 오릅니다. 다음 핸드에 %2 / %3이 됩니다.</translation>
-    </message>
-    <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
         <translation>상금은 XP입니다(실제 돈 아님). 총 %1 XP.</translation>
     </message>
@@ -5801,6 +5793,14 @@
         <translation>
             <numerusform>%n핸드 후 %1 / %2이 됩니다.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>They stay as they are now.</source>
+        <translation>이제 더 오르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Next hand they go to %1 / %2.</source>
+        <translation>다음 핸드에 %1 / %2이 됩니다.</translation>
     </message>
 </context>
 </TS>

@@ -3511,14 +3511,6 @@
         <translation>你的籌碼排名第%1 · 高於平均。</translation>
     </message>
     <message>
-        <source>They rise every %1 hands. They stay as they are now.</source>
-        <translation>每%1手上漲一次。現在不再上漲。</translation>
-    </message>
-    <message>
-        <source>They rise every %1 hands. Next hand they go to %2 / %3.</source>
-        <translation>每%1手上漲一次。下一手升至 %2 / %3。</translation>
-    </message>
-    <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
         <translation>獎勵為經驗值（非真錢）。共 %1 XP。</translation>
     </message>
@@ -5801,6 +5793,14 @@
         <translation>
             <numerusform>%n手後升至 %1 / %2。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>They stay as they are now.</source>
+        <translation>現在不再上漲。</translation>
+    </message>
+    <message>
+        <source>Next hand they go to %1 / %2.</source>
+        <translation>下一手升至 %1 / %2。</translation>
     </message>
 </context>
 </TS>

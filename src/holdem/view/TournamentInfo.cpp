@@ -74,18 +74,20 @@ QString blindsTimingText(const TableState& state) {
     const std::int64_t hpl = handsPerLevel(*structure);
     const int level = state.mode.levelIndex(std::max<std::int64_t>(state.handNumber, 1));
     const auto& schedule = BlindLevel::schedule();
-    if (static_cast<std::size_t>(level) + 1 >= schedule.size())
-        return localized("They rise every %1 hands. They stay as they are now.").arg(number(hpl));
-    const BlindLevel next = schedule[static_cast<std::size_t>(level) + 1];
-    if (state.handsUntilBlinds == 1)
-        return localized("They rise every %1 hands. Next hand they go to %2 / %3.")
-            .arg(number(hpl), number(next.small), number(next.big));
-    // One count to a text: the two sentences are translated apart, and
-    // joined by a space unless the first ends with a full-width stop.
+    // One count to a text: the sentences are translated apart, and joined
+    // by a space unless the first ends with a full-width stop.
     const QString rise = localizedPlural("They rise every %n hands.", "They rise every hand.", hpl);
-    const QString when =
-        localizedPlural("In %n hands they go to %1 / %2.", "In 1 hand they go to %1 / %2.", state.handsUntilBlinds)
-            .arg(number(next.small), number(next.big));
+    QString when;
+    if (static_cast<std::size_t>(level) + 1 >= schedule.size()) {
+        when = localized("They stay as they are now.");
+    } else {
+        const BlindLevel next = schedule[static_cast<std::size_t>(level) + 1];
+        when = state.handsUntilBlinds == 1
+                   ? localized("Next hand they go to %1 / %2.")
+                   : localizedPlural("In %n hands they go to %1 / %2.", "In 1 hand they go to %1 / %2.",
+                                     state.handsUntilBlinds);
+        when = when.arg(number(next.small), number(next.big));
+    }
     return rise + (rise.endsWith(QChar(0x3002)) ? QString() : QStringLiteral(" ")) + when;
 }
 
