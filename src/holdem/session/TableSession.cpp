@@ -3,6 +3,7 @@
 
 #include "holdem/ComputerPlayer.h"
 #include "holdem/session/TableText.h"
+#include "platform/AppLanguage.h"
 #include "stores/ProgressStore.h"
 #include "stores/SettingsStore.h"
 #include "stores/StatsStore.h"
@@ -61,6 +62,14 @@ TableSession::TableSession(GameMode mode, std::vector<Player> players, bool mult
     button_ = static_cast<int>(rng_.nextBelow(std::max<std::uint64_t>(players_.size(), 1)));
     if (mode_.isJackpot()) jackpot_ = JackpotInfo{rollJackpotMultiplier(), 1};
     wireSeatDesk();
+    // The winner's line and the hand's name are built in the interface
+    // language: another language redraws them at once, not with the next step.
+    connect(&Localization::shared(), &Localization::languageChanged, this, [this] {
+        if (!hand_) return;
+        state_ = makeState(localSeat());
+        receivedAt_ = scheduler_.now();
+        announceState();
+    });
 }
 
 TableSession::~TableSession() {

@@ -1,6 +1,9 @@
 // Lifecycle, play to the end, pacing, runout, settling, refills and rebuys.
 #include "SessionFixture.h"
 
+#include "holdem/session/TableEffects.h"
+#include "platform/AppLanguage.h"
+
 #include <algorithm>
 #include <functional>
 #include <numeric>
@@ -50,6 +53,39 @@ TEST_F(TableSessionTest, SoloSitAndGoRunsToGameOverAndRecordsOnce) {
     EXPECT_EQ(table->handNumber(), hands);
     EXPECT_EQ(stats.stats().tournamentsPlayed, 1);
     EXPECT_EQ(stats.stats().handsPlayed, hands);
+}
+
+// The lines the state carries follow the interface language at once, and the
+// state put out again for a new language is no new step of the hand.
+TEST_F(TableSessionTest, AnotherLanguageRedrawsTheHandNameAndWinnerLineAtOnce) {
+    Localization& localization = Localization::shared();
+    struct Reset {
+        ~Reset() { Localization::shared().apply(AppLanguage::en); }
+    } reset;
+    auto table = TableSession::makeSolo(GameMode::cash(6), 7, services());
+    int announced = 0;
+    QObject::connect(table.get(), &TableDriver::stateChanged, [&announced] { ++announced; });
+    table->start();
+    ASSERT_TRUE(runUntil([&] { return table->phase().kind == PhaseKind::humanTurn; }));
+    const TableState english = table->state();
+    ASSERT_FALSE(english.myHandName.empty());
+
+    const int before = announced;
+    localization.apply(AppLanguage::de);
+    EXPECT_EQ(announced, before + 1);
+    const TableState german = table->state();
+    EXPECT_NE(german.myHandName, english.myHandName);
+    EXPECT_TRUE(FXEvent::diff(&english, german).empty());
+    localization.apply(AppLanguage::en);
+    EXPECT_EQ(table->state().myHandName, english.myHandName);
+
+    table->act(PokerAction::raise(1'000'000));
+    ASSERT_TRUE(runUntil([&] { return !table->state().banner.empty(); }));
+    const std::vector<std::string> banner = table->state().banner;
+    localization.apply(AppLanguage::ja);
+    EXPECT_NE(table->state().banner, banner);
+    localization.apply(AppLanguage::en);
+    EXPECT_EQ(table->state().banner, banner);
 }
 
 TEST_F(TableSessionTest, ComputerPlayersAtANewTableLookDifferentAndAreNotNamedLikeTheDealer) {

@@ -4,6 +4,7 @@
 #include "games/solitaire/SolitairePiles.h"
 
 #include "core/SeededGenerator.h"
+#include "platform/AppLanguage.h"
 #include "platform/Scheduler.h"
 #include "platform/base/Text.h"
 #include "stores/CardGameStore.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -201,7 +203,7 @@ public:
         if (watch_ || autoFinishing_) return false;
         if (const auto move = game_.stockMove()) return perform(*move, false);
         if (auto reason = game_.stockBlockedReason()) {
-            notice_ = std::move(reason);
+            notice_ = [game = game_] { return game.stockBlockedReason(); };
             haptic();
             announce();
         }
@@ -255,7 +257,7 @@ public:
         game_ = std::move(next);
         held_.reset();
         hint_.reset();
-        notice_.reset();
+        notice_ = nullptr;
         if (byComputer) botTouched_ = true;
         sound(isStock ? SoundCue::flip : SoundCue::deal);
         if (game_.isWon()) {
@@ -301,9 +303,9 @@ public:
                 }
                 hint_ = found;
                 if (found)
-                    notice_ = game_.hintText(*found);
+                    notice_ = [game = game_, move = *found] { return game.hintText(move); };
                 else
-                    notice_ = tr("No moves left. Try undo, or start a new game.");
+                    notice_ = [] { return std::optional(tr("No moves left. Try undo, or start a new game.")); };
                 announce();
             });
         announce();
@@ -402,7 +404,10 @@ public:
     std::int64_t moves() const override { return game_.moveCount(); }
     std::int64_t elapsed() const override { return elapsed_; }
     bool won() const override { return won_; }
-    QString notice() const override { return notice_ ? QString::fromStdString(*notice_) : QString(); }
+    QString notice() const override {
+        const std::optional<std::string> text = notice_ ? notice_() : std::nullopt;
+        return text ? QString::fromStdString(*text) : QString();
+    }
     bool hinting() const override { return hinting_; }
     bool autoFinishing() const override { return autoFinishing_; }
     bool canUndo() const override { return !trail_.empty() && !won_ && !watch_; }
@@ -794,7 +799,7 @@ private:
         won_ = false;
         hint_.reset();
         broke_.reset();
-        notice_.reset();
+        notice_ = nullptr;
         botTouched_ = false;
         botPlan_.clear();
         autoFinishing_ = false;
@@ -860,8 +865,10 @@ private:
                 if (!plan) {
                     if (++solveFailures_ > kSolveRetries) {
                         // The watcher has no Undo: it can take the seat or deal again.
-                        notice_ = tr("The computer found no way to win these deals. Take a seat to play this one, "
-                                     "or start a new game.");
+                        notice_ = [] {
+                            return std::optional(tr("The computer found no way to win these deals. Take a seat to "
+                                                    "play this one, or start a new game."));
+                        };
                         announce();
                         return;
                     }
@@ -957,7 +964,8 @@ private:
     bool hinting_ = false;
     WatchPlay* watch_ = nullptr;  // a child of the owner
     std::optional<SolitaireRecordBreaks> broke_;
-    std::optional<std::string> notice_;
+    // Worded when read, so that another language rewords a notice on screen.
+    std::function<std::optional<std::string>()> notice_;
     bool autoFinishing_ = false;
     std::deque<G> trail_;
     Task tick_;
@@ -1006,6 +1014,13 @@ std::unique_ptr<SolitaireSession> resumeFor(const nlohmann::json& saved, Solitai
 
 SolitaireSession::SolitaireSession(std::unique_ptr<SolitaireEngine> engine) : engine_(std::move(engine)) {
     engine_->owner = this;
+    // Titles, pile names and notices are worded when read: another language
+    // only has to say that they changed.
+    connect(&Localization::shared(), &Localization::languageChanged, this, [this] {
+        emit changed();
+        emit boardChanged();
+        emit cursorChanged();
+    });
 }
 
 SolitaireSession::~SolitaireSession() {

@@ -77,7 +77,7 @@ class SolitaireSession : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString kind READ kindName CONSTANT)
     Q_PROPERTY(bool hasScore READ hasScore CONSTANT)
-    Q_PROPERTY(QStringList variantLabels READ variantLabels CONSTANT)
+    Q_PROPERTY(QStringList variantLabels READ variantLabels NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString chinese READ chineseTitle CONSTANT)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)

@@ -1,5 +1,7 @@
 #include "SolitaireFixture.h"
 
+#include "platform/AppLanguage.h"
+#include "platform/base/Text.h"
 #include "stores/WatchPlay.h"
 
 #include <limits>
@@ -171,6 +173,33 @@ TEST_F(SolitaireFixture, HintShowsItsMoveAndText) {
     EXPECT_FALSE(session->hinting());
     EXPECT_EQ(session->hintIDs(), QVariantList{QVariant::fromValue(Card{12, Suit::spades}.id())});
     EXPECT_EQ(session->notice(), QStringLiteral("Turn over the stock."));
+}
+
+// The hint's notice, the subtitle and the pile names are reworded when the
+// language changes while they are on screen.
+TEST_F(SolitaireFixture, AnotherLanguageRewordsTheNoticeAndTitlesOnScreen) {
+    struct Reset {
+        ~Reset() { Localization::shared().apply(AppLanguage::en); }
+    } reset;
+    const auto session = resume(CardGameKind::solitaire,
+                                saved(klondikeJson({.columns = {"Ks"}, .stock = "Kh Qs", .found = {13, 13, 12, 11}})));
+    session->requestHint();
+    settle();
+    ASSERT_EQ(session->notice(), QStringLiteral("Turn over the stock."));
+    const QVariantList piles = session->pileList();
+    int changed = 0;
+    int board = 0;
+    QObject::connect(session.get(), &SolitaireSession::changed, [&changed] { ++changed; });
+    QObject::connect(session.get(), &SolitaireSession::boardChanged, [&board] { ++board; });
+    Localization::shared().apply(AppLanguage::de);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(board, 1);
+    EXPECT_EQ(session->notice(), QString::fromStdString(zv::tr("Turn over the stock.")));
+    EXPECT_NE(session->notice(), QStringLiteral("Turn over the stock."));
+    EXPECT_NE(session->pileList(), piles);
+    Localization::shared().apply(AppLanguage::en);
+    EXPECT_EQ(session->notice(), QStringLiteral("Turn over the stock."));
+    EXPECT_EQ(session->pileList(), piles);
 }
 
 TEST_F(SolitaireFixture, StopEndsTheFinishingRunSoTheNextStartFinishes) {
