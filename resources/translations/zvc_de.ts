@@ -5852,5 +5852,9 @@
         <source>Next hand they go to %1 / %2.</source>
         <translation>In der nächsten Hand auf %1 / %2.</translation>
     </message>
+    <message>
+        <source>LV</source>
+        <translation>LV</translation>
+    </message>
 </context>
 </TS>

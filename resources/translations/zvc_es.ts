@@ -5852,5 +5852,9 @@
         <source>Next hand they go to %1 / %2.</source>
         <translation>En la próxima mano pasan a %1 / %2.</translation>
     </message>
+    <message>
+        <source>LV</source>
+        <translation>NIV</translation>
+    </message>
 </context>
 </TS>

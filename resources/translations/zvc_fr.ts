@@ -5852,5 +5852,9 @@
         <source>Next hand they go to %1 / %2.</source>
         <translation>À la prochaine main, elles passent à %1 / %2.</translation>
     </message>
+    <message>
+        <source>LV</source>
+        <translation>NIV</translation>
+    </message>
 </context>
 </TS>

@@ -5802,5 +5802,9 @@
         <source>Next hand they go to %1 / %2.</source>
         <translation>次のハンドで%1 / %2になります。</translation>
     </message>
+    <message>
+        <source>LV</source>
+        <translation>Lv</translation>
+    </message>
 </context>
 </TS>

@@ -5802,5 +5802,9 @@
         <source>Next hand they go to %1 / %2.</source>
         <translation>다음 핸드에 %1 / %2이 됩니다.</translation>
     </message>
+    <message>
+        <source>LV</source>
+        <translation>Lv</translation>
+    </message>
 </context>
 </TS>

@@ -5802,5 +5802,9 @@
         <source>Next hand they go to %1 / %2.</source>
         <translation>下一手升至 %1 / %2。</translation>
     </message>
+    <message>
+        <source>LV</source>
+        <translation>等級</translation>
+    </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include "stores/SettingsStore.h"
 
 #include <QAccessible>
+#include <QFont>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -316,6 +317,33 @@ TEST_F(SheetsWindowTest, ChoosingALanguageChangesTheSettingsSheetsOwnTextsAtOnce
     EXPECT_EQ(languages->property("currentIndex").toInt(), 6);
     zv::SettingsStore::shared().setAppLanguage(QStringLiteral("en"));
     EXPECT_EQ(firstLabel(), QStringLiteral("Friendly"));
+    EXPECT_TRUE(warnings.isEmpty()) << warningText();
+}
+
+// The language menu draws each language's own name in its own Han forms,
+// whatever the interface language: 简体中文 never in Japanese forms.
+TEST_F(SheetsWindowTest, TheLanguageMenuDrawsEachNameInItsOwnHanForms) {
+    rootView.openSheet(zv::RootView::MenuSheet::settings);
+    QQuickItem* languages = inSheet("settingsSheet", "languagePicker");
+    ASSERT_NE(languages, nullptr);
+    const auto familyOf = [languages](int row) {
+        QVariant font;
+        QMetaObject::invokeMethod(languages, "rowFont", Q_RETURN_ARG(QVariant, font), Q_ARG(QVariant, row));
+        return font.value<QFont>().family();
+    };
+    const QString plain = languages->property("font").value<QFont>().family();
+    for (const char* code : {"ja", "zh-Hans", "de"}) {
+        SCOPED_TRACE(code);
+        zv::SettingsStore::shared().setAppLanguage(QString::fromLatin1(code));
+        // System, English, 简体中文, 繁體中文, 日本語, Français, Deutsch, 한국어, Español
+        EXPECT_EQ(familyOf(1), plain);
+        EXPECT_EQ(familyOf(2), QStringLiteral("Noto Sans CJK SC"));
+        EXPECT_EQ(familyOf(3), QStringLiteral("Noto Sans CJK TC"));
+        EXPECT_EQ(familyOf(4), QStringLiteral("Noto Sans CJK JP"));
+        EXPECT_EQ(familyOf(7), QStringLiteral("Noto Sans CJK KR"));
+        EXPECT_EQ(familyOf(8), plain);
+    }
+    zv::SettingsStore::shared().setAppLanguage(QStringLiteral("en"));
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
 

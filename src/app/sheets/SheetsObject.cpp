@@ -175,8 +175,15 @@ void SheetsObject::setDealerChoice(const QString& choice) {
 
 QVariantList SheetsObject::languages() const {
     QVariantList out;
-    for (AppLanguage language : kAllAppLanguages)
-        out << option(qs(rawValue(language)), displayName(language).value_or(localized("System")));
+    for (AppLanguage language : kAllAppLanguages) {
+        const QString code = qs(rawValue(language));
+        QVariantMap row = option(code, displayName(language).value_or(localized("System")));
+        // Each language's own name in its own Han forms, whatever the interface language.
+        if (language == AppLanguage::zhHans || language == AppLanguage::zhHant || language == AppLanguage::ja ||
+            language == AppLanguage::ko)
+            row.insert(QStringLiteral("family"), QStringLiteral("Noto Sans CJK ") + hanFace(code));
+        out << row;
+    }
     return out;
 }
 

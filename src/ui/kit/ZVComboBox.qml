@@ -10,6 +10,7 @@ import ZanvikCards.Kit
 // for a screen reader.
 //   ZVComboBox { label: qsTr("Language"); model: [{ value: "en", label: "English" }]
 //                textRole: "label"; valueRole: "value"; onActivated: index => … }
+// A row of an array model may name a `family` of its own to be drawn in.
 T.ComboBox {
     id: control
 
@@ -36,6 +37,14 @@ T.ComboBox {
             return modelData
         return Array.isArray(control.model) ? modelData[textRole] : model[textRole]
     }
+    // The box's font, or the family a row of an array model names.
+    function rowFont(row) {
+        const family = Array.isArray(control.model) && row >= 0 && row < control.model.length
+                ? control.model[row].family : undefined
+        if (!family)
+            return control.font
+        return Qt.font({ family: family, pixelSize: control.font.pixelSize, weight: control.font.weight })
+    }
 
     delegate: T.ItemDelegate {
         id: row
@@ -53,7 +62,7 @@ T.ComboBox {
         text: control.rowText(modelData, model)
         highlighted: control.highlightedIndex === index
         hoverEnabled: control.hoverEnabled
-        font: control.font
+        font: control.rowFont(index)
 
         Accessible.role: Accessible.ListItem
         Accessible.name: text
@@ -108,7 +117,7 @@ T.ComboBox {
     contentItem: Text {
         text: control.displayText
         textFormat: Text.PlainText
-        font: control.font
+        font: control.rowFont(control.currentIndex)
         color: control.enabled ? ZVPalette.cream : Qt.rgba(ZVPalette.cream.r, ZVPalette.cream.g, ZVPalette.cream.b, 0.45)
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

@@ -64,7 +64,8 @@ Item {
             spacing: -0.04 * root.s
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "LV"
+                //: Short for "level", over the level's number on the round badge; keep it very short.
+                text: qsTr("LV")
                 font.family: "Noto Serif"
                 font.weight: Font.Black
                 font.pixelSize: Math.max(1, 0.16 * root.s)
