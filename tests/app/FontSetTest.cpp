@@ -2,7 +2,13 @@
 
 #include "platform/AppLanguage.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTest>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
@@ -117,6 +123,37 @@ TEST_F(HanFaceTest, HanTextTakesTheFaceOfEachLanguageInTurn) {
             EXPECT_TRUE(families.contains(font.family())) << language << ": " << families.join(QLatin1Char(',')).toStdString();
             EXPECT_EQ(families.size(), 2) << language << ": " << families.join(QLatin1Char(',')).toStdString();
         }
+    }
+}
+
+// A Han text already on screen is drawn again in the face of a newly chosen
+// language, as a window opened after the change draws it.
+TEST_F(HanFaceTest, HanTextOnScreenTakesTheFaceOfTheNewLanguage) {
+    zv::followInterfaceLanguageWithHanFace();
+    QQmlEngine engine;
+    const auto open = [&engine] {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nWindow { width: 160; height: 90; visible: true; color: 'white'\n"
+                          "Text { text: '\u76f4\u9aa8'; font.family: 'Noto Sans'; font.pixelSize: 64 } }",
+                          QUrl());
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        if (window) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        }
+        return window;
+    };
+    zv::Localization::shared().apply(zv::AppLanguage::ja);
+    const auto shown = open();
+    ASSERT_TRUE(shown);
+    const QImage japanese = shown->grabWindow();
+    for (const auto language : {zv::AppLanguage::zhHans, zv::AppLanguage::ja}) {
+        zv::Localization::shared().apply(language);
+        QCoreApplication::processEvents();
+        const auto fresh = open();
+        ASSERT_TRUE(fresh);
+        const QImage expected = fresh->grabWindow();
+        EXPECT_EQ(shown->grabWindow(), expected) << zv::rawValue(language);
+        EXPECT_EQ(expected == japanese, language == zv::AppLanguage::ja) << zv::rawValue(language);
     }
 }
 
