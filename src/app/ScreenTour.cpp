@@ -4,6 +4,7 @@
 #include "app/ScreenAccessibility.h"
 #include "app/RootView.h"
 #include "platform/AppLanguage.h"
+#include "stores/SettingsStore.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -263,7 +264,19 @@ struct Visit {
     qint64 frameMs = 0;  // until it first drew
     qint64 checkedMs = 0;  // until it was checked
     qint64 closedMs = 0;  // until it was closed
+    QStringList texts;     // the texts it shows once settled
+    QStringList switched;  // the texts it shows after the language was switched
 };
+
+// The texts of the visible Text items under `item`.
+void collectTexts(const QQuickItem* item, QStringList& out) {
+    if (!item->isVisible() || item->opacity() <= 0.0) return;
+    if (isText(item)) {
+        const QString text = item->property("text").toString().simplified();
+        if (!text.isEmpty()) out << text;
+    }
+    for (const QQuickItem* child : item->childItems()) collectTexts(child, out);
+}
 
 // One engine for the whole tour, so that each view is compiled once; each
 // screen gets a window, a root view and a context of its own.
@@ -277,7 +290,9 @@ struct Tour {
     QQmlComponent main{&engine};
 };
 
-Visit visit(Tour& tour, const QString& name, QSize size, std::uint64_t seed) {
+// With `switchTo`, the screen is switched to that language once checked, as
+// the settings do it, and its texts read again (then switched back).
+Visit visit(Tour& tour, const QString& name, QSize size, std::uint64_t seed, const QString& switchTo = {}) {
     Visit result;
     QElapsedTimer elapsed;
     elapsed.start();
@@ -365,6 +380,22 @@ Visit visit(Tour& tour, const QString& name, QSize size, std::uint64_t seed) {
                 });
             }
             result.findings.insert(result.findings.end(), found.begin(), found.end());
+            collectTexts(window->contentItem(), result.texts);
+            if (!switchTo.isEmpty()) {
+                SettingsStore& settings = SettingsStore::shared();
+                const QString was = settings.appLanguage();
+                settings.setAppLanguage(switchTo);
+                pump(kQuietMs + kLeastMs);
+                collectTexts(window->contentItem(), result.switched);
+                if (const QString folder = qEnvironmentVariable("ZVC_SCREEN_TOUR_SHOTS"); !folder.isEmpty())
+                    window->grabWindow().save(QStringLiteral("%1/%2-%3x%4-to-%5.png")
+                                                  .arg(folder, name)
+                                                  .arg(size.width())
+                                                  .arg(size.height())
+                                                  .arg(switchTo));
+                settings.setAppLanguage(was);
+                takeLog();  // what the switch logs is the switch's own affair here
+            }
         }
         result.checkedMs = elapsed.elapsed();
     }
@@ -411,12 +442,31 @@ int runScreenTour(AppInfo& appInfo, QSize size, const QStringList& only) {
     while (!QAccessible::isActive() && waited.elapsed() < kAccessibilityMs) pump(25);
     print(QAccessible::isActive() ? QStringLiteral("accessibility: on, %1 ms").arg(waited.elapsed())
                                   : QStringLiteral("accessibility: off (no accessibility bus), not checked"));
+    // ZVC_SCREEN_TOUR_SWITCH names a language each screen is switched to in
+    // place once checked, and compared with the screen opened in it.
+    const QString switchTo = qEnvironmentVariable("ZVC_SCREEN_TOUR_SWITCH");
     int visited = 0;
     int failed = 0;
     int busy = 0;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString name = names[i];
-        const Visit v = visit(tour, name, size, 0x5eed0000u + std::uint64_t(i));
+        const std::uint64_t seed = 0x5eed0000u + std::uint64_t(i);
+        Visit v = visit(tour, name, size, seed, switchTo);
+        if (!switchTo.isEmpty() && v.findings.empty()) {
+            // The screen switched in place against the same screen opened in
+            // that language: a text it kept from before that the fresh one
+            // does not show was not retranslated.
+            SettingsStore& settings = SettingsStore::shared();
+            const QString was = settings.appLanguage();
+            settings.setAppLanguage(switchTo);
+            const Visit fresh = visit(tour, name, size, seed);
+            settings.setAppLanguage(was);
+            static const QRegularExpression word(QStringLiteral("[A-Za-z]{3}"));
+            for (const QString& text : std::as_const(v.switched))
+                if (v.texts.contains(text) && !fresh.texts.contains(text) && text.contains(word))
+                    v.findings.push_back({QStringLiteral("stale"), QStringLiteral("\"%1\" kept after switching to %2")
+                                                                       .arg(text, switchTo)});
+        }
         if (i == 0) {
             // The window's own list, in its order, the venue first.
             QStringList all = v.names;

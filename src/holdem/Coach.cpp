@@ -209,14 +209,19 @@ CoachAdvice CoachAdvice::make(std::span<const Card> hole, std::span<const Card> 
         const double call = static_cast<double>(amountToCall);
         advice.potOdds = call / (call + static_cast<double>(pot));
     }
+    advice.reword(hole, board, amountToCall, rivals, variant);
+    return advice;
+}
+
+void CoachAdvice::reword(std::span<const Card> hole, std::span<const Card> board, std::int64_t amountToCall,
+                         int opponents, PokerVariant variant) {
     // A made hand is named from the flop on; Hold'em and Short Deck need five
     // to seven cards for that, Omaha falls back on its own.
     const std::size_t total = hole.size() + board.size();
     const bool made = !board.empty() && (variant == PokerVariant::omaha || (total >= 5 && total <= 7));
-    advice.handName = made ? HandValue::localizedDescription(variantEvaluate(hole, board, variant).score)
-                           : preflopHandName(hole, variant == PokerVariant::omaha);
-    advice.suggestion = coachSuggestion(advice.equity, advice.potOdds, amountToCall, rivals);
-    return advice;
+    handName = made ? HandValue::localizedDescription(variantEvaluate(hole, board, variant).score)
+                    : preflopHandName(hole, variant == PokerVariant::omaha);
+    suggestion = coachSuggestion(equity, potOdds, amountToCall, std::max(1, opponents));
 }
 
 CoachSpot CoachSpot::of(const HoldemHand& hand, int seat) {

@@ -40,6 +40,10 @@ struct CoachAdvice {
     // The advice for one seat of a hand: its live opponents, the price of the
     // seat to act and the chips committed so far.
     static CoachAdvice forSeat(const HoldemHand& hand, int seat);
+    // Words the hand's name and the suggestion again in the interface
+    // language, from the figures already worked out.
+    void reword(std::span<const Card> hole, std::span<const Card> board, std::int64_t amountToCall, int opponents,
+                PokerVariant variant);
 };
 
 // What a seat's advice depends on besides its own cards: the street (cards on

@@ -48,9 +48,13 @@ Item {
     // and one title size, the largest (16 points at most, 11 at least) at
     // which every title fits its line.
     readonly property real tileTextWidth: (columnWidth - 12 * (columns - 1)) / columns - (14 + 48 + 14) - (40 + 14 + 30 + 14)
+    // (Each binding that calls the catalogue uses its language code, so that
+    // it is looked up again in a new language: a bare read of it would be
+    // compiled away.)
     readonly property var tileTexts: {
-        RoomCatalog.languageCode
         const out = []
+        if (!RoomCatalog.languageCode)
+            return out
         if (western)
             RoomCatalog.pokerTiles().forEach(t => out.push({ title: t.title, pill: t.pill || "" }))
         // A card tile with a caption (Twenty-One's chips) shows no pill.
@@ -206,7 +210,7 @@ Item {
                     objectName: "savedCard-" + modelData.kind
                     width: blocks.width
                     accent: screen.accent
-                    gameTitle: { RoomCatalog.languageCode; return RoomCatalog.gameTitle(modelData.kind) }
+                    gameTitle: RoomCatalog.languageCode ? RoomCatalog.gameTitle(modelData.kind) : ""
                     summary: modelData.summary || ""
                     savedAt: modelData.savedAt || 0
                     hosted: modelData.hosted === true
@@ -298,7 +302,7 @@ Item {
                 objectName: "pokerGrid"
                 visible: screen.western
                 columns: screen.columns
-                model: { RoomCatalog.languageCode; return screen.western ? RoomCatalog.pokerTiles() : [] }
+                model: RoomCatalog.languageCode && screen.western ? RoomCatalog.pokerTiles() : []
                 delegate: GameTile {
                     required property var modelData
                     objectName: "tile-" + modelData.mode
@@ -334,7 +338,7 @@ Item {
                 id: cardGrid
                 objectName: "cardGrid"
                 columns: screen.columns
-                model: { RoomCatalog.languageCode; return RoomCatalog.cardTiles(screen.room) }
+                model: RoomCatalog.languageCode ? RoomCatalog.cardTiles(screen.room) : []
                 delegate: GameTile {
                     required property var modelData
                     objectName: "tile-" + modelData.kind

@@ -90,7 +90,7 @@ Item {
                     objectName: "savedSubtitle"
                     width: parent.width
                     visible: !card.refused
-                    text: { RoomCatalog.languageCode; return RoomCatalog.savedSubtitle(card.summary, card.savedAt) }
+                    text: RoomCatalog.languageCode ? RoomCatalog.savedSubtitle(card.summary, card.savedAt) : ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: 12

@@ -21,8 +21,8 @@ ZVSheet {
     signal openStyleRequested()
 
     readonly property int revision: Sheets.revision
-    readonly property var data: progressStore ? progressStore.data : ({})
-    readonly property var standing: Standing.forXP(progressStore ? progressStore.xp : 0)
+    readonly property var data: progressStore && ZVLanguage.code ? progressStore.data : ({})
+    readonly property var standing: ZVLanguage.code ? Standing.forXP(progressStore ? progressStore.xp : 0) : Standing.forXP(0)
     readonly property var lines: revision >= 0 ? Sheets.levelLines() : ({})
     readonly property bool claimedToday: progressStore ? !progressStore.canClaimDailyBonus : false
     readonly property real streak: progressStore ? progressStore.currentStreak : 0
@@ -367,7 +367,7 @@ ZVSheet {
                                         }
                                         Text {
                                             anchors.horizontalCenter: parent.horizontalCenter
-                                            text: Standing.beltName(beltCell.index)
+                                            text: Standing.beltName(beltCell.index) + ZVLanguage.retranslation
                                             font.family: "Noto Serif"
                                             font.pixelSize: 11
                                             font.weight: Font.Bold

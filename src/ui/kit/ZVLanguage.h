@@ -10,6 +10,12 @@
 // hanFace in platform/AppLanguage.h): hanSerif for the games' Chinese
 // titles, which follow the language, and hanSerifSimplified and
 // hanSerifTraditional for a text whose forms are fixed (the shop signs).
+//
+// A binding that calls C++ for a text is not made again by the engine's
+// retranslation; appending `retranslation` (always empty) makes it follow
+// the language:
+//
+//   text: CPText.caption(row) + ZVLanguage.retranslation
 
 #include <QObject>
 #include <QString>
@@ -25,6 +31,7 @@ class ZVLanguage : public QObject {
     Q_PROPERTY(QString hanSerif READ hanSerif NOTIFY codeChanged)
     Q_PROPERTY(QString hanSerifSimplified READ hanSerifSimplified NOTIFY codeChanged)
     Q_PROPERTY(QString hanSerifTraditional READ hanSerifTraditional NOTIFY codeChanged)
+    Q_PROPERTY(QString retranslation READ retranslation NOTIFY codeChanged)
 
 public:
     explicit ZVLanguage(QObject* parent = nullptr);
@@ -33,6 +40,7 @@ public:
     QString hanSerif() const;
     QString hanSerifSimplified() const;
     QString hanSerifTraditional() const;
+    QString retranslation() const { return {}; }
 
 signals:
     // After every change of the interface language (numbers are then

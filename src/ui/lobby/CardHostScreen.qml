@@ -53,6 +53,10 @@ Item {
             ignoreUnknownSignals: true
             function onSlotsChanged() { lobby.reload() }
         }
+        Connections {
+            target: ZVLanguage
+            function onCodeChanged() { lobby.reload() }
+        }
         Component.onCompleted: {
             reload()
             if (screen.host && !screen.playing)
@@ -62,7 +66,7 @@ Item {
         LobbyHeader {
             width: lobby.columnWidth
             title: qsTr("Host a Table")
-            gameLine: screen.host ? lobbyViews.cardHostGame(screen.host) : ""
+            gameLine: screen.host && ZVLanguage.code ? lobbyViews.cardHostGame(screen.host) : ""
             explanation: qsTr("People nearby see this table under Tables nearby in the Card Room, on the same network. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.")
             warning: screen.host ? screen.host.warning : ""
             onBackRequested: screen.cancel()

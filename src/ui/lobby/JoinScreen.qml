@@ -213,15 +213,14 @@ Item {
         id: watchPanel
         objectName: "cardWatchPanel"
         readonly property QtObject session: screen.cardLobby !== null ? screen.cardLobby.session : null
-        // Read again whenever the table's names, computer seats or watching change.
+        // Read again whenever the table's names, computer seats or watching
+        // change, and in a new language (the values are used: bare reads
+        // would be compiled away).
         readonly property var watch: {
             const table = session
-            if (table !== null) {
-                void table.names
-                void table.seatIsBot
-                void table.isWatching
-            }
-            return lobbyViews.cardWatch(screen.cardLobby)
+            const shown = table !== null ? [table.names, table.seatIsBot, table.isWatching, ZVLanguage.code]
+                                         : [ZVLanguage.code]
+            return shown.length > 0 ? lobbyViews.cardWatch(screen.cardLobby) : ({})
         }
         readonly property bool shown: screen.table !== null && watch.watching === true
         readonly property var askable: watch.askable || []
@@ -339,6 +338,10 @@ Item {
             target: screen.door
             ignoreUnknownSignals: true
             function onLobbyChanged() { guestLobby.reload() }
+        }
+        Connections {
+            target: ZVLanguage
+            function onCodeChanged() { guestLobby.reload() }
         }
         Connections {
             target: screen

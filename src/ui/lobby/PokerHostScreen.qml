@@ -92,6 +92,10 @@ Item {
                     target: screen
                     function onHostChanged() { form.reload() }
                 }
+                Connections {
+                    target: ZVLanguage
+                    function onCodeChanged() { form.reload() }
+                }
                 Component.onCompleted: reload()
                 readonly property bool jackpot: look.jackpot === true
                 readonly property bool tournament: screen.host ? screen.host.tournament : true

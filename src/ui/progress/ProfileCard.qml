@@ -21,10 +21,9 @@ Item {
 
     // Everything shown follows from the two stores (and the figures from
     // the interface language).
-    readonly property var standing: {
-        ZVLanguage.code
-        return Standing.forXP(root.progress ? root.progress.xp : 0)
-    }
+    // (The code is used, not merely read: a bare read would be compiled away.)
+    readonly property var standing: ZVLanguage.code ? Standing.forXP(root.progress ? root.progress.xp : 0)
+                                                    : Standing.forXP(0)
     readonly property bool bonusOpen: root.progress ? root.progress.canClaimDailyBonus : false
     readonly property real bonusOffered: root.progress ? root.progress.nextBonusXP : 0
     readonly property string playerName: root.settings ? root.settings.displayName : ""

@@ -49,7 +49,7 @@ Item {
         border.color: ZVPalette.goldLight
     }
 
-    readonly property var emotes: TableEffectsLayout.emotes()
+    readonly property var emotes: ZVLanguage.code ? TableEffectsLayout.emotes() : []
     readonly property var pictures: emotes.filter(e => !e.phrase)
     readonly property var phrases: emotes.filter(e => e.phrase)
 

@@ -33,7 +33,7 @@ Item {
                                                                           seatCount, mySeat, omaha, largeCards) : []
     readonly property var tipList: fx ? TableEffectsLayout.tipFlights(width, height, fx.tipFlights, seatCount, mySeat,
                                                                       omaha, largeCards) : []
-    readonly property var bubbleList: fx ? TableEffectsLayout.bubbles(width, height, fx.bubbles, seatCount, mySeat,
+    readonly property var bubbleList: fx && ZVLanguage.code ? TableEffectsLayout.bubbles(width, height, fx.bubbles, seatCount, mySeat,
                                                                       omaha, largeCards) : []
     readonly property var stamp: fx ? TableEffectsLayout.allInStamp(width, height, fx.allInSeat, seatCount, mySeat,
                                                                     omaha, largeCards) : ({})

@@ -3,6 +3,7 @@
 #include "holdem/GameMode.h"
 #include "holdem/PokerVariant.h"
 #include "holdem/session/TableSceneViews.h"
+#include "platform/AppLanguage.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -64,7 +65,14 @@ QVariantMap cardMap(const Card& card, bool faceDown, bool highlighted, bool dimm
 
 }  // namespace
 
-TableSceneState::TableSceneState(QObject* parent) : QObject(parent) {}
+TableSceneState::TableSceneState(QObject* parent) : QObject(parent) {
+    // The plates' badges and the banner are worded here: a new language
+    // words them again.
+    connect(&Localization::shared(), &Localization::languageChanged, this, [this] {
+        rebuildSeats();
+        rebuildCentre();
+    });
+}
 
 std::optional<TableState> TableSceneState::decode(const QVariantMap& map) {
     if (map.isEmpty()) return std::nullopt;

@@ -104,23 +104,20 @@ ZVSheet {
         replayCount = TableSetupInfo.replaysKept()
     }
 
-    // Names and blurbs from the catalogues. Reading `language` makes the
-    // bindings that call these look them up again when the language changes.
+    // Names and blurbs from the catalogues. Using `language` (a bare read
+    // would be compiled away) makes the bindings that call these look them
+    // up again when the language changes.
     function cardTitle(kind) {
-        TableSetupInfo.language
-        return TableSetupInfo.cardTitle(kind)
+        return TableSetupInfo.language ? TableSetupInfo.cardTitle(kind) : ""
     }
     function cardBlurb(kind) {
-        TableSetupInfo.language
-        return TableSetupInfo.cardBlurb(kind)
+        return TableSetupInfo.language ? TableSetupInfo.cardBlurb(kind) : ""
     }
     function structureName(raw) {
-        TableSetupInfo.language
-        return TableSetupInfo.structureName(raw)
+        return TableSetupInfo.language ? TableSetupInfo.structureName(raw) : ""
     }
     function structureBlurb(raw) {
-        TableSetupInfo.language
-        return TableSetupInfo.structureBlurb(raw)
+        return TableSetupInfo.language ? TableSetupInfo.structureBlurb(raw) : ""
     }
 
     readonly property alias scroller: flick

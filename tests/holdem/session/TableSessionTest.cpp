@@ -62,6 +62,7 @@ TEST_F(TableSessionTest, AnotherLanguageRedrawsTheHandNameAndWinnerLineAtOnce) {
     struct Reset {
         ~Reset() { Localization::shared().apply(AppLanguage::en); }
     } reset;
+    settings.setCoachOn(true);
     auto table = TableSession::makeSolo(GameMode::cash(6), 7, services());
     int announced = 0;
     QObject::connect(table.get(), &TableDriver::stateChanged, [&announced] { ++announced; });
@@ -76,8 +77,14 @@ TEST_F(TableSessionTest, AnotherLanguageRedrawsTheHandNameAndWinnerLineAtOnce) {
     const TableState german = table->state();
     EXPECT_NE(german.myHandName, english.myHandName);
     EXPECT_TRUE(FXEvent::diff(&english, german).empty());
+    // The coach's advice keeps its figures and changes its words.
+    ASSERT_TRUE(english.coach && german.coach);
+    EXPECT_EQ(german.coach->equity, english.coach->equity);
+    EXPECT_NE(german.coach->suggestion, english.coach->suggestion);
+    EXPECT_NE(german.coach->handName, english.coach->handName);
     localization.apply(AppLanguage::en);
     EXPECT_EQ(table->state().myHandName, english.myHandName);
+    EXPECT_EQ(table->state().coach, english.coach);
 
     table->act(PokerAction::raise(1'000'000));
     ASSERT_TRUE(runUntil([&] { return !table->state().banner.empty(); }));

@@ -22,7 +22,7 @@ Column {
 
     spacing: 2
     Accessible.role: Accessible.StaticText
-    Accessible.name: CPText.spokenBoard(rows, faceDown, foul)
+    Accessible.name: CPText.spokenBoard(rows, faceDown, foul) + ZVLanguage.retranslation
 
     Repeater {
         model: 3

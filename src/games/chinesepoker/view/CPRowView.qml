@@ -40,10 +40,10 @@ Item {
     signal tapCard(var card)
 
     readonly property int slotCount: CPText.slotCount(row)
-    readonly property string handName: CPText.handName(row, cards, showName)
+    readonly property string handName: CPText.handName(row, cards, showName) + ZVLanguage.retranslation
     readonly property bool hasResult: result !== undefined && result !== null
-    readonly property string resultMark: hasResult ? CPText.resultMark(result) : ""
-    readonly property string spokenName: CPText.spokenRow(row, cards, faceDown, showName)
+    readonly property string resultMark: hasResult ? CPText.resultMark(result) + ZVLanguage.retranslation : ""
+    readonly property string spokenName: CPText.spokenRow(row, cards, faceDown, showName) + ZVLanguage.retranslation
     // The cards drawn: never more than the row has places.
     readonly property int shownCount: Math.min(cards ? cards.length : 0, slotCount)
 
@@ -118,7 +118,7 @@ Item {
             Text {
                 objectName: "rowCaption"
                 width: parent.width
-                text: CPText.caption(root.row)
+                text: CPText.caption(root.row) + ZVLanguage.retranslation
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 font.family: "Noto Serif"
@@ -195,7 +195,7 @@ Item {
 
                     activeFocusOnTab: place.filled && root.cardsTappable
                     Accessible.role: Accessible.Button
-                    Accessible.name: CPText.spokenCard(place.card, root.faceDown)
+                    Accessible.name: CPText.spokenCard(place.card, root.faceDown) + ZVLanguage.retranslation
                     Accessible.ignored: !activeFocusOnTab
                     Accessible.onPressAction: root.tapTheCard(place.index)
                     Keys.onPressed: event => {
