@@ -5852,5 +5852,15 @@
         <source>Next hand they go to %1 / %2.</source>
         <translation>In der nächsten Hand auf %1 / %2.</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <comment>start the online table</comment>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>start the replay</comment>
+        <translation>Abspielen</translation>
+    </message>
 </context>
 </TS>

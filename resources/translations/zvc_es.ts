@@ -5852,5 +5852,15 @@
         <source>Next hand they go to %1 / %2.</source>
         <translation>En la próxima mano pasan a %1 / %2.</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <comment>start the online table</comment>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>start the replay</comment>
+        <translation>Reproducir</translation>
+    </message>
 </context>
 </TS>

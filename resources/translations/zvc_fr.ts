@@ -5852,5 +5852,15 @@
         <source>Next hand they go to %1 / %2.</source>
         <translation>À la prochaine main, elles passent à %1 / %2.</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <comment>start the online table</comment>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>start the replay</comment>
+        <translation>Lire</translation>
+    </message>
 </context>
 </TS>

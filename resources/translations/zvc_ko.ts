@@ -5802,5 +5802,15 @@
         <source>Next hand they go to %1 / %2.</source>
         <translation>다음 핸드에 %1 / %2이 됩니다.</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <comment>start the online table</comment>
+        <translation>플레이</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>start the replay</comment>
+        <translation>재생</translation>
+    </message>
 </context>
 </TS>

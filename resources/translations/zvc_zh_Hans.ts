@@ -5802,5 +5802,15 @@
         <source>Next hand they go to %1 / %2.</source>
         <translation>下一手升至 %1 / %2。</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <comment>start the online table</comment>
+        <translation>开始游戏</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>start the replay</comment>
+        <translation>播放</translation>
+    </message>
 </context>
 </TS>
