@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>36 cards, sixes and up. Flush beats a full house. Antes.</source>
-        <translation>6 以上の36枚。フラッシュはフルハウスより強い。アンティあり。</translation>
+        <translation>6 以上の36枚。フラッシュはフルハウスより強い役。アンティあり。</translation>
     </message>
     <message>
         <source>3 players, 500 chips, blinds rise every 3 hands. A prize multiplier is spun before the first hand: ×2 to ×1000.</source>
@@ -1233,7 +1233,7 @@
     </message>
     <message>
         <source>Two cards of the same rank. Compare the higher suit.</source>
-        <translation>同じ数字の2枚。強いスートで比べる。</translation>
+        <translation>同じ数字の2枚。強い方のスートで比べます。</translation>
     </message>
     <message>
         <source>Three cards of the same rank.</source>
@@ -1241,15 +1241,15 @@
     </message>
     <message>
         <source>Five in a row. A-2-3-4-5 and 2-3-4-5-6 count; 10-J-Q-K-A is the top straight.</source>
-        <translation>5枚の連続。A-2-3-4-5と2-3-4-5-6も有効。10-J-Q-K-Aが最強のストレート。</translation>
+        <translation>5枚の連続。A-2-3-4-5と2-3-4-5-6も有効です。10-J-Q-K-Aが最強のストレートです。</translation>
     </message>
     <message>
         <source>Five of one suit. Higher suit wins first, then the highest card.</source>
-        <translation>同じスートの5枚。まずスートの強さ、次に最も高いカードで比べる。</translation>
+        <translation>同じスートの5枚。まずスートの強さ、次に最も高いカードで比べます。</translation>
     </message>
     <message>
         <source>Three of a kind and a pair. The three decides.</source>
-        <translation>スリーカードとペア。3枚の方で比べる。</translation>
+        <translation>スリーカードとペア。3枚の方で比べます。</translation>
     </message>
     <message>
         <source>Four of a rank plus any card.</source>
@@ -1261,7 +1261,7 @@
     </message>
     <message>
         <source>Optionally with one single card or one pair attached.</source>
-        <translation>1枚または1ペアを付けてもよい。</translation>
+        <translation>1枚または1ペアを付けることもできます。</translation>
     </message>
     <message>
         <source>Five or more in a row, from 3 up to Ace (never 2 or jokers).</source>
@@ -1281,11 +1281,11 @@
     </message>
     <message>
         <source>Four of a rank. Beats everything except a bigger bomb or the rocket. Doubles the score.</source>
-        <translation>同じ数字の4枚。より強い爆弾とロケット以外すべてに勝つ。得点が2倍。</translation>
+        <translation>同じ数字の4枚。より強い爆弾とロケット以外のすべてに勝ちます。得点が2倍になります。</translation>
     </message>
     <message>
         <source>Both jokers. Beats everything. Doubles the score.</source>
-        <translation>ジョーカー2枚。すべてに勝つ。得点が2倍。</translation>
+        <translation>ジョーカー2枚。すべてに勝ちます。得点が2倍になります。</translation>
     </message>
     <message>
         <source>Pairs of neighbouring ranks in the same suit.</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>Concourse</source>
-        <translation>コンコース</translation>
+        <translation>ロビー</translation>
     </message>
     <message>
         <source>Play the computer now, or wait for friends nearby to join. Empty seats are played by the computer.</source>
@@ -2740,7 +2740,7 @@
     </message>
     <message>
         <source>Played</source>
-        <translation>プレイ</translation>
+        <translation>プレイ数</translation>
     </message>
     <message>
         <source>Win rate</source>
@@ -4488,7 +4488,7 @@
     </message>
     <message>
         <source>Same network. Join, sit in for a computer player, or watch.</source>
-        <translation>同じネットワーク。参加する、コンピューターと交代する、または観戦する。</translation>
+        <translation>同じネットワーク。参加、コンピューターと交代、または観戦。</translation>
     </message>
     <message>
         <source>Sit in</source>
