@@ -758,7 +758,7 @@
         <source>%n deals</source>
         <comment>1 deal</comment>
         <translation>
-            <numerusform>%nディール</numerusform>
+            <numerusform>%n局</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3276,7 +3276,7 @@
     </message>
     <message>
         <source>The online account refused the address or password. Check them in Settings.</source>
-        <translation>オンラインアカウントがアドレスまたはパスワードを拒否しました。設定で確認してください。</translation>
+        <translation>アドレスまたはパスワードが受け付けられませんでした。設定で確認してください。</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be trusted, so the connection was not made.</source>
