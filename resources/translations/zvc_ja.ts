@@ -3764,7 +3764,7 @@
     </message>
     <message>
         <source>Next hand in %1</source>
-        <translation>次のハンドまで%1</translation>
+        <translation>次のハンドまであと%1秒</translation>
     </message>
     <message>
         <source>Rebuy %1</source>
