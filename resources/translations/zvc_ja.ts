@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Come back tomorrow for more</source>
-        <translation>また明日来てください</translation>
+        <translation>また明日どうぞ</translation>
     </message>
     <message>
         <source>Daily bonus +%1 XP</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>%1 wins %2 with %3</source>
-        <translation>%1 が %3 で %2 を獲得</translation>
+        <translation>%1 が %3で %2 を獲得</translation>
     </message>
     <message>
         <source>You win %1</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>You win %1 with %2</source>
-        <translation>%2 で %1 を獲得</translation>
+        <translation>%2で %1 を獲得</translation>
     </message>
     <message>
         <source>%1 finishes %2</source>
@@ -1692,7 +1692,7 @@
     </message>
     <message>
         <source>Ask for a seat</source>
-        <translation>席を頼む</translation>
+        <translation>席をリクエスト</translation>
     </message>
     <message>
         <source>Not your turn.</source>
@@ -2428,7 +2428,7 @@
     </message>
     <message>
         <source>Insurance?</source>
-        <translation>インシュランスは？</translation>
+        <translation>インシュランスをかけますか？</translation>
     </message>
     <message>
         <source>Dealer has blackjack.</source>
@@ -2708,7 +2708,7 @@
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%2 回中 %1</translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>%1 XP in all · %2 to level %3</source>
@@ -3560,7 +3560,7 @@
     </message>
     <message>
         <source>If you give it up you keep watching, and you can ask for a seat again.</source>
-        <translation>譲っても観戦を続けられ、また席を頼むことができます。</translation>
+        <translation>譲っても観戦を続けられ、また席をリクエストできます。</translation>
     </message>
     <message>
         <source>Give Up the Seat</source>
@@ -3576,7 +3576,7 @@
     </message>
     <message>
         <source>Ask %1 for the seat</source>
-        <translation>%1に席を頼む</translation>
+        <translation>%1に席をリクエスト</translation>
     </message>
     <message>
         <source>%1 would like your seat.</source>
