@@ -1553,7 +1553,7 @@
     </message>
     <message>
         <source>Nearly every deal can be won. The deals are numbered as in the FreeCell game of Windows, so deal 1 here is deal 1 there. The hint follows a winning line when it finds one.</source>
-        <translation>ほとんどすべての配りはクリアできます。配りの番号はWindowsのFreeCellと同じなので、ここでの1番はあちらの1番です。ヒントは勝ち筋を見つけるとそれに従います。</translation>
+        <translation>ほとんどすべての配りはクリアできます。配りの番号はWindows のフリーセルと同じなので、ここでの1番はあちらの1番です。ヒントは勝ち筋を見つけるとそれに従います。</translation>
     </message>
     <message>
         <source>Build the cards down from king to ace in one suit. A finished suit leaves the table. Clear all eight suits to win.</source>
@@ -1756,7 +1756,7 @@
     </message>
     <message>
         <source>You hold the 3 of clubs: lead with it</source>
-        <translation>クラブの3を持っています：それで出しましょう</translation>
+        <translation>クラブの3でリードしてください</translation>
     </message>
     <message>
         <source>Your lead. Play anything.</source>
