@@ -4612,11 +4612,11 @@
     </message>
     <message>
         <source>Start by itself after</source>
-        <translation>自動で開始するまで</translation>
+        <translation>自動開始までの時間</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation>しない</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>2 min</source>
