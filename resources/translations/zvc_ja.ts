@@ -1273,7 +1273,7 @@
     </message>
     <message>
         <source>Two or more threes in a row, each with a single or a pair attached (or none).</source>
-        <translation>2組以上の連続したスリーカード。それぞれに1枚か1ペアを付けられる（付けなくてもよい）。</translation>
+        <translation>2組以上の連続したスリーカード。それぞれに1枚か1ペアを付けられます（付けなくても構いません）。</translation>
     </message>
     <message>
         <source>Four of a rank with two single cards or two pairs.</source>
