@@ -3856,7 +3856,7 @@
     </message>
     <message>
         <source>SURR</source>
-        <translation>サレ</translation>
+        <translation>降参</translation>
     </message>
     <message>
         <source>SURRENDER</source>
