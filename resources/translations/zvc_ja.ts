@@ -2732,7 +2732,7 @@
     </message>
     <message>
         <source>Statistics</source>
-        <translation>統計</translation>
+        <translation>成績</translation>
     </message>
     <message>
         <source>All games</source>
@@ -2888,7 +2888,7 @@
     </message>
     <message>
         <source>Reset Statistics</source>
-        <translation>統計をリセット</translation>
+        <translation>成績をリセット</translation>
     </message>
     <message>
         <source>Reset Level and Rewards</source>
@@ -2920,7 +2920,7 @@
     </message>
     <message>
         <source>Reset all statistics?</source>
-        <translation>すべての統計をリセットしますか？</translation>
+        <translation>すべての成績をリセットしますか？</translation>
     </message>
     <message>
         <source>Your Hold&apos;em figures and every card game&apos;s records are cleared, and your chips go back to 1,000. Your level and rewards stay.</source>
