@@ -5855,6 +5855,14 @@
     <message>
         <source>LV</source>
         <translation>LV</translation>
+        <source>Play</source>
+        <comment>start the online table</comment>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>start the replay</comment>
+        <translation>Abspielen</translation>
     </message>
 </context>
 </TS>

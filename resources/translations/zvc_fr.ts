@@ -5855,6 +5855,14 @@
     <message>
         <source>LV</source>
         <translation>NIV</translation>
+        <source>Play</source>
+        <comment>start the online table</comment>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>start the replay</comment>
+        <translation>Lire</translation>
     </message>
 </context>
 </TS>

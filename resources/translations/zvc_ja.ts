@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>Four %1s with two</source>
-        <translation>%1 のフォー・ウィズ・ツー</translation>
+        <translation>%1 のフォーカード＋2枚</translation>
     </message>
     <message>
         <source>Four %1s with two pairs</source>
-        <translation>%1 のフォー＋2ペア</translation>
+        <translation>%1 のフォーカード＋2ペア</translation>
     </message>
     <message>
         <source>Bomb of %1s</source>
@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>Three with one</source>
-        <translation>スリー・ウィズ・ワン</translation>
+        <translation>スリーカード＋1枚</translation>
     </message>
     <message>
         <source>Three with a pair</source>
-        <translation>スリー・ウィズ・ペア</translation>
+        <translation>スリーカード＋ペア</translation>
     </message>
     <message>
         <source>Plane with singles</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Four with two pairs</source>
-        <translation>フォー＋2ペア</translation>
+        <translation>フォーカード＋2ペア</translation>
     </message>
     <message>
         <source>small joker</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>36 cards, sixes and up. Flush beats a full house. Antes.</source>
-        <translation>6 以上の36枚。フラッシュはフルハウスより強い。アンティあり。</translation>
+        <translation>6 以上の36枚。フラッシュはフルハウスより強い役。アンティあり。</translation>
     </message>
     <message>
         <source>3 players, 500 chips, blinds rise every 3 hands. A prize multiplier is spun before the first hand: ×2 to ×1000.</source>
@@ -185,15 +185,15 @@
     </message>
     <message>
         <source>%1 belt · unlocked %2</source>
-        <translation>%1帯 · 解放: %2</translation>
+        <translation>%1帯 · 解放：%2</translation>
     </message>
     <message>
         <source>Level %1: %2!</source>
-        <translation>レベル %1: %2！</translation>
+        <translation>レベル %1：%2！</translation>
     </message>
     <message>
         <source>Level %1: %2 belt!</source>
-        <translation>レベル %1: %2帯！</translation>
+        <translation>レベル %1：%2帯！</translation>
     </message>
     <message>
         <source>Achievement +%1 XP</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Come back tomorrow for more</source>
-        <translation>また明日来てください</translation>
+        <translation>また明日どうぞ</translation>
     </message>
     <message>
         <source>Daily bonus +%1 XP</source>
@@ -758,7 +758,7 @@
         <source>%n deals</source>
         <comment>1 deal</comment>
         <translation>
-            <numerusform>%nディール</numerusform>
+            <numerusform>%n局</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>%1 wins %2 with %3</source>
-        <translation>%1 が %3 で %2 を獲得</translation>
+        <translation>%1 が %3で %2 を獲得</translation>
     </message>
     <message>
         <source>You win %1</source>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>You win %1 with %2</source>
-        <translation>%2 で %1 を獲得</translation>
+        <translation>%2で %1 を獲得</translation>
     </message>
     <message>
         <source>%1 finishes %2</source>
@@ -1121,7 +1121,7 @@
     </message>
     <message>
         <source>Royalties</source>
-        <translation>ボーナス</translation>
+        <translation>ロイヤリティ</translation>
     </message>
     <message>
         <source>Fantasyland</source>
@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>Four with two</source>
-        <translation>フォー・ウィズ・ツー</translation>
+        <translation>フォーカード＋2枚</translation>
     </message>
     <message>
         <source>Bomb</source>
@@ -1233,7 +1233,7 @@
     </message>
     <message>
         <source>Two cards of the same rank. Compare the higher suit.</source>
-        <translation>同じ数字の2枚。強いスートで比べる。</translation>
+        <translation>同じ数字の2枚。強い方のスートで比べます。</translation>
     </message>
     <message>
         <source>Three cards of the same rank.</source>
@@ -1241,15 +1241,15 @@
     </message>
     <message>
         <source>Five in a row. A-2-3-4-5 and 2-3-4-5-6 count; 10-J-Q-K-A is the top straight.</source>
-        <translation>5枚の連続。A-2-3-4-5と2-3-4-5-6も有効。10-J-Q-K-Aが最強のストレート。</translation>
+        <translation>5枚の連続。A-2-3-4-5と2-3-4-5-6も有効です。10-J-Q-K-Aが最強のストレートです。</translation>
     </message>
     <message>
         <source>Five of one suit. Higher suit wins first, then the highest card.</source>
-        <translation>同じスートの5枚。まずスートの強さ、次に最も高いカードで比べる。</translation>
+        <translation>同じスートの5枚。まずスートの強さ、次に最も高いカードで比べます。</translation>
     </message>
     <message>
         <source>Three of a kind and a pair. The three decides.</source>
-        <translation>スリーカードとペア。3枚の方で比べる。</translation>
+        <translation>スリーカードとペア。3枚の方で比べます。</translation>
     </message>
     <message>
         <source>Four of a rank plus any card.</source>
@@ -1261,11 +1261,11 @@
     </message>
     <message>
         <source>Optionally with one single card or one pair attached.</source>
-        <translation>1枚または1ペアを付けてもよい。</translation>
+        <translation>1枚または1ペアを付けることもできます。</translation>
     </message>
     <message>
         <source>Five or more in a row, from 3 up to Ace (never 2 or jokers).</source>
-        <translation>5枚以上の連続。3からAまで(2とジョーカーは不可)。</translation>
+        <translation>5枚以上の連続。3からAまで（2とジョーカーは不可）。</translation>
     </message>
     <message>
         <source>Three or more pairs in a row.</source>
@@ -1273,7 +1273,7 @@
     </message>
     <message>
         <source>Two or more threes in a row, each with a single or a pair attached (or none).</source>
-        <translation>2組以上の連続したスリーカード。それぞれに1枚か1ペアを付けられる(付けなくてもよい)。</translation>
+        <translation>2組以上の連続したスリーカード。それぞれに1枚か1ペアを付けられます（付けなくても構いません）。</translation>
     </message>
     <message>
         <source>Four of a rank with two single cards or two pairs.</source>
@@ -1281,11 +1281,11 @@
     </message>
     <message>
         <source>Four of a rank. Beats everything except a bigger bomb or the rocket. Doubles the score.</source>
-        <translation>同じ数字の4枚。より強い爆弾とロケット以外すべてに勝つ。得点が2倍。</translation>
+        <translation>同じ数字の4枚。より強い爆弾とロケット以外のすべてに勝ちます。得点が2倍になります。</translation>
     </message>
     <message>
         <source>Both jokers. Beats everything. Doubles the score.</source>
-        <translation>ジョーカー2枚。すべてに勝つ。得点が2倍。</translation>
+        <translation>ジョーカー2枚。すべてに勝ちます。得点が2倍になります。</translation>
     </message>
     <message>
         <source>Pairs of neighbouring ranks in the same suit.</source>
@@ -1301,7 +1301,7 @@
     </message>
     <message>
         <source>Suits break ties: ♣ clubs &lt; ♦ diamonds &lt; ♥ hearts &lt; ♠ spades. So the 2 of spades is the best card in the game.</source>
-        <translation>同じ数字ならスートで決まります: ♣ クラブ &lt; ♦ ダイヤ &lt; ♥ ハート &lt; ♠ スペード。つまりスペードの2がこのゲームで最強のカードです。</translation>
+        <translation>同じ数字ならスートで決まります：♣ クラブ &lt; ♦ ダイヤ &lt; ♥ ハート &lt; ♠ スペード。つまりスペードの2がこのゲームで最強のカードです。</translation>
     </message>
     <message>
         <source>The player holding the **3 of clubs** starts and must play it, alone or as part of a hand.</source>
@@ -1321,7 +1321,7 @@
     </message>
     <message>
         <source>When the rules force your play (the 3♣ to start, or only one play beats the lead), those cards are selected for you and the cards you may not play are dimmed. When nothing beats the lead, you pass automatically.</source>
-        <translation>ルールで出す手が決まるとき(最初の3♣、または場に勝てる手が1つだけのとき)は、そのカードが自動で選ばれ、出せないカードは暗くなります。場に勝てる手がなければ自動でパスします。</translation>
+        <translation>ルールで出す手が決まるとき（最初の3♣、または場に勝てる手が1つだけのとき）は、そのカードが自動で選ばれ、出せないカードは暗くなります。場に勝てる手がなければ自動でパスします。</translation>
     </message>
     <message>
         <source>Three players share a 54-card deck with two jokers. One player becomes the **landlord** and plays alone against the two **peasants**, who play together. The first side to empty a hand wins: the landlord going out wins for the landlord, either peasant going out wins for both peasants.</source>
@@ -1341,7 +1341,7 @@
     </message>
     <message>
         <source>**Scoring:** the bid (1 to 3) is doubled for every bomb and every rocket played, and doubled again for a **spring**: the landlord wins before the peasants have played a card, or the peasants win after the landlord has played only once. The landlord wins or loses twice that amount, each peasant once.</source>
-        <translation>**得点:**入札(1〜3)は、出された爆弾とロケット1つごとに2倍になり、**春**ならさらに2倍です。春とは、農民が1枚も出さないうちに地主が勝つか、地主が1回しか出していないうちに農民が勝つことです。地主はその2倍を、各農民はその1倍をやり取りします。</translation>
+        <translation>**得点：**入札（1〜3）は、出された爆弾とロケット1つごとに2倍になり、**春**ならさらに2倍です。春とは、農民が1枚も出さないうちに地主が勝つか、地主が1回しか出していないうちに農民が勝つことです。地主はその2倍を、各農民はその1倍をやり取りします。</translation>
     </message>
     <message>
         <source>**Hint** shows what a sharp player would do.</source>
@@ -1353,15 +1353,15 @@
     </message>
     <message>
         <source>Four players in two teams: you and the player across from you against the other two, with two decks (108 cards). Points won in tricks move a team's level up from **2 to Ace**. A team that gets past the Ace wins the match; in the quick match, play goes to level 6.</source>
-        <translation>4人が2チームに分かれます。あなたと向かいのプレイヤーが、残りの2人と戦います。デッキは2組(108枚)です。トリックで取った点数でチームのレベルが**2からA**へと上がります。Aを越えたチームが試合に勝ちます。クイックマッチではレベル6までです。</translation>
+        <translation>4人が2チームに分かれます。あなたと向かいのプレイヤーが、残りの2人と戦います。デッキは2組（108枚）です。トリックで取った点数でチームのレベルが**2からA**へと上がります。Aを越えたチームが試合に勝ちます。クイックマッチではレベル6までです。</translation>
     </message>
     <message>
         <source>**1. Deal and declare.** Each player gets 25 cards, one at a time; 8 are set aside as the **bottom**. While the cards are dealt, showing a card of the current **level** (for example a 5 when the level is 5) makes that card's suit the **trump suit**. A pair of level cards overrides a single, and a pair of jokers means there is no trump suit. In the first deal, the first player to declare becomes the **banker**.</source>
-        <translation>**1. 配札と宣言。**各プレイヤーに1枚ずつ25枚配り、8枚を**底札**として伏せます。配っている間に現在の**レベル**のカード(たとえばレベル5なら5)を見せると、そのスートが**切り札スート**になります。レベルカードのペアは1枚に勝ち、ジョーカーのペアは切り札スートなしを意味します。最初の配札では、最初に宣言したプレイヤーが**親**になります。</translation>
+        <translation>**1. 配札と宣言。**各プレイヤーに1枚ずつ25枚配り、8枚を**底札**として伏せます。配っている間に現在の**レベル**のカード（たとえばレベル5なら5）を見せると、そのスートが**切り札スート**になります。レベルカードのペアは1枚に勝ち、ジョーカーのペアは切り札スートなしを意味します。最初の配札では、最初に宣言したプレイヤーが**親**になります。</translation>
     </message>
     <message>
         <source>**Who can declare:** anyone holding a level card, at any moment while the cards are dealt and during a short last-chance window after. The cards that can declare glow; tap **Declare**. A pair of level cards overturns a single, and a pair of jokers overturns a pair. Every new declaration gives everyone a few more seconds to answer.</source>
-        <translation>**宣言できる人:**レベルカードを持つ人なら誰でも、配札中いつでも、また配り終えた後の短い最後の猶予の間に宣言できます。宣言できるカードは光ります。**宣言**をタップします。レベルカードのペアは1枚を覆し、ジョーカーのペアはペアを覆します。新しい宣言のたびに、全員に応じるための数秒が追加されます。</translation>
+        <translation>**宣言できる人：**レベルカードを持つ人なら誰でも、配札中いつでも、また配り終えた後の短い最後の猶予の間に宣言できます。宣言できるカードは光ります。**宣言**をタップします。レベルカードのペアは1枚を覆し、ジョーカーのペアはペアを覆します。新しい宣言のたびに、全員に応じるための数秒が追加されます。</translation>
     </message>
     <message>
         <source>**2. The bottom.** The banker takes the bottom, then buries any 8 cards. The banker's team defends; the other team, the **attackers**, tries to win points.</source>
@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Trumps are the **jokers**, every **level card** of any suit, and every card of the trump suit. From top to bottom: big joker, small joker, the level card of the trump suit, the level cards of the other suits (equal to one another), then the trump suit from A K Q down to 2.</source>
-        <translation>切り札は**ジョーカー**、全スートの**レベルカード**、そして切り札スートのすべてのカードです。強い順に: 大ジョーカー、小ジョーカー、切り札スートのレベルカード、他のスートのレベルカード(互いに同格)、そして切り札スートの A K Q から 2 までです。</translation>
+        <translation>切り札は**ジョーカー**、全スートの**レベルカード**、そして切り札スートのすべてのカードです。強い順に：大ジョーカー、小ジョーカー、切り札スートのレベルカード、他のスートのレベルカード（互いに同格）、そして切り札スートの A K Q から 2 までです。</translation>
     </message>
     <message>
         <source>In the other suits, cards rank A K Q ... 2 and the level rank is skipped.</source>
@@ -1381,11 +1381,11 @@
     </message>
     <message>
         <source>You can lead a **single**, a **pair** (two identical cards, same suit and rank) or a **tractor** (拖拉機): two or more pairs in a row, like 7♠7♠ 8♠8♠.</source>
-        <translation>リードできるのは**シングル**、**ペア**(スートも数字も同じ2枚)、**トラクター**(拖拉機)です。トラクターは 7♠7♠ 8♠8♠ のように2組以上連続したペアです。</translation>
+        <translation>リードできるのは**シングル**、**ペア**（スートも数字も同じ2枚）、**トラクター**（拖拉機）です。トラクターは 7♠7♠ 8♠8♠ のように2組以上連続したペアです。</translation>
     </message>
     <message>
         <source>**Follow the suit led** if you can, with the same number of cards. If you hold a pair (or a tractor) of that suit, you must play it when a pair (a tractor) was led. With no cards of the suit, play anything. Trumps count as one suit.</source>
-        <translation>できる限り**リードされたスートに従い**、同じ枚数を出します。そのスートのペア(またはトラクター)を持っていれば、ペア(トラクター)がリードされたときにはそれを出さなければなりません。そのスートがなければ何を出しても構いません。切り札は1つのスートとして扱います。</translation>
+        <translation>できる限り**リードされたスートに従い**、同じ枚数を出します。そのスートのペア（またはトラクター）を持っていれば、ペア（トラクター）がリードされたときにはそれを出さなければなりません。そのスートがなければ何を出しても構いません。切り札は1つのスートとして扱います。</translation>
     </message>
     <message>
         <source>With no cards of the suit led, you can **trump in**: play trumps of the same shape as the lead and win the trick. The highest trump wins.</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>**Throws (甩牌):** you may lead several top cards of one suit at once, for example A♠ K♠, or a pair and a single. If any other player can beat any part of it, the throw fails and only the part that could be beaten is played (the smallest of them, if there are several).</source>
-        <translation>**甩牌(スローイング):** 1つのスートの最強カードを複数同時にリードできます。たとえば A♠ K♠、またはペアとシングルです。他のプレイヤーがその一部にでも勝てる場合、スローは失敗し、負ける部分だけが出されます(複数あれば最も小さいもの)。</translation>
+        <translation>**甩牌（スローイング）：**1つのスートの最強カードを複数同時にリードできます。たとえば A♠ K♠、またはペアとシングルです。他のプレイヤーがその一部にでも勝てる場合、スローは失敗し、負ける部分だけが出されます（複数あれば最も小さいもの）。</translation>
     </message>
     <message>
         <source>Fives are worth 5 points, tens and kings 10: 200 in all. The attackers keep the points in the tricks they win. If the attackers win the **last trick**, they also win the points in the bottom, doubled by the size of the winning play.</source>
@@ -1401,11 +1401,11 @@
     </message>
     <message>
         <source>**Attackers under 80:** the banker's team stays on and goes up: 0 points gives 3 levels, under 40 gives 2 levels, under 80 gives 1 level. The banker's partner is the next banker.</source>
-        <translation>**攻撃側が80点未満:**親のチームが続投してレベルが上がります。0点なら3レベル、40点未満なら2レベル、80点未満なら1レベル。次の親は親のパートナーです。</translation>
+        <translation>**攻撃側が80点未満：**親のチームが続投してレベルが上がります。0点なら3レベル、40点未満なら2レベル、80点未満なら1レベル。次の親は親のパートナーです。</translation>
     </message>
     <message>
         <source>**Attackers 80 or more:** they take over as banker's side. 80 to 119: no level change; 120+: 1 level; 160+: 2; 200: 3.</source>
-        <translation>**攻撃側が80点以上:**攻撃側が親の側に代わります。80〜119: レベル変化なし、120以上: 1レベル、160以上: 2、200: 3。</translation>
+        <translation>**攻撃側が80点以上：**攻撃側が親の側に代わります。80〜119：レベル変化なし、120以上：1レベル、160以上：2、200：3。</translation>
     </message>
     <message>
         <source>Tap cards to pick them; trumps have a gold mark. **Hint** suggests a play.</source>
@@ -1413,7 +1413,7 @@
     </message>
     <message>
         <source>When the rules force your play (your only pair of the suit led, or your last cards of a suit), those cards are selected for you and the cards you may not play are dimmed. On the last trick everyone's cards are shown and all of yours are selected.</source>
-        <translation>ルールで出す手が決まるとき(リードされたスートの唯一のペア、またはそのスートの最後のカード)は、そのカードが自動で選ばれ、出せないカードは暗くなります。最後のトリックでは全員のカードが公開され、あなたのカードはすべて選ばれます。</translation>
+        <translation>ルールで出す手が決まるとき（リードされたスートの唯一のペア、またはそのスートの最後のカード）は、そのカードが自動で選ばれ、出せないカードは暗くなります。最後のトリックでは全員のカードが公開され、あなたのカードはすべて選ばれます。</translation>
     </message>
     <message>
         <source>Beat the dealer: get closer to 21 than the dealer without going over. Number cards count their number, court cards count 10, and an ace counts 11 or 1, whichever helps. Six decks are dealt from a shoe.</source>
@@ -1421,7 +1421,7 @@
     </message>
     <message>
         <source>1. Bet with chips (5 to 500). Everyone gets two cards face up; the dealer gets one up and one down.</source>
-        <translation>1. チップで賭けます(5〜500)。全員に表向きで2枚、ディーラーには表1枚と裏1枚が配られます。</translation>
+        <translation>1. チップで賭けます（5〜500）。全員に表向きで2枚、ディーラーには表1枚と裏1枚が配られます。</translation>
     </message>
     <message>
         <source>2. **Blackjack** is an ace with a ten-valued card as your first two cards. It pays 3 to 2 at once, unless the dealer has one too: then it is a push.</source>
@@ -1429,7 +1429,7 @@
     </message>
     <message>
         <source>3. On your turn: **Hit** takes a card, **Stand** keeps your total, **Double** doubles the bet for exactly one more card, **Split** turns a pair into two hands for another bet, and **Surrender** gives up half the bet.</source>
-        <translation>3. 自分の番では: **ヒット**で1枚引き、**スタンド**で合計を保ち、**ダブル**で賭けを倍にしてちょうど1枚だけ引き、**スプリット**でペアをもう1つの賭けとともに2つの手に分け、**サレンダー**で賭けの半分を放棄します。</translation>
+        <translation>3. 自分の番では：**ヒット**で1枚引き、**スタンド**で合計を保ち、**ダブル**で賭けを倍にしてちょうど1枚だけ引き、**スプリット**でペアをもう1つの賭けとともに2つの手に分け、**サレンダー**で賭けの半分を放棄します。</translation>
     </message>
     <message>
         <source>4. Over 21 is a **bust**: the bet is lost even if the dealer busts later.</source>
@@ -1457,11 +1457,11 @@
     </message>
     <message>
         <source>Four players get thirteen cards each and set them, in secret, into three poker hands: a **front** of three cards, a **middle** of five and a **back** of five. The back must be at least as strong as the middle, and the middle at least as strong as the front; otherwise the hand is a **foul** (倒水) and loses to everyone.</source>
-        <translation>4人のプレイヤーに13枚ずつ配り、それぞれ秘密のうちに3つのポーカーハンドに分けます。3枚の**フロント**、5枚の**ミドル**、5枚の**バック**です。バックはミドル以上、ミドルはフロント以上の強さでなければならず、そうでなければその手は**ファウル**(倒水)となり全員に負けます。</translation>
+        <translation>4人のプレイヤーに13枚ずつ配り、それぞれ秘密のうちに3つのポーカーハンドに分けます。3枚の**フロント**、5枚の**ミドル**、5枚の**バック**です。バックはミドル以上、ミドルはフロント以上の強さでなければならず、そうでなければその手は**ファウル**（倒水）となり全員に負けます。</translation>
     </message>
     <message>
         <source>Every two players compare row against row, one point for each row won. Winning all three rows against someone is a **shot** (打槍) and doubles the points; shooting all three opponents is a **home run** (全壘打) and doubles everything again.</source>
-        <translation>2人ずつ段ごとに比べ、勝った段1つにつき1点です。ある相手に3段すべて勝つと**シュート**(打槍)で点数が2倍、3人の相手すべてにシュートすると**ホームラン**(全壘打)でさらにすべてが2倍になります。</translation>
+        <translation>2人ずつ段ごとに比べ、勝った段1つにつき1点です。ある相手に3段すべて勝つと**シュート**（打槍）で点数が2倍、3人の相手すべてにシュートすると**ホームラン**（全壘打）でさらにすべてが2倍になります。</translation>
     </message>
     <message>
         <source>Some rows are worth more when they win: three of a kind in front 3, a full house in the middle 2, four of a kind in the middle 8 or at the back 4, a straight flush in the middle 10 or at the back 5.</source>
@@ -1473,15 +1473,15 @@
     </message>
     <message>
         <source>Thirteen cards that form a special shape win without being set, for fixed points from every ordinary opponent; between two special hands, the higher one wins its points. The shapes: three straights or three flushes 3; six pairs 3; five pairs and a set 5; four sets 6; one colour, all small or all big 10; twelve royals 12; a dragon (ace to king) 13; three straight flushes 20; a one-suit dragon 26.</source>
-        <translation>13枚で特別な形ができていれば、並べずに勝ちとなり、通常の相手それぞれから固定の点数を得ます。特殊役同士では高い方が点数を得ます。形と点数: 3ストレートまたは3フラッシュ 3、6ペア 3、5ペアとスリーカード 5、スリーカード4組 6、一色・すべて小・すべて大 10、絵札12枚 12、ドラゴン(AからK) 13、3ストレートフラッシュ 20、同スートのドラゴン 26。</translation>
+        <translation>13枚で特別な形ができていれば、並べずに勝ちとなり、通常の相手それぞれから固定の点数を得ます。特殊役同士では高い方が点数を得ます。形と点数：3ストレートまたは3フラッシュ 3、6ペア 3、5ペアとスリーカード 5、スリーカード4組 6、一色・すべて小・すべて大 10、絵札12枚 12、ドラゴン（AからK） 13、3ストレートフラッシュ 20、同スートのドラゴン 26。</translation>
     </message>
     <message>
         <source>Tap cards, then tap a row to put them there; tap a placed card to take it back. **Auto** sets the rows the way the computer would, and you can change them afterwards. **Confirm** locks them in. The computer players set their cards with a full search of every split.</source>
-        <translation>カードをタップし、次に段をタップして置きます。置いたカードをタップすると戻せます。**自動**はコンピューターと同じように段を並べ、その後で変更もできます。**確定**で決定します。コンピューターのプレイヤーはあらゆる分け方を完全に探索してカードを並べます。</translation>
+        <translation>カードをタップし、次に段をタップして置きます。置いたカードをタップすると戻せます。**おまかせ**はコンピューターと同じように段を並べ、その後で変更もできます。**確定**で決定します。コンピューターのプレイヤーはあらゆる分け方を完全に探索してカードを並べます。</translation>
     </message>
     <message>
         <source>Open-Face Chinese Poker, Pineapple style, for three players. The same three rows as in Thirteen, but the cards are placed face up, a few at a time, and once placed they stay.</source>
-        <translation>パイナップル式のオープンフェイス・チャイニーズポーカーで、3人で遊びます。段はサーティーンと同じ3つですが、カードは表向きに数枚ずつ置き、一度置いたら動かせません。</translation>
+        <translation>パイナップル式のオープンフェイス・チャイニーズポーカーで、3人で遊びます。段は十三張と同じ3つですが、カードは表向きに数枚ずつ置き、一度置いたら動かせません。</translation>
     </message>
     <message>
         <source>1. Everyone gets five cards and places all five, in turn from the left of the button.</source>
@@ -1489,27 +1489,27 @@
     </message>
     <message>
         <source>2. Then four more turns: you get three cards, place two and throw one away face down. After that all thirteen are set.</source>
-        <translation>2. その後さらに4巡: 3枚受け取り、2枚を置いて1枚を伏せて捨てます。これで13枚すべてが並びます。</translation>
+        <translation>2. その後さらに4巡：3枚受け取り、2枚を置いて1枚を伏せて捨てます。これで13枚すべてが並びます。</translation>
     </message>
     <message>
         <source>3. Rows are compared as in Thirteen: a point per row, and three more for a **scoop** (all three rows). A foul loses every row and pays the other side's royalties too.</source>
-        <translation>3. 段はサーティーンと同じように比べます。段ごとに1点、3段すべてに勝つ**スクープ**でさらに3点。ファウルはすべての段で負け、相手のボーナスも支払います。</translation>
+        <translation>3. 段は十三張と同じように比べます。段ごとに1点、3段すべてに勝つ**スクープ**でさらに3点。ファウルはすべての段で負け、相手のロイヤリティも支払います。</translation>
     </message>
     <message>
         <source>Bonuses paid whatever the opponent holds (both players collect theirs, the difference changes hands):</source>
-        <translation>相手の手に関係なく支払われるボーナス(双方が自分の分を受け取り、差額がやり取りされます):</translation>
+        <translation>相手の手に関係なく支払われるロイヤリティ（双方が自分の分を受け取り、差額がやり取りされます）：</translation>
     </message>
     <message>
         <source>**Back**: straight 2, flush 4, full house 6, four of a kind 10, straight flush 15, royal flush 25.</source>
-        <translation>**バック**: ストレート 2、フラッシュ 4、フルハウス 6、フォーカード 10、ストレートフラッシュ 15、ロイヤルフラッシュ 25。</translation>
+        <translation>**バック**：ストレート 2、フラッシュ 4、フルハウス 6、フォーカード 10、ストレートフラッシュ 15、ロイヤルフラッシュ 25。</translation>
     </message>
     <message>
         <source>**Middle**: three of a kind 2, straight 4, flush 8, full house 12, four of a kind 20, straight flush 30, royal flush 50.</source>
-        <translation>**ミドル**: スリーカード 2、ストレート 4、フラッシュ 8、フルハウス 12、フォーカード 20、ストレートフラッシュ 30、ロイヤルフラッシュ 50。</translation>
+        <translation>**ミドル**：スリーカード 2、ストレート 4、フラッシュ 8、フルハウス 12、フォーカード 20、ストレートフラッシュ 30、ロイヤルフラッシュ 50。</translation>
     </message>
     <message>
         <source>**Front**: a pair of sixes 1 up to a pair of aces 9; three of a kind 10 (twos) up to 22 (aces).</source>
-        <translation>**フロント**: 6のペア 1 から Aのペア 9 まで、スリーカードは 10(2) から 22(A) まで。</translation>
+        <translation>**フロント**：6のペア 1 から Aのペア 9 まで、スリーカードは 10（2） から 22（A） まで。</translation>
     </message>
     <message>
         <source>Queens or better in front without a foul sends you to **Fantasyland**: in the next hand you get fourteen cards at once, set thirteen in private and throw one away, before anyone else moves. You stay there with three of a kind in front, or four of a kind or better at the back.</source>
@@ -1517,7 +1517,7 @@
     </message>
     <message>
         <source>Tap a card, then a row. With three cards, tap **Throw away** for the one you do not want. **Done** ends your turn, and **Auto** lets the computer place for you. The computer players try every placement and play each one out many times to pick the best.</source>
-        <translation>カードをタップし、次に段をタップします。3枚のときは、いらない1枚に**捨てる**をタップします。**完了**で番を終え、**自動**ならコンピューターが代わりに置きます。コンピューターのプレイヤーはあらゆる置き方を試し、それぞれを何度も最後までプレイして最善を選びます。</translation>
+        <translation>カードをタップし、次に段をタップします。3枚のときは、いらない1枚に**捨てる**をタップします。**完了**で番を終え、**おまかせ**ならコンピューターが代わりに置きます。コンピューターのプレイヤーはあらゆる置き方を試し、それぞれを何度も最後までプレイして最善を選びます。</translation>
     </message>
     <message>
         <source>Move all 52 cards to the four foundation piles at the top right, one suit each, from the ace up to the king.</source>
@@ -1533,7 +1533,7 @@
     </message>
     <message>
         <source>5 points for a card played from the waste to a pile and for turning a card over; 10 for a card to a foundation; minus 15 for taking one back down from a foundation; minus 100 (Draw 1) or minus 20 (Draw 3) each time the waste is turned back over.</source>
-        <translation>捨て札から列へのカード1枚と、カードを表にすることでそれぞれ5点。組札へのカード1枚で10点。組札から1枚戻すとマイナス15点。捨て札を裏返して戻すたびにマイナス100点(1枚めくり)またはマイナス20点(3枚めくり)。</translation>
+        <translation>捨て札から列へのカード1枚と、カードを表にすることでそれぞれ5点。組札へのカード1枚で10点。組札から1枚戻すとマイナス15点。捨て札を裏返して戻すたびにマイナス100点（1枚めくり）またはマイナス20点（3枚めくり）。</translation>
     </message>
     <message>
         <source>Most random deals can be won, but not all of them. A winnable deal is one that a computer has proven can be won. The daily deal is the same for everyone. The hint follows a winning line when it finds one.</source>
@@ -1553,7 +1553,7 @@
     </message>
     <message>
         <source>Nearly every deal can be won. The deals are numbered as in the FreeCell game of Windows, so deal 1 here is deal 1 there. The hint follows a winning line when it finds one.</source>
-        <translation>ほとんどすべての配りはクリアできます。配りの番号はWindowsのFreeCellと同じなので、ここでの1番はあちらの1番です。ヒントは勝ち筋を見つけるとそれに従います。</translation>
+        <translation>ほとんどすべての配りはクリアできます。配りの番号はWindows のフリーセルと同じなので、ここでの1番はあちらの1番です。ヒントは勝ち筋を見つけるとそれに従います。</translation>
     </message>
     <message>
         <source>Build the cards down from king to ace in one suit. A finished suit leaves the table. Clear all eight suits to win.</source>
@@ -1692,7 +1692,7 @@
     </message>
     <message>
         <source>Ask for a seat</source>
-        <translation>席を頼む</translation>
+        <translation>席をリクエスト</translation>
     </message>
     <message>
         <source>Not your turn.</source>
@@ -1756,7 +1756,7 @@
     </message>
     <message>
         <source>You hold the 3 of clubs: lead with it</source>
-        <translation>クラブの3を持っています：それで出しましょう</translation>
+        <translation>クラブの3でリードしてください</translation>
     </message>
     <message>
         <source>Your lead. Play anything.</source>
@@ -2072,7 +2072,7 @@
     </message>
     <message>
         <source>Texas Hold&apos;em and Twenty-One: tournaments, cash tables and the dealer&apos;s table, with the computer or friends nearby.</source>
-        <translation>テキサスホールデムと21：トーナメント、キャッシュテーブル、ディーラーのテーブル。コンピューターとも、近くの友だちとも。</translation>
+        <translation>テキサスホールデムとトゥエンティワン：トーナメント、キャッシュテーブル、ディーラーのテーブル。コンピューターとも、近くの友だちとも。</translation>
     </message>
     <message>
         <source>Pick a door. Every room plays differently.</source>
@@ -2352,7 +2352,7 @@
     </message>
     <message>
         <source>3 players. Bid to be the landlord against two peasants. Bombs and the rocket.</source>
-        <translation>3 人。入札で地主になり、2 人の農民と戦います。ボムとロケット。</translation>
+        <translation>3 人。入札で地主になり、2 人の農民と戦います。爆弾とロケット。</translation>
     </message>
     <message>
         <source>4 players, 2 teams. Trump, tractors and points. Climb from 2 to Ace.</source>
@@ -2360,11 +2360,11 @@
     </message>
     <message>
         <source>Beat the dealer to 21. Double, split, insurance. Blackjack pays 3 to 2.</source>
-        <translation>21 を目指してディーラーに勝ちます。ダブル、スプリット、インシュアランス。ブラックジャックは 3 対 2 の配当。</translation>
+        <translation>21 を目指してディーラーに勝ちます。ダブル、スプリット、インシュランス。ブラックジャックは 3 対 2 の配当。</translation>
     </message>
     <message>
         <source>Concourse</source>
-        <translation>コンコース</translation>
+        <translation>ロビー</translation>
     </message>
     <message>
         <source>Play the computer now, or wait for friends nearby to join. Empty seats are played by the computer.</source>
@@ -2428,7 +2428,7 @@
     </message>
     <message>
         <source>Insurance?</source>
-        <translation>インシュランスは？</translation>
+        <translation>インシュランスをかけますか？</translation>
     </message>
     <message>
         <source>Dealer has blackjack.</source>
@@ -2544,7 +2544,7 @@
     </message>
     <message>
         <source>Felt</source>
-        <translation>ラシャ</translation>
+        <translation>フェルト</translation>
     </message>
     <message>
         <source>The table cloth and rail</source>
@@ -2700,7 +2700,7 @@
     </message>
     <message>
         <source>%1 of %2 · %3</source>
-        <translation>%2 中 %1 · %3</translation>
+        <translation>%2戦%1勝 · %3</translation>
     </message>
     <message>
         <source>Place %1 of %2</source>
@@ -2708,7 +2708,7 @@
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%2 回中 %1</translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>%1 XP in all · %2 to level %3</source>
@@ -2716,11 +2716,11 @@
     </message>
     <message>
         <source>Next rank: %1, at level %2</source>
-        <translation>次の段位: %1(レベル %2)</translation>
+        <translation>次の段位：%1（レベル %2）</translation>
     </message>
     <message>
         <source>Next belt: %1, at level %2</source>
-        <translation>次の帯: %1(レベル %2)</translation>
+        <translation>次の帯：%1（レベル %2）</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -2732,7 +2732,7 @@
     </message>
     <message>
         <source>Statistics</source>
-        <translation>統計</translation>
+        <translation>成績</translation>
     </message>
     <message>
         <source>All games</source>
@@ -2740,7 +2740,7 @@
     </message>
     <message>
         <source>Played</source>
-        <translation>プレイ</translation>
+        <translation>プレイ数</translation>
     </message>
     <message>
         <source>Win rate</source>
@@ -2772,7 +2772,7 @@
     </message>
     <message>
         <source>From the hands you recorded in Hand History (recording is off until you turn it on).</source>
-        <translation>ハンド履歴に記録したハンドから(記録はオンにするまでオフです)。</translation>
+        <translation>ハンド履歴に記録したハンドから（記録はオンにするまでオフです）。</translation>
     </message>
     <message>
         <source>Hold&apos;em tournaments</source>
@@ -2788,7 +2788,7 @@
     </message>
     <message>
         <source>Chips won or lost, in all</source>
-        <translation>チップの増減(合計)</translation>
+        <translation>チップの増減（合計）</translation>
     </message>
     <message>
         <source>Points, in all</source>
@@ -2812,23 +2812,23 @@
     </message>
     <message>
         <source>Loose and passive: you see many flops and call a lot.</source>
-        <translation>ルース・パッシブ:多くのフロップを見て、よくコールします。</translation>
+        <translation>ルース・パッシブ：多くのフロップを見て、よくコールします。</translation>
     </message>
     <message>
         <source>Tight and careful: you wait for good hands.</source>
-        <translation>タイトで慎重:良い手を待ちます。</translation>
+        <translation>タイトで慎重：良い手を待ちます。</translation>
     </message>
     <message>
         <source>Loose and aggressive: you play many hands and push.</source>
-        <translation>ルース・アグレッシブ:多くのハンドを打って攻めます。</translation>
+        <translation>ルース・アグレッシブ：多くのハンドを打って攻めます。</translation>
     </message>
     <message>
         <source>Tight and aggressive: few hands, played hard.</source>
-        <translation>タイト・アグレッシブ:少ないハンドを強く打ちます。</translation>
+        <translation>タイト・アグレッシブ：少ないハンドを強く打ちます。</translation>
     </message>
     <message>
         <source>%1 felt</source>
-        <translation>%1のラシャ</translation>
+        <translation>%1のフェルト</translation>
     </message>
     <message>
         <source>%1 avatar frame</source>
@@ -2860,7 +2860,7 @@
     </message>
     <message>
         <source>Recording is off until you turn it on. Games against the computer that you only watch are never recorded.</source>
-        <translation>記録はオンにするまでオフです。観戦するだけのコンピュータ同士のゲームは記録されません。</translation>
+        <translation>記録はオンにするまでオフです。観戦するだけのコンピューター同士のゲームは記録されません。</translation>
     </message>
     <message>
         <source>Record my games</source>
@@ -2876,7 +2876,7 @@
     </message>
     <message>
         <source>When the clock runs out the table checks if it can, otherwise folds. The dealer always deals the next hand by themselves. Card games (Big Two, Dou Dizhu, Shengji) use the same clock: when it runs out, a safe move is played for you.</source>
-        <translation>時間切れになると、可能ならチェック、できなければフォールドします。次のハンドはディーラーが必ず自動で配ります。カードゲーム(大老二、斗地主、升級)も同じ持ち時間を使い、時間切れになると安全な手が自動で出されます。</translation>
+        <translation>時間切れになると、可能ならチェック、できなければフォールドします。次のハンドはディーラーが必ず自動で配ります。カードゲーム（ビッグツー、闘地主、昇級）も同じ持ち時間を使い、時間切れになると安全な手が自動で出されます。</translation>
     </message>
     <message>
         <source>Odds coach</source>
@@ -2888,7 +2888,7 @@
     </message>
     <message>
         <source>Reset Statistics</source>
-        <translation>統計をリセット</translation>
+        <translation>成績をリセット</translation>
     </message>
     <message>
         <source>Reset Level and Rewards</source>
@@ -2896,7 +2896,7 @@
     </message>
     <message>
         <source>Delete all saved games?</source>
-        <translation>保存したゲームをすべて削除しますか?</translation>
+        <translation>保存したゲームをすべて削除しますか？</translation>
     </message>
     <message>
         <source>Every recorded game and Hold&apos;em hand is removed from this device, starred ones too.</source>
@@ -2912,7 +2912,7 @@
     </message>
     <message>
         <source>Reset your level, belt, missions and achievements?</source>
-        <translation>レベル、帯、ミッション、実績をリセットしますか?</translation>
+        <translation>レベル、帯、ミッション、実績をリセットしますか？</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2920,7 +2920,7 @@
     </message>
     <message>
         <source>Reset all statistics?</source>
-        <translation>すべての統計をリセットしますか?</translation>
+        <translation>すべての成績をリセットしますか？</translation>
     </message>
     <message>
         <source>Your Hold&apos;em figures and every card game&apos;s records are cleared, and your chips go back to 1,000. Your level and rewards stay.</source>
@@ -2952,19 +2952,19 @@
     </message>
     <message>
         <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
-        <translation>テーブルに接続できませんでした。このコンピュータがホストと同じローカルネットワークにあり、Avahiサービスが動作していることを確認して、もう一度お試しください。</translation>
+        <translation>テーブルに接続できませんでした。このコンピューターがホストと同じローカルネットワークにあり、Avahiサービスが動作していることを確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Others cannot see this table: nearby tables need the Avahi service (avahi-daemon) running on this computer.</source>
-        <translation>他の人からこのテーブルが見えません：近くのテーブルには、このコンピュータでAvahiサービス（avahi-daemon）が動作している必要があります。</translation>
+        <translation>他の人からこのテーブルが見えません：近くのテーブルには、このコンピューターでAvahiサービス（avahi-daemon）が動作している必要があります。</translation>
     </message>
     <message>
         <source>Others cannot see this table. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
-        <translation>他の人からこのテーブルが見えません。Avahiサービスが動作していて、このコンピュータが他のプレイヤーと同じローカルネットワークにあることを確認してください。</translation>
+        <translation>他の人からこのテーブルが見えません。Avahiサービスが動作していて、このコンピューターが他のプレイヤーと同じローカルネットワークにあることを確認してください。</translation>
     </message>
     <message>
         <source>Nearby tables need the Avahi service (avahi-daemon), which is not running on this computer.</source>
-        <translation>近くのテーブルにはAvahiサービス（avahi-daemon）が必要ですが、このコンピュータでは動作していません。</translation>
+        <translation>近くのテーブルにはAvahiサービス（avahi-daemon）が必要ですが、このコンピューターでは動作していません。</translation>
     </message>
     <message>
         <source>Nearby tables are not available: a part of this program is missing. Installing it again may help.</source>
@@ -2972,7 +2972,7 @@
     </message>
     <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
-        <translation>テーブルを検索できませんでした。Avahiサービスが動作していて、このコンピュータが他のプレイヤーと同じローカルネットワークにあることを確認してください。</translation>
+        <translation>テーブルを検索できませんでした。Avahiサービスが動作していて、このコンピューターが他のプレイヤーと同じローカルネットワークにあることを確認してください。</translation>
     </message>
     <message>
         <source>Nobody bid. New deal.</source>
@@ -3040,7 +3040,7 @@
     </message>
     <message>
         <source>Call any</source>
-        <translation>どれでもコール</translation>
+        <translation>いくらでもコール</translation>
     </message>
     <message>
         <source>All in!</source>
@@ -3048,7 +3048,7 @@
     </message>
     <message>
         <source>What a pot!</source>
-        <translation>なんてポットだ！</translation>
+        <translation>すごいポット！</translation>
     </message>
     <message>
         <source>The bubble!</source>
@@ -3104,11 +3104,11 @@
     </message>
     <message>
         <source>Thanks, %1!</source>
-        <translation>ありがとう、%1！</translation>
+        <translation>%1さん、ありがとう！</translation>
     </message>
     <message>
         <source>friend</source>
-        <translation>友よ</translation>
+        <translation>お客</translation>
     </message>
     <message>
         <source>Score %1</source>
@@ -3244,7 +3244,7 @@
     </message>
     <message>
         <source>Spring ×2</source>
-        <translation>春天 ×2</translation>
+        <translation>春 ×2</translation>
     </message>
     <message>
         <source>landlord</source>
@@ -3276,7 +3276,7 @@
     </message>
     <message>
         <source>The online account refused the address or password. Check them in Settings.</source>
-        <translation>オンラインアカウントがアドレスまたはパスワードを拒否しました。設定で確認してください。</translation>
+        <translation>アドレスまたはパスワードが受け付けられませんでした。設定で確認してください。</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be trusted, so the connection was not made.</source>
@@ -3324,19 +3324,19 @@
     </message>
     <message>
         <source>This replay is damaged: its player's seat is not one of the three seats.</source>
-        <translation>このリプレイは破損しています：プレイヤーの席が3つの席のどれでもありません。</translation>
+        <translation>このリプレイは壊れています：プレイヤーの席が3つの席のどれでもありません。</translation>
     </message>
     <message>
         <source>This replay is damaged: a deal's cards are not three hands of 17 and a bottom of 3 from one deck.</source>
-        <translation>このリプレイは破損しています：配られたカードが1組のデッキからの17枚の手札3つと底札3枚になっていません。</translation>
+        <translation>このリプレイは壊れています：配られたカードが1組のデッキからの17枚の手札3つと底札3枚になっていません。</translation>
     </message>
     <message>
         <source>This replay is damaged: a deal's result does not name its seats or score every seat.</source>
-        <translation>このリプレイは破損しています：配りの結果が席を示していないか、すべての席の点数がありません。</translation>
+        <translation>このリプレイは壊れています：配りの結果が席を示していないか、すべての席の点数がありません。</translation>
     </message>
     <message>
         <source>There is no stored Dou Dizhu replay yet. Turn on recording in the settings and play a round.</source>
-        <translation>保存されたドウディジュのリプレイはまだありません。設定で記録をオンにして1ラウンドプレイしてください。</translation>
+        <translation>保存された闘地主のリプレイはまだありません。設定で記録をオンにして1ラウンド遊んでください。</translation>
     </message>
     <message>
         <source>You pass on the bid</source>
@@ -3352,11 +3352,11 @@
     </message>
     <message>
         <source>You play a bomb!</source>
-        <translation>あなたがボムを出しました！</translation>
+        <translation>あなたが爆弾を出しました！</translation>
     </message>
     <message>
         <source>%1 plays a bomb!</source>
-        <translation>%1 がボムを出しました！</translation>
+        <translation>%1 が爆弾を出しました！</translation>
     </message>
     <message>
         <source>You win as landlord</source>
@@ -3388,7 +3388,7 @@
     </message>
     <message>
         <source>spring</source>
-        <translation>スプリング</translation>
+        <translation>春</translation>
     </message>
     <message>
         <source>Bid</source>
@@ -3560,7 +3560,7 @@
     </message>
     <message>
         <source>If you give it up you keep watching, and you can ask for a seat again.</source>
-        <translation>譲っても観戦を続けられ、また席を頼むことができます。</translation>
+        <translation>譲っても観戦を続けられ、また席をリクエストできます。</translation>
     </message>
     <message>
         <source>Give Up the Seat</source>
@@ -3576,7 +3576,7 @@
     </message>
     <message>
         <source>Ask %1 for the seat</source>
-        <translation>%1に席を頼む</translation>
+        <translation>%1に席をリクエスト</translation>
     </message>
     <message>
         <source>%1 would like your seat.</source>
@@ -3680,7 +3680,7 @@
     </message>
     <message>
         <source>up in %1</source>
-        <translation>あと%1で上昇</translation>
+        <translation>あと%1ハンドで上昇</translation>
     </message>
     <message>
         <source>Dealing…</source>
@@ -3764,7 +3764,7 @@
     </message>
     <message>
         <source>Next hand in %1</source>
-        <translation>次のハンドまで%1</translation>
+        <translation>次のハンドまであと%1秒</translation>
     </message>
     <message>
         <source>Rebuy %1</source>
@@ -3808,7 +3808,7 @@
     </message>
     <message>
         <source>Play Again</source>
-        <translation>もう一度</translation>
+        <translation>もう一度プレイ</translation>
     </message>
     <message>
         <source>The game goes on without you. You can watch from here.</source>
@@ -3856,7 +3856,7 @@
     </message>
     <message>
         <source>SURR</source>
-        <translation>サレ</translation>
+        <translation>降参</translation>
     </message>
     <message>
         <source>SURRENDER</source>
@@ -3960,7 +3960,7 @@
     </message>
     <message>
         <source>You lost %1</source>
-        <translation>あなたは%1負け</translation>
+        <translation>あなたは%1の負け</translation>
     </message>
     <message>
         <source>You sit down at the next round.</source>
@@ -3984,7 +3984,7 @@
     </message>
     <message>
         <source>You won %1</source>
-        <translation>あなたは%1勝ち</translation>
+        <translation>あなたは%1の勝ち</translation>
     </message>
     <message>
         <source>choosing a bet</source>
@@ -4036,7 +4036,7 @@
     </message>
     <message>
         <source>Invite your friends, then press Play.</source>
-        <translation>友だちを招待してから「プレイ」を押してください。</translation>
+        <translation>フレンドを招待してから「プレイ」を押してください。</translation>
     </message>
     <message>
         <source>Join my Zanvik Cards poker table!</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Invite Friends</source>
-        <translation>友だちを招待</translation>
+        <translation>フレンドを招待</translation>
     </message>
     <message>
         <source>Online Table</source>
@@ -4060,11 +4060,11 @@
     </message>
     <message>
         <source>These friends get your invitation when you press Play.</source>
-        <translation>「プレイ」を押すと、これらの友だちに招待が届きます。</translation>
+        <translation>「プレイ」を押すと、これらのフレンドに招待が届きます。</translation>
     </message>
     <message>
         <source>No friends yet. Friends are the contacts of your online account who share their presence with you.</source>
-        <translation>まだ友だちがいません。友だちとは、在席状況をあなたと共有しているオンラインアカウントの連絡先です。</translation>
+        <translation>まだフレンドがいません。フレンドとは、在席状況をあなたと共有しているオンラインアカウントの連絡先です。</translation>
     </message>
     <message>
         <source>Setting up the table…</source>
@@ -4104,7 +4104,7 @@
     </message>
     <message>
         <source>Play poker online with the friends of your XMPP account. The password is kept in the desktop's keychain, never in the preferences.</source>
-        <translation>XMPP アカウントの友だちとオンラインでポーカーを遊べます。パスワードは環境設定ではなく、デスクトップのキーチェーンに保存されます。</translation>
+        <translation>XMPP アカウントのフレンドとオンラインでポーカーを遊べます。パスワードは環境設定ではなく、デスクトップのキーチェーンに保存されます。</translation>
     </message>
     <message>
         <source>Address</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Forget Account</source>
-        <translation>アカウントを削除</translation>
+        <translation>アカウント情報を消去</translation>
     </message>
     <message>
         <source>½ Pot</source>
@@ -4448,7 +4448,7 @@
     </message>
     <message>
         <source>No timer. The game starts when you press Start.</source>
-        <translation>タイマーなし。スタートを押すとゲームが始まります。</translation>
+        <translation>タイマーなし。「ゲーム開始」を押すとゲームが始まります。</translation>
     </message>
     <message>
         <source>Open seat</source>
@@ -4488,7 +4488,7 @@
     </message>
     <message>
         <source>Same network. Join, sit in for a computer player, or watch.</source>
-        <translation>同じネットワーク。参加する、コンピューターと交代する、または観戦する。</translation>
+        <translation>同じネットワーク。参加、コンピューターと交代、または観戦。</translation>
     </message>
     <message>
         <source>Sit in</source>
@@ -4612,11 +4612,11 @@
     </message>
     <message>
         <source>Start by itself after</source>
-        <translation>自動で開始するまで</translation>
+        <translation>自動開始までの時間</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation>しない</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>2 min</source>
@@ -4636,7 +4636,7 @@
     </message>
     <message>
         <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
-        <translation>オンラインの友だちが接続しました。空席にボットを加え、好きなときに「開始」を押してください。</translation>
+        <translation>オンラインのフレンドが接続しました。空席にボットを加え、好きなときに「ゲーム開始」を押してください。</translation>
     </message>
     <message>
         <source>Room service</source>
@@ -4788,11 +4788,11 @@
     </message>
     <message>
         <source>Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · D: draw · U: undo · H: hint · N: new game</source>
-        <translation>矢印: 移動 · スペース: 取る／置く（2回で自動） · Esc: 戻す · D: めくる · U: 元に戻す · H: ヒント · N: 新しいゲーム</translation>
+        <translation>矢印：移動 · スペース：取る／置く（2回で自動） · Esc：戻す · D：めくる · U：元に戻す · H：ヒント · N：新しいゲーム</translation>
     </message>
     <message>
         <source>Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · U: undo · H: hint · N: new game</source>
-        <translation>矢印: 移動 · スペース: 取る／置く（2回で自動） · Esc: 戻す · U: 元に戻す · H: ヒント · N: 新しいゲーム</translation>
+        <translation>矢印：移動 · スペース：取る／置く（2回で自動） · Esc：戻す · U：元に戻す · H：ヒント · N：新しいゲーム</translation>
     </message>
     <message numerus="yes">
         <source>%n cards</source>
@@ -4914,11 +4914,11 @@
     </message>
     <message>
         <source>%1  (%2 from the bottom)</source>
-        <translation>%1  (底札から %2)</translation>
+        <translation>%1（底札から %2）</translation>
     </message>
     <message>
         <source>%1 (you) · %2 (them)</source>
-        <translation>%1 (味方) · %2 (相手)</translation>
+        <translation>%1（味方） · %2（相手）</translation>
     </message>
     <message>
         <source>%1 declared by %2</source>
@@ -4978,11 +4978,11 @@
     </message>
     <message>
         <source>Banker: %1</source>
-        <translation>親: %1</translation>
+        <translation>親：%1</translation>
     </message>
     <message>
         <source>Banker: you</source>
-        <translation>親: あなた</translation>
+        <translation>親：あなた</translation>
     </message>
     <message>
         <source>Bury %1/%2</source>
@@ -5014,11 +5014,11 @@
     </message>
     <message>
         <source>Last trick: everyone's cards are shown.</source>
-        <translation>最後のトリック: 全員の手札が公開されます。</translation>
+        <translation>最後のトリック：全員の手札が公開されます。</translation>
     </message>
     <message>
         <source>Last trick: everyone's cards are shown. All of yours go.</source>
-        <translation>最後のトリック: 全員の手札が公開されます。手札をすべて出します。</translation>
+        <translation>最後のトリック：全員の手札が公開されます。手札をすべて出します。</translation>
     </message>
     <message>
         <source>Levels</source>
@@ -5106,7 +5106,7 @@
     </message>
     <message>
         <source>You took the bottom. Put 8 cards back (tap to pick).</source>
-        <translation>底札を取りました。8枚を戻してください(タップで選択)。</translation>
+        <translation>底札を取りました。8枚を戻してください（タップで選択）。</translation>
     </message>
     <message>
         <source>You win the match!</source>
@@ -5114,7 +5114,7 @@
     </message>
     <message>
         <source>Your lead: a single, pair, tractor, or a throw of top cards</source>
-        <translation>あなたのリード: シングル、ペア、トラクター、または上位札のスロー</translation>
+        <translation>あなたのリード：シングル、ペア、トラクター、または上位札のスロー</translation>
     </message>
     <message>
         <source>Your progress in the match will be lost.</source>
@@ -5213,11 +5213,11 @@
     </message>
     <message>
         <source>Pick cards first, then tap a row.</source>
-        <translation>先にカードを選んでから、列をタップしてください。</translation>
+        <translation>先にカードを選んでから、段をタップしてください。</translation>
     </message>
     <message>
         <source>Set all thirteen cards: 3 in front, 5 in the middle, 5 at the back.</source>
-        <translation>13枚すべてを置いてください：前に3枚、中に5枚、後ろに5枚。</translation>
+        <translation>13枚すべてを置いてください：フロントに3枚、ミドルに5枚、バックに5枚。</translation>
     </message>
     <message>
         <source>Time&apos;s up · set for you</source>
@@ -5265,7 +5265,7 @@
     </message>
     <message>
         <source>Tap cards, then a row. 3 in front, 5 in the middle, 5 at the back.</source>
-        <translation>カードをタップしてから列をタップ。前に3枚、中に5枚、後ろに5枚。</translation>
+        <translation>カードをタップしてから段をタップ。フロントに3枚、ミドルに5枚、バックに5枚。</translation>
     </message>
     <message>
         <source>You lose the round</source>
@@ -5553,21 +5553,21 @@
         <source>Pick up to %n friends. They get your invitation when you press Play.</source>
         <comment>Pick up to 1 friend. They get your invitation when you press Play.</comment>
         <translation>
-            <numerusform>友だちを最大 %n 人まで選んでください。「プレイ」を押すと招待が届きます。</numerusform>
+            <numerusform>フレンドを最大 %n 人まで選んでください。「プレイ」を押すと招待が届きます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Tap the row for the %n selected cards.</source>
         <comment>Tap the row for the 1 selected card.</comment>
         <translation>
-            <numerusform>選んだ%n枚を置く列をタップしてください。</numerusform>
+            <numerusform>選んだ%n枚を置く段をタップしてください。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n shots</source>
         <comment>1 shot</comment>
         <translation>
-            <numerusform>打槍 %n</numerusform>
+            <numerusform>シュート %n回</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5588,14 +5588,14 @@
         <source>%n bombs ×%1</source>
         <comment>1 bomb ×%1</comment>
         <translation>
-            <numerusform>ボム%n回 ×%1</numerusform>
+            <numerusform>爆弾%n回 ×%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>(%n bombs)</source>
         <comment>(1 bomb)</comment>
         <translation>
-            <numerusform>（ボム %n 回）</numerusform>
+            <numerusform>（爆弾 %n 回）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5623,7 +5623,7 @@
         <source>Pick exactly %n cards to put in the bottom (%1 picked).</source>
         <comment>Pick exactly 1 card to put in the bottom (%1 picked).</comment>
         <translation>
-            <numerusform>底札にするカードをちょうど%n枚選んでください(%1枚選択中)。</numerusform>
+            <numerusform>底札にするカードをちょうど%n枚選んでください（%1枚選択中）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5721,14 +5721,14 @@
         <source>Out of %n players.</source>
         <comment>Out of 1 player.</comment>
         <translation>
-            <numerusform>%n人中。</numerusform>
+            <numerusform>参加者は%n人でした。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Out of %n players</source>
         <comment>Out of 1 player</comment>
         <translation>
-            <numerusform>%n人中</numerusform>
+            <numerusform>参加者%n人中</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5805,6 +5805,14 @@
     <message>
         <source>LV</source>
         <translation>Lv</translation>
+        <source>Play</source>
+        <comment>start the online table</comment>
+        <translation>プレイ</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>start the replay</comment>
+        <translation>再生</translation>
     </message>
 </context>
 </TS>

@@ -5805,6 +5805,14 @@
     <message>
         <source>LV</source>
         <translation>Lv</translation>
+        <source>Play</source>
+        <comment>start the online table</comment>
+        <translation>플레이</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>start the replay</comment>
+        <translation>재생</translation>
     </message>
 </context>
 </TS>

@@ -5805,6 +5805,14 @@
     <message>
         <source>LV</source>
         <translation>等级</translation>
+        <source>Play</source>
+        <comment>start the online table</comment>
+        <translation>开始游戏</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>start the replay</comment>
+        <translation>播放</translation>
     </message>
 </context>
 </TS>

@@ -5805,6 +5805,14 @@
     <message>
         <source>LV</source>
         <translation>等級</translation>
+        <source>Play</source>
+        <comment>start the online table</comment>
+        <translation>開始遊戲</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <comment>start the replay</comment>
+        <translation>播放</translation>
     </message>
 </context>
 </TS>

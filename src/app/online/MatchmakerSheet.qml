@@ -166,7 +166,7 @@ ZVSheet {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 220
                 kind: PrimaryButton.Kind.Gold
-                text: sheet.busy ? qsTr("Setting up the table…") : qsTr("Play")
+                text: sheet.busy ? qsTr("Setting up the table…") : qsTr("Play", "start the online table")
                 enabled: !sheet.busy && (sheet.fixed.length > 0 || sheet.picked.length > 0)
                 opacity: enabled ? 1 : 0.5
                 onClicked: if (sheet.model) sheet.model.play(sheet.picked)

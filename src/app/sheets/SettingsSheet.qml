@@ -132,8 +132,12 @@ ZVSheet {
                     id: accountSection
                     objectName: "onlineAccountSection"
                     title: qsTr("Online account")
-                    footnote: qsTr("Play poker online with the friends of your XMPP account. The password is kept in the desktop's keychain, never in the preferences.") + " "
-                              + qsTr("Tables are hosted on your server's room service; name another one only if it is not found.")
+                    // Two sentences, joined by a space unless the first ends with a full-width stop.
+                    footnote: {
+                        const account = qsTr("Play poker online with the friends of your XMPP account. The password is kept in the desktop's keychain, never in the preferences.")
+                        return account + (account.endsWith("\u3002") ? "" : " ")
+                               + qsTr("Tables are hosted on your server's room service; name another one only if it is not found.")
+                    }
                     readonly property QtObject center: typeof onlineCenter !== "undefined" ? onlineCenter : null
                     property bool roomServiceRefused: false
 

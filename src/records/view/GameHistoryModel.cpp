@@ -185,7 +185,11 @@ bool GameHistoryModel::openReplay(QObject* replayModel, const QString& id) const
 QString GameHistoryModel::startedText(double referenceSeconds, const QLocale& locale, const QTimeZone& zone) {
     const QDateTime when = QDateTime::fromSecsSinceEpoch(
         static_cast<qint64>(unixSecondsFromReference(referenceSeconds)), zone);
-    return locale.toString(when.date(), abbreviatedDatePattern(locale)) + QStringLiteral(", ") +
+    const QString date = locale.toString(when.date(), abbreviatedDatePattern(locale));
+    // A date that ends in a Han or Hangul character ("日", "일") is followed by
+    // a space, not a comma.
+    const bool endsInIdeograph = !date.isEmpty() && date.back().unicode() >= 0x2E80;
+    return date + (endsInIdeograph ? QStringLiteral(" ") : QStringLiteral(", ")) +
            locale.toString(when.time(), QLocale::ShortFormat);
 }
 

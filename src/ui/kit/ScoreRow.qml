@@ -41,6 +41,9 @@ Item {
             text: root.detail
             textFormat: Text.PlainText
             font.pixelSize: 12
+            // A long detail shrinks a little before it is cut short.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
             color: Qt.rgba(1, 1, 1, 0.6)
             elide: Text.ElideRight
             Layout.fillWidth: true

@@ -202,7 +202,7 @@ Item {
                 kind: PrimaryButton.Kind.Gold
                 symbol: root.model && root.model.playing ? "pause.fill" : "play.fill"
                 symbolSize: 18
-                text: root.model && root.model.playing ? qsTr("Pause") : qsTr("Play")
+                text: root.model && root.model.playing ? qsTr("Pause") : qsTr("Play", "start the replay")
                 Layout.fillWidth: true
                 onClicked: root.model.togglePlay()
             }

@@ -385,7 +385,11 @@ TEST(GameHistoryDates, StartDatesReadInTheLocale) {
     const QString german = GameHistoryModel::startedText(when, QLocale(QStringLiteral("de_DE")), utc);
     EXPECT_EQ(german, QStringLiteral("15. Jan. 2026, 09:05")) << german.toStdString();
     const QString japanese = GameHistoryModel::startedText(when, QLocale(QStringLiteral("ja_JP")), utc);
-    EXPECT_TRUE(japanese.startsWith(QStringLiteral("2026年1月15日"))) << japanese.toStdString();
+    EXPECT_TRUE(japanese.startsWith(QStringLiteral("2026年1月15日 "))) << japanese.toStdString();
+    for (const char* name : {"ja_JP", "ko_KR", "zh_CN", "zh_TW"}) {
+        const QString cjk = GameHistoryModel::startedText(when, QLocale(QString::fromLatin1(name)), utc);
+        EXPECT_FALSE(cjk.contains(QLatin1Char(','))) << name << ": " << cjk.toStdString();
+    }
 }
 
 }  // namespace
