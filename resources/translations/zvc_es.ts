@@ -3993,7 +3993,7 @@
     </message>
     <message>
         <source>choosing a bet</source>
-        <translation>elige su apuesta</translation>
+        <translation>eligiendo apuesta</translation>
     </message>
     <message>
         <source>hole card</source>

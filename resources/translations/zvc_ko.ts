@@ -2072,7 +2072,7 @@
     </message>
     <message>
         <source>Texas Hold&apos;em and Twenty-One: tournaments, cash tables and the dealer&apos;s table, with the computer or friends nearby.</source>
-        <translation>텍사스 홀덤과 트웬티원: 토너먼트, 캐시 테이블, 딜러 테이블. 컴퓨터와 또는 근처의 친구와 함께.</translation>
+        <translation>텍사스 홀덤과 트웬티원: 토너먼트, 캐시 테이블, 딜러 테이블. 컴퓨터나 근처의 친구와 함께 즐기세요.</translation>
     </message>
     <message>
         <source>Pick a door. Every room plays differently.</source>
@@ -5066,7 +5066,7 @@
     </message>
     <message>
         <source>Nobody has declared yet. Anyone holding a %1 may name the trump suit.</source>
-        <translation>아직 아무도 선언하지 않았습니다. %1을(를) 가진 사람은 누구나 트럼프 무늬를 정할 수 있습니다.</translation>
+        <translation>아직 아무도 선언하지 않았습니다. %1 카드가 있으면 누구나 트럼프 무늬를 정할 수 있습니다.</translation>
     </message>
     <message>
         <source>Overturn</source>
@@ -5098,7 +5098,7 @@
     </message>
     <message>
         <source>You hold a %1: declare it to name the trump suit.</source>
-        <translation>%1을(를) 가지고 있습니다. 선언하면 트럼프 무늬를 정할 수 있습니다.</translation>
+        <translation>%1 카드가 있습니다. 선언하면 트럼프 무늬를 정할 수 있습니다.</translation>
     </message>
     <message>
         <source>You take it</source>
@@ -5190,15 +5190,15 @@
     </message>
     <message>
         <source>FRONT</source>
-        <translation>앞줄</translation>
+        <translation>앞</translation>
     </message>
     <message>
         <source>MIDDLE</source>
-        <translation>가운데줄</translation>
+        <translation>중간</translation>
     </message>
     <message>
         <source>BACK</source>
-        <translation>뒷줄</translation>
+        <translation>뒤</translation>
     </message>
     <message>
         <source>Foul</source>

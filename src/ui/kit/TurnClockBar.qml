@@ -135,7 +135,7 @@ Item {
                 Text {
                     id: moreText
                     anchors.centerIn: parent
-                    text: "+15s"
+                    text: "+" + qsTr("%1s").arg(15)
                     textFormat: Text.PlainText
                     font.family: "Noto Serif"
                     font.weight: Font.Black
