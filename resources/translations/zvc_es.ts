@@ -393,11 +393,11 @@
     </message>
     <message>
         <source>%1-high Straight</source>
-        <translation>Escalera al %1</translation>
+        <translation>Escalera hasta %1</translation>
     </message>
     <message>
         <source>%1-high Flush</source>
-        <translation>Color al %1</translation>
+        <translation>Color, carta alta %1</translation>
     </message>
     <message>
         <source>%1 full of %2</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>%1-high Straight Flush</source>
-        <translation>Escalera de color al %1</translation>
+        <translation>Escalera de color hasta %1</translation>
     </message>
     <message>
         <source>High Card</source>
@@ -2353,7 +2353,7 @@
     </message>
     <message>
         <source>4 players. Shed your cards first. 2 is the highest card.</source>
-        <translation>4 jugadores. Deshazte de tus cartas primero. El 2 es la carta más alta.</translation>
+        <translation>4 jugadores. Sé el primero en quedarte sin cartas. El 2 es la carta más alta.</translation>
     </message>
     <message>
         <source>3 players. Bid to be the landlord against two peasants. Bombs and the rocket.</source>
@@ -4925,7 +4925,7 @@
     </message>
     <message>
         <source>%1 (you) · %2 (them)</source>
-        <translation>%1 (vosotros) · %2 (rivales)</translation>
+        <translation>%1 (tu equipo) · %2 (rivales)</translation>
     </message>
     <message>
         <source>%1 declared by %2</source>

@@ -2740,7 +2740,7 @@
     </message>
     <message>
         <source>Played</source>
-        <translation>플레이</translation>
+        <translation>플레이 횟수</translation>
     </message>
     <message>
         <source>Win rate</source>
