@@ -2253,7 +2253,7 @@
     </message>
     <message>
         <source>Won</source>
-        <translation>Ganada</translation>
+        <translation>Ganadas</translation>
     </message>
     <message>
         <source>Lost</source>
