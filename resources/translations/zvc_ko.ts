@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Beat the dealer to 21. Computer players fill the other seats.</source>
-        <translation>21을 향해 딜러를 이기세요. 나머지 자리는 컴퓨터 플레이어가 채웁니다.</translation>
+        <translation>21을 넘지 않고 딜러를 이기세요. 나머지 자리는 컴퓨터 플레이어가 채웁니다.</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -2360,7 +2360,7 @@
     </message>
     <message>
         <source>Beat the dealer to 21. Double, split, insurance. Blackjack pays 3 to 2.</source>
-        <translation>21을 향해 딜러를 이기세요. 더블, 스플릿, 인슈어런스. 블랙잭은 3 대 2로 지급합니다.</translation>
+        <translation>21을 넘지 않고 딜러를 이기세요. 더블, 스플릿, 인슈어런스. 블랙잭은 3 대 2로 지급합니다.</translation>
     </message>
     <message>
         <source>Concourse</source>
@@ -3028,7 +3028,7 @@
     </message>
     <message>
         <source>Everyone left has won something.</source>
-        <translation>남은 모두가 무언가를 땄습니다.</translation>
+        <translation>남은 플레이어는 모두 상금을 확보했습니다.</translation>
     </message>
     <message>
         <source>Two players left.</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Forget Account</source>
-        <translation>계정 삭제</translation>
+        <translation>계정 정보 지우기</translation>
     </message>
     <message>
         <source>½ Pot</source>
