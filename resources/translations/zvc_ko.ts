@@ -3604,7 +3604,7 @@
     </message>
     <message>
         <source>· need %1</source>
-        <translation>· 필요 %1</translation>
+        <translation>· 필요 승률 %1</translation>
     </message>
     <message>
         <source>Ask %1 for the seat</source>
