@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Cash table.</source>
-        <translation>Mesa de efectivo.</translation>
+        <translation>Mesa de cash.</translation>
     </message>
     <message>
         <source>Sit &amp; Go.</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Beat the dealer to 21. Computer players fill the other seats.</source>
-        <translation>Gana al crupier hasta 21. Jugadores del ordenador ocupan los demás asientos.</translation>
+        <translation>Gana a la banca sin pasarte de 21. El ordenador ocupa los demás asientos.</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -393,11 +393,11 @@
     </message>
     <message>
         <source>%1-high Straight</source>
-        <translation>Escalera al %1</translation>
+        <translation>Escalera hasta %1</translation>
     </message>
     <message>
         <source>%1-high Flush</source>
-        <translation>Color al %1</translation>
+        <translation>Color, carta alta %1</translation>
     </message>
     <message>
         <source>%1 full of %2</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>%1-high Straight Flush</source>
-        <translation>Escalera de color al %1</translation>
+        <translation>Escalera de color hasta %1</translation>
     </message>
     <message>
         <source>High Card</source>
@@ -677,11 +677,11 @@
     </message>
     <message>
         <source>Jackpot Winner</source>
-        <translation>Ganador del bote</translation>
+        <translation>Ganador del jackpot</translation>
     </message>
     <message>
         <source>Win a Jackpot game.</source>
-        <translation>Gana una partida de Bote.</translation>
+        <translation>Gana una partida Jackpot.</translation>
     </message>
     <message>
         <source>Lucky Spin</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>Spin a jackpot of ×25 or more.</source>
-        <translation>Saca un bote de ×25 o más.</translation>
+        <translation>Saca un jackpot de ×25 o más.</translation>
     </message>
     <message>
         <source>Jade</source>
@@ -897,7 +897,7 @@
     </message>
     <message>
         <source>There is no computer player to take the seat from.</source>
-        <translation>No hay ningún jugador de la computadora cuyo asiento puedas ocupar.</translation>
+        <translation>No hay ningún jugador del ordenador cuyo asiento puedas ocupar.</translation>
     </message>
     <message>
         <source>The connection to the host was lost.</source>
@@ -1077,11 +1077,11 @@
     </message>
     <message>
         <source>A deal</source>
-        <translation>Una mano</translation>
+        <translation>Un reparto</translation>
     </message>
     <message>
         <source>What is trump</source>
-        <translation>Qué es triunfo</translation>
+        <translation>Qué son los triunfos</translation>
     </message>
     <message>
         <source>Leading and following</source>
@@ -1097,7 +1097,7 @@
     </message>
     <message>
         <source>Insurance and the peek</source>
-        <translation>Seguro y vistazo</translation>
+        <translation>El seguro y la carta tapada</translation>
     </message>
     <message>
         <source>Splitting</source>
@@ -1125,7 +1125,7 @@
     </message>
     <message>
         <source>Royalties</source>
-        <translation>Bonificaciones</translation>
+        <translation>Royalties</translation>
     </message>
     <message>
         <source>Fantasyland</source>
@@ -1441,11 +1441,11 @@
     </message>
     <message>
         <source>5. The dealer turns the hole card and draws until 17 or more, standing on a soft 17. A higher total than the dealer's wins even money; equal totals push.</source>
-        <translation>5. La banca descubre su carta oculta y pide hasta llegar a 17 o más, plantándose con un 17 blando. Un total mayor que el de la banca gana lo apostado; los totales iguales empatan.</translation>
+        <translation>5. La banca descubre su carta tapada y pide hasta llegar a 17 o más, plantándose con un 17 blando. Un total mayor que el de la banca cobra lo apostado; los totales iguales empatan.</translation>
     </message>
     <message>
         <source>When the dealer shows an ace, you may insure for half your bet; insurance pays 2 to 1 if the dealer has blackjack. The dealer peeks under an ace or a ten, so a dealer blackjack ends the round before anyone doubles or splits.</source>
-        <translation>Cuando la banca muestra un as, puedes asegurarte por la mitad de tu apuesta; el seguro paga 2 a 1 si la banca tiene blackjack. La banca mira bajo un as o un diez, así que un blackjack de la banca termina la ronda antes de que nadie doble o divida.</translation>
+        <translation>Cuando la banca muestra un as, puedes asegurarte por la mitad de tu apuesta; el seguro paga 2 a 1 si la banca tiene blackjack. Con un as o un diez a la vista, la banca mira su carta tapada, así que un blackjack de la banca termina la ronda antes de que nadie doble o divida.</translation>
     </message>
     <message>
         <source>Any two cards of the same value may be split, up to four hands. Split aces get one card each, and a 21 after a split is not a blackjack. Doubling after a split is allowed; surrendering after a split is not.</source>
@@ -1465,7 +1465,7 @@
     </message>
     <message>
         <source>Every two players compare row against row, one point for each row won. Winning all three rows against someone is a **shot** (打槍) and doubles the points; shooting all three opponents is a **home run** (全壘打) and doubles everything again.</source>
-        <translation>Cada par de jugadores compara fila contra fila, un punto por fila ganada. Ganar las tres filas a alguien es un **disparo** (打槍) y dobla los puntos; disparar a los tres rivales es un **jonrón** (全壘打) y vuelve a doblarlo todo.</translation>
+        <translation>Cada par de jugadores compara fila contra fila, un punto por fila ganada. Ganar las tres filas a alguien es un **disparo** (打槍) y dobla los puntos; disparar a los tres rivales es un **home run** (全壘打) y vuelve a doblarlo todo.</translation>
     </message>
     <message>
         <source>Some rows are worth more when they win: three of a kind in front 3, a full house in the middle 2, four of a kind in the middle 8 or at the back 4, a straight flush in the middle 10 or at the back 5.</source>
@@ -1497,7 +1497,7 @@
     </message>
     <message>
         <source>3. Rows are compared as in Thirteen: a point per row, and three more for a **scoop** (all three rows). A foul loses every row and pays the other side's royalties too.</source>
-        <translation>3. Las filas se comparan como en Trece: un punto por fila y tres más por un **scoop** (las tres filas). Una falta pierde todas las filas y además paga las bonificaciones del otro.</translation>
+        <translation>3. Las filas se comparan como en Trece: un punto por fila y tres más por un **scoop** (las tres filas). Una falta pierde todas las filas y además paga los royalties del otro.</translation>
     </message>
     <message>
         <source>Bonuses paid whatever the opponent holds (both players collect theirs, the difference changes hands):</source>
@@ -1649,7 +1649,7 @@
     </message>
     <message>
         <source>Watching the computers</source>
-        <translation>Mirando a la computadora</translation>
+        <translation>Mirando al ordenador</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -1713,7 +1713,7 @@
     </message>
     <message>
         <source>Beat the %1 or pass.</source>
-        <translation>Supera: %1, o pasa.</translation>
+        <translation>Supera la jugada (%1) o pasa.</translation>
     </message>
     <message>
         <source>That play is not available.</source>
@@ -1769,7 +1769,7 @@
     </message>
     <message>
         <source>Beat the %1, or pass</source>
-        <translation>Supera: %1, o pasa</translation>
+        <translation>Supera la jugada (%1) o pasa</translation>
     </message>
     <message>
         <source>Autopilot is playing for you…</source>
@@ -1809,7 +1809,7 @@
     </message>
     <message>
         <source>A computer player takes your seat.</source>
-        <translation>Un jugador de la computadora ocupa tu asiento.</translation>
+        <translation>Un jugador del ordenador ocupa tu asiento.</translation>
     </message>
     <message>
         <source>The table closes for everyone.</source>
@@ -1821,7 +1821,7 @@
     </message>
     <message>
         <source>out</source>
-        <translation>fuera</translation>
+        <translation>sin cartas</translation>
     </message>
     <message>
         <source>A sharp player would pass here.</source>
@@ -1917,7 +1917,7 @@
     </message>
     <message>
         <source>A replay shows the whole match again from the recorded cards, play by play. Nothing is guessed and no computer player is asked: it is exactly what happened.</source>
-        <translation>Una repetición vuelve a mostrar todo el encuentro a partir de las cartas grabadas, jugada a jugada. No se adivina nada ni se consulta a ningún jugador de la computadora: es exactamente lo que pasó.</translation>
+        <translation>Una repetición vuelve a mostrar todo el encuentro a partir de las cartas grabadas, jugada a jugada. No se adivina nada ni se consulta a ningún jugador del ordenador: es exactamente lo que pasó.</translation>
     </message>
     <message>
         <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a deal number to start that deal.</source>
@@ -2005,7 +2005,7 @@
     </message>
     <message>
         <source>A replay shows the whole game again from the recorded cards, play by play. Nothing is guessed and no computer player is asked: it is exactly what happened.</source>
-        <translation>Una repetición vuelve a mostrar toda la partida a partir de las cartas grabadas, jugada a jugada. No se adivina nada ni se consulta a ningún jugador de la computadora: es exactamente lo que pasó.</translation>
+        <translation>Una repetición vuelve a mostrar toda la partida a partir de las cartas grabadas, jugada a jugada. No se adivina nada ni se consulta a ningún jugador del ordenador: es exactamente lo que pasó.</translation>
     </message>
     <message>
         <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a round number to start that round.</source>
@@ -2025,7 +2025,7 @@
     </message>
     <message>
         <source>Watch the Computers Play</source>
-        <translation>Ver jugar a la computadora</translation>
+        <translation>Ver jugar al ordenador</translation>
     </message>
     <message>
         <source>Pick a game and sit back. Pause, speed it up, or take a seat any time.</source>
@@ -2073,11 +2073,11 @@
     </message>
     <message>
         <source>Solitaire, Big Two, Dou Dizhu, Shengji and Chinese Poker. Play the computer, or set up a table and let friends nearby join.</source>
-        <translation>Solitario, Big Two, Dou Dizhu, Shengji y póker chino. Juega contra el ordenador o abre una mesa para que se unan amigos cercanos.</translation>
+        <translation>Solitario, Big Two, Dou Dizhu, Shengji y póquer chino. Juega contra el ordenador o abre una mesa para que se unan amigos cercanos.</translation>
     </message>
     <message>
         <source>Texas Hold&apos;em and Twenty-One: tournaments, cash tables and the dealer&apos;s table, with the computer or friends nearby.</source>
-        <translation>Texas Hold&apos;em y Veintiuno: torneos, mesas de efectivo y la mesa del crupier, contra el ordenador o con amigos cercanos.</translation>
+        <translation>Texas Hold&apos;em y Veintiuno: torneos, mesas de cash y la mesa del crupier, contra el ordenador o con amigos cercanos.</translation>
     </message>
     <message>
         <source>Pick a door. Every room plays differently.</source>
@@ -2253,7 +2253,7 @@
     </message>
     <message>
         <source>Won</source>
-        <translation>Ganada</translation>
+        <translation>Ganadas</translation>
     </message>
     <message>
         <source>Lost</source>
@@ -2353,7 +2353,7 @@
     </message>
     <message>
         <source>4 players. Shed your cards first. 2 is the highest card.</source>
-        <translation>4 jugadores. Deshazte de tus cartas primero. El 2 es la carta más alta.</translation>
+        <translation>4 jugadores. Sé el primero en quedarte sin cartas. El 2 es la carta más alta.</translation>
     </message>
     <message>
         <source>3 players. Bid to be the landlord against two peasants. Bombs and the rocket.</source>
@@ -2365,7 +2365,7 @@
     </message>
     <message>
         <source>Beat the dealer to 21. Double, split, insurance. Blackjack pays 3 to 2.</source>
-        <translation>Gana al crupier hasta 21. Doblar, dividir, seguro. El blackjack paga 3 a 2.</translation>
+        <translation>Gana a la banca sin pasarte de 21. Doblar, dividir, seguro. El blackjack paga 3 a 2.</translation>
     </message>
     <message>
         <source>Concourse</source>
@@ -2373,7 +2373,7 @@
     </message>
     <message>
         <source>Play the computer now, or wait for friends nearby to join. Empty seats are played by the computer.</source>
-        <translation>Juega ahora contra la computadora o espera a que se unan amigos cercanos. La computadora ocupa los asientos vacíos.</translation>
+        <translation>Juega ya contra el ordenador o espera a que se unan amigos cercanos. El ordenador ocupa los asientos vacíos.</translation>
     </message>
     <message>
         <source>Resume %1</source>
@@ -2389,11 +2389,11 @@
     </message>
     <message>
         <source>Sit &amp; Go tournaments and cash tables</source>
-        <translation>Torneos Sit &amp; Go y mesas de efectivo</translation>
+        <translation>Torneos Sit &amp; Go y mesas de cash</translation>
     </message>
     <message>
         <source>Play the computer</source>
-        <translation>Juega contra la computadora</translation>
+        <translation>Juega contra el ordenador</translation>
     </message>
     <message>
         <source>Start a game right away.</source>
@@ -2417,11 +2417,11 @@
     </message>
     <message>
         <source>Place your bet.</source>
-        <translation>Haga su apuesta.</translation>
+        <translation>Haz tu apuesta.</translation>
     </message>
     <message>
         <source>Here are some fresh chips.</source>
-        <translation>Aquí tiene fichas nuevas.</translation>
+        <translation>Aquí tienes fichas nuevas.</translation>
     </message>
     <message>
         <source>New shoe.</source>
@@ -2441,7 +2441,7 @@
     </message>
     <message>
         <source>No blackjack. Play on.</source>
-        <translation>No hay blackjack. Sigan jugando.</translation>
+        <translation>No hay blackjack. Seguimos.</translation>
     </message>
     <message>
         <source>Dealer busts.</source>
@@ -2461,7 +2461,7 @@
     </message>
     <message>
         <source>Not enough chips to split.</source>
-        <translation>No hay fichas suficientes para separar.</translation>
+        <translation>No hay fichas suficientes para dividir.</translation>
     </message>
     <message>
         <source>Not enough chips for insurance.</source>
@@ -2473,7 +2473,7 @@
     </message>
     <message>
         <source>Too many.</source>
-        <translation>Demasiado.</translation>
+        <translation>Te has pasado de 21.</translation>
     </message>
     <message>
         <source>Twenty-one!</source>
@@ -2481,7 +2481,7 @@
     </message>
     <message>
         <source>Time's up · stand</source>
-        <translation>Se acabó el tiempo · se planta</translation>
+        <translation>Se acabó el tiempo · te plantas</translation>
     </message>
     <message>
         <source>Blackjack · +%1</source>
@@ -2689,7 +2689,7 @@
     </message>
     <message>
         <source>Sharp</source>
-        <translation>Agudo</translation>
+        <translation>Experto</translation>
     </message>
     <message>
         <source>30 seconds</source>
@@ -2745,7 +2745,7 @@
     </message>
     <message>
         <source>Played</source>
-        <translation>Jugadas</translation>
+        <translation>Partidas jugadas</translation>
     </message>
     <message>
         <source>Win rate</source>
@@ -2865,7 +2865,7 @@
     </message>
     <message>
         <source>Recording is off until you turn it on. Games against the computer that you only watch are never recorded.</source>
-        <translation>La grabación está desactivada hasta que la actives. Las partidas de la computadora que solo miras nunca se graban.</translation>
+        <translation>La grabación está desactivada hasta que la actives. Las partidas del ordenador que solo miras nunca se graban.</translation>
     </message>
     <message>
         <source>Record my games</source>
@@ -2885,7 +2885,7 @@
     </message>
     <message>
         <source>Odds coach</source>
-        <translation>Entrenador de probabilidades</translation>
+        <translation>Asesor de probabilidades</translation>
     </message>
     <message>
         <source>Shows your chance to win and whether the price to call is worth it.</source>
@@ -2941,11 +2941,11 @@
     </message>
     <message>
         <source>Raise before the flop</source>
-        <translation>Subida antes del flop</translation>
+        <translation>Subidas antes del flop</translation>
     </message>
     <message>
         <source>See the flop</source>
-        <translation>Ves el flop</translation>
+        <translation>Flops vistos</translation>
     </message>
     <message>
         <source>Raises per call after the flop</source>
@@ -2953,7 +2953,7 @@
     </message>
     <message>
         <source>Showdowns won</source>
-        <translation>Enfrentamientos ganados</translation>
+        <translation>Showdowns ganados</translation>
     </message>
     <message>
         <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
@@ -3081,7 +3081,7 @@
     </message>
     <message>
         <source>A big one!</source>
-        <translation>¡Uno grande!</translation>
+        <translation>¡Premio gordo!</translation>
     </message>
     <message>
         <source>Let&apos;s play!</source>
@@ -3177,7 +3177,7 @@
     </message>
     <message>
         <source>Daily</source>
-        <translation>Diario</translation>
+        <translation>Del día</translation>
     </message>
     <message>
         <source>New best time!</source>
@@ -3309,7 +3309,7 @@
     </message>
     <message>
         <source>ALL IN</source>
-        <translation>ALL IN</translation>
+        <translation>ALL-IN</translation>
     </message>
     <message>
         <source>Says %1</source>
@@ -3413,7 +3413,7 @@
     </message>
     <message>
         <source>%1 splits</source>
-        <translation>%1 separa</translation>
+        <translation>%1 divide</translation>
     </message>
     <message>
         <source>%1 stands</source>
@@ -3469,7 +3469,7 @@
     </message>
     <message>
         <source>Basic strategy says: split.</source>
-        <translation>La estrategia básica dice: separar.</translation>
+        <translation>La estrategia básica dice: dividir.</translation>
     </message>
     <message>
         <source>Basic strategy says: stand.</source>
@@ -3505,23 +3505,23 @@
     </message>
     <message>
         <source>You are %1 in chips.</source>
-        <translation>Eres %1 en fichas.</translation>
+        <translation>Vas %1 en fichas.</translation>
     </message>
     <message>
         <source>You are %1 in chips · below the average.</source>
-        <translation>Eres %1 en fichas · por debajo de la media.</translation>
+        <translation>Vas %1 en fichas · por debajo de la media.</translation>
     </message>
     <message>
         <source>You are %1 in chips · above the average.</source>
-        <translation>Eres %1 en fichas · por encima de la media.</translation>
+        <translation>Vas %1 en fichas · por encima de la media.</translation>
     </message>
     <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
-        <translation>Los premios de dinero ficticio son XP. %1 XP en total.</translation>
+        <translation>Los premios de dinero de juego son XP. %1 XP en total.</translation>
     </message>
     <message>
         <source>Jackpot ×%1: the %2 XP pool becomes %3 XP. A spin this big comes up 1 in %4.</source>
-        <translation>Bote ×%1: el fondo de %2 XP pasa a %3 XP. Un giro así sale 1 de cada %4.</translation>
+        <translation>Jackpot ×%1: el fondo de %2 XP pasa a %3 XP. Un giro así sale 1 de cada %4.</translation>
     </message>
     <message>
         <source>Blinds stay at %1 / %2. Rebuy for %3 when you run out. Nothing is paid out; play as long as you like.</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>Sit in for a computer player</source>
-        <translation>Ocupar el sitio de un jugador de la computadora</translation>
+        <translation>Ocupar el sitio de un jugador del ordenador</translation>
     </message>
     <message>
         <source>Deal Now</source>
@@ -3665,11 +3665,11 @@
     </message>
     <message>
         <source>Jackpot</source>
-        <translation>Bote</translation>
+        <translation>Jackpot</translation>
     </message>
     <message>
         <source>Jackpot ×%1</source>
-        <translation>Bote ×%1</translation>
+        <translation>Jackpot ×%1</translation>
     </message>
     <message>
         <source>%1 · nearby</source>
@@ -3877,7 +3877,7 @@
     </message>
     <message>
         <source>Split</source>
-        <translation>Separar</translation>
+        <translation>Dividir</translation>
     </message>
     <message>
         <source>Stand</source>
@@ -3893,7 +3893,7 @@
     </message>
     <message>
         <source>Tap chips to bet, then Deal.</source>
-        <translation>Toca las fichas para apostar y luego Repartir.</translation>
+        <translation>Toca las fichas para apostar y luego pulsa Repartir.</translation>
     </message>
     <message>
         <source>The cards are dealt.</source>
@@ -3913,7 +3913,7 @@
     </message>
     <message>
         <source>The dealer's hole card stays face down until the dealer turns it over. Use Peek to see it from the start.</source>
-        <translation>La carta tapada de la banca sigue boca abajo hasta que la banca la da la vuelta. Usa «Ver» para verla desde el principio.</translation>
+        <translation>La carta tapada de la banca sigue boca abajo hasta que la banca la descubre. Usa «Ver» para verla desde el principio.</translation>
     </message>
     <message>
         <source>There is no stored Blackjack replay yet. Turn on recording in the settings and play a round.</source>
@@ -3973,7 +3973,7 @@
     </message>
     <message>
         <source>You split</source>
-        <translation>Separas</translation>
+        <translation>Divides</translation>
     </message>
     <message>
         <source>You stand</source>
@@ -3993,7 +3993,7 @@
     </message>
     <message>
         <source>choosing a bet</source>
-        <translation>elige su apuesta</translation>
+        <translation>eligiendo apuesta</translation>
     </message>
     <message>
         <source>hole card</source>
@@ -4229,7 +4229,7 @@
     </message>
     <message>
         <source>6. Showdown: the best hand wins the pot.</source>
-        <translation>6. Enfrentamiento: la mejor mano gana el bote.</translation>
+        <translation>6. Showdown: la mejor mano gana el bote.</translation>
     </message>
     <message>
         <source>Your choices</source>
@@ -4365,7 +4365,7 @@
     </message>
     <message>
         <source>A computer player keeps your seat for a while. You are put back in it when the table is found.</source>
-        <translation>Un jugador de la computadora guarda tu asiento un rato. Vuelves a él cuando se encuentre la mesa.</translation>
+        <translation>Un jugador del ordenador guarda tu asiento un rato. Vuelves a él cuando se encuentre la mesa.</translation>
     </message>
     <message>
         <source>Across from you</source>
@@ -4373,7 +4373,7 @@
     </message>
     <message>
         <source>Add computer</source>
-        <translation>Añadir computadora</translation>
+        <translation>Añadir ordenador</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -4401,7 +4401,7 @@
     </message>
     <message>
         <source>Computer player</source>
-        <translation>Jugador de la computadora</translation>
+        <translation>Jugador del ordenador</translation>
     </message>
     <message>
         <source>Connecting…</source>
@@ -4413,7 +4413,7 @@
     </message>
     <message>
         <source>Empty seats get computer players when you start.</source>
-        <translation>Los asientos vacíos reciben jugadores de la computadora al empezar.</translation>
+        <translation>Al empezar, el ordenador ocupa los asientos vacíos.</translation>
     </message>
     <message>
         <source>Find the table again</source>
@@ -4421,7 +4421,7 @@
     </message>
     <message>
         <source>Full match · to Ace</source>
-        <translation>Partida completa · hasta el As</translation>
+        <translation>Partida completa · hasta el as</translation>
     </message>
     <message>
         <source>Host</source>
@@ -4473,7 +4473,7 @@
     </message>
     <message>
         <source>People nearby see this table under Tables nearby in the Card Room, on the same network. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
-        <translation>La gente cercana ve esta mesa en Mesas cercanas de la Sala de cartas, en la misma red. Los asientos vacíos van a jugadores de la computadora al empezar, y quien llegue después puede ocupar uno, o mirar.</translation>
+        <translation>La gente cercana ve esta mesa en Mesas cercanas de la Sala de cartas, en la misma red. Al empezar, el ordenador ocupa los asientos vacíos, y quien llegue después puede ocupar uno o mirar.</translation>
     </message>
     <message>
         <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
@@ -4493,7 +4493,7 @@
     </message>
     <message>
         <source>Same network. Join, sit in for a computer player, or watch.</source>
-        <translation>Misma red. Únete, sustituye a un jugador de la computadora o mira.</translation>
+        <translation>Misma red. Únete, sustituye a un jugador del ordenador o mira.</translation>
     </message>
     <message>
         <source>Sit in</source>
@@ -4557,7 +4557,7 @@
     </message>
     <message>
         <source>Your partner</source>
-        <translation>Tu pareja</translation>
+        <translation>Tu compañero</translation>
     </message>
     <message>
         <source>bot joins when the timer ends</source>
@@ -4917,7 +4917,7 @@
     </message>
     <message>
         <source>You &amp; %1</source>
-        <translation>Tú &amp; %1</translation>
+        <translation>Tú y %1</translation>
     </message>
     <message>
         <source>%1  (%2 from the bottom)</source>
@@ -4925,7 +4925,7 @@
     </message>
     <message>
         <source>%1 (you) · %2 (them)</source>
-        <translation>%1 (vosotros) · %2 (rivales)</translation>
+        <translation>%1 (tu equipo) · %2 (rivales)</translation>
     </message>
     <message>
         <source>%1 declared by %2</source>
@@ -5089,7 +5089,7 @@
     </message>
     <message>
         <source>Shengji · to Ace</source>
-        <translation>Shengji · hasta el As</translation>
+        <translation>Shengji · hasta el as</translation>
     </message>
     <message>
         <source>Their team wins the deal</source>
@@ -5281,7 +5281,7 @@
     </message>
     <message>
         <source>Even round</source>
-        <translation>Ronda igualada</translation>
+        <translation>Ronda empatada</translation>
     </message>
     <message>
         <source>Hand over</source>
@@ -5728,8 +5728,8 @@
         <source>%n cards in the shoe</source>
         <comment>1 card in the shoe</comment>
         <translation>
-            <numerusform>%n carta en el sabot</numerusform>
-            <numerusform>%n cartas en el sabot</numerusform>
+            <numerusform>%n carta en el zapato</numerusform>
+            <numerusform>%n cartas en el zapato</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5744,16 +5744,16 @@
         <source>Cash Table · %n seats</source>
         <comment>Cash Table · 1 seat</comment>
         <translation>
-            <numerusform>Mesa de efectivo · %n asiento</numerusform>
-            <numerusform>Mesa de efectivo · %n asientos</numerusform>
+            <numerusform>Mesa de cash · %n asiento</numerusform>
+            <numerusform>Mesa de cash · %n asientos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 Cash · %n seats</source>
         <comment>%1 Cash · 1 seat</comment>
         <translation>
-            <numerusform>%1 efectivo · %n asiento</numerusform>
-            <numerusform>%1 efectivo · %n asientos</numerusform>
+            <numerusform>%1 cash · %n asiento</numerusform>
+            <numerusform>%1 cash · %n asientos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5816,8 +5816,8 @@
         <source>%1 · in progress · %n computer players could be replaced · host %2</source>
         <comment>%1 · in progress · 1 computer player could be replaced · host %2</comment>
         <translation>
-            <numerusform>%1 · en curso · %n jugador de la computadora se puede reemplazar · anfitrión %2</numerusform>
-            <numerusform>%1 · en curso · %n jugadores de la computadora se pueden reemplazar · anfitrión %2</numerusform>
+            <numerusform>%1 · en curso · %n jugador del ordenador se puede reemplazar · anfitrión %2</numerusform>
+            <numerusform>%1 · en curso · %n jugadores del ordenador se pueden reemplazar · anfitrión %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">

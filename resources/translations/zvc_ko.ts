@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>Four %1s with two</source>
-        <translation>%1 포 위드 투</translation>
+        <translation>%1 포카드 + 2장</translation>
     </message>
     <message>
         <source>Four %1s with two pairs</source>
-        <translation>%1 포 + 투 페어</translation>
+        <translation>%1 포카드 + 투 페어</translation>
     </message>
     <message>
         <source>Bomb of %1s</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Four with two pairs</source>
-        <translation>포 + 투 페어</translation>
+        <translation>포카드 + 투 페어</translation>
     </message>
     <message>
         <source>small joker</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Beat the dealer to 21. Computer players fill the other seats.</source>
-        <translation>21을 향해 딜러를 이기세요. 나머지 자리는 컴퓨터 플레이어가 채웁니다.</translation>
+        <translation>21을 넘지 않고 딜러를 이기세요. 나머지 자리는 컴퓨터 플레이어가 채웁니다.</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -853,7 +853,7 @@
     </message>
     <message>
         <source>The host removed you from the table.</source>
-        <translation>호스트가 회원님을 테이블에서 내보냈습니다.</translation>
+        <translation>호스트가 나를 테이블에서 내보냈습니다.</translation>
     </message>
     <message>
         <source>The versions of Zanvik Cards differ. Update the app on every device to play together.</source>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <source>Dou Dizhu</source>
-        <translation>두디주</translation>
+        <translation>더우디주</translation>
     </message>
     <message>
         <source>Shengji</source>
@@ -1121,7 +1121,7 @@
     </message>
     <message>
         <source>Royalties</source>
-        <translation>보너스</translation>
+        <translation>로열티</translation>
     </message>
     <message>
         <source>Fantasyland</source>
@@ -1141,11 +1141,11 @@
     </message>
     <message>
         <source>Winnable deals</source>
-        <translation>풀 수 있는 배치</translation>
+        <translation>풀 수 있는 판</translation>
     </message>
     <message>
         <source>The columns and the free cells</source>
-        <translation>열과 빈 칸</translation>
+        <translation>열과 프리셀</translation>
     </message>
     <message>
         <source>Moving several cards</source>
@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>Four with two</source>
-        <translation>포 위드 투</translation>
+        <translation>포카드 + 2장</translation>
     </message>
     <message>
         <source>Bomb</source>
@@ -1493,7 +1493,7 @@
     </message>
     <message>
         <source>3. Rows are compared as in Thirteen: a point per row, and three more for a **scoop** (all three rows). A foul loses every row and pays the other side's royalties too.</source>
-        <translation>3. 줄은 서틴처럼 비교합니다. 줄마다 1점, 세 줄을 모두 이기는 **스쿠프**면 3점 더. 파울은 모든 줄에서 지고 상대의 보너스도 냅니다.</translation>
+        <translation>3. 줄은 서틴처럼 비교합니다. 줄마다 1점, 세 줄을 모두 이기는 **스쿠프**면 3점 더. 파울은 모든 줄에서 지고 상대의 로열티도 냅니다.</translation>
     </message>
     <message>
         <source>Bonuses paid whatever the opponent holds (both players collect theirs, the difference changes hands):</source>
@@ -1537,7 +1537,7 @@
     </message>
     <message>
         <source>Most random deals can be won, but not all of them. A winnable deal is one that a computer has proven can be won. The daily deal is the same for everyone. The hint follows a winning line when it finds one.</source>
-        <translation>무작위 배치는 대부분 풀 수 있지만 전부는 아닙니다. 풀 수 있는 배치란 컴퓨터가 풀 수 있다고 증명한 배치입니다. 오늘의 배치는 모두에게 같습니다. 힌트는 이기는 길을 찾으면 그 길을 따릅니다.</translation>
+        <translation>무작위 판은 대부분 풀 수 있지만 전부는 아닙니다. 풀 수 있는 판이란 컴퓨터가 풀 수 있다고 증명한 판입니다. 오늘의 판은 모두에게 같습니다. 힌트는 이기는 길을 찾으면 그 길을 따릅니다.</translation>
     </message>
     <message>
         <source>Move all 52 cards to the four foundations at the top right, one suit each, from the ace up to the king.</source>
@@ -1545,15 +1545,15 @@
     </message>
     <message>
         <source>Every card is face up. Build the eight columns down in alternating colours: a red 6 goes on a black 7. A free cell holds any one card. Only a card from the end of a column can move.</source>
-        <translation>모든 카드가 앞면입니다. 여덟 열은 색을 번갈아 가며 내림차순으로 쌓습니다. 빨간 6은 검은 7 위에 놓입니다. 빈 칸에는 아무 카드나 한 장 둘 수 있습니다. 열의 맨 끝 카드만 옮길 수 있습니다.</translation>
+        <translation>모든 카드가 앞면입니다. 여덟 열은 색을 번갈아 가며 내림차순으로 쌓습니다. 빨간 6은 검은 7 위에 놓입니다. 프리셀에는 아무 카드나 한 장 둘 수 있습니다. 열의 맨 끝 카드만 옮길 수 있습니다.</translation>
     </message>
     <message>
         <source>A run of cards can be moved in one go as long as there is room to carry it: the more free cells and empty columns, the longer the run. Tap a card and it goes where it can, or drag it.</source>
-        <translation>옮길 공간만 있으면 카드의 연속을 한 번에 옮길 수 있습니다. 빈 칸과 빈 열이 많을수록 더 긴 연속을 옮깁니다. 카드를 탭하면 갈 수 있는 곳으로 가고, 드래그해도 됩니다.</translation>
+        <translation>옮길 공간만 있으면 카드의 연속을 한 번에 옮길 수 있습니다. 빈 프리셀과 빈 열이 많을수록 더 긴 연속을 옮깁니다. 카드를 탭하면 갈 수 있는 곳으로 가고, 드래그해도 됩니다.</translation>
     </message>
     <message>
         <source>Nearly every deal can be won. The deals are numbered as in the FreeCell game of Windows, so deal 1 here is deal 1 there. The hint follows a winning line when it finds one.</source>
-        <translation>거의 모든 배치를 풀 수 있습니다. 배치 번호는 Windows의 FreeCell과 같아서, 여기의 1번이 그곳의 1번입니다. 힌트는 이기는 길을 찾으면 그 길을 따릅니다.</translation>
+        <translation>거의 모든 판을 풀 수 있습니다. 판 번호는 Windows의 FreeCell과 같아서, 여기의 1번 판이 그곳의 1번 판입니다. 힌트는 이기는 길을 찾으면 그 길을 따릅니다.</translation>
     </message>
     <message>
         <source>Build the cards down from king to ace in one suit. A finished suit leaves the table. Clear all eight suits to win.</source>
@@ -1569,7 +1569,7 @@
     </message>
     <message>
         <source>With one suit the game is gentle, with two it takes planning, and with four it is hard and many deals cannot be won. Winnable deals are ones that a computer has proven can be won.</source>
-        <translation>무늬가 하나면 무난하고, 둘이면 계획이 필요하며, 넷이면 어렵고 풀 수 없는 배치도 많습니다. 풀 수 있는 배치란 컴퓨터가 풀 수 있다고 증명한 배치입니다.</translation>
+        <translation>무늬가 하나면 무난하고, 둘이면 계획이 필요하며, 넷이면 어렵고 풀 수 없는 판도 많습니다. 풀 수 있는 판이란 컴퓨터가 풀 수 있다고 증명한 판입니다.</translation>
     </message>
     <message>
         <source>You start with 500 points, lose one for every move, and win 100 for each suit you finish.</source>
@@ -1696,7 +1696,7 @@
     </message>
     <message>
         <source>Not your turn.</source>
-        <translation>당신의 차례가 아닙니다.</translation>
+        <translation>내 차례가 아닙니다.</translation>
     </message>
     <message>
         <source>Those cards do not make a play. Try a single, pair, three, or five cards.</source>
@@ -1756,11 +1756,11 @@
     </message>
     <message>
         <source>You hold the 3 of clubs: lead with it</source>
-        <translation>클로버 3을 가지고 있어요: 그것으로 시작하세요</translation>
+        <translation>클로버 3이 있습니다. 클로버 3으로 시작하세요</translation>
     </message>
     <message>
         <source>Your lead. Play anything.</source>
-        <translation>당신이 선입니다. 아무거나 내세요.</translation>
+        <translation>내가 선입니다. 아무 패나 내세요.</translation>
     </message>
     <message>
         <source>Beat the %1, or pass</source>
@@ -1772,15 +1772,15 @@
     </message>
     <message>
         <source>%1 is thinking…</source>
-        <translation>%1 생각 중…</translation>
+        <translation>%1 님이 생각 중…</translation>
     </message>
     <message>
         <source>You lead with the 3 of clubs</source>
-        <translation>클로버 3으로 당신이 시작합니다</translation>
+        <translation>내가 클로버 3으로 시작합니다</translation>
     </message>
     <message>
         <source>You lead</source>
-        <translation>당신이 선입니다</translation>
+        <translation>내가 선입니다</translation>
     </message>
     <message>
         <source>%1 leads with the 3 of clubs</source>
@@ -1792,11 +1792,11 @@
     </message>
     <message>
         <source>You went out first!</source>
-        <translation>가장 먼저 나갔어요!</translation>
+        <translation>가장 먼저 다 냈습니다!</translation>
     </message>
     <message>
         <source>%1 went out first</source>
-        <translation>%1 님이 가장 먼저 나갔어요</translation>
+        <translation>%1 님이 가장 먼저 다 냈습니다</translation>
     </message>
     <message>
         <source>You</source>
@@ -1944,27 +1944,27 @@
     </message>
     <message>
         <source>You pass</source>
-        <translation>당신은 패스</translation>
+        <translation>패스했습니다</translation>
     </message>
     <message>
         <source>%1 passes</source>
-        <translation>%1 패스</translation>
+        <translation>%1 님이 패스했습니다</translation>
     </message>
     <message>
         <source>You play</source>
-        <translation>당신이 냅니다</translation>
+        <translation>내가 냅니다</translation>
     </message>
     <message>
         <source>%1 plays</source>
-        <translation>%1이(가) 냅니다</translation>
+        <translation>%1 님이 냅니다</translation>
     </message>
     <message>
         <source>You win the round</source>
-        <translation>당신이 라운드에서 이겼습니다</translation>
+        <translation>라운드에서 이겼습니다</translation>
     </message>
     <message>
         <source>%1 wins the round</source>
-        <translation>%1이(가) 라운드에서 이겼습니다</translation>
+        <translation>%1 님이 라운드에서 이겼습니다</translation>
     </message>
     <message>
         <source>NEXT</source>
@@ -2020,11 +2020,11 @@
     </message>
     <message>
         <source>Watch the Computers Play</source>
-        <translation>컴퓨터 대국 관전</translation>
+        <translation>컴퓨터 대전 관전</translation>
     </message>
     <message>
         <source>Pick a game and sit back. Pause, speed it up, or take a seat any time.</source>
-        <translation>게임을 고르고 편히 지켜보세요. 언제든 일시정지하거나 빠르게 보거나 자리에 앉을 수 있어요.</translation>
+        <translation>게임을 고르고 편히 지켜보세요. 언제든 일시 정지하거나 빠르게 보거나 자리에 앉을 수 있습니다.</translation>
     </message>
     <message>
         <source>Chinese games</source>
@@ -2068,11 +2068,11 @@
     </message>
     <message>
         <source>Solitaire, Big Two, Dou Dizhu, Shengji and Chinese Poker. Play the computer, or set up a table and let friends nearby join.</source>
-        <translation>솔리테어, 빅투, 두디주, 승급, 차이니즈 포커. 컴퓨터와 대전하거나, 테이블을 열어 근처의 친구를 초대하세요.</translation>
+        <translation>솔리테어, 빅투, 더우디주, 승급, 차이니즈 포커. 컴퓨터와 대전하거나, 테이블을 열어 근처의 친구를 초대하세요.</translation>
     </message>
     <message>
         <source>Texas Hold&apos;em and Twenty-One: tournaments, cash tables and the dealer&apos;s table, with the computer or friends nearby.</source>
-        <translation>텍사스 홀덤과 21: 토너먼트, 캐시 테이블, 딜러 테이블. 컴퓨터와 또는 근처의 친구와 함께.</translation>
+        <translation>텍사스 홀덤과 트웬티원: 토너먼트, 캐시 테이블, 딜러 테이블. 컴퓨터나 근처의 친구와 함께 즐기세요.</translation>
     </message>
     <message>
         <source>Pick a door. Every room plays differently.</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>Keep a replay you can watch again from Game history in the Card Room.</source>
-        <translation>카드룸의 게임 기록에서 다시 볼 수 있는 리플레이를 저장합니다.</translation>
+        <translation>카드 룸의 게임 기록에서 다시 볼 수 있는 리플레이를 저장합니다.</translation>
     </message>
     <message>
         <source>Play the Computer Now</source>
@@ -2356,11 +2356,11 @@
     </message>
     <message>
         <source>4 players, 2 teams. Trump, tractors and points. Climb from 2 to Ace.</source>
-        <translation>4인, 2팀. 으뜸패, 트랙터, 점수. 2에서 에이스까지 올라갑니다.</translation>
+        <translation>4인, 2팀. 트럼프, 트랙터, 점수. 2에서 에이스까지 올라갑니다.</translation>
     </message>
     <message>
         <source>Beat the dealer to 21. Double, split, insurance. Blackjack pays 3 to 2.</source>
-        <translation>21을 향해 딜러를 이기세요. 더블, 스플릿, 인슈어런스. 블랙잭은 3 대 2로 지급합니다.</translation>
+        <translation>21을 넘지 않고 딜러를 이기세요. 더블, 스플릿, 인슈어런스. 블랙잭은 3 대 2로 지급합니다.</translation>
     </message>
     <message>
         <source>Concourse</source>
@@ -2468,7 +2468,7 @@
     </message>
     <message>
         <source>Too many.</source>
-        <translation>너무 많아요.</translation>
+        <translation>21을 넘었습니다.</translation>
     </message>
     <message>
         <source>Twenty-one!</source>
@@ -2492,7 +2492,7 @@
     </message>
     <message>
         <source>The %1 is full.</source>
-        <translation>%1이(가) 가득 찼습니다.</translation>
+        <translation>%1에 더 놓을 자리가 없습니다.</translation>
     </message>
     <message>
         <source>Throw one card away.</source>
@@ -2676,7 +2676,7 @@
     </message>
     <message>
         <source>Friendly</source>
-        <translation>친절함</translation>
+        <translation>쉬움</translation>
     </message>
     <message>
         <source>Regular</source>
@@ -2684,7 +2684,7 @@
     </message>
     <message>
         <source>Sharp</source>
-        <translation>날카로움</translation>
+        <translation>어려움</translation>
     </message>
     <message>
         <source>30 seconds</source>
@@ -2708,7 +2708,7 @@
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%2회 중 %1</translation>
+        <translation>%2 중 %1</translation>
     </message>
     <message>
         <source>%1 XP in all · %2 to level %3</source>
@@ -2740,7 +2740,7 @@
     </message>
     <message>
         <source>Played</source>
-        <translation>플레이</translation>
+        <translation>플레이 횟수</translation>
     </message>
     <message>
         <source>Win rate</source>
@@ -2876,7 +2876,7 @@
     </message>
     <message>
         <source>When the clock runs out the table checks if it can, otherwise folds. The dealer always deals the next hand by themselves. Card games (Big Two, Dou Dizhu, Shengji) use the same clock: when it runs out, a safe move is played for you.</source>
-        <translation>시간이 다 되면 가능하면 체크, 아니면 폴드합니다. 다음 핸드는 딜러가 항상 알아서 돌립니다. 카드 게임(빅 투, 더우디주, 승급)도 같은 시간을 쓰며, 시간이 다 되면 안전한 수가 대신 나갑니다.</translation>
+        <translation>시간이 다 되면 가능하면 체크, 아니면 폴드합니다. 다음 핸드는 딜러가 항상 알아서 돌립니다. 카드 게임(빅투, 더우디주, 승급)도 같은 시간을 쓰며, 시간이 다 되면 안전한 수가 대신 나갑니다.</translation>
     </message>
     <message>
         <source>Odds coach</source>
@@ -2980,7 +2980,7 @@
     </message>
     <message>
         <source>You are the landlord</source>
-        <translation>당신이 지주입니다</translation>
+        <translation>내가 지주입니다</translation>
     </message>
     <message>
         <source>%1 is the landlord</source>
@@ -3028,7 +3028,7 @@
     </message>
     <message>
         <source>Everyone left has won something.</source>
-        <translation>남은 모두가 무언가를 땄습니다.</translation>
+        <translation>남은 플레이어는 모두 상금을 확보했습니다.</translation>
     </message>
     <message>
         <source>Two players left.</source>
@@ -3076,7 +3076,7 @@
     </message>
     <message>
         <source>A big one!</source>
-        <translation>큰 거다!</translation>
+        <translation>대박!</translation>
     </message>
     <message>
         <source>Let&apos;s play!</source>
@@ -3132,23 +3132,23 @@
     </message>
     <message>
         <source>Deal Again</source>
-        <translation>다시 배분</translation>
+        <translation>같은 판 다시</translation>
     </message>
     <message>
         <source>New Deal</source>
-        <translation>새 배분</translation>
+        <translation>새 판</translation>
     </message>
     <message>
         <source>New Deal · %1</source>
-        <translation>새 배분 · %1</translation>
+        <translation>새 판 · %1</translation>
     </message>
     <message>
         <source>Winnable Deal</source>
-        <translation>풀 수 있는 배분</translation>
+        <translation>풀 수 있는 판</translation>
     </message>
     <message>
         <source>Daily Deal</source>
-        <translation>오늘의 배분</translation>
+        <translation>오늘의 판</translation>
     </message>
     <message>
         <source>Watch It Solve Itself</source>
@@ -3164,7 +3164,7 @@
     </message>
     <message>
         <source>The next deal starts by itself.</source>
-        <translation>다음 배분이 자동으로 시작됩니다.</translation>
+        <translation>다음 판이 자동으로 시작됩니다.</translation>
     </message>
     <message>
         <source>Winnable</source>
@@ -3172,19 +3172,19 @@
     </message>
     <message>
         <source>Daily</source>
-        <translation>오늘의</translation>
+        <translation>오늘의 판</translation>
     </message>
     <message>
         <source>New best time!</source>
-        <translation>최고 기록 시간!</translation>
+        <translation>최단 시간 경신!</translation>
     </message>
     <message>
         <source>Fewest moves yet!</source>
-        <translation>최소 이동 기록!</translation>
+        <translation>최소 이동 경신!</translation>
     </message>
     <message>
         <source>New best score!</source>
-        <translation>최고 점수!</translation>
+        <translation>최고 점수 경신!</translation>
     </message>
     <message>
         <source>No moves left. Try undo, or start a new game.</source>
@@ -3308,7 +3308,7 @@
     </message>
     <message>
         <source>Says %1</source>
-        <translation>%1 라고 말함</translation>
+        <translation>말풍선: %1</translation>
     </message>
     <message>
         <source>Send %1</source>
@@ -3388,7 +3388,7 @@
     </message>
     <message>
         <source>spring</source>
-        <translation>스프링</translation>
+        <translation>봄</translation>
     </message>
     <message>
         <source>Bid</source>
@@ -3604,7 +3604,7 @@
     </message>
     <message>
         <source>· need %1</source>
-        <translation>· 필요 %1</translation>
+        <translation>· 필요 승률 %1</translation>
     </message>
     <message>
         <source>Ask %1 for the seat</source>
@@ -3612,7 +3612,7 @@
     </message>
     <message>
         <source>%1 would like your seat.</source>
-        <translation>%1 님이 당신의 자리를 원합니다.</translation>
+        <translation>%1 님이 내 자리를 원합니다.</translation>
     </message>
     <message>
         <source>Your game will be lost.</source>
@@ -3812,7 +3812,7 @@
     </message>
     <message>
         <source>The game goes on without you. You can watch from here.</source>
-        <translation>게임은 당신 없이 계속됩니다. 여기서 관전할 수 있습니다.</translation>
+        <translation>내가 없어도 게임은 계속됩니다. 여기서 관전할 수 있습니다.</translation>
     </message>
     <message>
         <source>Leave Table</source>
@@ -3996,15 +3996,15 @@
     </message>
     <message>
         <source>Enter the password of your online account in Settings to play online.</source>
-        <translation>온라인으로 플레이하려면 설정에서 온라인 계정의 암호를 입력하세요.</translation>
+        <translation>온라인으로 플레이하려면 설정에서 온라인 계정의 비밀번호를 입력하세요.</translation>
     </message>
     <message>
         <source>No keychain is available on this desktop, so your password is kept only until you quit.</source>
-        <translation>이 데스크톱에서는 키체인을 사용할 수 없으므로 암호는 종료할 때까지만 보관됩니다.</translation>
+        <translation>이 데스크톱에서는 키체인을 사용할 수 없으므로 비밀번호는 종료할 때까지만 보관됩니다.</translation>
     </message>
     <message>
         <source>The password could not be read from the desktop's keychain. Enter it again in Settings.</source>
-        <translation>데스크톱 키체인에서 암호를 읽을 수 없습니다. 설정에서 다시 입력하세요.</translation>
+        <translation>데스크톱 키체인에서 비밀번호를 읽을 수 없습니다. 설정에서 다시 입력하세요.</translation>
     </message>
     <message>
         <source>That is not an online address. It looks like name@example.org.</source>
@@ -4012,7 +4012,7 @@
     </message>
     <message>
         <source>Your password is kept in the desktop's keychain.</source>
-        <translation>암호는 데스크톱 키체인에 보관됩니다.</translation>
+        <translation>비밀번호는 데스크톱 키체인에 보관됩니다.</translation>
     </message>
     <message>
         <source>Connecting to your online account…</source>
@@ -4104,7 +4104,7 @@
     </message>
     <message>
         <source>Play poker online with the friends of your XMPP account. The password is kept in the desktop's keychain, never in the preferences.</source>
-        <translation>XMPP 계정의 친구들과 온라인으로 포커를 즐기세요. 암호는 환경설정이 아닌 데스크톱 키체인에 보관됩니다.</translation>
+        <translation>XMPP 계정의 친구들과 온라인으로 포커를 즐기세요. 비밀번호는 환경설정이 아닌 데스크톱 키체인에 보관됩니다.</translation>
     </message>
     <message>
         <source>Address</source>
@@ -4116,7 +4116,7 @@
     </message>
     <message>
         <source>Password</source>
-        <translation>암호</translation>
+        <translation>비밀번호</translation>
     </message>
     <message>
         <source>Kept in the keychain</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Forget Account</source>
-        <translation>계정 삭제</translation>
+        <translation>계정 정보 지우기</translation>
     </message>
     <message>
         <source>½ Pot</source>
@@ -4356,7 +4356,7 @@
     </message>
     <message>
         <source>A bot takes your seat and the others keep playing.</source>
-        <translation>봇이 당신의 자리를 맡고 다른 사람들은 계속 플레이합니다.</translation>
+        <translation>봇이 내 자리를 맡고 다른 사람들은 계속 플레이합니다.</translation>
     </message>
     <message>
         <source>A computer player keeps your seat for a while. You are put back in it when the table is found.</source>
@@ -4428,7 +4428,7 @@
     </message>
     <message>
         <source>If the game is still going, a bot is playing your seat. Find the table again and tap Rejoin to take it back.</source>
-        <translation>게임이 계속되고 있다면 봇이 당신 자리에서 플레이 중입니다. 테이블을 다시 찾아 다시 참가를 눌러 자리를 되찾으세요.</translation>
+        <translation>게임이 계속되고 있다면 봇이 내 자리에서 플레이 중입니다. 테이블을 다시 찾아 다시 참가를 눌러 자리를 되찾으세요.</translation>
     </message>
     <message>
         <source>Join a Table</source>
@@ -4468,11 +4468,11 @@
     </message>
     <message>
         <source>People nearby see this table under Tables nearby in the Card Room, on the same network. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
-        <translation>근처 사람들은 같은 네트워크에서 카드룸의 근처 테이블에서 이 테이블을 봅니다. 시작할 때 빈자리는 컴퓨터 플레이어에게 가고, 나중에 온 사람은 그 자리에 앉거나 관전할 수 있습니다.</translation>
+        <translation>같은 네트워크의 근처 사람들은 카드 룸의 근처 테이블에서 이 테이블을 봅니다. 시작할 때 빈자리는 컴퓨터 플레이어가 채우고, 나중에 온 사람은 그 자리에 앉거나 관전할 수 있습니다.</translation>
     </message>
     <message>
         <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
-        <translation>근처 사람들은 포커룸의 근처 테이블에서 당신의 테이블을 봅니다. 원할 때 시작하거나 타이머가 빈자리를 봇으로 채우게 하세요. 나중에 온 사람도 봇 자리에 앉거나 관전할 수 있습니다.</translation>
+        <translation>근처 사람들은 포커 룸의 근처 테이블에서 내 테이블을 봅니다. 원할 때 시작하거나 타이머가 빈자리를 봇으로 채우게 하세요. 나중에 온 사람도 봇 자리에 앉거나 관전할 수 있습니다.</translation>
     </message>
     <message>
         <source>Quick match · to 6</source>
@@ -4712,7 +4712,7 @@
     </message>
     <message>
         <source>Free cell %1</source>
-        <translation>빈 칸 %1</translation>
+        <translation>프리셀 %1</translation>
     </message>
     <message>
         <source>Column %1</source>
@@ -4870,7 +4870,7 @@
     </message>
     <message>
         <source>%1 is trump · You are the banker</source>
-        <translation>트럼프 %1 · 당신이 장가</translation>
+        <translation>트럼프 %1 · 내가 장가</translation>
     </message>
     <message>
         <source>%1 is trump · %2 is the banker</source>
@@ -4878,11 +4878,11 @@
     </message>
     <message>
         <source>No trump · You are the banker</source>
-        <translation>노트럼프 · 당신이 장가</translation>
+        <translation>노트럼프 · 내가 장가</translation>
     </message>
     <message>
         <source>Nobody declared. You are the banker and choose the trump suit.</source>
-        <translation>아무도 선언하지 않았습니다. 당신이 장가이며 트럼프 무늬를 고릅니다.</translation>
+        <translation>아무도 선언하지 않았습니다. 내가 장가이며 트럼프 무늬를 고릅니다.</translation>
     </message>
     <message>
         <source>No trump · %1 is the banker</source>
@@ -4890,7 +4890,7 @@
     </message>
     <message>
         <source>Your throw failed</source>
-        <translation>당신의 던지기 실패</translation>
+        <translation>던지기 실패</translation>
     </message>
     <message>
         <source>%1's throw failed</source>
@@ -4930,7 +4930,7 @@
     </message>
     <message>
         <source>you</source>
-        <translation>당신</translation>
+        <translation>나</translation>
     </message>
     <message>
         <source>%1 declared. %2. Nothing beats it.</source>
@@ -4942,7 +4942,7 @@
     </message>
     <message>
         <source>%1 declared. %2. You can overturn it.</source>
-        <translation>%1 님이 선언했습니다. %2. 당신은 뒤집을 수 있습니다.</translation>
+        <translation>%1 님이 선언했습니다. %2. 뒤집을 수 있습니다.</translation>
     </message>
     <message>
         <source>%1 is burying the bottom…</source>
@@ -4962,7 +4962,7 @@
     </message>
     <message>
         <source>%1, declared by you. Others can overturn it with a pair.</source>
-        <translation>%1, 당신이 선언했습니다. 다른 사람은 페어로 뒤집을 수 있습니다.</translation>
+        <translation>%1, 내가 선언했습니다. 다른 사람은 페어로 뒤집을 수 있습니다.</translation>
     </message>
     <message>
         <source>Attackers' points</source>
@@ -4982,7 +4982,7 @@
     </message>
     <message>
         <source>Banker: you</source>
-        <translation>장가: 당신</translation>
+        <translation>장가: 나</translation>
     </message>
     <message>
         <source>Bury %1/%2</source>
@@ -5062,11 +5062,11 @@
     </message>
     <message>
         <source>Nobody declared. You are the banker: pick the trump suit.</source>
-        <translation>아무도 선언하지 않았습니다. 당신이 장가입니다. 트럼프 무늬를 고르세요.</translation>
+        <translation>아무도 선언하지 않았습니다. 내가 장가입니다. 트럼프 무늬를 고르세요.</translation>
     </message>
     <message>
         <source>Nobody has declared yet. Anyone holding a %1 may name the trump suit.</source>
-        <translation>아직 아무도 선언하지 않았습니다. %1을(를) 가진 사람은 누구나 트럼프 무늬를 정할 수 있습니다.</translation>
+        <translation>아직 아무도 선언하지 않았습니다. %1 카드가 있으면 누구나 트럼프 무늬를 정할 수 있습니다.</translation>
     </message>
     <message>
         <source>Overturn</source>
@@ -5098,11 +5098,11 @@
     </message>
     <message>
         <source>You hold a %1: declare it to name the trump suit.</source>
-        <translation>%1을(를) 가지고 있습니다. 선언하면 트럼프 무늬를 정할 수 있습니다.</translation>
+        <translation>%1 카드가 있습니다. 선언하면 트럼프 무늬를 정할 수 있습니다.</translation>
     </message>
     <message>
         <source>You take it</source>
-        <translation>당신이 트릭을 가져갑니다</translation>
+        <translation>내가 트릭을 가져갑니다</translation>
     </message>
     <message>
         <source>You took the bottom. Put 8 cards back (tap to pick).</source>
@@ -5114,7 +5114,7 @@
     </message>
     <message>
         <source>Your lead: a single, pair, tractor, or a throw of top cards</source>
-        <translation>당신이 선입니다: 싱글, 페어, 트랙터 또는 높은 카드 던지기</translation>
+        <translation>내가 선입니다: 싱글, 페어, 트랙터 또는 높은 카드 던지기</translation>
     </message>
     <message>
         <source>Your progress in the match will be lost.</source>
@@ -5158,11 +5158,11 @@
     </message>
     <message>
         <source>Nobody declared. As banker you decide.</source>
-        <translation>아무도 선언하지 않았습니다. 장가인 당신이 정합니다.</translation>
+        <translation>아무도 선언하지 않았습니다. 장가인 내가 정합니다.</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation>클럽</translation>
+        <translation>클로버</translation>
     </message>
     <message>
         <source>Diamonds</source>
@@ -5178,27 +5178,27 @@
     </message>
     <message>
         <source>Front row</source>
-        <translation>프런트</translation>
+        <translation>앞줄</translation>
     </message>
     <message>
         <source>Middle row</source>
-        <translation>미들</translation>
+        <translation>가운데줄</translation>
     </message>
     <message>
         <source>Back row</source>
-        <translation>백</translation>
+        <translation>뒷줄</translation>
     </message>
     <message>
         <source>FRONT</source>
-        <translation>프런트</translation>
+        <translation>앞</translation>
     </message>
     <message>
         <source>MIDDLE</source>
-        <translation>미들</translation>
+        <translation>중간</translation>
     </message>
     <message>
         <source>BACK</source>
-        <translation>백</translation>
+        <translation>뒤</translation>
     </message>
     <message>
         <source>Foul</source>
@@ -5208,7 +5208,7 @@
         <source>%n empty places</source>
         <comment>1 empty place</comment>
         <translation>
-            <numerusform>빈 자리 %n개</numerusform>
+            <numerusform>빈칸 %n개</numerusform>
         </translation>
     </message>
     <message>
@@ -5221,7 +5221,7 @@
     </message>
     <message>
         <source>Time&apos;s up · set for you</source>
-        <translation>시간 종료 · 대신 배치했습니다</translation>
+        <translation>시간 초과 · 대신 배치했습니다</translation>
     </message>
     <message>
         <source>Home run!</source>
@@ -5237,7 +5237,7 @@
     </message>
     <message>
         <source>These rows are a foul (倒水): the back must beat the middle and the middle the front.</source>
-        <translation>이 줄은 파울(倒水)입니다: 백은 미들보다, 미들은 프런트보다 강해야 합니다.</translation>
+        <translation>이 줄은 파울(倒水)입니다: 뒷줄은 가운데줄보다, 가운데줄은 앞줄보다 강해야 합니다.</translation>
     </message>
     <message>
         <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
@@ -5269,7 +5269,7 @@
     </message>
     <message>
         <source>You lose the round</source>
-        <translation>당신이 라운드에서 졌습니다</translation>
+        <translation>라운드에서 졌습니다</translation>
     </message>
     <message>
         <source>Even round</source>
@@ -5567,7 +5567,7 @@
         <source>%n shots</source>
         <comment>1 shot</comment>
         <translation>
-            <numerusform>타창 %n</numerusform>
+            <numerusform>샷 %n회</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5595,7 +5595,7 @@
         <source>(%n bombs)</source>
         <comment>(1 bomb)</comment>
         <translation>
-            <numerusform>(폭탄 %n회)</numerusform>
+            <numerusform>(폭탄 %n개)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5630,7 +5630,7 @@
         <source>Play %n cards. Follow the suit led if you can.</source>
         <comment>Play 1 card. Follow the suit led if you can.</comment>
         <translation>
-            <numerusform>카드 %n장을 내세요. 가능하면 선으로 나온 무늬를 따르세요.</numerusform>
+            <numerusform>카드 %n장을 내세요. 가능하면 리드된 무늬를 따르세요.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5791,7 +5791,7 @@
         <source>In %n hands they go to %1 / %2.</source>
         <comment>In 1 hand they go to %1 / %2.</comment>
         <translation>
-            <numerusform>%n핸드 후 %1 / %2이 됩니다.</numerusform>
+            <numerusform>%n핸드 후 %1 / %2(으)로 오릅니다.</numerusform>
         </translation>
     </message>
     <message>
@@ -5800,7 +5800,7 @@
     </message>
     <message>
         <source>Next hand they go to %1 / %2.</source>
-        <translation>다음 핸드에 %1 / %2이 됩니다.</translation>
+        <translation>다음 핸드에 %1 / %2(으)로 오릅니다.</translation>
     </message>
     <message>
         <source>LV</source>
