@@ -5855,6 +5855,8 @@
     <message>
         <source>LV</source>
         <translation>NIV</translation>
+    </message>
+    <message>
         <source>Play</source>
         <comment>start the online table</comment>
         <translation>Jugar</translation>

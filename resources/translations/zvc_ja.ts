@@ -5805,6 +5805,8 @@
     <message>
         <source>LV</source>
         <translation>Lv</translation>
+    </message>
+    <message>
         <source>Play</source>
         <comment>start the online table</comment>
         <translation>プレイ</translation>

@@ -5805,6 +5805,8 @@
     <message>
         <source>LV</source>
         <translation>等级</translation>
+    </message>
+    <message>
         <source>Play</source>
         <comment>start the online table</comment>
         <translation>开始游戏</translation>

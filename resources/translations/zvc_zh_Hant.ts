@@ -5805,6 +5805,8 @@
     <message>
         <source>LV</source>
         <translation>等級</translation>
+    </message>
+    <message>
         <source>Play</source>
         <comment>start the online table</comment>
         <translation>開始遊戲</translation>
