@@ -1029,7 +1029,7 @@
     </message>
     <message>
         <source>Thirteen</source>
-        <translation>十三张</translation>
+        <translation>十三水</translation>
     </message>
     <message>
         <source>Pineapple</source>
@@ -1481,7 +1481,7 @@
     </message>
     <message>
         <source>Open-Face Chinese Poker, Pineapple style, for three players. The same three rows as in Thirteen, but the cards are placed face up, a few at a time, and once placed they stay.</source>
-        <translation>大菠萝式的明牌十三水（Open-Face Chinese Poker），三人玩。和十三张一样的三道，但牌是明着放的，每次放几张，一旦放下就不能再动。</translation>
+        <translation>大菠萝式的明牌十三水（Open-Face Chinese Poker），三人玩。和十三水一样的三道，但牌是明着放的，每次放几张，一旦放下就不能再动。</translation>
     </message>
     <message>
         <source>1. Everyone gets five cards and places all five, in turn from the left of the button.</source>
@@ -1493,7 +1493,7 @@
     </message>
     <message>
         <source>3. Rows are compared as in Thirteen: a point per row, and three more for a **scoop** (all three rows). A foul loses every row and pays the other side's royalties too.</source>
-        <translation>3. 各道的比较和十三张相同：每道一分，三道全赢（**通杀**）再加三分。倒水的一方输掉每一道，还要支付对方的奖励分。</translation>
+        <translation>3. 各道的比较和十三水相同：每道一分，三道全赢（**通杀**）再加三分。倒水的一方输掉每一道，还要支付对方的奖励分。</translation>
     </message>
     <message>
         <source>Bonuses paid whatever the opponent holds (both players collect theirs, the difference changes hands):</source>
@@ -2068,7 +2068,7 @@
     </message>
     <message>
         <source>Solitaire, Big Two, Dou Dizhu, Shengji and Chinese Poker. Play the computer, or set up a table and let friends nearby join.</source>
-        <translation>纸牌接龙、大老二、斗地主、升级和十三张。与电脑对战，或开一张桌子，让附近的朋友加入。</translation>
+        <translation>纸牌接龙、大老二、斗地主、升级和十三水。与电脑对战，或开一张桌子，让附近的朋友加入。</translation>
     </message>
     <message>
         <source>Texas Hold&apos;em and Twenty-One: tournaments, cash tables and the dealer&apos;s table, with the computer or friends nearby.</source>

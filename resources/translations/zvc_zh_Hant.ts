@@ -1029,7 +1029,7 @@
     </message>
     <message>
         <source>Thirteen</source>
-        <translation>十三張</translation>
+        <translation>十三水</translation>
     </message>
     <message>
         <source>Pineapple</source>
@@ -1481,7 +1481,7 @@
     </message>
     <message>
         <source>Open-Face Chinese Poker, Pineapple style, for three players. The same three rows as in Thirteen, but the cards are placed face up, a few at a time, and once placed they stay.</source>
-        <translation>大菠蘿式的明牌十三支（Open-Face Chinese Poker），三人玩。和十三張一樣的三墩，但牌是明著放的，每次放幾張，一旦放下就不能再動。</translation>
+        <translation>大菠蘿式的明牌十三水（Open-Face Chinese Poker），三人玩。和十三水一樣的三墩，但牌是明著放的，每次放幾張，一旦放下就不能再動。</translation>
     </message>
     <message>
         <source>1. Everyone gets five cards and places all five, in turn from the left of the button.</source>
@@ -1493,7 +1493,7 @@
     </message>
     <message>
         <source>3. Rows are compared as in Thirteen: a point per row, and three more for a **scoop** (all three rows). A foul loses every row and pays the other side's royalties too.</source>
-        <translation>3. 各墩的比較和十三張相同：每墩一分，三墩全贏（**通殺**）再加三分。倒水的一方輸掉每一墩，還要支付對方的獎勵分。</translation>
+        <translation>3. 各墩的比較和十三水相同：每墩一分，三墩全贏（**通殺**）再加三分。倒水的一方輸掉每一墩，還要支付對方的獎勵分。</translation>
     </message>
     <message>
         <source>Bonuses paid whatever the opponent holds (both players collect theirs, the difference changes hands):</source>
@@ -2068,7 +2068,7 @@
     </message>
     <message>
         <source>Solitaire, Big Two, Dou Dizhu, Shengji and Chinese Poker. Play the computer, or set up a table and let friends nearby join.</source>
-        <translation>紙牌接龍、大老二、鬥地主、升級和十三張。與電腦對戰，或開一張桌子，讓附近的朋友加入。</translation>
+        <translation>紙牌接龍、大老二、鬥地主、升級和十三水。與電腦對戰，或開一張桌子，讓附近的朋友加入。</translation>
     </message>
     <message>
         <source>Texas Hold&apos;em and Twenty-One: tournaments, cash tables and the dealer&apos;s table, with the computer or friends nearby.</source>
