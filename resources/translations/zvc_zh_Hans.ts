@@ -2120,7 +2120,7 @@
     </message>
     <message>
         <source>%1 / %2 XP to level %3</source>
-        <translation>%1 / %2 XP 升至 %3 级</translation>
+        <translation>%1 / %2 经验，升至 %3 级</translation>
     </message>
     <message>
         <source>+%1</source>
@@ -2196,7 +2196,7 @@
     </message>
     <message>
         <source>No saved games yet. Turn on recording (in Settings, or when you set up a table) and your games are kept here.</source>
-        <translation>还没有保存的对局。开启录制（在设置中，或在设置牌桌时），你的对局就会保存在这里。</translation>
+        <translation>还没有保存的对局。开启录制（在设置中，或在开设牌桌时），你的对局就会保存在这里。</translation>
     </message>
     <message>
         <source>Export log</source>
@@ -2256,7 +2256,7 @@
     </message>
     <message>
         <source>Set up a table</source>
-        <translation>设置牌桌</translation>
+        <translation>开设牌桌</translation>
     </message>
     <message>
         <source>Pick the game. Then play the computer right away, or wait for people to join. Empty seats are played by the computer, and people who arrive later can take one of those seats or just watch.</source>
@@ -3512,11 +3512,11 @@
     </message>
     <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
-        <translation>奖励为经验值（非真钱）。共 %1 XP。</translation>
+        <translation>奖励为经验值（非真钱）。共 %1 经验。</translation>
     </message>
     <message>
         <source>Jackpot ×%1: the %2 XP pool becomes %3 XP. A spin this big comes up 1 in %4.</source>
-        <translation>奖池 ×%1：%2 XP 的奖池变为 %3 XP。这样的倍数 %4 次才出 1 次。</translation>
+        <translation>奖池 ×%1：%2 经验的奖池变为 %3 经验。这样的倍数 %4 次才出 1 次。</translation>
     </message>
     <message>
         <source>Blinds stay at %1 / %2. Rebuy for %3 when you run out. Nothing is paid out; play as long as you like.</source>
@@ -3536,7 +3536,7 @@
     </message>
     <message>
         <source>%1 XP</source>
-        <translation>%1 XP</translation>
+        <translation>%1 经验</translation>
     </message>
     <message>
         <source>1 in %1</source>
@@ -3544,7 +3544,7 @@
     </message>
     <message>
         <source>+%1 XP</source>
-        <translation>+%1 XP</translation>
+        <translation>+%1 经验</translation>
     </message>
     <message>
         <source>%1 / %2</source>
@@ -3644,7 +3644,7 @@
     </message>
     <message>
         <source>Everyone else gets 10 XP for playing.</source>
-        <translation>其余玩家获得 10 XP 参与奖励。</translation>
+        <translation>其余玩家获得 10 经验作为参与奖励。</translation>
     </message>
     <message>
         <source>Blinds</source>
@@ -4910,7 +4910,7 @@
     </message>
     <message>
         <source>You &amp; %1</source>
-        <translation>你 &amp; %1</translation>
+        <translation>你和 %1</translation>
     </message>
     <message>
         <source>%1  (%2 from the bottom)</source>

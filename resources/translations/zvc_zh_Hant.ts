@@ -2120,7 +2120,7 @@
     </message>
     <message>
         <source>%1 / %2 XP to level %3</source>
-        <translation>%1 / %2 XP 升至 %3 級</translation>
+        <translation>%1 / %2 經驗，升至 %3 級</translation>
     </message>
     <message>
         <source>+%1</source>
@@ -2196,7 +2196,7 @@
     </message>
     <message>
         <source>No saved games yet. Turn on recording (in Settings, or when you set up a table) and your games are kept here.</source>
-        <translation>還沒有儲存的對局。開啟錄製（在設定中，或在設定牌桌時），你的對局就會保存在這裡。</translation>
+        <translation>還沒有儲存的對局。開啟錄製（在設定中，或在開設牌桌時），你的對局就會保存在這裡。</translation>
     </message>
     <message>
         <source>Export log</source>
@@ -2256,7 +2256,7 @@
     </message>
     <message>
         <source>Set up a table</source>
-        <translation>設定牌桌</translation>
+        <translation>開設牌桌</translation>
     </message>
     <message>
         <source>Pick the game. Then play the computer right away, or wait for people to join. Empty seats are played by the computer, and people who arrive later can take one of those seats or just watch.</source>
@@ -2660,7 +2660,7 @@
     </message>
     <message>
         <source>Open Style</source>
-        <translation>打開外觀</translation>
+        <translation>開啟外觀</translation>
     </message>
     <message>
         <source>Achievements</source>
@@ -3512,11 +3512,11 @@
     </message>
     <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
-        <translation>獎勵為經驗值（非真錢）。共 %1 XP。</translation>
+        <translation>獎勵為經驗值（非真錢）。共 %1 經驗。</translation>
     </message>
     <message>
         <source>Jackpot ×%1: the %2 XP pool becomes %3 XP. A spin this big comes up 1 in %4.</source>
-        <translation>獎池 ×%1：%2 XP 的獎池變為 %3 XP。這樣的倍數 %4 次才出 1 次。</translation>
+        <translation>獎池 ×%1：%2 經驗的獎池變為 %3 經驗。這樣的倍數 %4 次才出 1 次。</translation>
     </message>
     <message>
         <source>Blinds stay at %1 / %2. Rebuy for %3 when you run out. Nothing is paid out; play as long as you like.</source>
@@ -3536,7 +3536,7 @@
     </message>
     <message>
         <source>%1 XP</source>
-        <translation>%1 XP</translation>
+        <translation>%1 經驗</translation>
     </message>
     <message>
         <source>1 in %1</source>
@@ -3544,7 +3544,7 @@
     </message>
     <message>
         <source>+%1 XP</source>
-        <translation>+%1 XP</translation>
+        <translation>+%1 經驗</translation>
     </message>
     <message>
         <source>%1 / %2</source>
@@ -3644,7 +3644,7 @@
     </message>
     <message>
         <source>Everyone else gets 10 XP for playing.</source>
-        <translation>其餘玩家獲得 10 XP 參與獎勵。</translation>
+        <translation>其餘玩家獲得 10 經驗作為參與獎勵。</translation>
     </message>
     <message>
         <source>Blinds</source>
@@ -4910,7 +4910,7 @@
     </message>
     <message>
         <source>You &amp; %1</source>
-        <translation>你 &amp; %1</translation>
+        <translation>你和 %1</translation>
     </message>
     <message>
         <source>%1  (%2 from the bottom)</source>
