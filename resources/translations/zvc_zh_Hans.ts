@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>No play beats that. Passing for you…</source>
-        <translation>没有能压过的牌，为你过牌…</translation>
+        <translation>要不起，自动过牌…</translation>
     </message>
     <message>
         <source>Only one play is allowed. It is selected for you.</source>

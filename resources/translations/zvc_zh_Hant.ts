@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>No play beats that. Passing for you…</source>
-        <translation>沒有能壓過的牌，為你過牌…</translation>
+        <translation>壓不過，自動過牌…</translation>
     </message>
     <message>
         <source>Only one play is allowed. It is selected for you.</source>
