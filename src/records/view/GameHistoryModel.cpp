@@ -186,7 +186,7 @@ QString GameHistoryModel::startedText(double referenceSeconds, const QLocale& lo
     const QDateTime when = QDateTime::fromSecsSinceEpoch(
         static_cast<qint64>(unixSecondsFromReference(referenceSeconds)), zone);
     return locale.toString(when.date(), abbreviatedDatePattern(locale)) + QStringLiteral(", ") +
-           locale.toString(when.time(), QLocale::ShortFormat);
+           shortTimeText(when.time(), locale);
 }
 
 int GameHistoryModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
@@ -229,6 +229,23 @@ QHash<int, QByteArray> GameHistoryModel::roleNames() const {
         {canWatchRole, "canWatch"},     {shareSubjectRole, "shareSubject"}, {fileNameRole, "fileName"},
         {gameTitleRole, "gameTitle"},
     };
+}
+
+QString shortTimeText(const QTime& time, const QLocale& locale) {
+    const QString pattern = locale.timeFormat(QLocale::ShortFormat);
+    QString format;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == u'\'') quoted = !quoted;
+        if (quoted || c != u'B') {
+            format += c;
+            continue;
+        }
+        while (i + 1 < pattern.size() && pattern.at(i + 1) == u'B') ++i;
+        format += QStringLiteral("AP");
+    }
+    return locale.toString(time, format);
 }
 
 }  // namespace zv::ui
