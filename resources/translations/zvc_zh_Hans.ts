@@ -253,11 +253,11 @@
     </message>
     <message>
         <source>4 players. Set 13 cards into three rows in secret. Shoot, home runs and special hands.</source>
-        <translation>4 人。秘密地把 13 张牌摆成三道。打枪、全垒打和特殊牌型。</translation>
+        <translation>4 人。暗中把 13 张牌摆成三道。打枪、全垒打和特殊牌型。</translation>
     </message>
     <message>
         <source>3 players. Build three rows face up, a few cards at a time. Royalties and Fantasyland.</source>
-        <translation>3 人。每次几张，明牌摆成三道。奖分与范特西。</translation>
+        <translation>3 人。每次几张，明牌摆成三道。奖励分与范特西。</translation>
     </message>
     <message>
         <source>Klondike. Draw one or three, undo, hints, and deals that can always be won.</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Loose, makes mistakes. Good for learning.</source>
@@ -897,11 +897,11 @@
     </message>
     <message>
         <source>The connection to the host was lost.</source>
-        <translation>与主持人的连接已断开。</translation>
+        <translation>与房主的连接已断开。</translation>
     </message>
     <message>
         <source>The host did not answer. Try joining again.</source>
-        <translation>主持人没有回应。请再次尝试加入。</translation>
+        <translation>房主没有回应。请再次尝试加入。</translation>
     </message>
     <message>
         <source>The game has already started, and there is no empty seat for &quot;%1&quot;.</source>
@@ -969,7 +969,7 @@
     </message>
     <message>
         <source>%1 finishes %2</source>
-        <translation>%1 名列%2</translation>
+        <translation>%1 获得%2</translation>
     </message>
     <message>
         <source>%1 left. A bot takes the seat.</source>
@@ -1017,7 +1017,7 @@
     </message>
     <message>
         <source>Big Two</source>
-        <translation>锄大地</translation>
+        <translation>大老二</translation>
     </message>
     <message>
         <source>Dou Dizhu</source>
@@ -1029,7 +1029,7 @@
     </message>
     <message>
         <source>Thirteen</source>
-        <translation>十三张</translation>
+        <translation>十三水</translation>
     </message>
     <message>
         <source>Pineapple</source>
@@ -1093,7 +1093,7 @@
     </message>
     <message>
         <source>Insurance and the peek</source>
-        <translation>保险与查看底牌</translation>
+        <translation>保险与查看暗牌</translation>
     </message>
     <message>
         <source>Splitting</source>
@@ -1125,7 +1125,7 @@
     </message>
     <message>
         <source>Fantasyland</source>
-        <translation>梦幻乐园</translation>
+        <translation>范特西</translation>
     </message>
     <message>
         <source>The seven piles</source>
@@ -1309,11 +1309,11 @@
     </message>
     <message>
         <source>After that, each player in turn must play the **same kind** of hand, but higher, or **pass**. Five-card hands beat each other by their rank: straight, flush, full house, four of a kind, straight flush, from lowest to highest.</source>
-        <translation>之后每位玩家轮流打出**同样牌型**但更大的牌，或者**不要**。五张牌型按等级比大小，从小到大依次为：顺子、同花、葫芦、四条、同花顺。</translation>
+        <translation>之后每位玩家轮流打出**同样牌型**但更大的牌，或者**过**。五张牌型按等级比大小，从小到大依次为：顺子、同花、葫芦、四条、同花顺。</translation>
     </message>
     <message>
         <source>When three players pass in a row, the last player to have played leads anything they like.</source>
-        <translation>三位玩家连续不要时，最后出牌的玩家可以随意出牌。</translation>
+        <translation>三位玩家连续过牌时，最后出牌的玩家可以随意出牌。</translation>
     </message>
     <message>
         <source>Tap cards to pick them, then press **Play**. **Hint** picks a good play for you.</source>
@@ -1321,7 +1321,7 @@
     </message>
     <message>
         <source>When the rules force your play (the 3♣ to start, or only one play beats the lead), those cards are selected for you and the cards you may not play are dimmed. When nothing beats the lead, you pass automatically.</source>
-        <translation>规则只允许一种出法时（开局的 3♣，或只有一手牌能压过），这些牌会自动选中，不能出的牌会变暗。没有牌能压过时，你会自动不要。</translation>
+        <translation>规则只允许一种出法时（开局的 3♣，或只有一手牌能压过），这些牌会自动选中，不能出的牌会变暗。没有牌能压过时，你会自动过牌。</translation>
     </message>
     <message>
         <source>Three players share a 54-card deck with two jokers. One player becomes the **landlord** and plays alone against the two **peasants**, who play together. The first side to empty a hand wins: the landlord going out wins for the landlord, either peasant going out wins for both peasants.</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>The landlord leads anything. Everyone after must play the **same kind and length, but higher**, or pass. A bomb or the rocket can beat any play. When both others pass, the last player to have played leads again.</source>
-        <translation>地主先出，牌型随意。之后每人必须出**同样牌型、同样张数但更大**的牌，或者不要。炸弹或火箭能压过任何牌。另外两人都不要时，最后出牌的人再次先出。</translation>
+        <translation>地主先出，牌型随意。之后每人必须出**同样牌型、同样张数但更大**的牌，或者过牌。炸弹或火箭能压过任何牌。另外两人都过牌时，最后出牌的人再次先出。</translation>
     </message>
     <message>
         <source>**Scoring:** the bid (1 to 3) is doubled for every bomb and every rocket played, and doubled again for a **spring**: the landlord wins before the peasants have played a card, or the peasants win after the landlord has played only once. The landlord wins or loses twice that amount, each peasant once.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>When only one play beats the lead, those cards are selected for you and the cards you may not play are dimmed. When nothing beats the lead, you pass automatically.</source>
-        <translation>只有一手牌能压过时，这些牌会自动选中，不能出的牌会变暗。没有牌能压过时，你会自动不要。</translation>
+        <translation>只有一手牌能压过时，这些牌会自动选中，不能出的牌会变暗。没有牌能压过时，你会自动过牌。</translation>
     </message>
     <message>
         <source>Four players in two teams: you and the player across from you against the other two, with two decks (108 cards). Points won in tricks move a team's level up from **2 to Ace**. A team that gets past the Ace wins the match; in the quick match, play goes to level 6.</source>
@@ -1457,7 +1457,7 @@
     </message>
     <message>
         <source>Four players get thirteen cards each and set them, in secret, into three poker hands: a **front** of three cards, a **middle** of five and a **back** of five. The back must be at least as strong as the middle, and the middle at least as strong as the front; otherwise the hand is a **foul** (倒水) and loses to everyone.</source>
-        <translation>四名玩家每人 13 张牌，秘密地把它们摆成三手扑克牌：三张的**头道**、五张的**中道**和五张的**尾道**。尾道必须至少和中道一样大，中道必须至少和头道一样大；否则这手牌就是**倒水**，输给所有人。</translation>
+        <translation>四名玩家每人 13 张牌，暗中把它们摆成三手扑克牌：三张的**头道**、五张的**中道**和五张的**尾道**。尾道必须至少和中道一样大，中道必须至少和头道一样大；否则这手牌就是**倒水**，输给所有人。</translation>
     </message>
     <message>
         <source>Every two players compare row against row, one point for each row won. Winning all three rows against someone is a **shot** (打槍) and doubles the points; shooting all three opponents is a **home run** (全壘打) and doubles everything again.</source>
@@ -1481,7 +1481,7 @@
     </message>
     <message>
         <source>Open-Face Chinese Poker, Pineapple style, for three players. The same three rows as in Thirteen, but the cards are placed face up, a few at a time, and once placed they stay.</source>
-        <translation>大菠萝式的明牌十三水（Open-Face Chinese Poker），三人玩。和十三张一样的三道，但牌是明着放的，每次放几张，一旦放下就不能再动。</translation>
+        <translation>大菠萝式的明牌十三水（Open-Face Chinese Poker），三人玩。和十三水一样的三道，但牌是明着放的，每次放几张，一旦放下就不能再动。</translation>
     </message>
     <message>
         <source>1. Everyone gets five cards and places all five, in turn from the left of the button.</source>
@@ -1493,7 +1493,7 @@
     </message>
     <message>
         <source>3. Rows are compared as in Thirteen: a point per row, and three more for a **scoop** (all three rows). A foul loses every row and pays the other side's royalties too.</source>
-        <translation>3. 各道的比较和十三张相同：每道一分，三道全赢（**通杀**）再加三分。倒水的一方输掉每一道，还要支付对方的奖励分。</translation>
+        <translation>3. 各道的比较和十三水相同：每道一分，三道全赢（**通杀**）再加三分。倒水的一方输掉每一道，还要支付对方的奖励分。</translation>
     </message>
     <message>
         <source>Bonuses paid whatever the opponent holds (both players collect theirs, the difference changes hands):</source>
@@ -1513,7 +1513,7 @@
     </message>
     <message>
         <source>Queens or better in front without a foul sends you to **Fantasyland**: in the next hand you get fourteen cards at once, set thirteen in private and throw one away, before anyone else moves. You stay there with three of a kind in front, or four of a kind or better at the back.</source>
-        <translation>头道一对 Q 或更好且没有倒水，你就进入**梦幻乐园**：下一手你一次拿到十四张牌，私下摆好十三张并弃掉一张，在其他人行动之前完成。头道三条，或尾道四条或更好，可以留在那里。</translation>
+        <translation>头道一对 Q 或更好且没有倒水，你就进入**范特西**：下一手你一次拿到十四张牌，私下摆好十三张并弃掉一张，在其他人行动之前完成。头道三条，或尾道四条或更好，可以留在那里。</translation>
     </message>
     <message>
         <source>Tap a card, then a row. With three cards, tap **Throw away** for the one you do not want. **Done** ends your turn, and **Auto** lets the computer place for you. The computer players try every placement and play each one out many times to pick the best.</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>No play beats that. Passing for you…</source>
-        <translation>没有能压过的牌，为你过牌…</translation>
+        <translation>要不起，自动过牌…</translation>
     </message>
     <message>
         <source>Only one play is allowed. It is selected for you.</source>
@@ -1844,7 +1844,7 @@
     </message>
     <message>
         <source>Waiting for the host…</source>
-        <translation>等待主持人…</translation>
+        <translation>等待房主…</translation>
     </message>
     <message>
         <source>Leave this game?</source>
@@ -1876,7 +1876,7 @@
     </message>
     <message>
         <source>There is no stored Big Two replay yet. Turn on recording in the settings and play a round.</source>
-        <translation>还没有保存的锄大地回放。请在设置中打开记录，然后玩一局。</translation>
+        <translation>还没有保存的大老二回放。请在设置中开启录制，然后玩一局。</translation>
     </message>
     <message>
         <source>This replay could not be found or read.</source>
@@ -1928,7 +1928,7 @@
     </message>
     <message>
         <source>There is no stored Shengji replay yet. Turn on recording in the settings and play a deal.</source>
-        <translation>还没有保存的升级回放。请在设置中打开记录，然后玩一局。</translation>
+        <translation>还没有保存的升级回放。请在设置中开启录制，然后玩一局。</translation>
     </message>
     <message>
         <source>Replay</source>
@@ -2056,7 +2056,7 @@
     </message>
     <message>
         <source>You have a saved %1 game. A new one replaces it. To keep it, resume it from the Card Room instead.</source>
-        <translation>你有一局已保存的%1牌局。新牌局会替换它。若要保留，请改从纸牌室继续。</translation>
+        <translation>你有一局已保存的%1牌局。新牌局会替换它。若要保留，请改从棋牌室继续。</translation>
     </message>
     <message>
         <source>Card Room</source>
@@ -2068,7 +2068,7 @@
     </message>
     <message>
         <source>Solitaire, Big Two, Dou Dizhu, Shengji and Chinese Poker. Play the computer, or set up a table and let friends nearby join.</source>
-        <translation>纸牌接龙、锄大地、斗地主、升级和十三张。与电脑对战，或开一张桌子，让附近的朋友加入。</translation>
+        <translation>纸牌接龙、大老二、斗地主、升级和十三水。与电脑对战，或开一张桌子，让附近的朋友加入。</translation>
     </message>
     <message>
         <source>Texas Hold&apos;em and Twenty-One: tournaments, cash tables and the dealer&apos;s table, with the computer or friends nearby.</source>
@@ -2120,7 +2120,7 @@
     </message>
     <message>
         <source>%1 / %2 XP to level %3</source>
-        <translation>%1 / %2 XP 升至 %3 级</translation>
+        <translation>%1 / %2 经验，升至 %3 级</translation>
     </message>
     <message>
         <source>+%1</source>
@@ -2196,7 +2196,7 @@
     </message>
     <message>
         <source>No saved games yet. Turn on recording (in Settings, or when you set up a table) and your games are kept here.</source>
-        <translation>还没有保存的对局。开启录制（在设置中，或在设置牌桌时），你的对局就会保存在这里。</translation>
+        <translation>还没有保存的对局。开启录制（在设置中，或在开设牌桌时），你的对局就会保存在这里。</translation>
     </message>
     <message>
         <source>Export log</source>
@@ -2256,7 +2256,7 @@
     </message>
     <message>
         <source>Set up a table</source>
-        <translation>设置牌桌</translation>
+        <translation>开设牌桌</translation>
     </message>
     <message>
         <source>Pick the game. Then play the computer right away, or wait for people to join. Empty seats are played by the computer, and people who arrive later can take one of those seats or just watch.</source>
@@ -2300,11 +2300,11 @@
     </message>
     <message>
         <source>Keep a replay of this sitting, to watch again from Game history in the Vadedod Ored Ireze.</source>
-        <translation>保存本场的回放，可在 Vadedod Ored Ireze 的游戏记录中再次观看。</translation>
+        <translation>保存本场的回放，可在 Vadedod Ored Ireze 的对局记录中再次观看。</translation>
     </message>
     <message>
         <source>Keep a replay you can watch again from Game history in the Card Room.</source>
-        <translation>保存回放，可在牌室的游戏记录中再次观看。</translation>
+        <translation>保存回放，可在棋牌室的对局记录中再次观看。</translation>
     </message>
     <message>
         <source>Play the Computer Now</source>
@@ -2352,7 +2352,7 @@
     </message>
     <message>
         <source>3 players. Bid to be the landlord against two peasants. Bombs and the rocket.</source>
-        <translation>3 人。叫分当地主，对抗两名农民。炸弹与王炸。</translation>
+        <translation>3 人。叫分当地主，对抗两名农民。炸弹与火箭。</translation>
     </message>
     <message>
         <source>4 players, 2 teams. Trump, tractors and points. Climb from 2 to Ace.</source>
@@ -2424,7 +2424,7 @@
     </message>
     <message>
         <source>Blackjack!</source>
-        <translation>二十一点！</translation>
+        <translation>黑杰克！</translation>
     </message>
     <message>
         <source>Insurance?</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>Fantasyland!</source>
-        <translation>梦幻乐园！</translation>
+        <translation>范特西！</translation>
     </message>
     <message>
         <source>Foul · %1</source>
@@ -2708,7 +2708,7 @@
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%2 次中 %1</translation>
+        <translation>%1（共 %2）</translation>
     </message>
     <message>
         <source>%1 XP in all · %2 to level %3</source>
@@ -2716,11 +2716,11 @@
     </message>
     <message>
         <source>Next rank: %1, at level %2</source>
-        <translation>下一段位:%1,%2 级</translation>
+        <translation>下一段位：%1，%2 级</translation>
     </message>
     <message>
         <source>Next belt: %1, at level %2</source>
-        <translation>下一腰带:%1,%2 级</translation>
+        <translation>下一腰带：%1，%2 级</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -2752,7 +2752,7 @@
     </message>
     <message>
         <source>Tap a game for its own numbers. Hold&apos;em counts hands; the other games count rounds or finished games.</source>
-        <translation>点一个游戏查看它自己的数字。德州扑克按手数计,其他游戏按局数或完成的牌局计。</translation>
+        <translation>点一个游戏查看它自己的数字。德州扑克按手数计，其他游戏按局数或完成的牌局计。</translation>
     </message>
     <message>
         <source>Hands played</source>
@@ -2772,7 +2772,7 @@
     </message>
     <message>
         <source>From the hands you recorded in Hand History (recording is off until you turn it on).</source>
-        <translation>来自你在牌局记录中录下的手牌(录制默认关闭,需自行开启)。</translation>
+        <translation>来自你在牌局记录中录下的手牌（录制默认关闭，需自行开启）。</translation>
     </message>
     <message>
         <source>Hold&apos;em tournaments</source>
@@ -2812,19 +2812,19 @@
     </message>
     <message>
         <source>Loose and passive: you see many flops and call a lot.</source>
-        <translation>松弱型:你看很多翻牌,经常跟注。</translation>
+        <translation>松弱型：你看很多翻牌，经常跟注。</translation>
     </message>
     <message>
         <source>Tight and careful: you wait for good hands.</source>
-        <translation>紧而谨慎:你等待好牌。</translation>
+        <translation>紧而谨慎：你等待好牌。</translation>
     </message>
     <message>
         <source>Loose and aggressive: you play many hands and push.</source>
-        <translation>松凶型:你玩很多手牌并主动施压。</translation>
+        <translation>松凶型：你玩很多手牌并主动施压。</translation>
     </message>
     <message>
         <source>Tight and aggressive: few hands, played hard.</source>
-        <translation>紧凶型:手牌少,打得狠。</translation>
+        <translation>紧凶型：手牌少，打得狠。</translation>
     </message>
     <message>
         <source>%1 felt</source>
@@ -2860,7 +2860,7 @@
     </message>
     <message>
         <source>Recording is off until you turn it on. Games against the computer that you only watch are never recorded.</source>
-        <translation>录制默认关闭,需自行开启。只观看的电脑对局不会录制。</translation>
+        <translation>录制默认关闭，需自行开启。只观看的电脑对局不会录制。</translation>
     </message>
     <message>
         <source>Record my games</source>
@@ -2868,7 +2868,7 @@
     </message>
     <message>
         <source>Clear game history</source>
-        <translation>清除牌局记录</translation>
+        <translation>清除对局记录</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -2876,7 +2876,7 @@
     </message>
     <message>
         <source>When the clock runs out the table checks if it can, otherwise folds. The dealer always deals the next hand by themselves. Card games (Big Two, Dou Dizhu, Shengji) use the same clock: when it runs out, a safe move is played for you.</source>
-        <translation>时间用完时,能过牌就过牌,否则弃牌。下一手总由荷官自动发牌。纸牌游戏(大老二、斗地主、升级)使用同一计时:时间到时会替你出一手稳妥的牌。</translation>
+        <translation>时间用完时，能过牌就过牌，否则弃牌。下一手总由荷官自动发牌。纸牌游戏（大老二、斗地主、升级）使用同一计时：时间到时会替你出一手稳妥的牌。</translation>
     </message>
     <message>
         <source>Odds coach</source>
@@ -2884,7 +2884,7 @@
     </message>
     <message>
         <source>Shows your chance to win and whether the price to call is worth it.</source>
-        <translation>显示你的胜率,以及跟注是否划算。</translation>
+        <translation>显示你的胜率，以及跟注是否划算。</translation>
     </message>
     <message>
         <source>Reset Statistics</source>
@@ -2896,11 +2896,11 @@
     </message>
     <message>
         <source>Delete all saved games?</source>
-        <translation>删除所有已保存的牌局?</translation>
+        <translation>删除所有已保存的牌局？</translation>
     </message>
     <message>
         <source>Every recorded game and Hold&apos;em hand is removed from this device, starred ones too.</source>
-        <translation>所有录下的牌局和德州扑克手牌都会从本机删除,加星的也一样。</translation>
+        <translation>所有录下的牌局和德州扑克手牌都会从本机删除，加星的也一样。</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -2912,7 +2912,7 @@
     </message>
     <message>
         <source>Reset your level, belt, missions and achievements?</source>
-        <translation>重置你的等级、腰带、任务和成就?</translation>
+        <translation>重置你的等级、腰带、任务和成就？</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2920,11 +2920,11 @@
     </message>
     <message>
         <source>Reset all statistics?</source>
-        <translation>重置所有统计?</translation>
+        <translation>重置所有统计？</translation>
     </message>
     <message>
         <source>Your Hold&apos;em figures and every card game&apos;s records are cleared, and your chips go back to 1,000. Your level and rewards stay.</source>
-        <translation>你的德州扑克数据和所有纸牌游戏的战绩都会清除,筹码回到 1,000。等级和奖励保留。</translation>
+        <translation>你的德州扑克数据和所有纸牌游戏的战绩都会清除，筹码回到 1,000。等级和奖励保留。</translation>
     </message>
     <message>
         <source>Hands analysed</source>
@@ -2952,7 +2952,7 @@
     </message>
     <message>
         <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
-        <translation>无法连接到牌桌。请确认这台电脑与主持人在同一个局域网中，并且 Avahi 服务正在运行，然后再试一次。</translation>
+        <translation>无法连接到牌桌。请确认这台电脑与房主在同一个局域网中，并且 Avahi 服务正在运行，然后再试一次。</translation>
     </message>
     <message>
         <source>Others cannot see this table: nearby tables need the Avahi service (avahi-daemon) running on this computer.</source>
@@ -3272,11 +3272,11 @@
     </message>
     <message>
         <source>The connection to the online account failed.</source>
-        <translation>与在线帐户的连接失败。</translation>
+        <translation>与在线账户的连接失败。</translation>
     </message>
     <message>
         <source>The online account refused the address or password. Check them in Settings.</source>
-        <translation>在线帐户拒绝了地址或密码。请在设置中检查。</translation>
+        <translation>在线账户拒绝了地址或密码。请在设置中检查。</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be trusted, so the connection was not made.</source>
@@ -3284,11 +3284,11 @@
     </message>
     <message>
         <source>Could not reach the server of the online account.</source>
-        <translation>无法连接在线帐户的服务器。</translation>
+        <translation>无法连接在线账户的服务器。</translation>
     </message>
     <message>
         <source>The connection to the online account was lost.</source>
-        <translation>与在线帐户的连接已断开。</translation>
+        <translation>与在线账户的连接已断开。</translation>
     </message>
     <message>
         <source>The message is too large to send.</source>
@@ -3336,7 +3336,7 @@
     </message>
     <message>
         <source>There is no stored Dou Dizhu replay yet. Turn on recording in the settings and play a round.</source>
-        <translation>还没有保存的斗地主回放。请在设置中开启记录并打一局。</translation>
+        <translation>还没有保存的斗地主回放。请在设置中开启录制并打一局。</translation>
     </message>
     <message>
         <source>You pass on the bid</source>
@@ -3500,23 +3500,23 @@
     </message>
     <message>
         <source>You are %1 in chips.</source>
-        <translation>你的筹码排名第%1。</translation>
+        <translation>你的筹码排名%1。</translation>
     </message>
     <message>
         <source>You are %1 in chips · below the average.</source>
-        <translation>你的筹码排名第%1 · 低于平均。</translation>
+        <translation>你的筹码排名%1 · 低于平均。</translation>
     </message>
     <message>
         <source>You are %1 in chips · above the average.</source>
-        <translation>你的筹码排名第%1 · 高于平均。</translation>
+        <translation>你的筹码排名%1 · 高于平均。</translation>
     </message>
     <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
-        <translation>奖励为经验值（非真钱）。共 %1 XP。</translation>
+        <translation>奖励为经验值（非真钱）。共 %1 经验。</translation>
     </message>
     <message>
         <source>Jackpot ×%1: the %2 XP pool becomes %3 XP. A spin this big comes up 1 in %4.</source>
-        <translation>奖池 ×%1：%2 XP 的奖池变为 %3 XP。这样的倍数 %4 次才出 1 次。</translation>
+        <translation>奖池 ×%1：%2 经验的奖池变为 %3 经验。这样的倍数 %4 次才出 1 次。</translation>
     </message>
     <message>
         <source>Blinds stay at %1 / %2. Rebuy for %3 when you run out. Nothing is paid out; play as long as you like.</source>
@@ -3536,7 +3536,7 @@
     </message>
     <message>
         <source>%1 XP</source>
-        <translation>%1 XP</translation>
+        <translation>%1 经验</translation>
     </message>
     <message>
         <source>1 in %1</source>
@@ -3544,7 +3544,7 @@
     </message>
     <message>
         <source>+%1 XP</source>
-        <translation>+%1 XP</translation>
+        <translation>+%1 经验</translation>
     </message>
     <message>
         <source>%1 / %2</source>
@@ -3644,7 +3644,7 @@
     </message>
     <message>
         <source>Everyone else gets 10 XP for playing.</source>
-        <translation>其余玩家获得 10 XP 参与奖励。</translation>
+        <translation>其余玩家获得 10 经验作为参与奖励。</translation>
     </message>
     <message>
         <source>Blinds</source>
@@ -3696,7 +3696,7 @@
     </message>
     <message>
         <source>Hide the hole card</source>
-        <translation>盖回底牌</translation>
+        <translation>盖回暗牌</translation>
     </message>
     <message>
         <source>Hit</source>
@@ -3796,7 +3796,7 @@
     </message>
     <message>
         <source>You finished %1</source>
-        <translation>你获得第%1</translation>
+        <translation>你获得%1</translation>
     </message>
     <message>
         <source>%1 won the tournament</source>
@@ -3844,7 +3844,7 @@
     </message>
     <message>
         <source>Peek at the hole card</source>
-        <translation>偷看底牌</translation>
+        <translation>偷看暗牌</translation>
     </message>
     <message>
         <source>Previous round</source>
@@ -3908,11 +3908,11 @@
     </message>
     <message>
         <source>The dealer's hole card stays face down until the dealer turns it over. Use Peek to see it from the start.</source>
-        <translation>庄家的底牌在庄家翻开之前一直扣着。用“偷看”可以从一开始就看到它。</translation>
+        <translation>庄家的暗牌在庄家翻开之前一直扣着。用“偷看”可以从一开始就看到它。</translation>
     </message>
     <message>
         <source>There is no stored Blackjack replay yet. Turn on recording in the settings and play a round.</source>
-        <translation>还没有保存的二十一点回放。请在设置中打开记录，然后玩一局。</translation>
+        <translation>还没有保存的二十一点回放。请在设置中开启录制，然后玩一局。</translation>
     </message>
     <message>
         <source>This replay is damaged: a round's stakes are not one for each of the three seats.</source>
@@ -3992,7 +3992,7 @@
     </message>
     <message>
         <source>hole card</source>
-        <translation>底牌</translation>
+        <translation>暗牌</translation>
     </message>
     <message>
         <source>Enter the password of your online account in Settings to play online.</source>
@@ -4080,7 +4080,7 @@
     </message>
     <message>
         <source>Waiting for the host to start the game…</source>
-        <translation>正在等待主持人开始游戏…</translation>
+        <translation>正在等待房主开始游戏…</translation>
     </message>
     <message>
         <source>Add Bot</source>
@@ -4344,15 +4344,15 @@
     </message>
     <message>
         <source>%1 · hosted by %2</source>
-        <translation>%1 · 主持 %2</translation>
+        <translation>%1 · 房主 %2</translation>
     </message>
     <message>
         <source>%1 · in progress · a seat is free for a player who left · host %2</source>
-        <translation>%1 · 进行中 · 有离开玩家留下的空位 · 主持 %2</translation>
+        <translation>%1 · 进行中 · 有离开玩家留下的空位 · 房主 %2</translation>
     </message>
     <message>
         <source>%1 · in progress · host %2</source>
-        <translation>%1 · 进行中 · 主持 %2</translation>
+        <translation>%1 · 进行中 · 房主 %2</translation>
     </message>
     <message>
         <source>A bot takes your seat and the others keep playing.</source>
@@ -4420,7 +4420,7 @@
     </message>
     <message>
         <source>Host</source>
-        <translation>主持</translation>
+        <translation>房主</translation>
     </message>
     <message>
         <source>Host a Table</source>
@@ -4468,7 +4468,7 @@
     </message>
     <message>
         <source>People nearby see this table under Tables nearby in the Card Room, on the same network. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
-        <translation>附近的人在同一网络内，可在牌室的“附近的牌桌”中看到这张桌。开始时空座位由电脑玩家补上，之后来的人可以替换其中一位，或者观战。</translation>
+        <translation>附近的人在同一网络内，可在棋牌室的“附近的牌桌”中看到这张桌。开始时空座位由电脑玩家补上，之后来的人可以替换其中一位，或者观战。</translation>
     </message>
     <message>
         <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
@@ -4540,11 +4540,11 @@
     </message>
     <message>
         <source>Waiting for the host. The game starts by itself in %1.</source>
-        <translation>等待主持人。游戏将在 %1 后自动开始。</translation>
+        <translation>等待房主。游戏将在 %1 后自动开始。</translation>
     </message>
     <message>
         <source>You (host)</source>
-        <translation>你（主持）</translation>
+        <translation>你（房主）</translation>
     </message>
     <message>
         <source>Your name</source>
@@ -4564,7 +4564,7 @@
     </message>
     <message>
         <source>Waiting for the host to start…</source>
-        <translation>等待主持人开始…</translation>
+        <translation>等待房主开始…</translation>
     </message>
     <message>
         <source>Remove Bot</source>
@@ -4910,11 +4910,11 @@
     </message>
     <message>
         <source>You &amp; %1</source>
-        <translation>你 &amp; %1</translation>
+        <translation>你和 %1</translation>
     </message>
     <message>
         <source>%1  (%2 from the bottom)</source>
-        <translation>%1  (底牌 %2)</translation>
+        <translation>%1（底牌 %2）</translation>
     </message>
     <message>
         <source>%1 (you) · %2 (them)</source>
@@ -5213,7 +5213,7 @@
     </message>
     <message>
         <source>Pick cards first, then tap a row.</source>
-        <translation>先选牌，再点一行。</translation>
+        <translation>先选牌，再点一道。</translation>
     </message>
     <message>
         <source>Set all thirteen cards: 3 in front, 5 in the middle, 5 at the back.</source>
@@ -5253,7 +5253,7 @@
     </message>
     <message>
         <source>Royalties %1</source>
-        <translation>奖分 %1</translation>
+        <translation>奖励分 %1</translation>
     </message>
     <message>
         <source>Thinking…</source>
@@ -5289,7 +5289,7 @@
     </message>
     <message>
         <source>Fantasyland: set thirteen of your fourteen cards and throw one away.</source>
-        <translation>梦幻乐园：从十四张牌中摆好十三张，弃掉一张。</translation>
+        <translation>范特西：从十四张牌中摆好十三张，弃掉一张。</translation>
     </message>
     <message>
         <source>Place the remaining cards.</source>
@@ -5409,7 +5409,7 @@
     </message>
     <message>
         <source>Hand History</source>
-        <translation>手牌记录</translation>
+        <translation>牌局记录</translation>
     </message>
     <message>
         <source>Hands</source>
@@ -5763,21 +5763,21 @@
         <source>%1 · %2 of %n seats · host %3</source>
         <comment>%1 · %2 of 1 seat · host %3</comment>
         <translation>
-            <numerusform>%1 · %n 个座位已坐 %2 · 主持 %3</numerusform>
+            <numerusform>%1 · %n 个座位已坐 %2 · 房主 %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 · in progress · %n computer players could be replaced · host %2</source>
         <comment>%1 · in progress · 1 computer player could be replaced · host %2</comment>
         <translation>
-            <numerusform>%1 · 进行中 · 可替换 %n 位电脑玩家 · 主持 %2</numerusform>
+            <numerusform>%1 · 进行中 · 可替换 %n 位电脑玩家 · 房主 %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n seats · hosted by %2</source>
         <comment>%1 · 1 seat · hosted by %2</comment>
         <translation>
-            <numerusform>%1 · %n 个座位 · 主持 %2</numerusform>
+            <numerusform>%1 · %n 个座位 · 房主 %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5796,7 +5796,7 @@
     </message>
     <message>
         <source>They stay as they are now.</source>
-        <translation>现在不再上涨。</translation>
+        <translation>保持不变。</translation>
     </message>
     <message>
         <source>Next hand they go to %1 / %2.</source>

@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>small joker</source>
-        <translation>小王</translation>
+        <translation>小鬼</translation>
     </message>
     <message>
         <source>big joker</source>
-        <translation>大王</translation>
+        <translation>大鬼</translation>
     </message>
     <message>
         <source>Those cards do not make a play.</source>
@@ -249,15 +249,15 @@
     </message>
     <message>
         <source>%1 log</source>
-        <translation>%1 記錄</translation>
+        <translation>%1 紀錄</translation>
     </message>
     <message>
         <source>4 players. Set 13 cards into three rows in secret. Shoot, home runs and special hands.</source>
-        <translation>4 人。秘密地把 13 張牌擺成三道。打槍、全壘打和特殊牌型。</translation>
+        <translation>4 人。暗中把 13 張牌擺成三墩。打槍、全壘打和特殊牌型。</translation>
     </message>
     <message>
         <source>3 players. Build three rows face up, a few cards at a time. Royalties and Fantasyland.</source>
-        <translation>3 人。每次幾張，明牌擺成三道。獎分與范特西。</translation>
+        <translation>3 人。每次幾張，明牌擺成三墩。獎勵分與范特西。</translation>
     </message>
     <message>
         <source>Klondike. Draw one or three, undo, hints, and deals that can always be won.</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>Four %1</source>
-        <translation>四條 %1</translation>
+        <translation>鐵支 %1</translation>
     </message>
     <message>
         <source>Royal Flush</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>Four of a Kind</source>
-        <translation>四條</translation>
+        <translation>鐵支</translation>
     </message>
     <message>
         <source>Straight Flush</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>The price is too high for your chances. Folding is the safe play.</source>
-        <translation>以你的勝算，這個價格太高。蓋牌最穩妥。</translation>
+        <translation>以你的勝算，這個價格太高。棄牌最穩妥。</translation>
     </message>
     <message>
         <source>You are well ahead. A bet builds the pot.</source>
@@ -597,11 +597,11 @@
     </message>
     <message>
         <source>Quad Squad</source>
-        <translation>四條小隊</translation>
+        <translation>鐵支小隊</translation>
     </message>
     <message>
         <source>Win with four of a kind or better.</source>
-        <translation>以四條或更好的牌獲勝。</translation>
+        <translation>以鐵支或更好的牌獲勝。</translation>
     </message>
     <message>
         <source>Big Fish</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Loose, makes mistakes. Good for learning.</source>
@@ -813,7 +813,7 @@
     </message>
     <message>
         <source>Fold</source>
-        <translation>蓋牌</translation>
+        <translation>棄牌</translation>
     </message>
     <message>
         <source>Check</source>
@@ -853,7 +853,7 @@
     </message>
     <message>
         <source>The host removed you from the table.</source>
-        <translation>主持人已將你移出牌桌。</translation>
+        <translation>房主已將你移出牌桌。</translation>
     </message>
     <message>
         <source>The versions of Zanvik Cards differ. Update the app on every device to play together.</source>
@@ -865,7 +865,7 @@
     </message>
     <message>
         <source>The host closed the table.</source>
-        <translation>主持人已關閉牌桌。</translation>
+        <translation>房主已關閉牌桌。</translation>
     </message>
     <message>
         <source>The game has already started.</source>
@@ -897,11 +897,11 @@
     </message>
     <message>
         <source>The connection to the host was lost.</source>
-        <translation>與主持人的連線已中斷。</translation>
+        <translation>與房主的連線已中斷。</translation>
     </message>
     <message>
         <source>The host did not answer. Try joining again.</source>
-        <translation>主持人沒有回應。請再次嘗試加入。</translation>
+        <translation>房主沒有回應。請再次嘗試加入。</translation>
     </message>
     <message>
         <source>The game has already started, and there is no empty seat for &quot;%1&quot;.</source>
@@ -969,7 +969,7 @@
     </message>
     <message>
         <source>%1 finishes %2</source>
-        <translation>%1 名列%2</translation>
+        <translation>%1 獲得%2</translation>
     </message>
     <message>
         <source>%1 left. A bot takes the seat.</source>
@@ -1017,7 +1017,7 @@
     </message>
     <message>
         <source>Big Two</source>
-        <translation>鋤大地</translation>
+        <translation>大老二</translation>
     </message>
     <message>
         <source>Dou Dizhu</source>
@@ -1029,7 +1029,7 @@
     </message>
     <message>
         <source>Thirteen</source>
-        <translation>十三張</translation>
+        <translation>十三水</translation>
     </message>
     <message>
         <source>Pineapple</source>
@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>Solitaire</source>
-        <translation>接龍</translation>
+        <translation>紙牌接龍</translation>
     </message>
     <message>
         <source>FreeCell</source>
@@ -1093,7 +1093,7 @@
     </message>
     <message>
         <source>Insurance and the peek</source>
-        <translation>保險與查看底牌</translation>
+        <translation>保險與查看暗牌</translation>
     </message>
     <message>
         <source>Splitting</source>
@@ -1125,7 +1125,7 @@
     </message>
     <message>
         <source>Fantasyland</source>
-        <translation>夢幻樂園</translation>
+        <translation>范特西</translation>
     </message>
     <message>
         <source>The seven piles</source>
@@ -1193,7 +1193,7 @@
     </message>
     <message>
         <source>Four of a kind</source>
-        <translation>四條</translation>
+        <translation>鐵支</translation>
     </message>
     <message>
         <source>Straight flush</source>
@@ -1309,11 +1309,11 @@
     </message>
     <message>
         <source>After that, each player in turn must play the **same kind** of hand, but higher, or **pass**. Five-card hands beat each other by their rank: straight, flush, full house, four of a kind, straight flush, from lowest to highest.</source>
-        <translation>之後每位玩家輪流打出**同樣牌型**但更大的牌，或者 **Pass**。五張牌型按等級比大小，從小到大依次為：順子、同花、葫蘆、鐵支、同花順。</translation>
+        <translation>之後每位玩家輪流打出**同樣牌型**但更大的牌，或者**過**。五張牌型按等級比大小，從小到大依次為：順子、同花、葫蘆、鐵支、同花順。</translation>
     </message>
     <message>
         <source>When three players pass in a row, the last player to have played leads anything they like.</source>
-        <translation>三位玩家連續 Pass 時，最後出牌的玩家可以隨意出牌。</translation>
+        <translation>三位玩家連續過牌時，最後出牌的玩家可以隨意出牌。</translation>
     </message>
     <message>
         <source>Tap cards to pick them, then press **Play**. **Hint** picks a good play for you.</source>
@@ -1321,7 +1321,7 @@
     </message>
     <message>
         <source>When the rules force your play (the 3♣ to start, or only one play beats the lead), those cards are selected for you and the cards you may not play are dimmed. When nothing beats the lead, you pass automatically.</source>
-        <translation>規則只允許一種出法時（開局的 3♣，或只有一手牌能壓過），這些牌會自動選中，不能出的牌會變暗。沒有牌能壓過時，你會自動 Pass。</translation>
+        <translation>規則只允許一種出法時（開局的 3♣，或只有一手牌能壓過），這些牌會自動選中，不能出的牌會變暗。沒有牌能壓過時，你會自動過牌。</translation>
     </message>
     <message>
         <source>Three players share a 54-card deck with two jokers. One player becomes the **landlord** and plays alone against the two **peasants**, who play together. The first side to empty a hand wins: the landlord going out wins for the landlord, either peasant going out wins for both peasants.</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>The landlord leads anything. Everyone after must play the **same kind and length, but higher**, or pass. A bomb or the rocket can beat any play. When both others pass, the last player to have played leads again.</source>
-        <translation>地主先出，牌型隨意。之後每人必須出**同樣牌型、同樣張數但更大**的牌，或者不要。炸彈或火箭能壓過任何牌。另外兩人都不要時，最後出牌的人再次先出。</translation>
+        <translation>地主先出，牌型隨意。之後每人必須出**同樣牌型、同樣張數但更大**的牌，或者過牌。炸彈或火箭能壓過任何牌。另外兩人都過牌時，最後出牌的人再次先出。</translation>
     </message>
     <message>
         <source>**Scoring:** the bid (1 to 3) is doubled for every bomb and every rocket played, and doubled again for a **spring**: the landlord wins before the peasants have played a card, or the peasants win after the landlord has played only once. The landlord wins or loses twice that amount, each peasant once.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>When only one play beats the lead, those cards are selected for you and the cards you may not play are dimmed. When nothing beats the lead, you pass automatically.</source>
-        <translation>只有一手牌能壓過時，這些牌會自動選中，不能出的牌會變暗。沒有牌能壓過時，你會自動不要。</translation>
+        <translation>只有一手牌能壓過時，這些牌會自動選中，不能出的牌會變暗。沒有牌能壓過時，你會自動過牌。</translation>
     </message>
     <message>
         <source>Four players in two teams: you and the player across from you against the other two, with two decks (108 cards). Points won in tricks move a team's level up from **2 to Ace**. A team that gets past the Ace wins the match; in the quick match, play goes to level 6.</source>
@@ -1457,7 +1457,7 @@
     </message>
     <message>
         <source>Four players get thirteen cards each and set them, in secret, into three poker hands: a **front** of three cards, a **middle** of five and a **back** of five. The back must be at least as strong as the middle, and the middle at least as strong as the front; otherwise the hand is a **foul** (倒水) and loses to everyone.</source>
-        <translation>四名玩家每人 13 張牌，秘密地把它們擺成三手撲克牌：三張的**頭墩**、五張的**中墩**和五張的**尾墩**。尾墩必須至少和中墩一樣大，中墩必須至少和頭墩一樣大；否則這手牌就是**倒水**，輸給所有人。</translation>
+        <translation>四名玩家每人 13 張牌，暗中把它們擺成三手撲克牌：三張的**頭墩**、五張的**中墩**和五張的**尾墩**。尾墩必須至少和中墩一樣大，中墩必須至少和頭墩一樣大；否則這手牌就是**倒水**，輸給所有人。</translation>
     </message>
     <message>
         <source>Every two players compare row against row, one point for each row won. Winning all three rows against someone is a **shot** (打槍) and doubles the points; shooting all three opponents is a **home run** (全壘打) and doubles everything again.</source>
@@ -1481,7 +1481,7 @@
     </message>
     <message>
         <source>Open-Face Chinese Poker, Pineapple style, for three players. The same three rows as in Thirteen, but the cards are placed face up, a few at a time, and once placed they stay.</source>
-        <translation>大菠蘿式的明牌十三支（Open-Face Chinese Poker），三人玩。和十三張一樣的三墩，但牌是明著放的，每次放幾張，一旦放下就不能再動。</translation>
+        <translation>大菠蘿式的明牌十三水（Open-Face Chinese Poker），三人玩。和十三水一樣的三墩，但牌是明著放的，每次放幾張，一旦放下就不能再動。</translation>
     </message>
     <message>
         <source>1. Everyone gets five cards and places all five, in turn from the left of the button.</source>
@@ -1493,7 +1493,7 @@
     </message>
     <message>
         <source>3. Rows are compared as in Thirteen: a point per row, and three more for a **scoop** (all three rows). A foul loses every row and pays the other side's royalties too.</source>
-        <translation>3. 各墩的比較和十三張相同：每墩一分，三墩全贏（**通殺**）再加三分。倒水的一方輸掉每一墩，還要支付對方的獎勵分。</translation>
+        <translation>3. 各墩的比較和十三水相同：每墩一分，三墩全贏（**通殺**）再加三分。倒水的一方輸掉每一墩，還要支付對方的獎勵分。</translation>
     </message>
     <message>
         <source>Bonuses paid whatever the opponent holds (both players collect theirs, the difference changes hands):</source>
@@ -1513,7 +1513,7 @@
     </message>
     <message>
         <source>Queens or better in front without a foul sends you to **Fantasyland**: in the next hand you get fourteen cards at once, set thirteen in private and throw one away, before anyone else moves. You stay there with three of a kind in front, or four of a kind or better at the back.</source>
-        <translation>頭墩一對 Q 或更好且沒有倒水，你就進入**夢幻樂園**：下一手你一次拿到十四張牌，私下擺好十三張並棄掉一張，在其他人行動之前完成。頭墩三條，或尾墩鐵支或更好，可以留在那裡。</translation>
+        <translation>頭墩一對 Q 或更好且沒有倒水，你就進入**范特西**：下一手你一次拿到十四張牌，私下擺好十三張並棄掉一張，在其他人行動之前完成。頭墩三條，或尾墩鐵支或更好，可以留在那裡。</translation>
     </message>
     <message>
         <source>Tap a card, then a row. With three cards, tap **Throw away** for the one you do not want. **Done** ends your turn, and **Auto** lets the computer place for you. The computer players try every placement and play each one out many times to pick the best.</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>No play beats that. Passing for you…</source>
-        <translation>沒有能壓過的牌，為你過牌…</translation>
+        <translation>壓不過，自動過牌…</translation>
     </message>
     <message>
         <source>Only one play is allowed. It is selected for you.</source>
@@ -1716,7 +1716,7 @@
     </message>
     <message>
         <source>Four of a kind!</source>
-        <translation>四條！</translation>
+        <translation>鐵支！</translation>
     </message>
     <message>
         <source>Straight flush!</source>
@@ -1844,7 +1844,7 @@
     </message>
     <message>
         <source>Waiting for the host…</source>
-        <translation>等待主持人…</translation>
+        <translation>等待房主…</translation>
     </message>
     <message>
         <source>Leave this game?</source>
@@ -1876,7 +1876,7 @@
     </message>
     <message>
         <source>There is no stored Big Two replay yet. Turn on recording in the settings and play a round.</source>
-        <translation>還沒有儲存的鋤大地重播。請在設定中開啟記錄，然後玩一局。</translation>
+        <translation>還沒有儲存的大老二重播。請在設定中開啟錄製，然後玩一局。</translation>
     </message>
     <message>
         <source>This replay could not be found or read.</source>
@@ -1928,7 +1928,7 @@
     </message>
     <message>
         <source>There is no stored Shengji replay yet. Turn on recording in the settings and play a deal.</source>
-        <translation>還沒有儲存的升級重播。請在設定中開啟記錄，然後玩一局。</translation>
+        <translation>還沒有儲存的升級重播。請在設定中開啟錄製，然後玩一局。</translation>
     </message>
     <message>
         <source>Replay</source>
@@ -2056,7 +2056,7 @@
     </message>
     <message>
         <source>You have a saved %1 game. A new one replaces it. To keep it, resume it from the Card Room instead.</source>
-        <translation>你有一局已儲存的%1牌局。新牌局會取代它。若要保留，請改從紙牌室繼續。</translation>
+        <translation>你有一局已儲存的%1牌局。新牌局會取代它。若要保留，請改從棋牌室繼續。</translation>
     </message>
     <message>
         <source>Card Room</source>
@@ -2068,7 +2068,7 @@
     </message>
     <message>
         <source>Solitaire, Big Two, Dou Dizhu, Shengji and Chinese Poker. Play the computer, or set up a table and let friends nearby join.</source>
-        <translation>接龍、鋤大地、鬥地主、升級和十三張。與電腦對戰，或開一張桌子，讓附近的朋友加入。</translation>
+        <translation>紙牌接龍、大老二、鬥地主、升級和十三水。與電腦對戰，或開一張桌子，讓附近的朋友加入。</translation>
     </message>
     <message>
         <source>Texas Hold&apos;em and Twenty-One: tournaments, cash tables and the dealer&apos;s table, with the computer or friends nearby.</source>
@@ -2120,7 +2120,7 @@
     </message>
     <message>
         <source>%1 / %2 XP to level %3</source>
-        <translation>%1 / %2 XP 升至 %3 級</translation>
+        <translation>%1 / %2 經驗，升至 %3 級</translation>
     </message>
     <message>
         <source>+%1</source>
@@ -2196,7 +2196,7 @@
     </message>
     <message>
         <source>No saved games yet. Turn on recording (in Settings, or when you set up a table) and your games are kept here.</source>
-        <translation>還沒有儲存的對局。開啟錄製（在設定中，或在設定牌桌時），你的對局就會保存在這裡。</translation>
+        <translation>還沒有儲存的對局。開啟錄製（在設定中，或在開設牌桌時），你的對局就會保存在這裡。</translation>
     </message>
     <message>
         <source>Export log</source>
@@ -2208,7 +2208,7 @@
     </message>
     <message>
         <source>Copy log</source>
-        <translation>拷貝紀錄</translation>
+        <translation>複製紀錄</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -2216,7 +2216,7 @@
     </message>
     <message>
         <source>Log copied</source>
-        <translation>紀錄已拷貝</translation>
+        <translation>紀錄已複製</translation>
     </message>
     <message>
         <source>JSON files (*.json)</source>
@@ -2256,7 +2256,7 @@
     </message>
     <message>
         <source>Set up a table</source>
-        <translation>設定牌桌</translation>
+        <translation>開設牌桌</translation>
     </message>
     <message>
         <source>Pick the game. Then play the computer right away, or wait for people to join. Empty seats are played by the computer, and people who arrive later can take one of those seats or just watch.</source>
@@ -2296,15 +2296,15 @@
     </message>
     <message>
         <source>Keep every hand you play, to replay from Hand History in the Vadedod Ored Ireze.</source>
-        <translation>保存你打的每一手牌，可在 Vadedod Ored Ireze 的牌局記錄中回放。</translation>
+        <translation>保存你打的每一手牌，可在 Vadedod Ored Ireze 的牌局紀錄中重播。</translation>
     </message>
     <message>
         <source>Keep a replay of this sitting, to watch again from Game history in the Vadedod Ored Ireze.</source>
-        <translation>保存本場的回放，可在 Vadedod Ored Ireze 的遊戲記錄中再次觀看。</translation>
+        <translation>保存本場的重播，可在 Vadedod Ored Ireze 的對局紀錄中再次觀看。</translation>
     </message>
     <message>
         <source>Keep a replay you can watch again from Game history in the Card Room.</source>
-        <translation>保存回放，可在牌室的遊戲記錄中再次觀看。</translation>
+        <translation>保存重播，可在棋牌室的對局紀錄中再次觀看。</translation>
     </message>
     <message>
         <source>Play the Computer Now</source>
@@ -2352,7 +2352,7 @@
     </message>
     <message>
         <source>3 players. Bid to be the landlord against two peasants. Bombs and the rocket.</source>
-        <translation>3 人。叫分當地主，對抗兩名農民。炸彈與王炸。</translation>
+        <translation>3 人。叫分當地主，對抗兩名農民。炸彈與火箭。</translation>
     </message>
     <message>
         <source>4 players, 2 teams. Trump, tractors and points. Climb from 2 to Ace.</source>
@@ -2424,7 +2424,7 @@
     </message>
     <message>
         <source>Blackjack!</source>
-        <translation>二十一點！</translation>
+        <translation>黑傑克！</translation>
     </message>
     <message>
         <source>Insurance?</source>
@@ -2488,7 +2488,7 @@
     </message>
     <message>
         <source>Tap a card first, then a row.</source>
-        <translation>先點一張牌，再點一道。</translation>
+        <translation>先點一張牌，再點一墩。</translation>
     </message>
     <message>
         <source>The %1 is full.</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>Fantasyland!</source>
-        <translation>夢幻樂園！</translation>
+        <translation>范特西！</translation>
     </message>
     <message>
         <source>Foul · %1</source>
@@ -2660,7 +2660,7 @@
     </message>
     <message>
         <source>Open Style</source>
-        <translation>打開外觀</translation>
+        <translation>開啟外觀</translation>
     </message>
     <message>
         <source>Achievements</source>
@@ -2708,7 +2708,7 @@
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation>%2 次中 %1</translation>
+        <translation>%1（共 %2）</translation>
     </message>
     <message>
         <source>%1 XP in all · %2 to level %3</source>
@@ -2716,11 +2716,11 @@
     </message>
     <message>
         <source>Next rank: %1, at level %2</source>
-        <translation>下一段位:%1,%2 級</translation>
+        <translation>下一段位：%1，%2 級</translation>
     </message>
     <message>
         <source>Next belt: %1, at level %2</source>
-        <translation>下一腰帶:%1,%2 級</translation>
+        <translation>下一腰帶：%1，%2 級</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -2752,7 +2752,7 @@
     </message>
     <message>
         <source>Tap a game for its own numbers. Hold&apos;em counts hands; the other games count rounds or finished games.</source>
-        <translation>點一個遊戲查看它自己的數字。德州撲克按手數計,其他遊戲按局數或完成的牌局計。</translation>
+        <translation>點一個遊戲查看它自己的數字。德州撲克按手數計，其他遊戲按局數或完成的牌局計。</translation>
     </message>
     <message>
         <source>Hands played</source>
@@ -2772,7 +2772,7 @@
     </message>
     <message>
         <source>From the hands you recorded in Hand History (recording is off until you turn it on).</source>
-        <translation>來自你在牌局紀錄中錄下的手牌(錄製預設關閉,需自行開啟)。</translation>
+        <translation>來自你在牌局紀錄中錄下的手牌（錄製預設關閉，需自行開啟）。</translation>
     </message>
     <message>
         <source>Hold&apos;em tournaments</source>
@@ -2812,19 +2812,19 @@
     </message>
     <message>
         <source>Loose and passive: you see many flops and call a lot.</source>
-        <translation>鬆弱型:你看很多翻牌,經常跟注。</translation>
+        <translation>鬆弱型：你看很多翻牌，經常跟注。</translation>
     </message>
     <message>
         <source>Tight and careful: you wait for good hands.</source>
-        <translation>緊而謹慎:你等待好牌。</translation>
+        <translation>緊而謹慎：你等待好牌。</translation>
     </message>
     <message>
         <source>Loose and aggressive: you play many hands and push.</source>
-        <translation>鬆凶型:你玩很多手牌並主動施壓。</translation>
+        <translation>鬆凶型：你玩很多手牌並主動施壓。</translation>
     </message>
     <message>
         <source>Tight and aggressive: few hands, played hard.</source>
-        <translation>緊凶型:手牌少,打得狠。</translation>
+        <translation>緊凶型：手牌少，打得狠。</translation>
     </message>
     <message>
         <source>%1 felt</source>
@@ -2860,7 +2860,7 @@
     </message>
     <message>
         <source>Recording is off until you turn it on. Games against the computer that you only watch are never recorded.</source>
-        <translation>錄製預設關閉,需自行開啟。只觀看的電腦對局不會錄製。</translation>
+        <translation>錄製預設關閉，需自行開啟。只觀看的電腦對局不會錄製。</translation>
     </message>
     <message>
         <source>Record my games</source>
@@ -2868,7 +2868,7 @@
     </message>
     <message>
         <source>Clear game history</source>
-        <translation>清除牌局紀錄</translation>
+        <translation>清除對局紀錄</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -2876,7 +2876,7 @@
     </message>
     <message>
         <source>When the clock runs out the table checks if it can, otherwise folds. The dealer always deals the next hand by themselves. Card games (Big Two, Dou Dizhu, Shengji) use the same clock: when it runs out, a safe move is played for you.</source>
-        <translation>時間用完時,能過牌就過牌,否則棄牌。下一手總由荷官自動發牌。紙牌遊戲(大老二、鬥地主、升級)使用同一計時:時間到時會替你出一手穩妥的牌。</translation>
+        <translation>時間用完時，能過牌就過牌，否則棄牌。下一手總由荷官自動發牌。紙牌遊戲（大老二、鬥地主、升級）使用同一計時：時間到時會替你出一手穩妥的牌。</translation>
     </message>
     <message>
         <source>Odds coach</source>
@@ -2884,7 +2884,7 @@
     </message>
     <message>
         <source>Shows your chance to win and whether the price to call is worth it.</source>
-        <translation>顯示你的勝率,以及跟注是否划算。</translation>
+        <translation>顯示你的勝率，以及跟注是否划算。</translation>
     </message>
     <message>
         <source>Reset Statistics</source>
@@ -2896,11 +2896,11 @@
     </message>
     <message>
         <source>Delete all saved games?</source>
-        <translation>刪除所有已儲存的牌局?</translation>
+        <translation>刪除所有已儲存的牌局？</translation>
     </message>
     <message>
         <source>Every recorded game and Hold&apos;em hand is removed from this device, starred ones too.</source>
-        <translation>所有錄下的牌局和德州撲克手牌都會從本機刪除,加星的也一樣。</translation>
+        <translation>所有錄下的牌局和德州撲克手牌都會從本機刪除，加星的也一樣。</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -2912,7 +2912,7 @@
     </message>
     <message>
         <source>Reset your level, belt, missions and achievements?</source>
-        <translation>重設你的等級、腰帶、任務和成就?</translation>
+        <translation>重設你的等級、腰帶、任務和成就？</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2920,11 +2920,11 @@
     </message>
     <message>
         <source>Reset all statistics?</source>
-        <translation>重設所有統計?</translation>
+        <translation>重設所有統計？</translation>
     </message>
     <message>
         <source>Your Hold&apos;em figures and every card game&apos;s records are cleared, and your chips go back to 1,000. Your level and rewards stay.</source>
-        <translation>你的德州撲克數據和所有紙牌遊戲的戰績都會清除,籌碼回到 1,000。等級和獎勵保留。</translation>
+        <translation>你的德州撲克數據和所有紙牌遊戲的戰績都會清除，籌碼回到 1,000。等級和獎勵保留。</translation>
     </message>
     <message>
         <source>Hands analysed</source>
@@ -2952,7 +2952,7 @@
     </message>
     <message>
         <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
-        <translation>無法連線到牌桌。請確認這台電腦與主持人在同一個區域網路中，並且 Avahi 服務正在執行，然後再試一次。</translation>
+        <translation>無法連線到牌桌。請確認這台電腦與房主在同一個區域網路中，並且 Avahi 服務正在執行，然後再試一次。</translation>
     </message>
     <message>
         <source>Others cannot see this table: nearby tables need the Avahi service (avahi-daemon) running on this computer.</source>
@@ -3324,19 +3324,19 @@
     </message>
     <message>
         <source>This replay is damaged: its player's seat is not one of the three seats.</source>
-        <translation>此回放已損壞：玩家的座位不是三個座位之一。</translation>
+        <translation>此重播已損壞：玩家的座位不是三個座位之一。</translation>
     </message>
     <message>
         <source>This replay is damaged: a deal's cards are not three hands of 17 and a bottom of 3 from one deck.</source>
-        <translation>此回放已損壞：某一局的牌不是同一副牌中的三手各 17 張加 3 張底牌。</translation>
+        <translation>此重播已損壞：某一局的牌不是同一副牌中的三手各 17 張加 3 張底牌。</translation>
     </message>
     <message>
         <source>This replay is damaged: a deal's result does not name its seats or score every seat.</source>
-        <translation>此回放已損壞：某一局的結果沒有指明座位，或沒有給每個座位記分。</translation>
+        <translation>此重播已損壞：某一局的結果沒有指明座位，或沒有給每個座位記分。</translation>
     </message>
     <message>
         <source>There is no stored Dou Dizhu replay yet. Turn on recording in the settings and play a round.</source>
-        <translation>還沒有儲存的鬥地主回放。請在設定中開啟記錄並打一局。</translation>
+        <translation>還沒有儲存的鬥地主重播。請在設定中開啟錄製並打一局。</translation>
     </message>
     <message>
         <source>You pass on the bid</source>
@@ -3500,23 +3500,23 @@
     </message>
     <message>
         <source>You are %1 in chips.</source>
-        <translation>你的籌碼排名第%1。</translation>
+        <translation>你的籌碼排名%1。</translation>
     </message>
     <message>
         <source>You are %1 in chips · below the average.</source>
-        <translation>你的籌碼排名第%1 · 低於平均。</translation>
+        <translation>你的籌碼排名%1 · 低於平均。</translation>
     </message>
     <message>
         <source>You are %1 in chips · above the average.</source>
-        <translation>你的籌碼排名第%1 · 高於平均。</translation>
+        <translation>你的籌碼排名%1 · 高於平均。</translation>
     </message>
     <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
-        <translation>獎勵為經驗值（非真錢）。共 %1 XP。</translation>
+        <translation>獎勵為經驗值（非真錢）。共 %1 經驗。</translation>
     </message>
     <message>
         <source>Jackpot ×%1: the %2 XP pool becomes %3 XP. A spin this big comes up 1 in %4.</source>
-        <translation>獎池 ×%1：%2 XP 的獎池變為 %3 XP。這樣的倍數 %4 次才出 1 次。</translation>
+        <translation>獎池 ×%1：%2 經驗的獎池變為 %3 經驗。這樣的倍數 %4 次才出 1 次。</translation>
     </message>
     <message>
         <source>Blinds stay at %1 / %2. Rebuy for %3 when you run out. Nothing is paid out; play as long as you like.</source>
@@ -3536,7 +3536,7 @@
     </message>
     <message>
         <source>%1 XP</source>
-        <translation>%1 XP</translation>
+        <translation>%1 經驗</translation>
     </message>
     <message>
         <source>1 in %1</source>
@@ -3544,7 +3544,7 @@
     </message>
     <message>
         <source>+%1 XP</source>
-        <translation>+%1 XP</translation>
+        <translation>+%1 經驗</translation>
     </message>
     <message>
         <source>%1 / %2</source>
@@ -3644,7 +3644,7 @@
     </message>
     <message>
         <source>Everyone else gets 10 XP for playing.</source>
-        <translation>其餘玩家獲得 10 XP 參與獎勵。</translation>
+        <translation>其餘玩家獲得 10 經驗作為參與獎勵。</translation>
     </message>
     <message>
         <source>Blinds</source>
@@ -3696,7 +3696,7 @@
     </message>
     <message>
         <source>Hide the hole card</source>
-        <translation>蓋回底牌</translation>
+        <translation>蓋回暗牌</translation>
     </message>
     <message>
         <source>Hit</source>
@@ -3796,7 +3796,7 @@
     </message>
     <message>
         <source>You finished %1</source>
-        <translation>你獲得第%1</translation>
+        <translation>你獲得%1</translation>
     </message>
     <message>
         <source>%1 won the tournament</source>
@@ -3844,7 +3844,7 @@
     </message>
     <message>
         <source>Peek at the hole card</source>
-        <translation>偷看底牌</translation>
+        <translation>偷看暗牌</translation>
     </message>
     <message>
         <source>Previous round</source>
@@ -3908,11 +3908,11 @@
     </message>
     <message>
         <source>The dealer's hole card stays face down until the dealer turns it over. Use Peek to see it from the start.</source>
-        <translation>莊家的底牌在莊家翻開之前一直蓋著。用「偷看」可以從一開始就看到它。</translation>
+        <translation>莊家的暗牌在莊家翻開之前一直蓋著。用「偷看」可以從一開始就看到它。</translation>
     </message>
     <message>
         <source>There is no stored Blackjack replay yet. Turn on recording in the settings and play a round.</source>
-        <translation>還沒有儲存的二十一點重播。請在設定中開啟記錄，然後玩一局。</translation>
+        <translation>還沒有儲存的二十一點重播。請在設定中開啟錄製，然後玩一局。</translation>
     </message>
     <message>
         <source>This replay is damaged: a round's stakes are not one for each of the three seats.</source>
@@ -3992,7 +3992,7 @@
     </message>
     <message>
         <source>hole card</source>
-        <translation>底牌</translation>
+        <translation>暗牌</translation>
     </message>
     <message>
         <source>Enter the password of your online account in Settings to play online.</source>
@@ -4080,7 +4080,7 @@
     </message>
     <message>
         <source>Waiting for the host to start the game…</source>
-        <translation>正在等待主持人開始遊戲…</translation>
+        <translation>正在等待房主開始遊戲…</translation>
     </message>
     <message>
         <source>Add Bot</source>
@@ -4344,15 +4344,15 @@
     </message>
     <message>
         <source>%1 · hosted by %2</source>
-        <translation>%1 · 主持 %2</translation>
+        <translation>%1 · 房主 %2</translation>
     </message>
     <message>
         <source>%1 · in progress · a seat is free for a player who left · host %2</source>
-        <translation>%1 · 進行中 · 有離開玩家留下的空位 · 主持 %2</translation>
+        <translation>%1 · 進行中 · 有離開玩家留下的空位 · 房主 %2</translation>
     </message>
     <message>
         <source>%1 · in progress · host %2</source>
-        <translation>%1 · 進行中 · 主持 %2</translation>
+        <translation>%1 · 進行中 · 房主 %2</translation>
     </message>
     <message>
         <source>A bot takes your seat and the others keep playing.</source>
@@ -4420,7 +4420,7 @@
     </message>
     <message>
         <source>Host</source>
-        <translation>主持</translation>
+        <translation>房主</translation>
     </message>
     <message>
         <source>Host a Table</source>
@@ -4468,7 +4468,7 @@
     </message>
     <message>
         <source>People nearby see this table under Tables nearby in the Card Room, on the same network. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
-        <translation>附近的人在同一網路內，可在牌室的「附近的牌桌」中看到這張桌。開始時空座位由電腦玩家補上，之後來的人可以替換其中一位，或者觀戰。</translation>
+        <translation>附近的人在同一網路內，可在棋牌室的「附近的牌桌」中看到這張桌。開始時空座位由電腦玩家補上，之後來的人可以替換其中一位，或者觀戰。</translation>
     </message>
     <message>
         <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
@@ -4540,11 +4540,11 @@
     </message>
     <message>
         <source>Waiting for the host. The game starts by itself in %1.</source>
-        <translation>等待主持人。遊戲將在 %1 後自動開始。</translation>
+        <translation>等待房主。遊戲將在 %1 後自動開始。</translation>
     </message>
     <message>
         <source>You (host)</source>
-        <translation>你（主持）</translation>
+        <translation>你（房主）</translation>
     </message>
     <message>
         <source>Your name</source>
@@ -4564,7 +4564,7 @@
     </message>
     <message>
         <source>Waiting for the host to start…</source>
-        <translation>等待主持人開始…</translation>
+        <translation>等待房主開始…</translation>
     </message>
     <message>
         <source>Remove Bot</source>
@@ -4810,11 +4810,11 @@
     </message>
     <message>
         <source>Small joker</source>
-        <translation>小王</translation>
+        <translation>小鬼</translation>
     </message>
     <message>
         <source>Big joker</source>
-        <translation>大王</translation>
+        <translation>大鬼</translation>
     </message>
     <message>
         <source>%1's hand</source>
@@ -4910,11 +4910,11 @@
     </message>
     <message>
         <source>You &amp; %1</source>
-        <translation>你 &amp; %1</translation>
+        <translation>你和 %1</translation>
     </message>
     <message>
         <source>%1  (%2 from the bottom)</source>
-        <translation>%1  (底牌 %2)</translation>
+        <translation>%1（底牌 %2）</translation>
     </message>
     <message>
         <source>%1 (you) · %2 (them)</source>
@@ -5178,27 +5178,27 @@
     </message>
     <message>
         <source>Front row</source>
-        <translation>頭道</translation>
+        <translation>頭墩</translation>
     </message>
     <message>
         <source>Middle row</source>
-        <translation>中道</translation>
+        <translation>中墩</translation>
     </message>
     <message>
         <source>Back row</source>
-        <translation>尾道</translation>
+        <translation>尾墩</translation>
     </message>
     <message>
         <source>FRONT</source>
-        <translation>頭道</translation>
+        <translation>頭墩</translation>
     </message>
     <message>
         <source>MIDDLE</source>
-        <translation>中道</translation>
+        <translation>中墩</translation>
     </message>
     <message>
         <source>BACK</source>
-        <translation>尾道</translation>
+        <translation>尾墩</translation>
     </message>
     <message>
         <source>Foul</source>
@@ -5213,11 +5213,11 @@
     </message>
     <message>
         <source>Pick cards first, then tap a row.</source>
-        <translation>先選牌，再點一行。</translation>
+        <translation>先選牌，再點一墩。</translation>
     </message>
     <message>
         <source>Set all thirteen cards: 3 in front, 5 in the middle, 5 at the back.</source>
-        <translation>請擺好全部十三張牌：頭道3張，中道5張，尾道5張。</translation>
+        <translation>請擺好全部十三張牌：頭墩3張，中墩5張，尾墩5張。</translation>
     </message>
     <message>
         <source>Time&apos;s up · set for you</source>
@@ -5237,7 +5237,7 @@
     </message>
     <message>
         <source>These rows are a foul (倒水): the back must beat the middle and the middle the front.</source>
-        <translation>這樣擺是倒水：尾道必須大過中道，中道必須大過頭道。</translation>
+        <translation>這樣擺是倒水：尾墩必須大過中墩，中墩必須大過頭墩。</translation>
     </message>
     <message>
         <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
@@ -5253,7 +5253,7 @@
     </message>
     <message>
         <source>Royalties %1</source>
-        <translation>獎分 %1</translation>
+        <translation>獎勵分 %1</translation>
     </message>
     <message>
         <source>Thinking…</source>
@@ -5265,7 +5265,7 @@
     </message>
     <message>
         <source>Tap cards, then a row. 3 in front, 5 in the middle, 5 at the back.</source>
-        <translation>先點牌，再點一道。頭道3張，中道5張，尾道5張。</translation>
+        <translation>先點牌，再點一墩。頭墩3張，中墩5張，尾墩5張。</translation>
     </message>
     <message>
         <source>You lose the round</source>
@@ -5289,7 +5289,7 @@
     </message>
     <message>
         <source>Fantasyland: set thirteen of your fourteen cards and throw one away.</source>
-        <translation>夢幻樂園：從十四張牌中擺好十三張，棄掉一張。</translation>
+        <translation>范特西：從十四張牌中擺好十三張，棄掉一張。</translation>
     </message>
     <message>
         <source>Place the remaining cards.</source>
@@ -5405,11 +5405,11 @@
     </message>
     <message>
         <source>The replay could not be deleted.</source>
-        <translation>無法刪除該回放。</translation>
+        <translation>無法刪除該重播。</translation>
     </message>
     <message>
         <source>Hand History</source>
-        <translation>手牌紀錄</translation>
+        <translation>牌局紀錄</translation>
     </message>
     <message>
         <source>Hands</source>
@@ -5486,7 +5486,7 @@
     </message>
     <message>
         <source>Copy</source>
-        <translation>拷貝</translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>Save to File…</source>
@@ -5560,7 +5560,7 @@
         <source>Tap the row for the %n selected cards.</source>
         <comment>Tap the row for the 1 selected card.</comment>
         <translation>
-            <numerusform>點選要放入已選 %n 張牌的那一道。</numerusform>
+            <numerusform>點選要放入已選 %n 張牌的那一墩。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5763,21 +5763,21 @@
         <source>%1 · %2 of %n seats · host %3</source>
         <comment>%1 · %2 of 1 seat · host %3</comment>
         <translation>
-            <numerusform>%1 · %n 個座位已坐 %2 · 主持 %3</numerusform>
+            <numerusform>%1 · %n 個座位已坐 %2 · 房主 %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 · in progress · %n computer players could be replaced · host %2</source>
         <comment>%1 · in progress · 1 computer player could be replaced · host %2</comment>
         <translation>
-            <numerusform>%1 · 進行中 · 可替換 %n 位電腦玩家 · 主持 %2</numerusform>
+            <numerusform>%1 · 進行中 · 可替換 %n 位電腦玩家 · 房主 %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n seats · hosted by %2</source>
         <comment>%1 · 1 seat · hosted by %2</comment>
         <translation>
-            <numerusform>%1 · %n 個座位 · 主持 %2</numerusform>
+            <numerusform>%1 · %n 個座位 · 房主 %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5796,7 +5796,7 @@
     </message>
     <message>
         <source>They stay as they are now.</source>
-        <translation>現在不再上漲。</translation>
+        <translation>維持不變。</translation>
     </message>
     <message>
         <source>Next hand they go to %1 / %2.</source>

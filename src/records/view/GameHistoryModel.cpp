@@ -189,8 +189,7 @@ QString GameHistoryModel::startedText(double referenceSeconds, const QLocale& lo
     // A date that ends in a Han or Hangul character ("日", "일") is followed by
     // a space, not a comma.
     const bool endsInIdeograph = !date.isEmpty() && date.back().unicode() >= 0x2E80;
-    return date + (endsInIdeograph ? QStringLiteral(" ") : QStringLiteral(", ")) +
-           locale.toString(when.time(), QLocale::ShortFormat);
+    return date + (endsInIdeograph ? QStringLiteral(" ") : QStringLiteral(", ")) + shortTimeText(when.time(), locale);
 }
 
 int GameHistoryModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
@@ -233,6 +232,23 @@ QHash<int, QByteArray> GameHistoryModel::roleNames() const {
         {canWatchRole, "canWatch"},     {shareSubjectRole, "shareSubject"}, {fileNameRole, "fileName"},
         {gameTitleRole, "gameTitle"},
     };
+}
+
+QString shortTimeText(const QTime& time, const QLocale& locale) {
+    const QString pattern = locale.timeFormat(QLocale::ShortFormat);
+    QString format;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == u'\'') quoted = !quoted;
+        if (quoted || c != u'B') {
+            format += c;
+            continue;
+        }
+        while (i + 1 < pattern.size() && pattern.at(i + 1) == u'B') ++i;
+        format += QStringLiteral("AP");
+    }
+    return locale.toString(time, format);
 }
 
 }  // namespace zv::ui

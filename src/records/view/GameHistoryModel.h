@@ -40,6 +40,7 @@
 #include <vector>
 
 class QLocale;
+class QTime;
 
 namespace zv::ui {
 
@@ -152,5 +153,10 @@ private:
     std::vector<Row> rows_;
     QString copied_;
 };
+
+// A time of day as the locale writes it briefly. Qt does not read the day-period
+// field ("B") of some locales' patterns (Chinese in Taiwan writes "Bh:mm"); it is
+// written as the locale's morning or afternoon word instead of a stray letter.
+QString shortTimeText(const QTime& time, const QLocale& locale);
 
 }  // namespace zv::ui

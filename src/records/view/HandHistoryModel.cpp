@@ -1,5 +1,7 @@
 #include "records/view/HandHistoryModel.h"
 
+#include "records/view/GameHistoryModel.h"
+
 #include "platform/AppLanguage.h"
 #include "platform/base/Dates.h"
 
@@ -143,7 +145,7 @@ QString HandHistoryModel::timeText(double date, const QLocale& locale, const QTi
     // stands at the epoch rather than overflowing.
     constexpr double kLimit = 253402300799.0;  // the end of the year 9999
     const auto seconds = static_cast<qint64>(std::isfinite(unix) ? std::clamp(unix, -kLimit, kLimit) : 0.0);
-    return locale.toString(QDateTime::fromSecsSinceEpoch(seconds, zone).time(), QLocale::ShortFormat);
+    return shortTimeText(QDateTime::fromSecsSinceEpoch(seconds, zone).time(), locale);
 }
 
 QString HandHistoryModel::titleText(const HandRecord& record, const QLocale& locale, const QTimeZone& zone) {

@@ -376,6 +376,17 @@ TEST(SampleLogs, IdsAreTheGamesPrefixAndTheIndexPlusOneInTwelveHexDigits) {
         EXPECT_EQ(zv::ui::sampleLogId("2B7C4D1E-8F3A-4C5B-9D6E-", c.index), c.id) << c.index;
 }
 
+// Taiwan's short time carries a day period, which must read as a word and not
+// as the pattern letter.
+TEST(GameHistoryDates, DayPeriodReadsAsMorningOrAfternoon) {
+    const QLocale taiwan(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan);
+    EXPECT_EQ(shortTimeText(QTime(9, 5), taiwan), QStringLiteral("上午9:05"));
+    EXPECT_EQ(shortTimeText(QTime(21, 35), taiwan), QStringLiteral("下午9:35"));
+    EXPECT_EQ(shortTimeText(QTime(21, 35), QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("21:35"));
+    const QString started = GameHistoryModel::startedText(zv::testing::kDay0 + 9 * 3600.0, taiwan, QTimeZone::utc());
+    EXPECT_FALSE(started.contains(u'B')) << started.toStdString();
+}
+
 TEST(GameHistoryDates, StartDatesReadInTheLocale) {
     const QTimeZone utc = QTimeZone::utc();
     const double when = zv::testing::kDay0 + 14 * 86400.0 + 9 * 3600.0 + 5 * 60.0;  // 2026-01-15 09:05

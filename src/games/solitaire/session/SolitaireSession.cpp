@@ -1113,7 +1113,8 @@ bool SolitaireSession::hasScore() const { return engine_->hasScore(); }
 QStringList SolitaireSession::variantLabels() const { return engine_->variantLabels(); }
 QString SolitaireSession::title() const { return QString::fromStdString(zv::title(kind())); }
 QString SolitaireSession::chineseTitle() const {
-    const std::string_view text = zv::chineseTitle(kind(), "en");
+    const std::string_view text =
+        zv::chineseTitle(kind(), Localization::shared().currentLanguageCode().toStdString());
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 QString SolitaireSession::subtitle() const {

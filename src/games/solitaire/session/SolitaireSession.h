@@ -79,7 +79,7 @@ class SolitaireSession : public QObject {
     Q_PROPERTY(bool hasScore READ hasScore CONSTANT)
     Q_PROPERTY(QStringList variantLabels READ variantLabels NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString chinese READ chineseTitle CONSTANT)
+    Q_PROPERTY(QString chinese READ chineseTitle NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(int variantIndex READ variantIndex NOTIFY changed)
     Q_PROPERTY(QString mode READ modeName NOTIFY changed)

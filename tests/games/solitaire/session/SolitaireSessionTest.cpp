@@ -53,6 +53,25 @@ TEST_F(SolitaireFixture, VariantKeysPickTheVariantAndUnknownKeysTheDefault) {
     EXPECT_EQ(deal(CardGameKind::freecell, SolitaireMode::winnable)->subtitle(), QStringLiteral("Winnable"));
 }
 
+// The Chinese name on the table follows the interface's script: a Simplified
+// interface never shows the Traditional forms.
+TEST_F(SolitaireFixture, ChineseTitleFollowsTheInterfaceScript) {
+    struct Case {
+        AppLanguage language;
+        CardGameKind kind;
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {AppLanguage::zhHans, CardGameKind::freecell, "空当接龙"}, {AppLanguage::zhHans, CardGameKind::spider, "蜘蛛纸牌"},
+        {AppLanguage::zhHant, CardGameKind::freecell, "空當接龍"}, {AppLanguage::en, CardGameKind::solitaire, "紙牌接龍"},
+    };
+    for (const Case& c : cases) {
+        Localization::shared().apply(c.language);
+        EXPECT_EQ(deal(c.kind)->chineseTitle(), QString::fromUtf8(c.chinese)) << c.chinese;
+    }
+    Localization::shared().apply(AppLanguage::en);
+}
+
 TEST_F(SolitaireFixture, AbandonedDealCountsFromTheEighthMove) {
     for (const int moves : {7, 8}) {
         SolitaireStore fresh(nullptr);
