@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Three %1s with one</source>
-        <translation>Brelan de %1 avec une</translation>
+        <translation>Brelan de %1 avec une carte</translation>
     </message>
     <message>
         <source>Three %1s with a pair</source>
@@ -33,15 +33,15 @@
     </message>
     <message>
         <source>Plane of %1</source>
-        <translation>Avion de %1</translation>
+        <translation>Avion de %1 brelans</translation>
     </message>
     <message>
         <source>Plane of %1 with wings</source>
-        <translation>Avion de %1 avec ailes</translation>
+        <translation>Avion de %1 brelans avec ailes</translation>
     </message>
     <message>
         <source>Four %1s with two</source>
-        <translation>Quatre %1 avec deux</translation>
+        <translation>Quatre %1 avec deux cartes</translation>
     </message>
     <message>
         <source>Four %1s with two pairs</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Three with one</source>
-        <translation>Brelan avec une</translation>
+        <translation>Brelan avec une carte</translation>
     </message>
     <message>
         <source>Three with a pair</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Cash table.</source>
-        <translation>Table cash.</translation>
+        <translation>Cash game.</translation>
     </message>
     <message>
         <source>Sit &amp; Go.</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Beat the dealer to 21. Computer players fill the other seats.</source>
-        <translation>Battez le croupier jusqu’à 21. Des joueurs de l’ordinateur occupent les autres places.</translation>
+        <translation>Approchez-vous de 21 mieux que le croupier. L’ordinateur occupe les autres places.</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>4 players. Set 13 cards into three rows in secret. Shoot, home runs and special hands.</source>
-        <translation>4 joueurs. Rangez 13 cartes en trois rangées en secret. Tirs, home runs et mains spéciales.</translation>
+        <translation>4 joueurs. Rangez 13 cartes en trois rangées en secret. Tirs, grands chelems et mains spéciales.</translation>
     </message>
     <message>
         <source>3 players. Build three rows face up, a few cards at a time. Royalties and Fantasyland.</source>
@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>Strong spot. Calling is clearly profitable, raising is reasonable.</source>
-        <translation>Belle position. Suivre est clairement rentable, relancer est raisonnable.</translation>
+        <translation>Belle situation. Suivre est clairement rentable, relancer se défend.</translation>
     </message>
     <message>
         <source>The price is right. Calling is profitable in the long run.</source>
@@ -469,11 +469,11 @@
     </message>
     <message>
         <source>Slightly ahead. A small bet or a check are both fine.</source>
-        <translation>Légèrement devant. Une petite mise ou parole, les deux conviennent.</translation>
+        <translation>Légèrement devant. Petite mise ou parole : les deux se valent.</translation>
     </message>
     <message>
         <source>Behind or unsure. Checking is cheap.</source>
-        <translation>Derrière ou incertain. Parole ne coûte rien.</translation>
+        <translation>Derrière ou incertain. Passer parole ne coûte rien.</translation>
     </message>
     <message>
         <source>Pocket %1</source>
@@ -775,8 +775,8 @@
         <source>%1 hands · %2 won</source>
         <comment>%1 hand · %2 won</comment>
         <translation>
-            <numerusform>%1 main · %2 gagnées</numerusform>
-            <numerusform>%1 mains · %2 gagnées</numerusform>
+            <numerusform>%1 main · gagnées : %2</numerusform>
+            <numerusform>%1 mains · gagnées : %2</numerusform>
         </translation>
     </message>
     <message>
@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>Raise %1</source>
-        <translation>Relance %1</translation>
+        <translation>Relancer %1</translation>
     </message>
     <message>
         <source>1st</source>
@@ -905,7 +905,7 @@
     </message>
     <message>
         <source>The host did not answer. Try joining again.</source>
-        <translation>L’hôte n’a pas répondu. Essaie de rejoindre à nouveau.</translation>
+        <translation>L’hôte n’a pas répondu. Essayez de rejoindre à nouveau.</translation>
     </message>
     <message>
         <source>The game has already started, and there is no empty seat for &quot;%1&quot;.</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Hand %1 · blinds %2/%3</source>
-        <translation>Main %1 · blindes %2/%3</translation>
+        <translation>Main %1 · blinds %2/%3</translation>
     </message>
     <message>
         <source>%1 wins %2</source>
@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>How a round goes</source>
-        <translation>Déroulement d’un tour</translation>
+        <translation>Déroulement d’une manche</translation>
     </message>
     <message>
         <source>Bidding</source>
@@ -1093,7 +1093,7 @@
     </message>
     <message>
         <source>A round</source>
-        <translation>Un tour</translation>
+        <translation>Une manche</translation>
     </message>
     <message>
         <source>Insurance and the peek</source>
@@ -1125,7 +1125,7 @@
     </message>
     <message>
         <source>Royalties</source>
-        <translation>Primes</translation>
+        <translation>Royalties</translation>
     </message>
     <message>
         <source>Fantasyland</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message>
         <source>Four with two</source>
-        <translation>Quatre avec deux</translation>
+        <translation>Quatre avec deux cartes</translation>
     </message>
     <message>
         <source>Bomb</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>3. On your turn: **Hit** takes a card, **Stand** keeps your total, **Double** doubles the bet for exactly one more card, **Split** turns a pair into two hands for another bet, and **Surrender** gives up half the bet.</source>
-        <translation>3. À votre tour : **Carte** prend une carte, **Rester** garde votre total, **Doubler** double la mise pour exactement une carte de plus, **Séparer** fait d’une paire deux mains pour une autre mise, et **Abandonner** cède la moitié de la mise.</translation>
+        <translation>3. À votre tour : **Tirer** prend une carte, **Rester** garde votre total, **Doubler** double la mise pour exactement une carte de plus, **Séparer** fait d’une paire deux mains pour une autre mise, et **Abandonner** cède la moitié de la mise.</translation>
     </message>
     <message>
         <source>4. Over 21 is a **bust**: the bet is lost even if the dealer busts later.</source>
@@ -1441,11 +1441,11 @@
     </message>
     <message>
         <source>5. The dealer turns the hole card and draws until 17 or more, standing on a soft 17. A higher total than the dealer's wins even money; equal totals push.</source>
-        <translation>5. Le croupier retourne sa carte cachée et tire jusqu’à 17 ou plus, en restant sur un 17 souple. Un total plus haut que celui du croupier gagne à égalité de mise ; des totaux égaux font match nul.</translation>
+        <translation>5. Le croupier retourne sa carte cachée et tire jusqu’à 17 ou plus, en restant sur un 17 souple. Un total plus haut que celui du croupier est payé 1 contre 1 ; des totaux égaux font match nul.</translation>
     </message>
     <message>
         <source>When the dealer shows an ace, you may insure for half your bet; insurance pays 2 to 1 if the dealer has blackjack. The dealer peeks under an ace or a ten, so a dealer blackjack ends the round before anyone doubles or splits.</source>
-        <translation>Quand le croupier montre un as, vous pouvez vous assurer pour la moitié de votre mise ; l’assurance paie 2 contre 1 si le croupier a un blackjack. Le croupier jette un coup d’œil sous un as ou un dix, si bien qu’un blackjack du croupier termine le tour avant que quiconque double ou sépare.</translation>
+        <translation>Quand le croupier montre un as, vous pouvez vous assurer pour la moitié de votre mise ; l’assurance paie 2 contre 1 si le croupier a un blackjack. Le croupier jette un coup d’œil sous un as ou un dix, si bien qu’un blackjack du croupier termine la manche avant que quiconque double ou sépare.</translation>
     </message>
     <message>
         <source>Any two cards of the same value may be split, up to four hands. Split aces get one card each, and a 21 after a split is not a blackjack. Doubling after a split is allowed; surrendering after a split is not.</source>
@@ -1453,7 +1453,7 @@
     </message>
     <message>
         <source>The Hint button gives the basic-strategy play for six decks, the best decision in the long run. The computer players use it too.</source>
-        <translation>Le bouton Conseil donne le coup de la stratégie de base pour six jeux, la meilleure décision sur le long terme. Les joueurs de l’ordinateur l’utilisent aussi.</translation>
+        <translation>Le bouton Conseil donne le coup de la stratégie de base pour six jeux, la meilleure décision sur le long terme. Les joueurs ordinateur l’utilisent aussi.</translation>
     </message>
     <message>
         <source>The chips are play money. When you run out, a refill is free. The game keeps your biggest win and the number of hands you played.</source>
@@ -1465,7 +1465,7 @@
     </message>
     <message>
         <source>Every two players compare row against row, one point for each row won. Winning all three rows against someone is a **shot** (打槍) and doubles the points; shooting all three opponents is a **home run** (全壘打) and doubles everything again.</source>
-        <translation>Chaque paire de joueurs compare rangée contre rangée, un point par rangée gagnée. Gagner les trois rangées contre quelqu’un est un **tir** (打槍) et double les points ; tirer sur les trois adversaires est un **coup de circuit** (全壘打) et double encore le tout.</translation>
+        <translation>Chaque paire de joueurs compare rangée contre rangée, un point par rangée gagnée. Gagner les trois rangées contre quelqu’un est un **tir** (打槍) et double les points ; tirer sur les trois adversaires est un **grand chelem** (全壘打) et double encore le tout.</translation>
     </message>
     <message>
         <source>Some rows are worth more when they win: three of a kind in front 3, a full house in the middle 2, four of a kind in the middle 8 or at the back 4, a straight flush in the middle 10 or at the back 5.</source>
@@ -1481,7 +1481,7 @@
     </message>
     <message>
         <source>Tap cards, then tap a row to put them there; tap a placed card to take it back. **Auto** sets the rows the way the computer would, and you can change them afterwards. **Confirm** locks them in. The computer players set their cards with a full search of every split.</source>
-        <translation>Touchez des cartes, puis une rangée pour les y poser ; touchez une carte posée pour la reprendre. **Auto** range les rangées comme le ferait l’ordinateur, et vous pouvez les modifier ensuite. **Confirmer** les fige. Les joueurs de l’ordinateur rangent leurs cartes en examinant toutes les répartitions.</translation>
+        <translation>Touchez des cartes, puis une rangée pour les y poser ; touchez une carte posée pour la reprendre. **Auto** range les rangées comme le ferait l’ordinateur, et vous pouvez les modifier ensuite. **Confirmer** les fige. Les joueurs ordinateur rangent leurs cartes en examinant toutes les répartitions.</translation>
     </message>
     <message>
         <source>Open-Face Chinese Poker, Pineapple style, for three players. The same three rows as in Thirteen, but the cards are placed face up, a few at a time, and once placed they stay.</source>
@@ -1497,11 +1497,11 @@
     </message>
     <message>
         <source>3. Rows are compared as in Thirteen: a point per row, and three more for a **scoop** (all three rows). A foul loses every row and pays the other side's royalties too.</source>
-        <translation>3. Les rangées se comparent comme au Treize : un point par rangée, et trois de plus pour un **scoop** (les trois rangées). Une faute perd chaque rangée et paie aussi les primes de l’autre camp.</translation>
+        <translation>3. Les rangées se comparent comme au Treize : un point par rangée, et trois de plus pour un **scoop** (les trois rangées). Une faute perd chaque rangée et paie aussi les royalties de l’autre camp.</translation>
     </message>
     <message>
         <source>Bonuses paid whatever the opponent holds (both players collect theirs, the difference changes hands):</source>
-        <translation>Primes payées quelle que soit la main adverse (chaque joueur encaisse les siennes, la différence change de mains) :</translation>
+        <translation>Royalties payées quelle que soit la main adverse (chaque joueur encaisse les siennes, la différence change de mains) :</translation>
     </message>
     <message>
         <source>**Back**: straight 2, flush 4, full house 6, four of a kind 10, straight flush 15, royal flush 25.</source>
@@ -1521,7 +1521,7 @@
     </message>
     <message>
         <source>Tap a card, then a row. With three cards, tap **Throw away** for the one you do not want. **Done** ends your turn, and **Auto** lets the computer place for you. The computer players try every placement and play each one out many times to pick the best.</source>
-        <translation>Touchez une carte, puis une rangée. Avec trois cartes, touchez **Jeter** pour celle dont vous ne voulez pas. **Terminé** finit votre tour, et **Auto** laisse l’ordinateur poser pour vous. Les joueurs de l’ordinateur essaient chaque placement et le jouent jusqu’au bout de nombreuses fois pour choisir le meilleur.</translation>
+        <translation>Touchez une carte, puis une rangée. Avec trois cartes, touchez **Jeter** pour celle dont vous ne voulez pas. **Terminé** finit votre tour, et **Auto** laisse l’ordinateur poser pour vous. Les joueurs ordinateur essaient chaque placement et le jouent jusqu’au bout de nombreuses fois pour choisir le meilleur.</translation>
     </message>
     <message>
         <source>Move all 52 cards to the four foundation piles at the top right, one suit each, from the ace up to the king.</source>
@@ -1593,7 +1593,7 @@
     </message>
     <message>
         <source>%1 cards</source>
-        <translation>%1 cartes</translation>
+        <translation>Cartes %1</translation>
     </message>
     <message>
         <source>their turn</source>
@@ -1681,7 +1681,7 @@
     </message>
     <message>
         <source>These cards must be played. They are selected for you.</source>
-        <translation>Ces cartes doivent être jouées. Elles sont sélectionnées.</translation>
+        <translation>Ces cartes doivent être jouées. Elles sont sélectionnées pour vous.</translation>
     </message>
     <message>
         <source>Only the bright cards can be played.</source>
@@ -1693,7 +1693,7 @@
     </message>
     <message>
         <source>Watching</source>
-        <translation>Regarder</translation>
+        <translation>En spectateur</translation>
     </message>
     <message>
         <source>Ask for a seat</source>
@@ -1713,7 +1713,7 @@
     </message>
     <message>
         <source>Beat the %1 or pass.</source>
-        <translation>Battez : %1, ou passez.</translation>
+        <translation>À battre : %1. Sinon, passez.</translation>
     </message>
     <message>
         <source>That play is not available.</source>
@@ -1769,7 +1769,7 @@
     </message>
     <message>
         <source>Beat the %1, or pass</source>
-        <translation>Battez : %1, ou passez</translation>
+        <translation>À battre : %1, sinon passez</translation>
     </message>
     <message>
         <source>Autopilot is playing for you…</source>
@@ -1897,7 +1897,7 @@
     </message>
     <message>
         <source>Deal %1 of %2 · trick %3</source>
-        <translation>Donne %1 sur %2 · levée %3</translation>
+        <translation>Donne %1 sur %2 · pli %3</translation>
     </message>
     <message>
         <source>%1 chose no trump suit</source>
@@ -1921,7 +1921,7 @@
     </message>
     <message>
         <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a deal number to start that deal.</source>
-        <translation>Utilisez les flèches pour avancer coup par coup ou levée par levée, faites glisser la barre pour aller à une levée, et touchez un numéro de donne pour commencer cette donne.</translation>
+        <translation>Utilisez les flèches pour avancer coup par coup ou pli par pli, faites glisser la barre pour aller à un pli, et touchez un numéro de donne pour commencer cette donne.</translation>
     </message>
     <message>
         <source>This game was recorded on a friend's device, so only that player's own cards are known.</source>
@@ -1973,15 +1973,15 @@
     </message>
     <message>
         <source>NEXT</source>
-        <translation>À LUI</translation>
+        <translation>À JOUER</translation>
     </message>
     <message>
         <source>Trick</source>
-        <translation>Levée</translation>
+        <translation>Pli</translation>
     </message>
     <message>
         <source>Previous trick</source>
-        <translation>Levée précédente</translation>
+        <translation>Pli précédent</translation>
     </message>
     <message>
         <source>Previous play</source>
@@ -1993,7 +1993,7 @@
     </message>
     <message>
         <source>Next trick</source>
-        <translation>Levée suivante</translation>
+        <translation>Pli suivant</translation>
     </message>
     <message>
         <source>Hide other hands</source>
@@ -2009,7 +2009,7 @@
     </message>
     <message>
         <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a round number to start that round.</source>
-        <translation>Utilisez les flèches pour avancer coup par coup ou levée par levée, faites glisser la barre pour aller à une levée, et touchez un numéro de manche pour commencer cette manche.</translation>
+        <translation>Utilisez les flèches pour avancer coup par coup ou pli par pli, faites glisser la barre pour aller à un pli, et touchez un numéro de manche pour commencer cette manche.</translation>
     </message>
     <message>
         <source>Face-up hands show everyone's cards. Hide them to see the game the way the player saw it.</source>
@@ -2201,7 +2201,7 @@
     </message>
     <message>
         <source>No saved games yet. Turn on recording (in Settings, or when you set up a table) and your games are kept here.</source>
-        <translation>Aucune partie enregistrée pour l’instant. Activez l’enregistrement (dans les Réglages ou en préparant une table) et vos parties seront conservées ici.</translation>
+        <translation>Aucune partie enregistrée pour l’instant. Activez l’enregistrement (dans les réglages ou en préparant une table) et vos parties seront conservées ici.</translation>
     </message>
     <message>
         <source>Export log</source>
@@ -2285,7 +2285,7 @@
     </message>
     <message>
         <source>Cash table</source>
-        <translation>Table cash</translation>
+        <translation>Cash game</translation>
     </message>
     <message>
         <source>Pace</source>
@@ -2309,7 +2309,7 @@
     </message>
     <message>
         <source>Keep a replay you can watch again from Game history in the Card Room.</source>
-        <translation>Conserver un replay à revoir depuis l’historique des parties dans la Salle de cartes.</translation>
+        <translation>Conserver un replay à revoir depuis l’historique des parties dans la salle de cartes.</translation>
     </message>
     <message>
         <source>Play the Computer Now</source>
@@ -2349,7 +2349,7 @@
     </message>
     <message>
         <source>3,000 chips. Blinds rise every 10 hands. Room to outplay people.</source>
-        <translation>3 000 jetons. Les blinds montent toutes les 10 mains. De quoi déjouer les autres.</translation>
+        <translation>3 000 jetons. Les blinds montent toutes les 10 mains. De quoi surclasser vos adversaires.</translation>
     </message>
     <message>
         <source>4 players. Shed your cards first. 2 is the highest card.</source>
@@ -2365,7 +2365,7 @@
     </message>
     <message>
         <source>Beat the dealer to 21. Double, split, insurance. Blackjack pays 3 to 2.</source>
-        <translation>Battez le croupier jusqu’à 21. Doubler, séparer, assurance. Le blackjack paie 3 contre 2.</translation>
+        <translation>Approchez-vous de 21 mieux que le croupier. Doubler, séparer, assurance. Le blackjack paie 3 contre 2.</translation>
     </message>
     <message>
         <source>Concourse</source>
@@ -2389,7 +2389,7 @@
     </message>
     <message>
         <source>Sit &amp; Go tournaments and cash tables</source>
-        <translation>Tournois Sit &amp; Go et tables cash</translation>
+        <translation>Tournois Sit &amp; Go et cash games</translation>
     </message>
     <message>
         <source>Play the computer</source>
@@ -2405,7 +2405,7 @@
     </message>
     <message>
         <source>The chip counts are lost.</source>
-        <translation>Les tapis de jetons seront perdus.</translation>
+        <translation>Les tapis seront perdus.</translation>
     </message>
     <message>
         <source>The scores and levels are lost.</source>
@@ -2565,11 +2565,11 @@
     </message>
     <message>
         <source>Four-colour suits are easier to tell apart at a glance</source>
-        <translation>Quatre couleurs se distinguent mieux d’un coup d’œil</translation>
+        <translation>Avec quatre teintes, les couleurs se distinguent d’un coup d’œil</translation>
     </message>
     <message>
         <source>Four-colour suits</source>
-        <translation>Quatre couleurs</translation>
+        <translation>Jeu à quatre couleurs</translation>
     </message>
     <message>
         <source>Larger cards</source>
@@ -2585,7 +2585,7 @@
     </message>
     <message>
         <source>Players at a nearby table see a picture made from your name.</source>
-        <translation>Les joueurs d’une table voisine voient une image tirée de votre nom.</translation>
+        <translation>Les joueurs à proximité voient une image créée à partir de votre nom.</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -2865,7 +2865,7 @@
     </message>
     <message>
         <source>Recording is off until you turn it on. Games against the computer that you only watch are never recorded.</source>
-        <translation>L’enregistrement est désactivé tant que vous ne l’activez pas. Les parties de l’ordinateur que vous regardez seulement ne sont jamais enregistrées.</translation>
+        <translation>L’enregistrement est désactivé tant que vous ne l’activez pas. Les parties entre ordinateurs que vous ne faites que regarder ne sont jamais enregistrées.</translation>
     </message>
     <message>
         <source>Record my games</source>
@@ -2881,11 +2881,11 @@
     </message>
     <message>
         <source>When the clock runs out the table checks if it can, otherwise folds. The dealer always deals the next hand by themselves. Card games (Big Two, Dou Dizhu, Shengji) use the same clock: when it runs out, a safe move is played for you.</source>
-        <translation>Quand le temps est écoulé, la table checke si possible, sinon se couche. Le croupier distribue toujours la main suivante de lui-même. Les jeux de cartes (Big Two, Dou Dizhu, Shengji) utilisent le même chrono : à la fin, un coup sûr est joué pour vous.</translation>
+        <translation>Quand le temps est écoulé, la table passe parole si possible, sinon se couche. Le croupier distribue toujours la main suivante de lui-même. Les jeux de cartes (Big Two, Dou Dizhu, Shengji) utilisent le même chrono : à la fin, un coup sûr est joué pour vous.</translation>
     </message>
     <message>
         <source>Odds coach</source>
-        <translation>Coach de probabilités</translation>
+        <translation>Coach de cotes</translation>
     </message>
     <message>
         <source>Shows your chance to win and whether the price to call is worth it.</source>
@@ -2957,7 +2957,7 @@
     </message>
     <message>
         <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
-        <translation>Impossible de se connecter à la table. Vérifie que cet ordinateur est sur le même réseau local que l’hôte et que le service Avahi fonctionne, puis réessaie.</translation>
+        <translation>Impossible de se connecter à la table. Vérifiez que cet ordinateur est sur le même réseau local que l’hôte et que le service Avahi fonctionne, puis réessayez.</translation>
     </message>
     <message>
         <source>Others cannot see this table: nearby tables need the Avahi service (avahi-daemon) running on this computer.</source>
@@ -2965,7 +2965,7 @@
     </message>
     <message>
         <source>Others cannot see this table. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
-        <translation>Les autres ne peuvent pas voir cette table. Vérifie que le service Avahi fonctionne et que cet ordinateur est sur le même réseau local que les autres joueurs.</translation>
+        <translation>Les autres ne peuvent pas voir cette table. Vérifiez que le service Avahi fonctionne et que cet ordinateur est sur le même réseau local que les autres joueurs.</translation>
     </message>
     <message>
         <source>Nearby tables need the Avahi service (avahi-daemon), which is not running on this computer.</source>
@@ -2977,7 +2977,7 @@
     </message>
     <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
-        <translation>Impossible de chercher des tables. Vérifie que le service Avahi fonctionne et que cet ordinateur est sur le même réseau local que les autres joueurs.</translation>
+        <translation>Impossible de chercher des tables. Vérifiez que le service Avahi fonctionne et que cet ordinateur est sur le même réseau local que les autres joueurs.</translation>
     </message>
     <message>
         <source>Nobody bid. New deal.</source>
@@ -3021,7 +3021,7 @@
     </message>
     <message>
         <source>IN THE MONEY</source>
-        <translation>DANS L’ARGENT</translation>
+        <translation>PLACES PAYÉES</translation>
     </message>
     <message>
         <source>HEADS-UP</source>
@@ -3061,7 +3061,7 @@
     </message>
     <message>
         <source>In the money</source>
-        <translation>Dans l’argent</translation>
+        <translation>Dans les places payées</translation>
     </message>
     <message>
         <source>Heads-up!</source>
@@ -3069,11 +3069,11 @@
     </message>
     <message>
         <source>Blinds up!</source>
-        <translation>Les blindes montent !</translation>
+        <translation>Les blinds montent !</translation>
     </message>
     <message>
         <source>BLINDS UP</source>
-        <translation>BLINDES EN HAUSSE</translation>
+        <translation>HAUSSE DES BLINDS</translation>
     </message>
     <message>
         <source>Good luck!</source>
@@ -3081,11 +3081,11 @@
     </message>
     <message>
         <source>A big one!</source>
-        <translation>Un gros !</translation>
+        <translation>Un gros lot !</translation>
     </message>
     <message>
         <source>Let&apos;s play!</source>
-        <translation>À vous de jouer !</translation>
+        <translation>C’est parti !</translation>
     </message>
     <message>
         <source>Champion!</source>
@@ -3201,11 +3201,11 @@
     </message>
     <message>
         <source>Highest bid is %1. Outbid it or pass.</source>
-        <translation>L’enchère la plus haute est %1. Surenchéris ou passe.</translation>
+        <translation>L’enchère la plus haute est %1. Surenchérissez ou passez.</translation>
     </message>
     <message>
         <source>Bid 1, 2 or 3 to be the landlord, or pass</source>
-        <translation>Enchéris 1, 2 ou 3 pour être le propriétaire, ou passe</translation>
+        <translation>Enchérissez 1, 2 ou 3 pour être le propriétaire, ou passez</translation>
     </message>
     <message>
         <source>BID %1</source>
@@ -3229,7 +3229,7 @@
     </message>
     <message>
         <source>You bid %1</source>
-        <translation>Tu as enchéri %1</translation>
+        <translation>Vous avez enchéri %1</translation>
     </message>
     <message>
         <source>Bid %1</source>
@@ -3237,7 +3237,7 @@
     </message>
     <message>
         <source>You passed</source>
-        <translation>Tu as passé</translation>
+        <translation>Vous avez passé</translation>
     </message>
     <message>
         <source>The landlord wins</source>
@@ -3281,7 +3281,7 @@
     </message>
     <message>
         <source>The online account refused the address or password. Check them in Settings.</source>
-        <translation>Le compte en ligne a refusé l’adresse ou le mot de passe. Vérifiez-les dans les Réglages.</translation>
+        <translation>Le compte en ligne a refusé l’adresse ou le mot de passe. Vérifiez-les dans les réglages.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be trusted, so the connection was not made.</source>
@@ -3449,7 +3449,7 @@
     </message>
     <message>
         <source>BLACKJACK PAYS 3 TO 2</source>
-        <translation>LE BLACKJACK PAIE 3 POUR 2</translation>
+        <translation>LE BLACKJACK PAIE 3 CONTRE 2</translation>
     </message>
     <message>
         <source>BUST</source>
@@ -3493,7 +3493,7 @@
     </message>
     <message>
         <source>DEALER STANDS ON 17 · INSURANCE PAYS 2 TO 1</source>
-        <translation>LE CROUPIER RESTE À 17 · L’ASSURANCE PAIE 2 POUR 1</translation>
+        <translation>LE CROUPIER RESTE À 17 · L’ASSURANCE PAIE 2 CONTRE 1</translation>
     </message>
     <message>
         <source>DOUBLE</source>
@@ -3505,15 +3505,15 @@
     </message>
     <message>
         <source>You are %1 in chips.</source>
-        <translation>Vous êtes %1 en jetons.</translation>
+        <translation>Vous êtes %1 au classement des tapis.</translation>
     </message>
     <message>
         <source>You are %1 in chips · below the average.</source>
-        <translation>Vous êtes %1 en jetons · sous la moyenne.</translation>
+        <translation>Vous êtes %1 au classement des tapis · sous la moyenne.</translation>
     </message>
     <message>
         <source>You are %1 in chips · above the average.</source>
-        <translation>Vous êtes %1 en jetons · au-dessus de la moyenne.</translation>
+        <translation>Vous êtes %1 au classement des tapis · au-dessus de la moyenne.</translation>
     </message>
     <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>Sit in for a computer player</source>
-        <translation>Prendre la place d’un joueur de l’ordinateur</translation>
+        <translation>Prendre la place d’un joueur ordinateur</translation>
     </message>
     <message>
         <source>Deal Now</source>
@@ -3701,7 +3701,7 @@
     </message>
     <message>
         <source>Hide the hole card</source>
-        <translation>Cacher la carte cachée</translation>
+        <translation>Cacher la carte du croupier</translation>
     </message>
     <message>
         <source>Hit</source>
@@ -3909,7 +3909,7 @@
     </message>
     <message>
         <source>The dealer shows an ace. Insurance costs half your bet and pays 2 to 1.</source>
-        <translation>Le croupier montre un as. L’assurance coûte la moitié de votre mise et paie 2 pour 1.</translation>
+        <translation>Le croupier montre un as. L’assurance coûte la moitié de votre mise et paie 2 contre 1.</translation>
     </message>
     <message>
         <source>The dealer's hole card stays face down until the dealer turns it over. Use Peek to see it from the start.</source>
@@ -3969,7 +3969,7 @@
     </message>
     <message>
         <source>You sit down at the next round.</source>
-        <translation>Vous vous asseyez à la prochaine manche.</translation>
+        <translation>Vous prendrez place à la prochaine manche.</translation>
     </message>
     <message>
         <source>You split</source>
@@ -4001,7 +4001,7 @@
     </message>
     <message>
         <source>Enter the password of your online account in Settings to play online.</source>
-        <translation>Saisissez le mot de passe de votre compte en ligne dans les Réglages pour jouer en ligne.</translation>
+        <translation>Saisissez le mot de passe de votre compte en ligne dans les réglages pour jouer en ligne.</translation>
     </message>
     <message>
         <source>No keychain is available on this desktop, so your password is kept only until you quit.</source>
@@ -4009,7 +4009,7 @@
     </message>
     <message>
         <source>The password could not be read from the desktop's keychain. Enter it again in Settings.</source>
-        <translation>Le mot de passe n’a pas pu être lu dans le trousseau du bureau. Saisissez-le à nouveau dans les Réglages.</translation>
+        <translation>Le mot de passe n’a pas pu être lu dans le trousseau du bureau. Saisissez-le à nouveau dans les réglages.</translation>
     </message>
     <message>
         <source>That is not an online address. It looks like name@example.org.</source>
@@ -4025,7 +4025,7 @@
     </message>
     <message>
         <source>Sign in to your online account in Settings to play online.</source>
-        <translation>Connectez-vous à votre compte en ligne dans les Réglages pour jouer en ligne.</translation>
+        <translation>Connectez-vous à votre compte en ligne dans les réglages pour jouer en ligne.</translation>
     </message>
     <message>
         <source>That invitation is no longer valid.</source>
@@ -4273,11 +4273,11 @@
     </message>
     <message>
         <source>A 36-card deck: twos to fives are removed. Everyone posts an ante beside the blinds. A flush beats a full house, because with nine cards per suit a flush is rarer. The ace plays below the six, so A-6-7-8-9 is the lowest straight.</source>
-        <translation>Un jeu de 36 cartes : les deux à cinq sont retirés. Chacun pose une ante en plus des blinds. La couleur bat le full, car avec neuf cartes par couleur elle est plus rare. L’as joue sous le six, donc A-6-7-8-9 est la plus petite quinte.</translation>
+        <translation>Un jeu de 36 cartes : les deux à cinq sont retirés. Chacun pose une ante en plus des blinds. La couleur bat le full, car avec neuf cartes par couleur elle est plus rare. L’as joue sous le six, donc A-6-7-8-9 est la plus petite suite.</translation>
     </message>
     <message>
         <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
-        <translation>Les quintes viennent facilement et les paires sont plus faibles : avec quatre cartes par rang, le brelan est courant.</translation>
+        <translation>Les suites sortent facilement et les paires sont plus faibles : avec quatre cartes par rang, le brelan est fréquent.</translation>
     </message>
     <message>
         <source>Out</source>
@@ -4373,7 +4373,7 @@
     </message>
     <message>
         <source>Add computer</source>
-        <translation>Ajouter l’ordinateur</translation>
+        <translation>Ajouter un ordinateur</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -4421,7 +4421,7 @@
     </message>
     <message>
         <source>Full match · to Ace</source>
-        <translation>Match complet · jusqu’à l’As</translation>
+        <translation>Match complet · jusqu’à l’as</translation>
     </message>
     <message>
         <source>Host</source>
@@ -4473,11 +4473,11 @@
     </message>
     <message>
         <source>People nearby see this table under Tables nearby in the Card Room, on the same network. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
-        <translation>Les personnes à proximité voient cette table sous Tables à proximité dans la Salle des cartes, sur le même réseau. Les places vides vont à des joueurs ordinateur au début, et ceux qui arrivent plus tard peuvent en remplacer un, ou regarder.</translation>
+        <translation>Les personnes à proximité voient cette table sous « Tables à proximité » dans la salle de cartes, sur le même réseau. Les places vides vont à des joueurs ordinateur au début, et ceux qui arrivent plus tard peuvent en remplacer un, ou regarder.</translation>
     </message>
     <message>
         <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
-        <translation>Les personnes à proximité voient votre table sous Tables à proximité dans la salle de poker. Commencez quand vous voulez, ou laissez la minuterie remplir les places vides avec des bots. Ceux qui arrivent plus tard peuvent encore remplacer un bot, ou regarder.</translation>
+        <translation>Les personnes à proximité voient votre table sous « Tables à proximité » dans la salle de poker. Commencez quand vous voulez, ou laissez la minuterie remplir les places vides avec des bots. Ceux qui arrivent plus tard peuvent encore remplacer un bot, ou regarder.</translation>
     </message>
     <message>
         <source>Quick match · to 6</source>
@@ -4589,15 +4589,15 @@
     </message>
     <message>
         <source>Sign in to your online account in Settings to see your friends.</source>
-        <translation>Connectez-vous à votre compte en ligne dans les Réglages pour voir vos amis.</translation>
+        <translation>Connectez-vous à votre compte en ligne dans les réglages pour voir vos amis.</translation>
     </message>
     <message>
         <source>Set up your online account in Settings to see your friends.</source>
-        <translation>Configurez votre compte en ligne dans les Réglages pour voir vos amis.</translation>
+        <translation>Configurez votre compte en ligne dans les réglages pour voir vos amis.</translation>
     </message>
     <message>
         <source>Signing in to your online account failed. Check it in Settings, or pick friends in the matchmaker below.</source>
-        <translation>La connexion à votre compte en ligne a échoué. Vérifiez-le dans les Réglages, ou choisissez vos amis dans l’organisateur de partie ci-dessous.</translation>
+        <translation>La connexion à votre compte en ligne a échoué. Vérifiez-le dans les réglages, ou choisissez vos amis dans l’organisateur de partie ci-dessous.</translation>
     </message>
     <message>
         <source>You have no online friends yet. Add some to the contacts of your online account, or choose below.</source>
@@ -4617,7 +4617,7 @@
     </message>
     <message>
         <source>Start by itself after</source>
-        <translation>Démarrer seule après</translation>
+        <translation>Démarrage automatique après</translation>
     </message>
     <message>
         <source>Never</source>
@@ -4641,7 +4641,7 @@
     </message>
     <message>
         <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
-        <translation>Vos amis en ligne sont connectés. Ajoutez des bots aux places libres et appuyez sur Démarrer quand vous voulez.</translation>
+        <translation>Vos amis en ligne sont connectés. Ajoutez des bots aux places libres et appuyez sur Commencer quand vous voulez.</translation>
     </message>
     <message>
         <source>Room service</source>
@@ -4969,7 +4969,7 @@
     </message>
     <message>
         <source>%1, declared by you. Others can overturn it with a pair.</source>
-        <translation>%1, annoncé par vous. Les autres peuvent la renverser avec une paire.</translation>
+        <translation>%1, annoncé par vous. Les autres peuvent renverser l’annonce avec une paire.</translation>
     </message>
     <message>
         <source>Attackers' points</source>
@@ -5089,7 +5089,7 @@
     </message>
     <message>
         <source>Shengji · to Ace</source>
-        <translation>Shengji · jusqu’à l’As</translation>
+        <translation>Shengji · jusqu’à l’as</translation>
     </message>
     <message>
         <source>Their team wins the deal</source>
@@ -5233,11 +5233,11 @@
     </message>
     <message>
         <source>Home run!</source>
-        <translation>Home run !</translation>
+        <translation>Grand chelem !</translation>
     </message>
     <message>
         <source>Home run! +%1</source>
-        <translation>Home run ! +%1</translation>
+        <translation>Grand chelem ! +%1</translation>
     </message>
     <message>
         <source>Set</source>
@@ -5470,11 +5470,11 @@
     </message>
     <message>
         <source>Play replay</source>
-        <translation>Lancer la relecture</translation>
+        <translation>Lancer le replay</translation>
     </message>
     <message>
         <source>Pause replay</source>
-        <translation>Mettre la relecture en pause</translation>
+        <translation>Mettre le replay en pause</translation>
     </message>
     <message>
         <source>Next step</source>
@@ -5576,16 +5576,16 @@
         <source>Tap the row for the %n selected cards.</source>
         <comment>Tap the row for the 1 selected card.</comment>
         <translation>
-            <numerusform>Touchez la rangée pour la %n carte choisie.</numerusform>
-            <numerusform>Touchez la rangée pour les %n cartes choisies.</numerusform>
+            <numerusform>Touchez une rangée pour y poser %n carte choisie.</numerusform>
+            <numerusform>Touchez une rangée pour y poser les %n cartes choisies.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n shots</source>
         <comment>1 shot</comment>
         <translation>
-            <numerusform>%n coup plein</numerusform>
-            <numerusform>%n coups pleins</numerusform>
+            <numerusform>%n tir</numerusform>
+            <numerusform>%n tirs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5648,8 +5648,8 @@
         <source>Pick exactly %n cards to put in the bottom (%1 picked).</source>
         <comment>Pick exactly 1 card to put in the bottom (%1 picked).</comment>
         <translation>
-            <numerusform>Choisissez exactement %n carte pour le talon (%1 choisies).</numerusform>
-            <numerusform>Choisissez exactement %n cartes pour le talon (%1 choisies).</numerusform>
+            <numerusform>Choisissez exactement %n carte pour le talon (choisies : %1).</numerusform>
+            <numerusform>Choisissez exactement %n cartes pour le talon (choisies : %1).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5744,8 +5744,8 @@
         <source>Cash Table · %n seats</source>
         <comment>Cash Table · 1 seat</comment>
         <translation>
-            <numerusform>Table cash · %n place</numerusform>
-            <numerusform>Table cash · %n places</numerusform>
+            <numerusform>Cash game · %n place</numerusform>
+            <numerusform>Cash game · %n places</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5832,7 +5832,7 @@
         <source>They rise every %n hands.</source>
         <comment>They rise every hand.</comment>
         <translation>
-            <numerusform>Elles montent toutes les %n main.</numerusform>
+            <numerusform>Elles montent chaque fois que %n main est jouée.</numerusform>
             <numerusform>Elles montent toutes les %n mains.</numerusform>
         </translation>
     </message>
