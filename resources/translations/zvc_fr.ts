@@ -2137,35 +2137,35 @@
     </message>
     <message>
         <source>White</source>
-        <translation>Blanche</translation>
+        <translation>blanche</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation>Jaune</translation>
+        <translation>jaune</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation>Orange</translation>
+        <translation>orange</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation>Verte</translation>
+        <translation>verte</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation>Bleue</translation>
+        <translation>bleue</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation>Marron</translation>
+        <translation>marron</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation>Rouge</translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation>Noire</translation>
+        <translation>noire</translation>
     </message>
     <message>
         <source>Novice</source>
