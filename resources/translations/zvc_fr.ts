@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Three %1s with one</source>
-        <translation>Brelan de %1 avec une</translation>
+        <translation>Brelan de %1 avec une carte</translation>
     </message>
     <message>
         <source>Three %1s with a pair</source>
@@ -33,15 +33,15 @@
     </message>
     <message>
         <source>Plane of %1</source>
-        <translation>Avion de %1</translation>
+        <translation>Avion de %1 brelans</translation>
     </message>
     <message>
         <source>Plane of %1 with wings</source>
-        <translation>Avion de %1 avec ailes</translation>
+        <translation>Avion de %1 brelans avec ailes</translation>
     </message>
     <message>
         <source>Four %1s with two</source>
-        <translation>Quatre %1 avec deux</translation>
+        <translation>Quatre %1 avec deux cartes</translation>
     </message>
     <message>
         <source>Four %1s with two pairs</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Three with one</source>
-        <translation>Brelan avec une</translation>
+        <translation>Brelan avec une carte</translation>
     </message>
     <message>
         <source>Three with a pair</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Cash table.</source>
-        <translation>Table cash.</translation>
+        <translation>Cash game.</translation>
     </message>
     <message>
         <source>Sit &amp; Go.</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>3 players, 500 chips, blinds rise every 3 hands. A prize multiplier is spun before the first hand: ×2 to ×1000.</source>
-        <translation>3 joueurs, 500 jetons, les blinds montent toutes les 3 mains. Un multiplicateur de gain est tiré avant la première main : de ×2 à ×1000.</translation>
+        <translation>3 joueurs, 500 jetons, les blinds montent toutes les 3 mains. Un multiplicateur de gain est tiré avant la première main : de ×2 à ×1000.</translation>
     </message>
     <message>
         <source>Draw 1</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Tap a card and it goes where it can: to a foundation if it fits, otherwise to the best pile. Or drag it where you want it. Undo takes back your last 400 moves, one at a time; a game you come back to later keeps its last 60.</source>
-        <translation>Touchez une carte et elle va où elle peut : sur une fondation si elle y va, sinon sur la meilleure pile. Ou faites-la glisser où vous voulez. Annuler reprend vos 400 derniers coups, un par un ; une partie que vous reprenez plus tard garde les 60 derniers.</translation>
+        <translation>Touchez une carte et elle va où elle peut : sur une fondation si elle y va, sinon sur la meilleure pile. Ou faites-la glisser où vous voulez. Annuler reprend vos 400 derniers coups, un par un ; une partie que vous reprenez plus tard garde les 60 derniers.</translation>
     </message>
     <message>
         <source>1 suit</source>
@@ -185,15 +185,15 @@
     </message>
     <message>
         <source>%1 belt · unlocked %2</source>
-        <translation>Ceinture %1 · débloqué : %2</translation>
+        <translation>Ceinture %1 · débloqué : %2</translation>
     </message>
     <message>
         <source>Level %1: %2!</source>
-        <translation>Niveau %1 : %2 !</translation>
+        <translation>Niveau %1 : %2 !</translation>
     </message>
     <message>
         <source>Level %1: %2 belt!</source>
-        <translation>Niveau %1 : ceinture %2 !</translation>
+        <translation>Niveau %1 : ceinture %2 !</translation>
     </message>
     <message>
         <source>Achievement +%1 XP</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>You won! +%1 XP</source>
-        <translation>Vous avez gagné ! +%1 XP</translation>
+        <translation>Vous avez gagné ! +%1 XP</translation>
     </message>
     <message>
         <source>Finished 2nd +%1 XP</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Beat the dealer to 21. Computer players fill the other seats.</source>
-        <translation>Battez le croupier jusqu’à 21. Des joueurs de l’ordinateur occupent les autres places.</translation>
+        <translation>Approchez-vous de 21 mieux que le croupier. L’ordinateur occupe les autres places.</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>4 players. Set 13 cards into three rows in secret. Shoot, home runs and special hands.</source>
-        <translation>4 joueurs. Rangez 13 cartes en trois rangées en secret. Tirs, home runs et mains spéciales.</translation>
+        <translation>4 joueurs. Rangez 13 cartes en trois rangées en secret. Tirs, grands chelems et mains spéciales.</translation>
     </message>
     <message>
         <source>3 players. Build three rows face up, a few cards at a time. Royalties and Fantasyland.</source>
@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>Strong spot. Calling is clearly profitable, raising is reasonable.</source>
-        <translation>Belle position. Suivre est clairement rentable, relancer est raisonnable.</translation>
+        <translation>Belle situation. Suivre est clairement rentable, relancer se défend.</translation>
     </message>
     <message>
         <source>The price is right. Calling is profitable in the long run.</source>
@@ -469,11 +469,11 @@
     </message>
     <message>
         <source>Slightly ahead. A small bet or a check are both fine.</source>
-        <translation>Légèrement devant. Une petite mise ou parole, les deux conviennent.</translation>
+        <translation>Légèrement devant. Petite mise ou parole : les deux se valent.</translation>
     </message>
     <message>
         <source>Behind or unsure. Checking is cheap.</source>
-        <translation>Derrière ou incertain. Parole ne coûte rien.</translation>
+        <translation>Derrière ou incertain. Passer parole ne coûte rien.</translation>
     </message>
     <message>
         <source>Pocket %1</source>
@@ -775,8 +775,8 @@
         <source>%1 hands · %2 won</source>
         <comment>%1 hand · %2 won</comment>
         <translation>
-            <numerusform>%1 main · %2 gagnées</numerusform>
-            <numerusform>%1 mains · %2 gagnées</numerusform>
+            <numerusform>%1 main · gagnées : %2</numerusform>
+            <numerusform>%1 mains · gagnées : %2</numerusform>
         </translation>
     </message>
     <message>
@@ -793,7 +793,7 @@
     </message>
     <message>
         <source>Play money only. No real-money gambling.</source>
-        <translation>Argent fictif uniquement. Aucun jeu d'argent réel.</translation>
+        <translation>Argent fictif uniquement. Aucun jeu d’argent réel.</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>Raise %1</source>
-        <translation>Relance %1</translation>
+        <translation>Relancer %1</translation>
     </message>
     <message>
         <source>1st</source>
@@ -857,11 +857,11 @@
     </message>
     <message>
         <source>The host removed you from the table.</source>
-        <translation>L'hôte vous a retiré de la table.</translation>
+        <translation>L’hôte vous a retiré de la table.</translation>
     </message>
     <message>
         <source>The versions of Zanvik Cards differ. Update the app on every device to play together.</source>
-        <translation>Les versions de Zanvik Cards diffèrent. Mettez l'app à jour sur chaque appareil pour jouer ensemble.</translation>
+        <translation>Les versions de Zanvik Cards diffèrent. Mettez l’app à jour sur chaque appareil pour jouer ensemble.</translation>
     </message>
     <message>
         <source>The table is full.</source>
@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>The host closed the table.</source>
-        <translation>L'hôte a fermé la table.</translation>
+        <translation>L’hôte a fermé la table.</translation>
     </message>
     <message>
         <source>The game has already started.</source>
@@ -877,15 +877,15 @@
     </message>
     <message>
         <source>The game has not started yet. Join as a player instead.</source>
-        <translation>La partie n'a pas encore commencé. Rejoignez-la plutôt en tant que joueur.</translation>
+        <translation>La partie n’a pas encore commencé. Rejoignez-la plutôt en tant que joueur.</translation>
     </message>
     <message>
         <source>That seat is not available.</source>
-        <translation>Cette place n'est pas disponible.</translation>
+        <translation>Cette place n’est pas disponible.</translation>
     </message>
     <message>
         <source>That player has another request to answer.</source>
-        <translation>Ce joueur doit d'abord répondre à une autre demande.</translation>
+        <translation>Ce joueur doit d’abord répondre à une autre demande.</translation>
     </message>
     <message>
         <source>The player wants to keep the seat.</source>
@@ -905,11 +905,11 @@
     </message>
     <message>
         <source>The host did not answer. Try joining again.</source>
-        <translation>L’hôte n’a pas répondu. Essaie de rejoindre à nouveau.</translation>
+        <translation>L’hôte n’a pas répondu. Essayez de rejoindre à nouveau.</translation>
     </message>
     <message>
         <source>The game has already started, and there is no empty seat for &quot;%1&quot;.</source>
-        <translation>La partie a déjà commencé et il n'y a plus de place libre pour « %1 ».</translation>
+        <translation>La partie a déjà commencé et il n’y a plus de place libre pour « %1 ».</translation>
     </message>
     <message>
         <source>just now</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Hand %1 · blinds %2/%3</source>
-        <translation>Main %1 · blindes %2/%3</translation>
+        <translation>Main %1 · blinds %2/%3</translation>
     </message>
     <message>
         <source>%1 wins %2</source>
@@ -997,7 +997,7 @@
     </message>
     <message>
         <source>Nice hand!</source>
-        <translation>Belle main !</translation>
+        <translation>Belle main !</translation>
     </message>
     <message>
         <source>Good luck</source>
@@ -1013,11 +1013,11 @@
     </message>
     <message>
         <source>Hurry up!</source>
-        <translation>Dépêchez-vous !</translation>
+        <translation>Dépêchez-vous !</translation>
     </message>
     <message>
         <source>Thanks!</source>
-        <translation>Merci !</translation>
+        <translation>Merci !</translation>
     </message>
     <message>
         <source>Big Two</source>
@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>How a round goes</source>
-        <translation>Déroulement d’un tour</translation>
+        <translation>Déroulement d’une manche</translation>
     </message>
     <message>
         <source>Bidding</source>
@@ -1093,7 +1093,7 @@
     </message>
     <message>
         <source>A round</source>
-        <translation>Un tour</translation>
+        <translation>Une manche</translation>
     </message>
     <message>
         <source>Insurance and the peek</source>
@@ -1125,7 +1125,7 @@
     </message>
     <message>
         <source>Royalties</source>
-        <translation>Primes</translation>
+        <translation>Royalties</translation>
     </message>
     <message>
         <source>Fantasyland</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message>
         <source>Four with two</source>
-        <translation>Quatre avec deux</translation>
+        <translation>Quatre avec deux cartes</translation>
     </message>
     <message>
         <source>Bomb</source>
@@ -1245,7 +1245,7 @@
     </message>
     <message>
         <source>Five in a row. A-2-3-4-5 and 2-3-4-5-6 count; 10-J-Q-K-A is the top straight.</source>
-        <translation>Cinq à la suite. A-2-3-4-5 et 2-3-4-5-6 comptent ; 10-V-D-R-A est la plus haute suite.</translation>
+        <translation>Cinq à la suite. A-2-3-4-5 et 2-3-4-5-6 comptent ; 10-V-D-R-A est la plus haute suite.</translation>
     </message>
     <message>
         <source>Five of one suit. Higher suit wins first, then the highest card.</source>
@@ -1297,7 +1297,7 @@
     </message>
     <message>
         <source>Four players get 13 cards each. The aim is to be the first to play all of your cards. When someone goes out, every other player pays one point for each card still in hand: double for a player holding 8 or more cards, triple for a player who never played a card.</source>
-        <translation>Quatre joueurs reçoivent 13 cartes chacun. Le but est d’être le premier à jouer toutes ses cartes. Quand quelqu’un sort, chaque autre joueur paie un point par carte encore en main : le double pour un joueur qui en tient 8 ou plus, le triple pour un joueur qui n’a joué aucune carte.</translation>
+        <translation>Quatre joueurs reçoivent 13 cartes chacun. Le but est d’être le premier à jouer toutes ses cartes. Quand quelqu’un sort, chaque autre joueur paie un point par carte encore en main : le double pour un joueur qui en tient 8 ou plus, le triple pour un joueur qui n’a joué aucune carte.</translation>
     </message>
     <message>
         <source>**3** is lowest, then 4 5 6 7 8 9 10 J Q K A, and **2 is the highest**.</source>
@@ -1305,7 +1305,7 @@
     </message>
     <message>
         <source>Suits break ties: ♣ clubs &lt; ♦ diamonds &lt; ♥ hearts &lt; ♠ spades. So the 2 of spades is the best card in the game.</source>
-        <translation>La couleur départage : ♣ trèfle &lt; ♦ carreau &lt; ♥ cœur &lt; ♠ pique. Le 2 de pique est donc la meilleure carte du jeu.</translation>
+        <translation>La couleur départage : ♣ trèfle &lt; ♦ carreau &lt; ♥ cœur &lt; ♠ pique. Le 2 de pique est donc la meilleure carte du jeu.</translation>
     </message>
     <message>
         <source>The player holding the **3 of clubs** starts and must play it, alone or as part of a hand.</source>
@@ -1313,7 +1313,7 @@
     </message>
     <message>
         <source>After that, each player in turn must play the **same kind** of hand, but higher, or **pass**. Five-card hands beat each other by their rank: straight, flush, full house, four of a kind, straight flush, from lowest to highest.</source>
-        <translation>Ensuite, chacun à son tour doit jouer une combinaison **du même type**, mais plus forte, ou **passer**. Les combinaisons de cinq cartes se battent selon leur rang : suite, couleur, full, carré, quinte flush, de la plus faible à la plus forte.</translation>
+        <translation>Ensuite, chacun à son tour doit jouer une combinaison **du même type**, mais plus forte, ou **passer**. Les combinaisons de cinq cartes se battent selon leur rang : suite, couleur, full, carré, quinte flush, de la plus faible à la plus forte.</translation>
     </message>
     <message>
         <source>When three players pass in a row, the last player to have played leads anything they like.</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Three players share a 54-card deck with two jokers. One player becomes the **landlord** and plays alone against the two **peasants**, who play together. The first side to empty a hand wins: the landlord going out wins for the landlord, either peasant going out wins for both peasants.</source>
-        <translation>Trois joueurs se partagent un jeu de 54 cartes avec deux jokers. Un joueur devient le **propriétaire** et joue seul contre les deux **paysans**, qui jouent ensemble. Le premier camp qui vide une main gagne : si le propriétaire sort, il gagne ; si l’un des paysans sort, les deux paysans gagnent.</translation>
+        <translation>Trois joueurs se partagent un jeu de 54 cartes avec deux jokers. Un joueur devient le **propriétaire** et joue seul contre les deux **paysans**, qui jouent ensemble. Le premier camp qui vide une main gagne : si le propriétaire sort, il gagne ; si l’un des paysans sort, les deux paysans gagnent.</translation>
     </message>
     <message>
         <source>Everyone gets 17 cards and three more are set aside. In turn, each player bids **1, 2 or 3**, each bid higher than the last, or passes. The highest bidder becomes the landlord and takes the three extra cards, which everyone then sees. A bid of 3 ends the bidding at once. If nobody bids, the cards are dealt again.</source>
@@ -1345,7 +1345,7 @@
     </message>
     <message>
         <source>**Scoring:** the bid (1 to 3) is doubled for every bomb and every rocket played, and doubled again for a **spring**: the landlord wins before the peasants have played a card, or the peasants win after the landlord has played only once. The landlord wins or loses twice that amount, each peasant once.</source>
-        <translation>**Score :** l’enchère (1 à 3) est doublée pour chaque bombe et chaque fusée jouée, et doublée encore pour un **printemps** : le propriétaire gagne avant que les paysans aient joué une carte, ou les paysans gagnent alors que le propriétaire n’a joué qu’une fois. Le propriétaire gagne ou perd deux fois ce montant, chaque paysan une fois.</translation>
+        <translation>**Score :** l’enchère (1 à 3) est doublée pour chaque bombe et chaque fusée jouée, et doublée encore pour un **printemps** : le propriétaire gagne avant que les paysans aient joué une carte, ou les paysans gagnent alors que le propriétaire n’a joué qu’une fois. Le propriétaire gagne ou perd deux fois ce montant, chaque paysan une fois.</translation>
     </message>
     <message>
         <source>**Hint** shows what a sharp player would do.</source>
@@ -1357,27 +1357,27 @@
     </message>
     <message>
         <source>Four players in two teams: you and the player across from you against the other two, with two decks (108 cards). Points won in tricks move a team's level up from **2 to Ace**. A team that gets past the Ace wins the match; in the quick match, play goes to level 6.</source>
-        <translation>Quatre joueurs en deux équipes : vous et le joueur en face contre les deux autres, avec deux jeux (108 cartes). Les points gagnés dans les plis font monter le niveau d’une équipe **du 2 à l’as**. Une équipe qui dépasse l’as gagne la partie ; en partie rapide, on joue jusqu’au niveau 6.</translation>
+        <translation>Quatre joueurs en deux équipes : vous et le joueur en face contre les deux autres, avec deux jeux (108 cartes). Les points gagnés dans les plis font monter le niveau d’une équipe **du 2 à l’as**. Une équipe qui dépasse l’as gagne la partie ; en partie rapide, on joue jusqu’au niveau 6.</translation>
     </message>
     <message>
         <source>**1. Deal and declare.** Each player gets 25 cards, one at a time; 8 are set aside as the **bottom**. While the cards are dealt, showing a card of the current **level** (for example a 5 when the level is 5) makes that card's suit the **trump suit**. A pair of level cards overrides a single, and a pair of jokers means there is no trump suit. In the first deal, the first player to declare becomes the **banker**.</source>
-        <translation>**1. Donne et annonce.** Chaque joueur reçoit 25 cartes, une à une ; 8 sont mises de côté comme **talon**. Pendant la donne, montrer une carte du **niveau** en cours (par exemple un 5 au niveau 5) fait de sa couleur la **couleur d’atout**. Une paire de cartes de niveau l’emporte sur une carte seule, et une paire de jokers signifie qu’il n’y a pas de couleur d’atout. À la première donne, le premier joueur à annoncer devient le **banquier**.</translation>
+        <translation>**1. Donne et annonce.** Chaque joueur reçoit 25 cartes, une à une ; 8 sont mises de côté comme **talon**. Pendant la donne, montrer une carte du **niveau** en cours (par exemple un 5 au niveau 5) fait de sa couleur la **couleur d’atout**. Une paire de cartes de niveau l’emporte sur une carte seule, et une paire de jokers signifie qu’il n’y a pas de couleur d’atout. À la première donne, le premier joueur à annoncer devient le **banquier**.</translation>
     </message>
     <message>
         <source>**Who can declare:** anyone holding a level card, at any moment while the cards are dealt and during a short last-chance window after. The cards that can declare glow; tap **Declare**. A pair of level cards overturns a single, and a pair of jokers overturns a pair. Every new declaration gives everyone a few more seconds to answer.</source>
-        <translation>**Qui peut annoncer :** quiconque tient une carte de niveau, à tout moment pendant la donne et pendant un court dernier délai ensuite. Les cartes qui peuvent annoncer brillent ; touchez **Annoncer**. Une paire de cartes de niveau renverse une carte seule, et une paire de jokers renverse une paire. Chaque nouvelle annonce donne à tous quelques secondes de plus pour répondre.</translation>
+        <translation>**Qui peut annoncer :** quiconque tient une carte de niveau, à tout moment pendant la donne et pendant un court dernier délai ensuite. Les cartes qui peuvent annoncer brillent ; touchez **Annoncer**. Une paire de cartes de niveau renverse une carte seule, et une paire de jokers renverse une paire. Chaque nouvelle annonce donne à tous quelques secondes de plus pour répondre.</translation>
     </message>
     <message>
         <source>**2. The bottom.** The banker takes the bottom, then buries any 8 cards. The banker's team defends; the other team, the **attackers**, tries to win points.</source>
-        <translation>**2. Le talon.** Le banquier prend le talon, puis écarte 8 cartes au choix. L’équipe du banquier défend ; l’autre équipe, les **attaquants**, cherche à gagner des points.</translation>
+        <translation>**2. Le talon.** Le banquier prend le talon, puis écarte 8 cartes au choix. L’équipe du banquier défend ; l’autre équipe, les **attaquants**, cherche à gagner des points.</translation>
     </message>
     <message>
         <source>**3. Play.** 25 tricks. The banker leads the first one; the winner of each trick leads the next.</source>
-        <translation>**3. Le jeu.** 25 plis. Le banquier entame le premier ; le gagnant de chaque pli entame le suivant.</translation>
+        <translation>**3. Le jeu.** 25 plis. Le banquier entame le premier ; le gagnant de chaque pli entame le suivant.</translation>
     </message>
     <message>
         <source>Trumps are the **jokers**, every **level card** of any suit, and every card of the trump suit. From top to bottom: big joker, small joker, the level card of the trump suit, the level cards of the other suits (equal to one another), then the trump suit from A K Q down to 2.</source>
-        <translation>Les atouts sont les **jokers**, toutes les **cartes de niveau** de chaque couleur et toutes les cartes de la couleur d’atout. Du plus fort au plus faible : grand joker, petit joker, la carte de niveau de la couleur d’atout, les cartes de niveau des autres couleurs (égales entre elles), puis la couleur d’atout de A R D jusqu’au 2.</translation>
+        <translation>Les atouts sont les **jokers**, toutes les **cartes de niveau** de chaque couleur et toutes les cartes de la couleur d’atout. Du plus fort au plus faible : grand joker, petit joker, la carte de niveau de la couleur d’atout, les cartes de niveau des autres couleurs (égales entre elles), puis la couleur d’atout de A R D jusqu’au 2.</translation>
     </message>
     <message>
         <source>In the other suits, cards rank A K Q ... 2 and the level rank is skipped.</source>
@@ -1385,7 +1385,7 @@
     </message>
     <message>
         <source>You can lead a **single**, a **pair** (two identical cards, same suit and rank) or a **tractor** (拖拉機): two or more pairs in a row, like 7♠7♠ 8♠8♠.</source>
-        <translation>Vous pouvez entamer une **carte seule**, une **paire** (deux cartes identiques, même couleur et même rang) ou un **tracteur** (拖拉機) : deux paires ou plus à la suite, comme 7♠7♠ 8♠8♠.</translation>
+        <translation>Vous pouvez entamer une **carte seule**, une **paire** (deux cartes identiques, même couleur et même rang) ou un **tracteur** (拖拉機) : deux paires ou plus à la suite, comme 7♠7♠ 8♠8♠.</translation>
     </message>
     <message>
         <source>**Follow the suit led** if you can, with the same number of cards. If you hold a pair (or a tractor) of that suit, you must play it when a pair (a tractor) was led. With no cards of the suit, play anything. Trumps count as one suit.</source>
@@ -1393,27 +1393,27 @@
     </message>
     <message>
         <source>With no cards of the suit led, you can **trump in**: play trumps of the same shape as the lead and win the trick. The highest trump wins.</source>
-        <translation>Sans carte de la couleur demandée, vous pouvez **couper** : jouer des atouts de même forme que l’entame et gagner le pli. L’atout le plus fort l’emporte.</translation>
+        <translation>Sans carte de la couleur demandée, vous pouvez **couper** : jouer des atouts de même forme que l’entame et gagner le pli. L’atout le plus fort l’emporte.</translation>
     </message>
     <message>
         <source>**Throws (甩牌):** you may lead several top cards of one suit at once, for example A♠ K♠, or a pair and a single. If any other player can beat any part of it, the throw fails and only the part that could be beaten is played (the smallest of them, if there are several).</source>
-        <translation>**Lancers (甩牌) :** vous pouvez entamer plusieurs cartes maîtresses d’une couleur à la fois, par exemple A♠ R♠, ou une paire et une carte seule. Si un autre joueur peut battre une partie du lancer, il échoue et seule la partie qui pouvait être battue est jouée (la plus petite, s’il y en a plusieurs).</translation>
+        <translation>**Lancers (甩牌) :** vous pouvez entamer plusieurs cartes maîtresses d’une couleur à la fois, par exemple A♠ R♠, ou une paire et une carte seule. Si un autre joueur peut battre une partie du lancer, il échoue et seule la partie qui pouvait être battue est jouée (la plus petite, s’il y en a plusieurs).</translation>
     </message>
     <message>
         <source>Fives are worth 5 points, tens and kings 10: 200 in all. The attackers keep the points in the tricks they win. If the attackers win the **last trick**, they also win the points in the bottom, doubled by the size of the winning play.</source>
-        <translation>Les cinq valent 5 points, les dix et les rois 10 : 200 en tout. Les attaquants gardent les points des plis qu’ils gagnent. Si les attaquants gagnent le **dernier pli**, ils gagnent aussi les points du talon, multipliés selon la taille du coup gagnant.</translation>
+        <translation>Les cinq valent 5 points, les dix et les rois 10 : 200 en tout. Les attaquants gardent les points des plis qu’ils gagnent. Si les attaquants gagnent le **dernier pli**, ils gagnent aussi les points du talon, multipliés selon la taille du coup gagnant.</translation>
     </message>
     <message>
         <source>**Attackers under 80:** the banker's team stays on and goes up: 0 points gives 3 levels, under 40 gives 2 levels, under 80 gives 1 level. The banker's partner is the next banker.</source>
-        <translation>**Attaquants sous 80 :** l’équipe du banquier reste en place et monte : 0 point donne 3 niveaux, moins de 40 donne 2 niveaux, moins de 80 donne 1 niveau. Le partenaire du banquier devient le banquier suivant.</translation>
+        <translation>**Attaquants sous 80 :** l’équipe du banquier reste en place et monte : 0 point donne 3 niveaux, moins de 40 donne 2 niveaux, moins de 80 donne 1 niveau. Le partenaire du banquier devient le banquier suivant.</translation>
     </message>
     <message>
         <source>**Attackers 80 or more:** they take over as banker's side. 80 to 119: no level change; 120+: 1 level; 160+: 2; 200: 3.</source>
-        <translation>**Attaquants à 80 ou plus :** ils prennent la place du camp du banquier. 80 à 119 : pas de changement de niveau ; 120+ : 1 niveau ; 160+ : 2 ; 200 : 3.</translation>
+        <translation>**Attaquants à 80 ou plus :** ils prennent la place du camp du banquier. 80 à 119 : pas de changement de niveau ; 120+ : 1 niveau ; 160+ : 2 ; 200 : 3.</translation>
     </message>
     <message>
         <source>Tap cards to pick them; trumps have a gold mark. **Hint** suggests a play.</source>
-        <translation>Touchez des cartes pour les choisir ; les atouts portent une marque dorée. **Conseil** propose un coup.</translation>
+        <translation>Touchez des cartes pour les choisir ; les atouts portent une marque dorée. **Conseil** propose un coup.</translation>
     </message>
     <message>
         <source>When the rules force your play (your only pair of the suit led, or your last cards of a suit), those cards are selected for you and the cards you may not play are dimmed. On the last trick everyone's cards are shown and all of yours are selected.</source>
@@ -1421,39 +1421,39 @@
     </message>
     <message>
         <source>Beat the dealer: get closer to 21 than the dealer without going over. Number cards count their number, court cards count 10, and an ace counts 11 or 1, whichever helps. Six decks are dealt from a shoe.</source>
-        <translation>Battez le croupier : approchez-vous plus que lui de 21 sans le dépasser. Les cartes numérotées valent leur nombre, les figures 10, et un as 11 ou 1, selon ce qui vous arrange. Six jeux sont distribués depuis un sabot.</translation>
+        <translation>Battez le croupier : approchez-vous plus que lui de 21 sans le dépasser. Les cartes numérotées valent leur nombre, les figures 10, et un as 11 ou 1, selon ce qui vous arrange. Six jeux sont distribués depuis un sabot.</translation>
     </message>
     <message>
         <source>1. Bet with chips (5 to 500). Everyone gets two cards face up; the dealer gets one up and one down.</source>
-        <translation>1. Misez des jetons (5 à 500). Chacun reçoit deux cartes face visible ; le croupier en reçoit une visible et une cachée.</translation>
+        <translation>1. Misez des jetons (5 à 500). Chacun reçoit deux cartes face visible ; le croupier en reçoit une visible et une cachée.</translation>
     </message>
     <message>
         <source>2. **Blackjack** is an ace with a ten-valued card as your first two cards. It pays 3 to 2 at once, unless the dealer has one too: then it is a push.</source>
-        <translation>2. Le **blackjack** est un as avec une carte valant dix comme deux premières cartes. Il paie 3 contre 2 sur-le-champ, sauf si le croupier en a un aussi : c’est alors une égalité.</translation>
+        <translation>2. Le **blackjack** est un as avec une carte valant dix comme deux premières cartes. Il paie 3 contre 2 sur-le-champ, sauf si le croupier en a un aussi : c’est alors une égalité.</translation>
     </message>
     <message>
         <source>3. On your turn: **Hit** takes a card, **Stand** keeps your total, **Double** doubles the bet for exactly one more card, **Split** turns a pair into two hands for another bet, and **Surrender** gives up half the bet.</source>
-        <translation>3. À votre tour : **Carte** prend une carte, **Rester** garde votre total, **Doubler** double la mise pour exactement une carte de plus, **Séparer** fait d’une paire deux mains pour une autre mise, et **Abandonner** cède la moitié de la mise.</translation>
+        <translation>3. À votre tour : **Tirer** prend une carte, **Rester** garde votre total, **Doubler** double la mise pour exactement une carte de plus, **Séparer** fait d’une paire deux mains pour une autre mise, et **Abandonner** cède la moitié de la mise.</translation>
     </message>
     <message>
         <source>4. Over 21 is a **bust**: the bet is lost even if the dealer busts later.</source>
-        <translation>4. Au-delà de 21, c’est **sauté** : la mise est perdue même si le croupier saute ensuite.</translation>
+        <translation>4. Au-delà de 21, c’est **sauté** : la mise est perdue même si le croupier saute ensuite.</translation>
     </message>
     <message>
         <source>5. The dealer turns the hole card and draws until 17 or more, standing on a soft 17. A higher total than the dealer's wins even money; equal totals push.</source>
-        <translation>5. Le croupier retourne sa carte cachée et tire jusqu’à 17 ou plus, en restant sur un 17 souple. Un total plus haut que celui du croupier gagne à égalité de mise ; des totaux égaux font match nul.</translation>
+        <translation>5. Le croupier retourne sa carte cachée et tire jusqu’à 17 ou plus, en restant sur un 17 souple. Un total plus haut que celui du croupier est payé 1 contre 1 ; des totaux égaux font match nul.</translation>
     </message>
     <message>
         <source>When the dealer shows an ace, you may insure for half your bet; insurance pays 2 to 1 if the dealer has blackjack. The dealer peeks under an ace or a ten, so a dealer blackjack ends the round before anyone doubles or splits.</source>
-        <translation>Quand le croupier montre un as, vous pouvez vous assurer pour la moitié de votre mise ; l’assurance paie 2 contre 1 si le croupier a un blackjack. Le croupier jette un coup d’œil sous un as ou un dix, si bien qu’un blackjack du croupier termine le tour avant que quiconque double ou sépare.</translation>
+        <translation>Quand le croupier montre un as, vous pouvez vous assurer pour la moitié de votre mise ; l’assurance paie 2 contre 1 si le croupier a un blackjack. Le croupier jette un coup d’œil sous un as ou un dix, si bien qu’un blackjack du croupier termine la manche avant que quiconque double ou sépare.</translation>
     </message>
     <message>
         <source>Any two cards of the same value may be split, up to four hands. Split aces get one card each, and a 21 after a split is not a blackjack. Doubling after a split is allowed; surrendering after a split is not.</source>
-        <translation>Deux cartes de même valeur peuvent être séparées, jusqu’à quatre mains. Les as séparés reçoivent une carte chacun, et un 21 après séparation n’est pas un blackjack. Doubler après séparation est permis ; abandonner après séparation ne l’est pas.</translation>
+        <translation>Deux cartes de même valeur peuvent être séparées, jusqu’à quatre mains. Les as séparés reçoivent une carte chacun, et un 21 après séparation n’est pas un blackjack. Doubler après séparation est permis ; abandonner après séparation ne l’est pas.</translation>
     </message>
     <message>
         <source>The Hint button gives the basic-strategy play for six decks, the best decision in the long run. The computer players use it too.</source>
-        <translation>Le bouton Conseil donne le coup de la stratégie de base pour six jeux, la meilleure décision sur le long terme. Les joueurs de l’ordinateur l’utilisent aussi.</translation>
+        <translation>Le bouton Conseil donne le coup de la stratégie de base pour six jeux, la meilleure décision sur le long terme. Les joueurs ordinateur l’utilisent aussi.</translation>
     </message>
     <message>
         <source>The chips are play money. When you run out, a refill is free. The game keeps your biggest win and the number of hands you played.</source>
@@ -1461,27 +1461,27 @@
     </message>
     <message>
         <source>Four players get thirteen cards each and set them, in secret, into three poker hands: a **front** of three cards, a **middle** of five and a **back** of five. The back must be at least as strong as the middle, and the middle at least as strong as the front; otherwise the hand is a **foul** (倒水) and loses to everyone.</source>
-        <translation>Quatre joueurs reçoivent treize cartes chacun et les rangent, en secret, en trois mains de poker : un **avant** de trois cartes, un **milieu** de cinq et un **arrière** de cinq. L’arrière doit être au moins aussi fort que le milieu, et le milieu au moins aussi fort que l’avant ; sinon la main est une **faute** (倒水) et perd contre tout le monde.</translation>
+        <translation>Quatre joueurs reçoivent treize cartes chacun et les rangent, en secret, en trois mains de poker : un **avant** de trois cartes, un **milieu** de cinq et un **arrière** de cinq. L’arrière doit être au moins aussi fort que le milieu, et le milieu au moins aussi fort que l’avant ; sinon la main est une **faute** (倒水) et perd contre tout le monde.</translation>
     </message>
     <message>
         <source>Every two players compare row against row, one point for each row won. Winning all three rows against someone is a **shot** (打槍) and doubles the points; shooting all three opponents is a **home run** (全壘打) and doubles everything again.</source>
-        <translation>Chaque paire de joueurs compare rangée contre rangée, un point par rangée gagnée. Gagner les trois rangées contre quelqu’un est un **tir** (打槍) et double les points ; tirer sur les trois adversaires est un **coup de circuit** (全壘打) et double encore le tout.</translation>
+        <translation>Chaque paire de joueurs compare rangée contre rangée, un point par rangée gagnée. Gagner les trois rangées contre quelqu’un est un **tir** (打槍) et double les points ; tirer sur les trois adversaires est un **grand chelem** (全壘打) et double encore le tout.</translation>
     </message>
     <message>
         <source>Some rows are worth more when they win: three of a kind in front 3, a full house in the middle 2, four of a kind in the middle 8 or at the back 4, a straight flush in the middle 10 or at the back 5.</source>
-        <translation>Certaines rangées valent plus quand elles gagnent : un brelan à l’avant 3, un full au milieu 2, un carré au milieu 8 ou à l’arrière 4, une quinte flush au milieu 10 ou à l’arrière 5.</translation>
+        <translation>Certaines rangées valent plus quand elles gagnent : un brelan à l’avant 3, un full au milieu 2, un carré au milieu 8 ou à l’arrière 4, une quinte flush au milieu 10 ou à l’arrière 5.</translation>
     </message>
     <message>
         <source>The front row has no straights or flushes: only high card, a pair or three of a kind count.</source>
-        <translation>La rangée avant n’a ni suites ni couleurs : seuls la carte haute, une paire ou un brelan comptent.</translation>
+        <translation>La rangée avant n’a ni suites ni couleurs : seuls la carte haute, une paire ou un brelan comptent.</translation>
     </message>
     <message>
         <source>Thirteen cards that form a special shape win without being set, for fixed points from every ordinary opponent; between two special hands, the higher one wins its points. The shapes: three straights or three flushes 3; six pairs 3; five pairs and a set 5; four sets 6; one colour, all small or all big 10; twelve royals 12; a dragon (ace to king) 13; three straight flushes 20; a one-suit dragon 26.</source>
-        <translation>Treize cartes qui forment une figure spéciale gagnent sans être rangées, pour des points fixes contre chaque adversaire ordinaire ; entre deux mains spéciales, la plus haute gagne ses points. Les figures : trois suites ou trois couleurs 3 ; six paires 3 ; cinq paires et un brelan 5 ; quatre brelans 6 ; une seule teinte, tout petit ou tout grand 10 ; douze figures 12 ; un dragon (as au roi) 13 ; trois quintes flush 20 ; un dragon d’une seule couleur 26.</translation>
+        <translation>Treize cartes qui forment une figure spéciale gagnent sans être rangées, pour des points fixes contre chaque adversaire ordinaire ; entre deux mains spéciales, la plus haute gagne ses points. Les figures : trois suites ou trois couleurs 3 ; six paires 3 ; cinq paires et un brelan 5 ; quatre brelans 6 ; une seule teinte, tout petit ou tout grand 10 ; douze figures 12 ; un dragon (as au roi) 13 ; trois quintes flush 20 ; un dragon d’une seule couleur 26.</translation>
     </message>
     <message>
         <source>Tap cards, then tap a row to put them there; tap a placed card to take it back. **Auto** sets the rows the way the computer would, and you can change them afterwards. **Confirm** locks them in. The computer players set their cards with a full search of every split.</source>
-        <translation>Touchez des cartes, puis une rangée pour les y poser ; touchez une carte posée pour la reprendre. **Auto** range les rangées comme le ferait l’ordinateur, et vous pouvez les modifier ensuite. **Confirmer** les fige. Les joueurs de l’ordinateur rangent leurs cartes en examinant toutes les répartitions.</translation>
+        <translation>Touchez des cartes, puis une rangée pour les y poser ; touchez une carte posée pour la reprendre. **Auto** range les rangées comme le ferait l’ordinateur, et vous pouvez les modifier ensuite. **Confirmer** les fige. Les joueurs ordinateur rangent leurs cartes en examinant toutes les répartitions.</translation>
     </message>
     <message>
         <source>Open-Face Chinese Poker, Pineapple style, for three players. The same three rows as in Thirteen, but the cards are placed face up, a few at a time, and once placed they stay.</source>
@@ -1493,35 +1493,35 @@
     </message>
     <message>
         <source>2. Then four more turns: you get three cards, place two and throw one away face down. After that all thirteen are set.</source>
-        <translation>2. Puis quatre tours de plus : vous recevez trois cartes, en posez deux et jetez la dernière face cachée. Après cela, les treize sont posées.</translation>
+        <translation>2. Puis quatre tours de plus : vous recevez trois cartes, en posez deux et jetez la dernière face cachée. Après cela, les treize sont posées.</translation>
     </message>
     <message>
         <source>3. Rows are compared as in Thirteen: a point per row, and three more for a **scoop** (all three rows). A foul loses every row and pays the other side's royalties too.</source>
-        <translation>3. Les rangées se comparent comme au Treize : un point par rangée, et trois de plus pour un **scoop** (les trois rangées). Une faute perd chaque rangée et paie aussi les primes de l’autre camp.</translation>
+        <translation>3. Les rangées se comparent comme au Treize : un point par rangée, et trois de plus pour un **scoop** (les trois rangées). Une faute perd chaque rangée et paie aussi les royalties de l’autre camp.</translation>
     </message>
     <message>
         <source>Bonuses paid whatever the opponent holds (both players collect theirs, the difference changes hands):</source>
-        <translation>Primes payées quelle que soit la main adverse (chaque joueur encaisse les siennes, la différence change de mains) :</translation>
+        <translation>Royalties payées quelle que soit la main adverse (chaque joueur encaisse les siennes, la différence change de mains) :</translation>
     </message>
     <message>
         <source>**Back**: straight 2, flush 4, full house 6, four of a kind 10, straight flush 15, royal flush 25.</source>
-        <translation>**Arrière** : suite 2, couleur 4, full 6, carré 10, quinte flush 15, quinte flush royale 25.</translation>
+        <translation>**Arrière** : suite 2, couleur 4, full 6, carré 10, quinte flush 15, quinte flush royale 25.</translation>
     </message>
     <message>
         <source>**Middle**: three of a kind 2, straight 4, flush 8, full house 12, four of a kind 20, straight flush 30, royal flush 50.</source>
-        <translation>**Milieu** : brelan 2, suite 4, couleur 8, full 12, carré 20, quinte flush 30, quinte flush royale 50.</translation>
+        <translation>**Milieu** : brelan 2, suite 4, couleur 8, full 12, carré 20, quinte flush 30, quinte flush royale 50.</translation>
     </message>
     <message>
         <source>**Front**: a pair of sixes 1 up to a pair of aces 9; three of a kind 10 (twos) up to 22 (aces).</source>
-        <translation>**Avant** : d’une paire de six 1 jusqu’à une paire d’as 9 ; brelan 10 (de deux) jusqu’à 22 (d’as).</translation>
+        <translation>**Avant** : d’une paire de six 1 jusqu’à une paire d’as 9 ; brelan 10 (de deux) jusqu’à 22 (d’as).</translation>
     </message>
     <message>
         <source>Queens or better in front without a foul sends you to **Fantasyland**: in the next hand you get fourteen cards at once, set thirteen in private and throw one away, before anyone else moves. You stay there with three of a kind in front, or four of a kind or better at the back.</source>
-        <translation>Des dames ou mieux à l’avant sans faute vous envoient au **Fantasyland** : à la main suivante, vous recevez quatorze cartes d’un coup, en rangez treize à l’abri des regards et en jetez une, avant que quiconque joue. Vous y restez avec un brelan à l’avant, ou un carré ou mieux à l’arrière.</translation>
+        <translation>Des dames ou mieux à l’avant sans faute vous envoient au **Fantasyland** : à la main suivante, vous recevez quatorze cartes d’un coup, en rangez treize à l’abri des regards et en jetez une, avant que quiconque joue. Vous y restez avec un brelan à l’avant, ou un carré ou mieux à l’arrière.</translation>
     </message>
     <message>
         <source>Tap a card, then a row. With three cards, tap **Throw away** for the one you do not want. **Done** ends your turn, and **Auto** lets the computer place for you. The computer players try every placement and play each one out many times to pick the best.</source>
-        <translation>Touchez une carte, puis une rangée. Avec trois cartes, touchez **Jeter** pour celle dont vous ne voulez pas. **Terminé** finit votre tour, et **Auto** laisse l’ordinateur poser pour vous. Les joueurs de l’ordinateur essaient chaque placement et le jouent jusqu’au bout de nombreuses fois pour choisir le meilleur.</translation>
+        <translation>Touchez une carte, puis une rangée. Avec trois cartes, touchez **Jeter** pour celle dont vous ne voulez pas. **Terminé** finit votre tour, et **Auto** laisse l’ordinateur poser pour vous. Les joueurs ordinateur essaient chaque placement et le jouent jusqu’au bout de nombreuses fois pour choisir le meilleur.</translation>
     </message>
     <message>
         <source>Move all 52 cards to the four foundation piles at the top right, one suit each, from the ace up to the king.</source>
@@ -1529,15 +1529,15 @@
     </message>
     <message>
         <source>Build the piles down in alternating colours: a red 6 goes on a black 7. A whole run of face-up cards moves at once. Only a king, or a run that starts with a king, may go into an empty pile. Moving a card off a pile turns over the card under it.</source>
-        <translation>Construisez les piles en descendant et en alternant les couleurs : un 6 rouge va sur un 7 noir. Toute une suite de cartes visibles se déplace d’un coup. Seul un roi, ou une suite qui commence par un roi, peut aller sur une pile vide. Retirer une carte d’une pile retourne la carte en dessous.</translation>
+        <translation>Construisez les piles en descendant et en alternant les couleurs : un 6 rouge va sur un 7 noir. Toute une suite de cartes visibles se déplace d’un coup. Seul un roi, ou une suite qui commence par un roi, peut aller sur une pile vide. Retirer une carte d’une pile retourne la carte en dessous.</translation>
     </message>
     <message>
         <source>Turn over the stock for more cards. In Draw 1, one card is turned at a time; in Draw 3, three are turned and only the top one can be played. When the stock runs out, the waste is turned back over, which costs points.</source>
-        <translation>Retournez la pioche pour obtenir plus de cartes. En Tirage 1, une carte est retournée à la fois ; en Tirage 3, trois le sont et seule celle du dessus peut être jouée. Quand la pioche est vide, la défausse est retournée, ce qui coûte des points.</translation>
+        <translation>Retournez la pioche pour obtenir plus de cartes. En Tirage 1, une carte est retournée à la fois ; en Tirage 3, trois le sont et seule celle du dessus peut être jouée. Quand la pioche est vide, la défausse est retournée, ce qui coûte des points.</translation>
     </message>
     <message>
         <source>5 points for a card played from the waste to a pile and for turning a card over; 10 for a card to a foundation; minus 15 for taking one back down from a foundation; minus 100 (Draw 1) or minus 20 (Draw 3) each time the waste is turned back over.</source>
-        <translation>5 points pour une carte jouée de la défausse vers une pile et pour une carte retournée ; 10 pour une carte sur une fondation ; moins 15 pour en redescendre une d’une fondation ; moins 100 (Tirage 1) ou moins 20 (Tirage 3) à chaque fois que la défausse est retournée.</translation>
+        <translation>5 points pour une carte jouée de la défausse vers une pile et pour une carte retournée ; 10 pour une carte sur une fondation ; moins 15 pour en redescendre une d’une fondation ; moins 100 (Tirage 1) ou moins 20 (Tirage 3) à chaque fois que la défausse est retournée.</translation>
     </message>
     <message>
         <source>Most random deals can be won, but not all of them. A winnable deal is one that a computer has proven can be won. The daily deal is the same for everyone. The hint follows a winning line when it finds one.</source>
@@ -1549,15 +1549,15 @@
     </message>
     <message>
         <source>Every card is face up. Build the eight columns down in alternating colours: a red 6 goes on a black 7. A free cell holds any one card. Only a card from the end of a column can move.</source>
-        <translation>Toutes les cartes sont visibles. Construisez les huit colonnes en descendant et en alternant les couleurs : un 6 rouge va sur un 7 noir. Une cellule libre accueille une carte quelconque. Seule la carte au bout d’une colonne peut bouger.</translation>
+        <translation>Toutes les cartes sont visibles. Construisez les huit colonnes en descendant et en alternant les couleurs : un 6 rouge va sur un 7 noir. Une cellule libre accueille une carte quelconque. Seule la carte au bout d’une colonne peut bouger.</translation>
     </message>
     <message>
         <source>A run of cards can be moved in one go as long as there is room to carry it: the more free cells and empty columns, the longer the run. Tap a card and it goes where it can, or drag it.</source>
-        <translation>Une suite de cartes peut être déplacée d’un coup tant qu’il y a de la place pour la porter : plus il y a de cellules libres et de colonnes vides, plus la suite peut être longue. Touchez une carte et elle va où elle peut, ou faites-la glisser.</translation>
+        <translation>Une suite de cartes peut être déplacée d’un coup tant qu’il y a de la place pour la porter : plus il y a de cellules libres et de colonnes vides, plus la suite peut être longue. Touchez une carte et elle va où elle peut, ou faites-la glisser.</translation>
     </message>
     <message>
         <source>Nearly every deal can be won. The deals are numbered as in the FreeCell game of Windows, so deal 1 here is deal 1 there. The hint follows a winning line when it finds one.</source>
-        <translation>Presque toutes les donnes peuvent être gagnées. Les donnes sont numérotées comme dans le FreeCell de Windows : la donne 1 ici est la donne 1 là-bas. Le conseil suit une ligne gagnante quand il en trouve une.</translation>
+        <translation>Presque toutes les donnes peuvent être gagnées. Les donnes sont numérotées comme dans le FreeCell de Windows : la donne 1 ici est la donne 1 là-bas. Le conseil suit une ligne gagnante quand il en trouve une.</translation>
     </message>
     <message>
         <source>Build the cards down from king to ace in one suit. A finished suit leaves the table. Clear all eight suits to win.</source>
@@ -1573,7 +1573,7 @@
     </message>
     <message>
         <source>With one suit the game is gentle, with two it takes planning, and with four it is hard and many deals cannot be won. Winnable deals are ones that a computer has proven can be won.</source>
-        <translation>Avec une couleur, le jeu est doux ; avec deux, il demande de la réflexion ; avec quatre, il est difficile et beaucoup de donnes ne peuvent pas être gagnées. Les donnes gagnables sont celles dont un ordinateur a prouvé qu’elles peuvent être gagnées.</translation>
+        <translation>Avec une couleur, le jeu est doux ; avec deux, il demande de la réflexion ; avec quatre, il est difficile et beaucoup de donnes ne peuvent pas être gagnées. Les donnes gagnables sont celles dont un ordinateur a prouvé qu’elles peuvent être gagnées.</translation>
     </message>
     <message>
         <source>You start with 500 points, lose one for every move, and win 100 for each suit you finish.</source>
@@ -1593,7 +1593,7 @@
     </message>
     <message>
         <source>%1 cards</source>
-        <translation>%1 cartes</translation>
+        <translation>Cartes %1</translation>
     </message>
     <message>
         <source>their turn</source>
@@ -1681,7 +1681,7 @@
     </message>
     <message>
         <source>These cards must be played. They are selected for you.</source>
-        <translation>Ces cartes doivent être jouées. Elles sont sélectionnées.</translation>
+        <translation>Ces cartes doivent être jouées. Elles sont sélectionnées pour vous.</translation>
     </message>
     <message>
         <source>Only the bright cards can be played.</source>
@@ -1693,7 +1693,7 @@
     </message>
     <message>
         <source>Watching</source>
-        <translation>Regarder</translation>
+        <translation>En spectateur</translation>
     </message>
     <message>
         <source>Ask for a seat</source>
@@ -1713,7 +1713,7 @@
     </message>
     <message>
         <source>Beat the %1 or pass.</source>
-        <translation>Battez : %1, ou passez.</translation>
+        <translation>À battre : %1. Sinon, passez.</translation>
     </message>
     <message>
         <source>That play is not available.</source>
@@ -1721,11 +1721,11 @@
     </message>
     <message>
         <source>Four of a kind!</source>
-        <translation>Carré !</translation>
+        <translation>Carré !</translation>
     </message>
     <message>
         <source>Straight flush!</source>
-        <translation>Quinte flush !</translation>
+        <translation>Quinte flush !</translation>
     </message>
     <message>
         <source>Time's up · passed</source>
@@ -1745,7 +1745,7 @@
     </message>
     <message>
         <source>%1 Rules</source>
-        <translation>Règles : %1</translation>
+        <translation>Règles : %1</translation>
     </message>
     <message>
         <source>%1 ran out of time</source>
@@ -1761,15 +1761,15 @@
     </message>
     <message>
         <source>You hold the 3 of clubs: lead with it</source>
-        <translation>Vous avez le 3 de trèfle : entamez avec</translation>
+        <translation>Vous avez le 3 de trèfle : entamez avec</translation>
     </message>
     <message>
         <source>Your lead. Play anything.</source>
-        <translation>À vous d'entamer. Jouez ce que vous voulez.</translation>
+        <translation>À vous d’entamer. Jouez ce que vous voulez.</translation>
     </message>
     <message>
         <source>Beat the %1, or pass</source>
-        <translation>Battez : %1, ou passez</translation>
+        <translation>À battre : %1, sinon passez</translation>
     </message>
     <message>
         <source>Autopilot is playing for you…</source>
@@ -1797,7 +1797,7 @@
     </message>
     <message>
         <source>You went out first!</source>
-        <translation>Vous avez fini en premier !</translation>
+        <translation>Vous avez fini en premier !</translation>
     </message>
     <message>
         <source>%1 went out first</source>
@@ -1849,11 +1849,11 @@
     </message>
     <message>
         <source>Waiting for the host…</source>
-        <translation>En attente de l'hôte…</translation>
+        <translation>En attente de l’hôte…</translation>
     </message>
     <message>
         <source>Leave this game?</source>
-        <translation>Quitter cette partie ?</translation>
+        <translation>Quitter cette partie ?</translation>
     </message>
     <message>
         <source>Leave Game</source>
@@ -1865,23 +1865,23 @@
     </message>
     <message>
         <source>This replay is damaged: its player's seat is not one of the four seats.</source>
-        <translation>Ce replay est endommagé : la place du joueur n'est aucune des quatre places.</translation>
+        <translation>Ce replay est endommagé : la place du joueur n’est aucune des quatre places.</translation>
     </message>
     <message>
         <source>This replay is damaged: a round's dealt hands are not four hands of 13 different cards.</source>
-        <translation>Ce replay est endommagé : les mains distribuées d'une manche ne sont pas quatre mains de 13 cartes différentes.</translation>
+        <translation>Ce replay est endommagé : les mains distribuées d’une manche ne sont pas quatre mains de 13 cartes différentes.</translation>
     </message>
     <message>
         <source>This replay is damaged: a round's result does not have a score for every seat.</source>
-        <translation>Ce replay est endommagé : le résultat d'une manche n'a pas de score pour chaque place.</translation>
+        <translation>Ce replay est endommagé : le résultat d’une manche n’a pas de score pour chaque place.</translation>
     </message>
     <message>
         <source>This replay is damaged: it holds no round that can be shown.</source>
-        <translation>Ce replay est endommagé : il ne contient aucune manche qui puisse être affichée.</translation>
+        <translation>Ce replay est endommagé : il ne contient aucune manche qui puisse être affichée.</translation>
     </message>
     <message>
         <source>There is no stored Big Two replay yet. Turn on recording in the settings and play a round.</source>
-        <translation>Aucun replay de Big Two n'est encore enregistré. Activez l'enregistrement dans les réglages et jouez une manche.</translation>
+        <translation>Aucun replay de Big Two n’est encore enregistré. Activez l’enregistrement dans les réglages et jouez une manche.</translation>
     </message>
     <message>
         <source>This replay could not be found or read.</source>
@@ -1897,7 +1897,7 @@
     </message>
     <message>
         <source>Deal %1 of %2 · trick %3</source>
-        <translation>Donne %1 sur %2 · levée %3</translation>
+        <translation>Donne %1 sur %2 · pli %3</translation>
     </message>
     <message>
         <source>%1 chose no trump suit</source>
@@ -1917,15 +1917,15 @@
     </message>
     <message>
         <source>A replay shows the whole match again from the recorded cards, play by play. Nothing is guessed and no computer player is asked: it is exactly what happened.</source>
-        <translation>Un replay rejoue tout le match à partir des cartes enregistrées, coup par coup. Rien n'est deviné et aucun joueur ordinateur n'est consulté : c'est exactement ce qui s'est passé.</translation>
+        <translation>Un replay rejoue tout le match à partir des cartes enregistrées, coup par coup. Rien n’est deviné et aucun joueur ordinateur n’est consulté : c’est exactement ce qui s’est passé.</translation>
     </message>
     <message>
         <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a deal number to start that deal.</source>
-        <translation>Utilisez les flèches pour avancer coup par coup ou levée par levée, faites glisser la barre pour aller à une levée, et touchez un numéro de donne pour commencer cette donne.</translation>
+        <translation>Utilisez les flèches pour avancer coup par coup ou pli par pli, faites glisser la barre pour aller à un pli, et touchez un numéro de donne pour commencer cette donne.</translation>
     </message>
     <message>
         <source>This game was recorded on a friend's device, so only that player's own cards are known.</source>
-        <translation>Cette partie a été enregistrée sur l’appareil d’un ami : seules les cartes de ce joueur sont connues.</translation>
+        <translation>Cette partie a été enregistrée sur l’appareil d’un ami : seules les cartes de ce joueur sont connues.</translation>
     </message>
     <message>
         <source>This replay holds no deal to show.</source>
@@ -1933,7 +1933,7 @@
     </message>
     <message>
         <source>There is no stored Shengji replay yet. Turn on recording in the settings and play a deal.</source>
-        <translation>Aucun replay de Shengji n'est encore enregistré. Activez l'enregistrement dans les réglages et jouez une donne.</translation>
+        <translation>Aucun replay de Shengji n’est encore enregistré. Activez l’enregistrement dans les réglages et jouez une donne.</translation>
     </message>
     <message>
         <source>Replay</source>
@@ -1973,15 +1973,15 @@
     </message>
     <message>
         <source>NEXT</source>
-        <translation>À LUI</translation>
+        <translation>À JOUER</translation>
     </message>
     <message>
         <source>Trick</source>
-        <translation>Levée</translation>
+        <translation>Pli</translation>
     </message>
     <message>
         <source>Previous trick</source>
-        <translation>Levée précédente</translation>
+        <translation>Pli précédent</translation>
     </message>
     <message>
         <source>Previous play</source>
@@ -1993,7 +1993,7 @@
     </message>
     <message>
         <source>Next trick</source>
-        <translation>Levée suivante</translation>
+        <translation>Pli suivant</translation>
     </message>
     <message>
         <source>Hide other hands</source>
@@ -2005,15 +2005,15 @@
     </message>
     <message>
         <source>A replay shows the whole game again from the recorded cards, play by play. Nothing is guessed and no computer player is asked: it is exactly what happened.</source>
-        <translation>Un replay rejoue toute la partie à partir des cartes enregistrées, coup par coup. Rien n'est deviné et aucun joueur ordinateur n'est consulté : c'est exactement ce qui s'est passé.</translation>
+        <translation>Un replay rejoue toute la partie à partir des cartes enregistrées, coup par coup. Rien n’est deviné et aucun joueur ordinateur n’est consulté : c’est exactement ce qui s’est passé.</translation>
     </message>
     <message>
         <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a round number to start that round.</source>
-        <translation>Utilisez les flèches pour avancer coup par coup ou levée par levée, faites glisser la barre pour aller à une levée, et touchez un numéro de manche pour commencer cette manche.</translation>
+        <translation>Utilisez les flèches pour avancer coup par coup ou pli par pli, faites glisser la barre pour aller à un pli, et touchez un numéro de manche pour commencer cette manche.</translation>
     </message>
     <message>
         <source>Face-up hands show everyone's cards. Hide them to see the game the way the player saw it.</source>
-        <translation>Les mains visibles montrent les cartes de chacun. Cachez-les pour voir la partie comme le joueur l'a vue.</translation>
+        <translation>Les mains visibles montrent les cartes de chacun. Cachez-les pour voir la partie comme le joueur l’a vue.</translation>
     </message>
     <message>
         <source>This replay cannot be shown</source>
@@ -2077,7 +2077,7 @@
     </message>
     <message>
         <source>Texas Hold&apos;em and Twenty-One: tournaments, cash tables and the dealer&apos;s table, with the computer or friends nearby.</source>
-        <translation>Texas Hold&apos;em et Vingt-et-un : tournois, tables de cash game et la table du croupier, contre l’ordinateur ou avec des amis à proximité.</translation>
+        <translation>Texas Hold’em et Vingt-et-un : tournois, tables de cash game et la table du croupier, contre l’ordinateur ou avec des amis à proximité.</translation>
     </message>
     <message>
         <source>Pick a door. Every room plays differently.</source>
@@ -2137,35 +2137,35 @@
     </message>
     <message>
         <source>White</source>
-        <translation>Blanche</translation>
+        <translation>blanche</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation>Jaune</translation>
+        <translation>jaune</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation>Orange</translation>
+        <translation>orange</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation>Verte</translation>
+        <translation>verte</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation>Bleue</translation>
+        <translation>bleue</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation>Marron</translation>
+        <translation>marron</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation>Rouge</translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation>Noire</translation>
+        <translation>noire</translation>
     </message>
     <message>
         <source>Novice</source>
@@ -2201,7 +2201,7 @@
     </message>
     <message>
         <source>No saved games yet. Turn on recording (in Settings, or when you set up a table) and your games are kept here.</source>
-        <translation>Aucune partie enregistrée pour l’instant. Activez l’enregistrement (dans les Réglages ou en préparant une table) et vos parties seront conservées ici.</translation>
+        <translation>Aucune partie enregistrée pour l’instant. Activez l’enregistrement (dans les réglages ou en préparant une table) et vos parties seront conservées ici.</translation>
     </message>
     <message>
         <source>Export log</source>
@@ -2265,7 +2265,7 @@
     </message>
     <message>
         <source>Pick the game. Then play the computer right away, or wait for people to join. Empty seats are played by the computer, and people who arrive later can take one of those seats or just watch.</source>
-        <translation>Choisissez le jeu. Jouez ensuite tout de suite contre l&apos;ordinateur, ou attendez que d&apos;autres vous rejoignent. L&apos;ordinateur occupe les places vides, et ceux qui arrivent plus tard peuvent prendre l&apos;une de ces places ou simplement regarder.</translation>
+        <translation>Choisissez le jeu. Jouez ensuite tout de suite contre l’ordinateur, ou attendez que d’autres vous rejoignent. L’ordinateur occupe les places vides, et ceux qui arrivent plus tard peuvent prendre l’une de ces places ou simplement regarder.</translation>
     </message>
     <message>
         <source>Game</source>
@@ -2273,7 +2273,7 @@
     </message>
     <message>
         <source>Texas Hold&apos;em</source>
-        <translation>Texas Hold&apos;em</translation>
+        <translation>Texas Hold’em</translation>
     </message>
     <message>
         <source>Twenty-One</source>
@@ -2285,7 +2285,7 @@
     </message>
     <message>
         <source>Cash table</source>
-        <translation>Table cash</translation>
+        <translation>Cash game</translation>
     </message>
     <message>
         <source>Pace</source>
@@ -2301,23 +2301,23 @@
     </message>
     <message>
         <source>Keep every hand you play, to replay from Hand History in the Vadedod Ored Ireze.</source>
-        <translation>Conserver chaque main jouée, pour la revoir depuis l&apos;historique des mains au Vadedod Ored Ireze.</translation>
+        <translation>Conserver chaque main jouée, pour la revoir depuis l’historique des mains au Vadedod Ored Ireze.</translation>
     </message>
     <message>
         <source>Keep a replay of this sitting, to watch again from Game history in the Vadedod Ored Ireze.</source>
-        <translation>Conserver un replay de cette séance, à revoir depuis l&apos;historique des parties au Vadedod Ored Ireze.</translation>
+        <translation>Conserver un replay de cette séance, à revoir depuis l’historique des parties au Vadedod Ored Ireze.</translation>
     </message>
     <message>
         <source>Keep a replay you can watch again from Game history in the Card Room.</source>
-        <translation>Conserver un replay à revoir depuis l&apos;historique des parties dans la Salle de cartes.</translation>
+        <translation>Conserver un replay à revoir depuis l’historique des parties dans la salle de cartes.</translation>
     </message>
     <message>
         <source>Play the Computer Now</source>
-        <translation>Jouer contre l&apos;ordinateur maintenant</translation>
+        <translation>Jouer contre l’ordinateur maintenant</translation>
     </message>
     <message>
         <source>Start right away. Nobody else can see this table.</source>
-        <translation>Commencez tout de suite. Personne d&apos;autre ne voit cette table.</translation>
+        <translation>Commencez tout de suite. Personne d’autre ne voit cette table.</translation>
     </message>
     <message>
         <source>Wait for Players</source>
@@ -2341,15 +2341,15 @@
     </message>
     <message>
         <source>1,500 chips. Blinds rise every 8 hands.</source>
-        <translation>1 500 jetons. Les blinds montent toutes les 8 mains.</translation>
+        <translation>1 500 jetons. Les blinds montent toutes les 8 mains.</translation>
     </message>
     <message>
         <source>1,000 chips. Blinds rise every 5 hands. Quick and sharp.</source>
-        <translation>1 000 jetons. Les blinds montent toutes les 5 mains. Rapide et tendu.</translation>
+        <translation>1 000 jetons. Les blinds montent toutes les 5 mains. Rapide et tendu.</translation>
     </message>
     <message>
         <source>3,000 chips. Blinds rise every 10 hands. Room to outplay people.</source>
-        <translation>3 000 jetons. Les blinds montent toutes les 10 mains. De quoi déjouer les autres.</translation>
+        <translation>3 000 jetons. Les blinds montent toutes les 10 mains. De quoi surclasser vos adversaires.</translation>
     </message>
     <message>
         <source>4 players. Shed your cards first. 2 is the highest card.</source>
@@ -2361,11 +2361,11 @@
     </message>
     <message>
         <source>4 players, 2 teams. Trump, tractors and points. Climb from 2 to Ace.</source>
-        <translation>4 joueurs, 2 équipes. Atout, tracteurs et points. Montez du 2 jusqu&apos;à l&apos;as.</translation>
+        <translation>4 joueurs, 2 équipes. Atout, tracteurs et points. Montez du 2 jusqu’à l’as.</translation>
     </message>
     <message>
         <source>Beat the dealer to 21. Double, split, insurance. Blackjack pays 3 to 2.</source>
-        <translation>Battez le croupier jusqu&apos;à 21. Doubler, séparer, assurance. Le blackjack paie 3 contre 2.</translation>
+        <translation>Approchez-vous de 21 mieux que le croupier. Doubler, séparer, assurance. Le blackjack paie 3 contre 2.</translation>
     </message>
     <message>
         <source>Concourse</source>
@@ -2381,7 +2381,7 @@
     </message>
     <message>
         <source>Their seats are kept: %1</source>
-        <translation>Leurs places sont gardées : %1</translation>
+        <translation>Leurs places sont gardées : %1</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -2389,7 +2389,7 @@
     </message>
     <message>
         <source>Sit &amp; Go tournaments and cash tables</source>
-        <translation>Tournois Sit &amp; Go et tables cash</translation>
+        <translation>Tournois Sit &amp; Go et cash games</translation>
     </message>
     <message>
         <source>Play the computer</source>
@@ -2401,11 +2401,11 @@
     </message>
     <message>
         <source>Discard the saved game?</source>
-        <translation>Supprimer la partie enregistrée ?</translation>
+        <translation>Supprimer la partie enregistrée ?</translation>
     </message>
     <message>
         <source>The chip counts are lost.</source>
-        <translation>Les tapis de jetons seront perdus.</translation>
+        <translation>Les tapis seront perdus.</translation>
     </message>
     <message>
         <source>The scores and levels are lost.</source>
@@ -2429,11 +2429,11 @@
     </message>
     <message>
         <source>Blackjack!</source>
-        <translation>Blackjack !</translation>
+        <translation>Blackjack !</translation>
     </message>
     <message>
         <source>Insurance?</source>
-        <translation>Assurance ?</translation>
+        <translation>Assurance ?</translation>
     </message>
     <message>
         <source>Dealer has blackjack.</source>
@@ -2453,7 +2453,7 @@
     </message>
     <message>
         <source>That is not available now.</source>
-        <translation>Ce n'est pas possible maintenant.</translation>
+        <translation>Ce n’est pas possible maintenant.</translation>
     </message>
     <message>
         <source>Not enough chips to double.</source>
@@ -2465,7 +2465,7 @@
     </message>
     <message>
         <source>Not enough chips for insurance.</source>
-        <translation>Pas assez de jetons pour l'assurance.</translation>
+        <translation>Pas assez de jetons pour l’assurance.</translation>
     </message>
     <message>
         <source>Bust</source>
@@ -2477,7 +2477,7 @@
     </message>
     <message>
         <source>Twenty-one!</source>
-        <translation>Vingt-et-un !</translation>
+        <translation>Vingt-et-un !</translation>
     </message>
     <message>
         <source>Time's up · stand</source>
@@ -2497,7 +2497,7 @@
     </message>
     <message>
         <source>The %1 is full.</source>
-        <translation>%1 : plus de place.</translation>
+        <translation>%1 : plus de place.</translation>
     </message>
     <message>
         <source>Throw one card away.</source>
@@ -2517,7 +2517,7 @@
     </message>
     <message>
         <source>Only the %1 has room: placed for you.</source>
-        <translation>%1 : seule rangée libre, cartes placées pour vous.</translation>
+        <translation>%1 : seule rangée libre, cartes placées pour vous.</translation>
     </message>
     <message>
         <source>The last card is the one to throw away.</source>
@@ -2525,11 +2525,11 @@
     </message>
     <message>
         <source>Suggestion: %1.</source>
-        <translation>Suggestion : %1.</translation>
+        <translation>Suggestion : %1.</translation>
     </message>
     <message>
         <source>Suggestion: %1; throw away %2.</source>
-        <translation>Suggestion : %1 ; défaussez %2.</translation>
+        <translation>Suggestion : %1 ; défaussez %2.</translation>
     </message>
     <message>
         <source>Time&apos;s up · placed for you</source>
@@ -2537,7 +2537,7 @@
     </message>
     <message>
         <source>Fantasyland!</source>
-        <translation>Fantasyland !</translation>
+        <translation>Fantasyland !</translation>
     </message>
     <message>
         <source>Foul · %1</source>
@@ -2565,11 +2565,11 @@
     </message>
     <message>
         <source>Four-colour suits are easier to tell apart at a glance</source>
-        <translation>Quatre couleurs se distinguent mieux d&apos;un coup d&apos;œil</translation>
+        <translation>Avec quatre teintes, les couleurs se distinguent d’un coup d’œil</translation>
     </message>
     <message>
         <source>Four-colour suits</source>
-        <translation>Quatre couleurs</translation>
+        <translation>Jeu à quatre couleurs</translation>
     </message>
     <message>
         <source>Larger cards</source>
@@ -2585,7 +2585,7 @@
     </message>
     <message>
         <source>Players at a nearby table see a picture made from your name.</source>
-        <translation>Les joueurs d&apos;une table voisine voient une image tirée de votre nom.</translation>
+        <translation>Les joueurs à proximité voient une image créée à partir de votre nom.</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -2609,7 +2609,7 @@
     </message>
     <message>
         <source>On duty today</source>
-        <translation>De service aujourd&apos;hui</translation>
+        <translation>De service aujourd’hui</translation>
     </message>
     <message>
         <source>Dealer</source>
@@ -2721,11 +2721,11 @@
     </message>
     <message>
         <source>Next rank: %1, at level %2</source>
-        <translation>Rang suivant : %1, au niveau %2</translation>
+        <translation>Rang suivant : %1, au niveau %2</translation>
     </message>
     <message>
         <source>Next belt: %1, at level %2</source>
-        <translation>Ceinture suivante : %1, au niveau %2</translation>
+        <translation>Ceinture suivante : %1, au niveau %2</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -2757,7 +2757,7 @@
     </message>
     <message>
         <source>Tap a game for its own numbers. Hold&apos;em counts hands; the other games count rounds or finished games.</source>
-        <translation>Touchez un jeu pour voir ses chiffres. Le Hold&apos;em compte les mains ; les autres jeux comptent les manches ou les parties terminées.</translation>
+        <translation>Touchez un jeu pour voir ses chiffres. Le Hold’em compte les mains ; les autres jeux comptent les manches ou les parties terminées.</translation>
     </message>
     <message>
         <source>Hands played</source>
@@ -2773,15 +2773,15 @@
     </message>
     <message>
         <source>How you play at Hold&apos;em</source>
-        <translation>Votre jeu au Hold&apos;em</translation>
+        <translation>Votre jeu au Hold’em</translation>
     </message>
     <message>
         <source>From the hands you recorded in Hand History (recording is off until you turn it on).</source>
-        <translation>D&apos;après les mains enregistrées dans l&apos;historique (l&apos;enregistrement est désactivé tant que vous ne l&apos;activez pas).</translation>
+        <translation>D’après les mains enregistrées dans l’historique (l’enregistrement est désactivé tant que vous ne l’activez pas).</translation>
     </message>
     <message>
         <source>Hold&apos;em tournaments</source>
-        <translation>Tournois de Hold&apos;em</translation>
+        <translation>Tournois de Hold’em</translation>
     </message>
     <message>
         <source>Best finish</source>
@@ -2789,7 +2789,7 @@
     </message>
     <message>
         <source>No games played yet.</source>
-        <translation>Aucune partie jouée pour l&apos;instant.</translation>
+        <translation>Aucune partie jouée pour l’instant.</translation>
     </message>
     <message>
         <source>Chips won or lost, in all</source>
@@ -2817,19 +2817,19 @@
     </message>
     <message>
         <source>Loose and passive: you see many flops and call a lot.</source>
-        <translation>Large et passif : vous voyez beaucoup de flops et suivez souvent.</translation>
+        <translation>Large et passif : vous voyez beaucoup de flops et suivez souvent.</translation>
     </message>
     <message>
         <source>Tight and careful: you wait for good hands.</source>
-        <translation>Serré et prudent : vous attendez les bonnes mains.</translation>
+        <translation>Serré et prudent : vous attendez les bonnes mains.</translation>
     </message>
     <message>
         <source>Loose and aggressive: you play many hands and push.</source>
-        <translation>Large et agressif : vous jouez beaucoup de mains et poussez.</translation>
+        <translation>Large et agressif : vous jouez beaucoup de mains et poussez.</translation>
     </message>
     <message>
         <source>Tight and aggressive: few hands, played hard.</source>
-        <translation>Serré et agressif : peu de mains, jouées fort.</translation>
+        <translation>Serré et agressif : peu de mains, jouées fort.</translation>
     </message>
     <message>
         <source>%1 felt</source>
@@ -2837,7 +2837,7 @@
     </message>
     <message>
         <source>%1 avatar frame</source>
-        <translation>Cadre d&apos;avatar %1</translation>
+        <translation>Cadre d’avatar %1</translation>
     </message>
     <message>
         <source>%1, opens at level %2</source>
@@ -2865,7 +2865,7 @@
     </message>
     <message>
         <source>Recording is off until you turn it on. Games against the computer that you only watch are never recorded.</source>
-        <translation>L&apos;enregistrement est désactivé tant que vous ne l&apos;activez pas. Les parties de l&apos;ordinateur que vous regardez seulement ne sont jamais enregistrées.</translation>
+        <translation>L’enregistrement est désactivé tant que vous ne l’activez pas. Les parties entre ordinateurs que vous ne faites que regarder ne sont jamais enregistrées.</translation>
     </message>
     <message>
         <source>Record my games</source>
@@ -2873,7 +2873,7 @@
     </message>
     <message>
         <source>Clear game history</source>
-        <translation>Effacer l&apos;historique</translation>
+        <translation>Effacer l’historique</translation>
     </message>
     <message>
         <source>Clock</source>
@@ -2881,11 +2881,11 @@
     </message>
     <message>
         <source>When the clock runs out the table checks if it can, otherwise folds. The dealer always deals the next hand by themselves. Card games (Big Two, Dou Dizhu, Shengji) use the same clock: when it runs out, a safe move is played for you.</source>
-        <translation>Quand le temps est écoulé, la table checke si possible, sinon se couche. Le croupier distribue toujours la main suivante de lui-même. Les jeux de cartes (Big Two, Dou Dizhu, Shengji) utilisent le même chrono : à la fin, un coup sûr est joué pour vous.</translation>
+        <translation>Quand le temps est écoulé, la table passe parole si possible, sinon se couche. Le croupier distribue toujours la main suivante de lui-même. Les jeux de cartes (Big Two, Dou Dizhu, Shengji) utilisent le même chrono : à la fin, un coup sûr est joué pour vous.</translation>
     </message>
     <message>
         <source>Odds coach</source>
-        <translation>Coach de probabilités</translation>
+        <translation>Coach de cotes</translation>
     </message>
     <message>
         <source>Shows your chance to win and whether the price to call is worth it.</source>
@@ -2901,11 +2901,11 @@
     </message>
     <message>
         <source>Delete all saved games?</source>
-        <translation>Supprimer toutes les parties enregistrées ?</translation>
+        <translation>Supprimer toutes les parties enregistrées ?</translation>
     </message>
     <message>
         <source>Every recorded game and Hold&apos;em hand is removed from this device, starred ones too.</source>
-        <translation>Chaque partie et main de Hold&apos;em enregistrée est supprimée de cet appareil, même les favorites.</translation>
+        <translation>Chaque partie et main de Hold’em enregistrée est supprimée de cet appareil, même les favorites.</translation>
     </message>
     <message>
         <source>Delete All</source>
@@ -2917,7 +2917,7 @@
     </message>
     <message>
         <source>Reset your level, belt, missions and achievements?</source>
-        <translation>Réinitialiser votre niveau, ceinture, missions et succès ?</translation>
+        <translation>Réinitialiser votre niveau, ceinture, missions et succès ?</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2925,11 +2925,11 @@
     </message>
     <message>
         <source>Reset all statistics?</source>
-        <translation>Réinitialiser toutes les statistiques ?</translation>
+        <translation>Réinitialiser toutes les statistiques ?</translation>
     </message>
     <message>
         <source>Your Hold&apos;em figures and every card game&apos;s records are cleared, and your chips go back to 1,000. Your level and rewards stay.</source>
-        <translation>Vos chiffres de Hold&apos;em et les résultats de chaque jeu de cartes sont effacés, et vos jetons reviennent à 1 000. Votre niveau et vos récompenses restent.</translation>
+        <translation>Vos chiffres de Hold’em et les résultats de chaque jeu de cartes sont effacés, et vos jetons reviennent à 1 000. Votre niveau et vos récompenses restent.</translation>
     </message>
     <message>
         <source>Hands analysed</source>
@@ -2957,15 +2957,15 @@
     </message>
     <message>
         <source>Could not connect to the table. Check that this computer is on the same local network as the host and that the Avahi service is running, and try again.</source>
-        <translation>Impossible de se connecter à la table. Vérifie que cet ordinateur est sur le même réseau local que l’hôte et que le service Avahi fonctionne, puis réessaie.</translation>
+        <translation>Impossible de se connecter à la table. Vérifiez que cet ordinateur est sur le même réseau local que l’hôte et que le service Avahi fonctionne, puis réessayez.</translation>
     </message>
     <message>
         <source>Others cannot see this table: nearby tables need the Avahi service (avahi-daemon) running on this computer.</source>
-        <translation>Les autres ne peuvent pas voir cette table : les tables à proximité ont besoin du service Avahi (avahi-daemon) sur cet ordinateur.</translation>
+        <translation>Les autres ne peuvent pas voir cette table : les tables à proximité ont besoin du service Avahi (avahi-daemon) sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Others cannot see this table. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
-        <translation>Les autres ne peuvent pas voir cette table. Vérifie que le service Avahi fonctionne et que cet ordinateur est sur le même réseau local que les autres joueurs.</translation>
+        <translation>Les autres ne peuvent pas voir cette table. Vérifiez que le service Avahi fonctionne et que cet ordinateur est sur le même réseau local que les autres joueurs.</translation>
     </message>
     <message>
         <source>Nearby tables need the Avahi service (avahi-daemon), which is not running on this computer.</source>
@@ -2973,11 +2973,11 @@
     </message>
     <message>
         <source>Nearby tables are not available: a part of this program is missing. Installing it again may help.</source>
-        <translation>Les tables à proximité ne sont pas disponibles : une partie de ce programme est manquante. Le réinstaller peut aider.</translation>
+        <translation>Les tables à proximité ne sont pas disponibles : une partie de ce programme est manquante. Le réinstaller peut aider.</translation>
     </message>
     <message>
         <source>Could not search for tables. Check that the Avahi service is running and that this computer is on the same local network as the other players.</source>
-        <translation>Impossible de chercher des tables. Vérifie que le service Avahi fonctionne et que cet ordinateur est sur le même réseau local que les autres joueurs.</translation>
+        <translation>Impossible de chercher des tables. Vérifiez que le service Avahi fonctionne et que cet ordinateur est sur le même réseau local que les autres joueurs.</translation>
     </message>
     <message>
         <source>Nobody bid. New deal.</source>
@@ -2993,19 +2993,19 @@
     </message>
     <message>
         <source>Bomb!  ×2</source>
-        <translation>Bombe !  ×2</translation>
+        <translation>Bombe !  ×2</translation>
     </message>
     <message>
         <source>Rocket!  ×2</source>
-        <translation>Fusée !  ×2</translation>
+        <translation>Fusée !  ×2</translation>
     </message>
     <message>
         <source>Spring!  ×2</source>
-        <translation>Printemps !  ×2</translation>
+        <translation>Printemps !  ×2</translation>
     </message>
     <message>
         <source>Reverse spring!  ×2</source>
-        <translation>Printemps inversé !  ×2</translation>
+        <translation>Printemps inversé !  ×2</translation>
     </message>
     <message>
         <source>Time's up</source>
@@ -3021,7 +3021,7 @@
     </message>
     <message>
         <source>IN THE MONEY</source>
-        <translation>DANS L&apos;ARGENT</translation>
+        <translation>PLACES PAYÉES</translation>
     </message>
     <message>
         <source>HEADS-UP</source>
@@ -3049,47 +3049,47 @@
     </message>
     <message>
         <source>All in!</source>
-        <translation>Tapis !</translation>
+        <translation>Tapis !</translation>
     </message>
     <message>
         <source>What a pot!</source>
-        <translation>Quel pot !</translation>
+        <translation>Quel pot !</translation>
     </message>
     <message>
         <source>The bubble!</source>
-        <translation>La bulle !</translation>
+        <translation>La bulle !</translation>
     </message>
     <message>
         <source>In the money</source>
-        <translation>Dans l&apos;argent</translation>
+        <translation>Dans les places payées</translation>
     </message>
     <message>
         <source>Heads-up!</source>
-        <translation>Tête-à-tête !</translation>
+        <translation>Tête-à-tête !</translation>
     </message>
     <message>
         <source>Blinds up!</source>
-        <translation>Les blindes montent !</translation>
+        <translation>Les blinds montent !</translation>
     </message>
     <message>
         <source>BLINDS UP</source>
-        <translation>BLINDES EN HAUSSE</translation>
+        <translation>HAUSSE DES BLINDS</translation>
     </message>
     <message>
         <source>Good luck!</source>
-        <translation>Bonne chance !</translation>
+        <translation>Bonne chance !</translation>
     </message>
     <message>
         <source>A big one!</source>
-        <translation>Un gros !</translation>
+        <translation>Un gros lot !</translation>
     </message>
     <message>
         <source>Let&apos;s play!</source>
-        <translation>À vous de jouer !</translation>
+        <translation>C’est parti !</translation>
     </message>
     <message>
         <source>Champion!</source>
-        <translation>Champion !</translation>
+        <translation>Champion !</translation>
     </message>
     <message>
         <source>Flop</source>
@@ -3105,15 +3105,15 @@
     </message>
     <message>
         <source>Thank you!</source>
-        <translation>Merci beaucoup !</translation>
+        <translation>Merci beaucoup !</translation>
     </message>
     <message>
         <source>Thanks, %1!</source>
-        <translation>Merci, %1 !</translation>
+        <translation>Merci, %1 !</translation>
     </message>
     <message>
         <source>friend</source>
-        <translation>l&apos;ami</translation>
+        <translation>l’ami</translation>
     </message>
     <message>
         <source>Score %1</source>
@@ -3161,11 +3161,11 @@
     </message>
     <message>
         <source>Solved!</source>
-        <translation>Résolu !</translation>
+        <translation>Résolu !</translation>
     </message>
     <message>
         <source>You won!</source>
-        <translation>Vous avez gagné !</translation>
+        <translation>Vous avez gagné !</translation>
     </message>
     <message>
         <source>The next deal starts by itself.</source>
@@ -3181,15 +3181,15 @@
     </message>
     <message>
         <source>New best time!</source>
-        <translation>Nouveau meilleur temps !</translation>
+        <translation>Nouveau meilleur temps !</translation>
     </message>
     <message>
         <source>Fewest moves yet!</source>
-        <translation>Jamais si peu de coups !</translation>
+        <translation>Jamais si peu de coups !</translation>
     </message>
     <message>
         <source>New best score!</source>
-        <translation>Nouveau meilleur score !</translation>
+        <translation>Nouveau meilleur score !</translation>
     </message>
     <message>
         <source>No moves left. Try undo, or start a new game.</source>
@@ -3201,11 +3201,11 @@
     </message>
     <message>
         <source>Highest bid is %1. Outbid it or pass.</source>
-        <translation>L’enchère la plus haute est %1. Surenchéris ou passe.</translation>
+        <translation>L’enchère la plus haute est %1. Surenchérissez ou passez.</translation>
     </message>
     <message>
         <source>Bid 1, 2 or 3 to be the landlord, or pass</source>
-        <translation>Enchéris 1, 2 ou 3 pour être le propriétaire, ou passe</translation>
+        <translation>Enchérissez 1, 2 ou 3 pour être le propriétaire, ou passez</translation>
     </message>
     <message>
         <source>BID %1</source>
@@ -3229,7 +3229,7 @@
     </message>
     <message>
         <source>You bid %1</source>
-        <translation>Tu as enchéri %1</translation>
+        <translation>Vous avez enchéri %1</translation>
     </message>
     <message>
         <source>Bid %1</source>
@@ -3237,7 +3237,7 @@
     </message>
     <message>
         <source>You passed</source>
-        <translation>Tu as passé</translation>
+        <translation>Vous avez passé</translation>
     </message>
     <message>
         <source>The landlord wins</source>
@@ -3281,11 +3281,11 @@
     </message>
     <message>
         <source>The online account refused the address or password. Check them in Settings.</source>
-        <translation>Le compte en ligne a refusé l’adresse ou le mot de passe. Vérifiez-les dans les Réglages.</translation>
+        <translation>Le compte en ligne a refusé l’adresse ou le mot de passe. Vérifiez-les dans les réglages.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be trusted, so the connection was not made.</source>
-        <translation>Le certificat du serveur n’est pas digne de confiance : la connexion n’a pas été établie.</translation>
+        <translation>Le certificat du serveur n’est pas digne de confiance : la connexion n’a pas été établie.</translation>
     </message>
     <message>
         <source>Could not reach the server of the online account.</source>
@@ -3301,7 +3301,7 @@
     </message>
     <message>
         <source>Online play is not available: a part of this program is missing. Installing it again may help.</source>
-        <translation>Le jeu en ligne n’est pas disponible : une partie de ce programme est manquante. Le réinstaller peut aider.</translation>
+        <translation>Le jeu en ligne n’est pas disponible : une partie de ce programme est manquante. Le réinstaller peut aider.</translation>
     </message>
     <message>
         <source>Could not set up the online table.</source>
@@ -3329,15 +3329,15 @@
     </message>
     <message>
         <source>This replay is damaged: its player's seat is not one of the three seats.</source>
-        <translation>Ce replay est endommagé : la place du joueur n’est pas l’une des trois places.</translation>
+        <translation>Ce replay est endommagé : la place du joueur n’est pas l’une des trois places.</translation>
     </message>
     <message>
         <source>This replay is damaged: a deal's cards are not three hands of 17 and a bottom of 3 from one deck.</source>
-        <translation>Ce replay est endommagé : les cartes d’une donne ne sont pas trois mains de 17 et 3 cartes mises de côté d’un même jeu.</translation>
+        <translation>Ce replay est endommagé : les cartes d’une donne ne sont pas trois mains de 17 et 3 cartes mises de côté d’un même jeu.</translation>
     </message>
     <message>
         <source>This replay is damaged: a deal's result does not name its seats or score every seat.</source>
-        <translation>Ce replay est endommagé : le résultat d’une donne ne nomme pas ses places ou ne compte pas chaque place.</translation>
+        <translation>Ce replay est endommagé : le résultat d’une donne ne nomme pas ses places ou ne compte pas chaque place.</translation>
     </message>
     <message>
         <source>There is no stored Dou Dizhu replay yet. Turn on recording in the settings and play a round.</source>
@@ -3357,11 +3357,11 @@
     </message>
     <message>
         <source>You play a bomb!</source>
-        <translation>Vous jouez une bombe !</translation>
+        <translation>Vous jouez une bombe !</translation>
     </message>
     <message>
         <source>%1 plays a bomb!</source>
-        <translation>%1 joue une bombe !</translation>
+        <translation>%1 joue une bombe !</translation>
     </message>
     <message>
         <source>You win as landlord</source>
@@ -3373,15 +3373,15 @@
     </message>
     <message>
         <source>Landlord: %1</source>
-        <translation>Propriétaire : %1</translation>
+        <translation>Propriétaire : %1</translation>
     </message>
     <message>
         <source>%1: no bid</source>
-        <translation>%1 : pas d’enchère</translation>
+        <translation>%1 : pas d’enchère</translation>
     </message>
     <message>
         <source>%1: bid %2</source>
-        <translation>%1 : enchère %2</translation>
+        <translation>%1 : enchère %2</translation>
     </message>
     <message>
         <source>The landlord wins the round</source>
@@ -3401,7 +3401,7 @@
     </message>
     <message>
         <source>%1 declines insurance</source>
-        <translation>%1 refuse l'assurance</translation>
+        <translation>%1 refuse l’assurance</translation>
     </message>
     <message>
         <source>%1 doubles down</source>
@@ -3425,11 +3425,11 @@
     </message>
     <message>
         <source>%1 takes insurance</source>
-        <translation>%1 prend l'assurance</translation>
+        <translation>%1 prend l’assurance</translation>
     </message>
     <message>
         <source>A replay shows the rounds again from the recorded cards and decisions, one at a time. Nothing is guessed: it is exactly what happened.</source>
-        <translation>Un replay rejoue les manches à partir des cartes et des décisions enregistrées, une à une. Rien n'est deviné : c'est exactement ce qui s'est passé.</translation>
+        <translation>Un replay rejoue les manches à partir des cartes et des décisions enregistrées, une à une. Rien n’est deviné : c’est exactement ce qui s’est passé.</translation>
     </message>
     <message>
         <source>Add %1</source>
@@ -3449,7 +3449,7 @@
     </message>
     <message>
         <source>BLACKJACK PAYS 3 TO 2</source>
-        <translation>LE BLACKJACK PAIE 3 POUR 2</translation>
+        <translation>LE BLACKJACK PAIE 3 CONTRE 2</translation>
     </message>
     <message>
         <source>BUST</source>
@@ -3461,23 +3461,23 @@
     </message>
     <message>
         <source>Basic strategy says: double down.</source>
-        <translation>La stratégie de base dit : doubler.</translation>
+        <translation>La stratégie de base dit : doubler.</translation>
     </message>
     <message>
         <source>Basic strategy says: hit.</source>
-        <translation>La stratégie de base dit : tirer.</translation>
+        <translation>La stratégie de base dit : tirer.</translation>
     </message>
     <message>
         <source>Basic strategy says: split.</source>
-        <translation>La stratégie de base dit : séparer.</translation>
+        <translation>La stratégie de base dit : séparer.</translation>
     </message>
     <message>
         <source>Basic strategy says: stand.</source>
-        <translation>La stratégie de base dit : rester.</translation>
+        <translation>La stratégie de base dit : rester.</translation>
     </message>
     <message>
         <source>Basic strategy says: surrender.</source>
-        <translation>La stratégie de base dit : abandonner.</translation>
+        <translation>La stratégie de base dit : abandonner.</translation>
     </message>
     <message>
         <source>Bet</source>
@@ -3493,7 +3493,7 @@
     </message>
     <message>
         <source>DEALER STANDS ON 17 · INSURANCE PAYS 2 TO 1</source>
-        <translation>LE CROUPIER RESTE À 17 · L'ASSURANCE PAIE 2 POUR 1</translation>
+        <translation>LE CROUPIER RESTE À 17 · L’ASSURANCE PAIE 2 CONTRE 1</translation>
     </message>
     <message>
         <source>DOUBLE</source>
@@ -3505,15 +3505,15 @@
     </message>
     <message>
         <source>You are %1 in chips.</source>
-        <translation>Vous êtes %1 en jetons.</translation>
+        <translation>Vous êtes %1 au classement des tapis.</translation>
     </message>
     <message>
         <source>You are %1 in chips · below the average.</source>
-        <translation>Vous êtes %1 en jetons · sous la moyenne.</translation>
+        <translation>Vous êtes %1 au classement des tapis · sous la moyenne.</translation>
     </message>
     <message>
         <source>You are %1 in chips · above the average.</source>
-        <translation>Vous êtes %1 en jetons · au-dessus de la moyenne.</translation>
+        <translation>Vous êtes %1 au classement des tapis · au-dessus de la moyenne.</translation>
     </message>
     <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
@@ -3521,11 +3521,11 @@
     </message>
     <message>
         <source>Jackpot ×%1: the %2 XP pool becomes %3 XP. A spin this big comes up 1 in %4.</source>
-        <translation>Jackpot ×%1 : la cagnotte de %2 XP devient %3 XP. Un tirage pareil sort 1 fois sur %4.</translation>
+        <translation>Jackpot ×%1 : la cagnotte de %2 XP devient %3 XP. Un tirage pareil sort 1 fois sur %4.</translation>
     </message>
     <message>
         <source>Blinds stay at %1 / %2. Rebuy for %3 when you run out. Nothing is paid out; play as long as you like.</source>
-        <translation>Les blinds restent à %1 / %2. Recavez pour %3 quand vous êtes à court. Rien n’est versé ; jouez aussi longtemps que vous voulez.</translation>
+        <translation>Les blinds restent à %1 / %2. Recavez pour %3 quand vous êtes à court. Rien n’est versé ; jouez aussi longtemps que vous voulez.</translation>
     </message>
     <message>
         <source>×%1</source>
@@ -3597,7 +3597,7 @@
     </message>
     <message>
         <source>The table closes for everyone. Players still at the table are sent back to the menu. The game is saved: resume it from the Poker Room.</source>
-        <translation>La table ferme pour tout le monde. Les joueurs encore à table retournent au menu. La partie est enregistrée : reprenez-la depuis la salle de poker.</translation>
+        <translation>La table ferme pour tout le monde. Les joueurs encore à table retournent au menu. La partie est enregistrée : reprenez-la depuis la salle de poker.</translation>
     </message>
     <message>
         <source>The table closes for everyone. Players still at the table are sent back to the menu. The game will be lost.</source>
@@ -3605,11 +3605,11 @@
     </message>
     <message>
         <source>Your game is saved: resume it from the Poker Room.</source>
-        <translation>Votre partie est enregistrée : reprenez-la depuis la salle de poker.</translation>
+        <translation>Votre partie est enregistrée : reprenez-la depuis la salle de poker.</translation>
     </message>
     <message>
         <source>Your game will be lost: a table is saved once its first hand is over.</source>
-        <translation>Votre partie sera perdue : une table n’est enregistrée qu’une fois sa première main terminée.</translation>
+        <translation>Votre partie sera perdue : une table n’est enregistrée qu’une fois sa première main terminée.</translation>
     </message>
     <message>
         <source>Hand history</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>Sit in for a computer player</source>
-        <translation>Prendre la place d’un joueur de l’ordinateur</translation>
+        <translation>Prendre la place d’un joueur ordinateur</translation>
     </message>
     <message>
         <source>Deal Now</source>
@@ -3657,7 +3657,7 @@
     </message>
     <message>
         <source>Game info: prizes, blinds and chip counts</source>
-        <translation>Infos de partie : prix, blinds et jetons</translation>
+        <translation>Infos de partie : prix, blinds et jetons</translation>
     </message>
     <message>
         <source>Reactions</source>
@@ -3697,11 +3697,11 @@
     </message>
     <message>
         <source>Hand %1: you have %2 against a %3</source>
-        <translation>Main %1 : vous avez %2 contre un %3</translation>
+        <translation>Main %1 : vous avez %2 contre un %3</translation>
     </message>
     <message>
         <source>Hide the hole card</source>
-        <translation>Cacher la carte cachée</translation>
+        <translation>Cacher la carte du croupier</translation>
     </message>
     <message>
         <source>Hit</source>
@@ -3713,7 +3713,7 @@
     </message>
     <message>
         <source>Insure for %1</source>
-        <translation>S'assurer pour %1</translation>
+        <translation>S’assurer pour %1</translation>
     </message>
     <message>
         <source>LOSE %1</source>
@@ -3741,19 +3741,19 @@
     </message>
     <message>
         <source>%1s</source>
-        <translation>%1 s</translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Auto-check in %1s</source>
-        <translation>Parole auto dans %1 s</translation>
+        <translation>Parole auto dans %1 s</translation>
     </message>
     <message>
         <source>Auto-fold in %1s</source>
-        <translation>Couché auto dans %1 s</translation>
+        <translation>Couché auto dans %1 s</translation>
     </message>
     <message>
         <source>+%1s · %2</source>
-        <translation>+%1 s · %2</translation>
+        <translation>+%1 s · %2</translation>
     </message>
     <message>
         <source>Bet %1</source>
@@ -3793,7 +3793,7 @@
     </message>
     <message>
         <source>You won the tournament!</source>
-        <translation>Vous avez gagné le tournoi !</translation>
+        <translation>Vous avez gagné le tournoi !</translation>
     </message>
     <message>
         <source>Well played.</source>
@@ -3825,7 +3825,7 @@
     </message>
     <message>
         <source>Leave the table?</source>
-        <translation>Quitter la table ?</translation>
+        <translation>Quitter la table ?</translation>
     </message>
     <message>
         <source>Lose · %1</source>
@@ -3837,7 +3837,7 @@
     </message>
     <message>
         <source>No insurance</source>
-        <translation>Pas d'assurance</translation>
+        <translation>Pas d’assurance</translation>
     </message>
     <message>
         <source>Out of chips. Take a refill.</source>
@@ -3857,7 +3857,7 @@
     </message>
     <message>
         <source>Push. Deal again?</source>
-        <translation>Égalité. On redistribue ?</translation>
+        <translation>Égalité. On redistribue ?</translation>
     </message>
     <message>
         <source>SURR</source>
@@ -3909,19 +3909,19 @@
     </message>
     <message>
         <source>The dealer shows an ace. Insurance costs half your bet and pays 2 to 1.</source>
-        <translation>Le croupier montre un as. L'assurance coûte la moitié de votre mise et paie 2 pour 1.</translation>
+        <translation>Le croupier montre un as. L’assurance coûte la moitié de votre mise et paie 2 contre 1.</translation>
     </message>
     <message>
         <source>The dealer's hole card stays face down until the dealer turns it over. Use Peek to see it from the start.</source>
-        <translation>La carte cachée du croupier reste face cachée jusqu'à ce qu'il la retourne. Utilisez « Voir » pour la découvrir dès le début.</translation>
+        <translation>La carte cachée du croupier reste face cachée jusqu’à ce qu’il la retourne. Utilisez « Voir » pour la découvrir dès le début.</translation>
     </message>
     <message>
         <source>There is no stored Blackjack replay yet. Turn on recording in the settings and play a round.</source>
-        <translation>Aucun replay de blackjack n'est encore enregistré. Activez l'enregistrement dans les réglages et jouez une manche.</translation>
+        <translation>Aucun replay de blackjack n’est encore enregistré. Activez l’enregistrement dans les réglages et jouez une manche.</translation>
     </message>
     <message>
         <source>This replay is damaged: a round's stakes are not one for each of the three seats.</source>
-        <translation>Ce replay est endommagé : les mises d'une manche ne correspondent pas aux trois places.</translation>
+        <translation>Ce replay est endommagé : les mises d’une manche ne correspondent pas aux trois places.</translation>
     </message>
     <message>
         <source>Use the arrows to step through plays or rounds, and tap a round number to start that round.</source>
@@ -3933,7 +3933,7 @@
     </message>
     <message>
         <source>Waiting for the others · %1s</source>
-        <translation>En attente des autres · %1 s</translation>
+        <translation>En attente des autres · %1 s</translation>
     </message>
     <message>
         <source>Waiting for the others…</source>
@@ -3945,11 +3945,11 @@
     </message>
     <message>
         <source>You broke even</source>
-        <translation>Vous êtes à l'équilibre</translation>
+        <translation>Vous êtes à l’équilibre</translation>
     </message>
     <message>
         <source>You decline insurance</source>
-        <translation>Vous refusez l'assurance</translation>
+        <translation>Vous refusez l’assurance</translation>
     </message>
     <message>
         <source>You double down</source>
@@ -3969,7 +3969,7 @@
     </message>
     <message>
         <source>You sit down at the next round.</source>
-        <translation>Vous vous asseyez à la prochaine manche.</translation>
+        <translation>Vous prendrez place à la prochaine manche.</translation>
     </message>
     <message>
         <source>You split</source>
@@ -3985,7 +3985,7 @@
     </message>
     <message>
         <source>You take insurance</source>
-        <translation>Vous prenez l'assurance</translation>
+        <translation>Vous prenez l’assurance</translation>
     </message>
     <message>
         <source>You won %1</source>
@@ -4001,15 +4001,15 @@
     </message>
     <message>
         <source>Enter the password of your online account in Settings to play online.</source>
-        <translation>Saisissez le mot de passe de votre compte en ligne dans les Réglages pour jouer en ligne.</translation>
+        <translation>Saisissez le mot de passe de votre compte en ligne dans les réglages pour jouer en ligne.</translation>
     </message>
     <message>
         <source>No keychain is available on this desktop, so your password is kept only until you quit.</source>
-        <translation>Aucun trousseau n’est disponible sur ce bureau : votre mot de passe n’est gardé que jusqu’à ce que vous quittiez.</translation>
+        <translation>Aucun trousseau n’est disponible sur ce bureau : votre mot de passe n’est gardé que jusqu’à ce que vous quittiez.</translation>
     </message>
     <message>
         <source>The password could not be read from the desktop's keychain. Enter it again in Settings.</source>
-        <translation>Le mot de passe n’a pas pu être lu dans le trousseau du bureau. Saisissez-le à nouveau dans les Réglages.</translation>
+        <translation>Le mot de passe n’a pas pu être lu dans le trousseau du bureau. Saisissez-le à nouveau dans les réglages.</translation>
     </message>
     <message>
         <source>That is not an online address. It looks like name@example.org.</source>
@@ -4025,7 +4025,7 @@
     </message>
     <message>
         <source>Sign in to your online account in Settings to play online.</source>
-        <translation>Connectez-vous à votre compte en ligne dans les Réglages pour jouer en ligne.</translation>
+        <translation>Connectez-vous à votre compte en ligne dans les réglages pour jouer en ligne.</translation>
     </message>
     <message>
         <source>That invitation is no longer valid.</source>
@@ -4045,7 +4045,7 @@
     </message>
     <message>
         <source>Join my Zanvik Cards poker table!</source>
-        <translation>Rejoins ma table de poker Zanvik Cards !</translation>
+        <translation>Rejoins ma table de poker Zanvik Cards !</translation>
     </message>
     <message>
         <source>The invitation was cancelled.</source>
@@ -4229,7 +4229,7 @@
     </message>
     <message>
         <source>6. Showdown: the best hand wins the pot.</source>
-        <translation>6. Abattage : la meilleure main remporte le pot.</translation>
+        <translation>6. Abattage : la meilleure main remporte le pot.</translation>
     </message>
     <message>
         <source>Your choices</source>
@@ -4241,7 +4241,7 @@
     </message>
     <message>
         <source>No limit: you may bet any amount from the minimum raise up to all your chips.</source>
-        <translation>Sans limite : vous pouvez miser tout montant, de la relance minimale à tous vos jetons.</translation>
+        <translation>Sans limite : vous pouvez miser tout montant, de la relance minimale à tous vos jetons.</translation>
     </message>
     <message>
         <source>Hands, best to worst</source>
@@ -4253,7 +4253,7 @@
     </message>
     <message>
         <source>It shows your chance to win against random hands, and the pot odds: the share of the pot you must put in to call. If your chance is higher than the pot odds, calling pays off over time.</source>
-        <translation>Il affiche vos chances de gagner contre des mains au hasard, et la cote du pot : la part du pot que vous devez mettre pour suivre. Si vos chances dépassent la cote du pot, suivre est rentable à la longue.</translation>
+        <translation>Il affiche vos chances de gagner contre des mains au hasard, et la cote du pot : la part du pot que vous devez mettre pour suivre. Si vos chances dépassent la cote du pot, suivre est rentable à la longue.</translation>
     </message>
     <message>
         <source>Omaha</source>
@@ -4261,11 +4261,11 @@
     </message>
     <message>
         <source>Four private cards instead of two. Your hand must use exactly two of them with exactly three from the board, so four of a suit in your hand is not a flush and a board of four spades needs two spades in your hand.</source>
-        <translation>Quatre cartes privées au lieu de deux. Votre main doit en utiliser exactement deux avec exactement trois du tableau : quatre cartes d’une couleur en main ne font pas une couleur, et un tableau de quatre piques exige deux piques en main.</translation>
+        <translation>Quatre cartes privées au lieu de deux. Votre main doit en utiliser exactement deux avec exactement trois du tableau : quatre cartes d’une couleur en main ne font pas une couleur, et un tableau de quatre piques exige deux piques en main.</translation>
     </message>
     <message>
         <source>Pot limit: a raise may be at most the size of the pot after your call. Hands run closer together, so big draws are worth more and one pair is worth less.</source>
-        <translation>Pot limit : une relance vaut au plus le pot après votre suivi. Les mains sont plus serrées, les gros tirages valent plus et une paire vaut moins.</translation>
+        <translation>Pot limit : une relance vaut au plus le pot après votre suivi. Les mains sont plus serrées, les gros tirages valent plus et une paire vaut moins.</translation>
     </message>
     <message>
         <source>Short-Deck</source>
@@ -4273,11 +4273,11 @@
     </message>
     <message>
         <source>A 36-card deck: twos to fives are removed. Everyone posts an ante beside the blinds. A flush beats a full house, because with nine cards per suit a flush is rarer. The ace plays below the six, so A-6-7-8-9 is the lowest straight.</source>
-        <translation>Un jeu de 36 cartes : les deux à cinq sont retirés. Chacun pose une ante en plus des blinds. La couleur bat le full, car avec neuf cartes par couleur elle est plus rare. L’as joue sous le six, donc A-6-7-8-9 est la plus petite quinte.</translation>
+        <translation>Un jeu de 36 cartes : les deux à cinq sont retirés. Chacun pose une ante en plus des blinds. La couleur bat le full, car avec neuf cartes par couleur elle est plus rare. L’as joue sous le six, donc A-6-7-8-9 est la plus petite suite.</translation>
     </message>
     <message>
         <source>Straights come easily and pairs are weaker: with four cards left of each rank, a set is common.</source>
-        <translation>Les quintes viennent facilement et les paires sont plus faibles : avec quatre cartes par rang, le brelan est courant.</translation>
+        <translation>Les suites sortent facilement et les paires sont plus faibles : avec quatre cartes par rang, le brelan est fréquent.</translation>
     </message>
     <message>
         <source>Out</source>
@@ -4373,7 +4373,7 @@
     </message>
     <message>
         <source>Add computer</source>
-        <translation>Ajouter l'ordinateur</translation>
+        <translation>Ajouter un ordinateur</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -4421,7 +4421,7 @@
     </message>
     <message>
         <source>Full match · to Ace</source>
-        <translation>Match complet · jusqu'à l'As</translation>
+        <translation>Match complet · jusqu’à l’as</translation>
     </message>
     <message>
         <source>Host</source>
@@ -4473,15 +4473,15 @@
     </message>
     <message>
         <source>People nearby see this table under Tables nearby in the Card Room, on the same network. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
-        <translation>Les personnes à proximité voient cette table sous Tables à proximité dans la Salle des cartes, sur le même réseau. Les places vides vont à des joueurs ordinateur au début, et ceux qui arrivent plus tard peuvent en remplacer un, ou regarder.</translation>
+        <translation>Les personnes à proximité voient cette table sous « Tables à proximité » dans la salle de cartes, sur le même réseau. Les places vides vont à des joueurs ordinateur au début, et ceux qui arrivent plus tard peuvent en remplacer un, ou regarder.</translation>
     </message>
     <message>
         <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
-        <translation>Les personnes à proximité voient votre table sous Tables à proximité dans la salle de poker. Commencez quand vous voulez, ou laissez la minuterie remplir les places vides avec des bots. Ceux qui arrivent plus tard peuvent encore remplacer un bot, ou regarder.</translation>
+        <translation>Les personnes à proximité voient votre table sous « Tables à proximité » dans la salle de poker. Commencez quand vous voulez, ou laissez la minuterie remplir les places vides avec des bots. Ceux qui arrivent plus tard peuvent encore remplacer un bot, ou regarder.</translation>
     </message>
     <message>
         <source>Quick match · to 6</source>
-        <translation>Match rapide · jusqu'à 6</translation>
+        <translation>Match rapide · jusqu’à 6</translation>
     </message>
     <message>
         <source>Rejoin</source>
@@ -4497,7 +4497,7 @@
     </message>
     <message>
         <source>Sit in</source>
-        <translation>S'asseoir</translation>
+        <translation>S’asseoir</translation>
     </message>
     <message>
         <source>Start Game</source>
@@ -4509,7 +4509,7 @@
     </message>
     <message>
         <source>Starts by itself in %1. Empty seats are filled with bots.</source>
-        <translation>Commence d'elle-même dans %1. Les places vides sont remplies par des bots.</translation>
+        <translation>Commence d’elle-même dans %1. Les places vides sont remplies par des bots.</translation>
     </message>
     <message>
         <source>Stop looking</source>
@@ -4541,11 +4541,11 @@
     </message>
     <message>
         <source>Waiting for a friend…</source>
-        <translation>En attente d'un ami…</translation>
+        <translation>En attente d’un ami…</translation>
     </message>
     <message>
         <source>Waiting for the host. The game starts by itself in %1.</source>
-        <translation>En attente de l'hôte. La partie commence d'elle-même dans %1.</translation>
+        <translation>En attente de l’hôte. La partie commence d’elle-même dans %1.</translation>
     </message>
     <message>
         <source>You (host)</source>
@@ -4565,11 +4565,11 @@
     </message>
     <message>
         <source>The table did not come back.</source>
-        <translation>La table n'est pas revenue.</translation>
+        <translation>La table n’est pas revenue.</translation>
     </message>
     <message>
         <source>Waiting for the host to start…</source>
-        <translation>En attente du lancement par l'hôte…</translation>
+        <translation>En attente du lancement par l’hôte…</translation>
     </message>
     <message>
         <source>Remove Bot</source>
@@ -4581,7 +4581,7 @@
     </message>
     <message>
         <source>Invite friends to a table. They get an invitation through your online account and join from anywhere.</source>
-        <translation>Invitez des amis à une table. Ils reçoivent une invitation par votre compte en ligne et vous rejoignent d'où ils veulent.</translation>
+        <translation>Invitez des amis à une table. Ils reçoivent une invitation par votre compte en ligne et vous rejoignent d’où ils veulent.</translation>
     </message>
     <message>
         <source>Loading your friends…</source>
@@ -4589,23 +4589,23 @@
     </message>
     <message>
         <source>Sign in to your online account in Settings to see your friends.</source>
-        <translation>Connectez-vous à votre compte en ligne dans les Réglages pour voir vos amis.</translation>
+        <translation>Connectez-vous à votre compte en ligne dans les réglages pour voir vos amis.</translation>
     </message>
     <message>
         <source>Set up your online account in Settings to see your friends.</source>
-        <translation>Configurez votre compte en ligne dans les Réglages pour voir vos amis.</translation>
+        <translation>Configurez votre compte en ligne dans les réglages pour voir vos amis.</translation>
     </message>
     <message>
         <source>Signing in to your online account failed. Check it in Settings, or pick friends in the matchmaker below.</source>
-        <translation>La connexion à votre compte en ligne a échoué. Vérifiez-le dans les Réglages, ou choisissez vos amis dans l'organisateur de partie ci-dessous.</translation>
+        <translation>La connexion à votre compte en ligne a échoué. Vérifiez-le dans les réglages, ou choisissez vos amis dans l’organisateur de partie ci-dessous.</translation>
     </message>
     <message>
         <source>You have no online friends yet. Add some to the contacts of your online account, or choose below.</source>
-        <translation>Vous n'avez pas encore d'amis en ligne. Ajoutez-en aux contacts de votre compte en ligne, ou choisissez ci-dessous.</translation>
+        <translation>Vous n’avez pas encore d’amis en ligne. Ajoutez-en aux contacts de votre compte en ligne, ou choisissez ci-dessous.</translation>
     </message>
     <message>
         <source>Pick friends in the matchmaker instead</source>
-        <translation>Choisir plutôt dans l'organisateur de partie</translation>
+        <translation>Choisir plutôt dans l’organisateur de partie</translation>
     </message>
     <message>
         <source>Invite %1 and start a table</source>
@@ -4617,7 +4617,7 @@
     </message>
     <message>
         <source>Start by itself after</source>
-        <translation>Démarrer seule après</translation>
+        <translation>Démarrage automatique après</translation>
     </message>
     <message>
         <source>Never</source>
@@ -4641,7 +4641,7 @@
     </message>
     <message>
         <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
-        <translation>Vos amis en ligne sont connectés. Ajoutez des bots aux places libres et appuyez sur Démarrer quand vous voulez.</translation>
+        <translation>Vos amis en ligne sont connectés. Ajoutez des bots aux places libres et appuyez sur Commencer quand vous voulez.</translation>
     </message>
     <message>
         <source>Room service</source>
@@ -4653,7 +4653,7 @@
     </message>
     <message>
         <source>Your server offers no room service, so tables can be joined but not hosted from this account.</source>
-        <translation>Votre serveur n’offre aucun service de salons : depuis ce compte, vous pouvez rejoindre des tables, mais pas en organiser.</translation>
+        <translation>Votre serveur n’offre aucun service de salons : depuis ce compte, vous pouvez rejoindre des tables, mais pas en organiser.</translation>
     </message>
     <message>
         <source>That is not a room service. It looks like conference.example.org.</source>
@@ -4661,7 +4661,7 @@
     </message>
     <message>
         <source>Tables are hosted on your server's room service; name another one only if it is not found.</source>
-        <translation>Les tables sont ouvertes sur le service de salons de votre serveur ; n’en indiquez un autre que s’il n’est pas trouvé.</translation>
+        <translation>Les tables sont ouvertes sur le service de salons de votre serveur ; n’en indiquez un autre que s’il n’est pas trouvé.</translation>
     </message>
     <message>
         <source>Dismiss</source>
@@ -4669,7 +4669,7 @@
     </message>
     <message>
         <source>The invitation to %1 could not be delivered: their server could not be reached.</source>
-        <translation>L’invitation à %1 n’a pas pu être remise : son serveur est injoignable.</translation>
+        <translation>L’invitation à %1 n’a pas pu être remise : son serveur est injoignable.</translation>
     </message>
     <message>
         <source>The invitation to %1 could not be delivered.</source>
@@ -4677,7 +4677,7 @@
     </message>
     <message>
         <source>%1 did not answer your invitation in time, so it was withdrawn.</source>
-        <translation>%1 n’a pas répondu à temps à votre invitation : elle a été retirée.</translation>
+        <translation>%1 n’a pas répondu à temps à votre invitation : elle a été retirée.</translation>
     </message>
     <message>
         <source>%1 declined your invitation.</source>
@@ -4741,7 +4741,7 @@
     </message>
     <message>
         <source>%1, %2, %3 on top</source>
-        <translation>%1, %2, dessus : %3</translation>
+        <translation>%1, %2, dessus : %3</translation>
     </message>
     <message>
         <source>%1 cannot be moved</source>
@@ -4757,19 +4757,19 @@
     </message>
     <message>
         <source>Picked up %1</source>
-        <translation>En main : %1</translation>
+        <translation>En main : %1</translation>
     </message>
     <message>
         <source>Put back %1</source>
-        <translation>Reposée : %1</translation>
+        <translation>Reposée : %1</translation>
     </message>
     <message>
         <source>Moved %1 to %2</source>
-        <translation>Déplacement : %1 vers %2</translation>
+        <translation>Déplacement : %1 vers %2</translation>
     </message>
     <message>
         <source>Drew %1</source>
-        <translation>Carte tirée : %1</translation>
+        <translation>Carte tirée : %1</translation>
     </message>
     <message>
         <source>The stock is empty</source>
@@ -4793,11 +4793,11 @@
     </message>
     <message>
         <source>Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · D: draw · U: undo · H: hint · N: new game</source>
-        <translation>Flèches : déplacer · Espace : prendre ou poser (deux fois : jouer) · Échap : reposer · D : piocher · U : annuler · H : conseil · N : nouvelle partie</translation>
+        <translation>Flèches : déplacer · Espace : prendre ou poser (deux fois : jouer) · Échap : reposer · D : piocher · U : annuler · H : conseil · N : nouvelle partie</translation>
     </message>
     <message>
         <source>Arrows: move · Space: pick up or put down (twice: play) · Esc: put back · U: undo · H: hint · N: new game</source>
-        <translation>Flèches : déplacer · Espace : prendre ou poser (deux fois : jouer) · Échap : reposer · U : annuler · H : conseil · N : nouvelle partie</translation>
+        <translation>Flèches : déplacer · Espace : prendre ou poser (deux fois : jouer) · Échap : reposer · U : annuler · H : conseil · N : nouvelle partie</translation>
     </message>
     <message numerus="yes">
         <source>%n cards</source>
@@ -4811,8 +4811,8 @@
         <source>Picked up %1 and %n cards on it</source>
         <comment>Picked up %1 and 1 card on it</comment>
         <translation>
-            <numerusform>En main : %1 et %n carte dessus</numerusform>
-            <numerusform>En main : %1 et %n cartes dessus</numerusform>
+            <numerusform>En main : %1 et %n carte dessus</numerusform>
+            <numerusform>En main : %1 et %n cartes dessus</numerusform>
         </translation>
     </message>
     <message>
@@ -4969,7 +4969,7 @@
     </message>
     <message>
         <source>%1, declared by you. Others can overturn it with a pair.</source>
-        <translation>%1, annoncé par vous. Les autres peuvent la renverser avec une paire.</translation>
+        <translation>%1, annoncé par vous. Les autres peuvent renverser l’annonce avec une paire.</translation>
     </message>
     <message>
         <source>Attackers' points</source>
@@ -4985,11 +4985,11 @@
     </message>
     <message>
         <source>Banker: %1</source>
-        <translation>Banquier : %1</translation>
+        <translation>Banquier : %1</translation>
     </message>
     <message>
         <source>Banker: you</source>
-        <translation>Banquier : vous</translation>
+        <translation>Banquier : vous</translation>
     </message>
     <message>
         <source>Bury %1/%2</source>
@@ -5017,15 +5017,15 @@
     </message>
     <message>
         <source>Last chance to declare · %1s</source>
-        <translation>Dernière chance d’annoncer · %1 s</translation>
+        <translation>Dernière chance d’annoncer · %1 s</translation>
     </message>
     <message>
         <source>Last trick: everyone's cards are shown.</source>
-        <translation>Dernier pli : les cartes de chacun sont montrées.</translation>
+        <translation>Dernier pli : les cartes de chacun sont montrées.</translation>
     </message>
     <message>
         <source>Last trick: everyone's cards are shown. All of yours go.</source>
-        <translation>Dernier pli : les cartes de chacun sont montrées. Toutes les vôtres partent.</translation>
+        <translation>Dernier pli : les cartes de chacun sont montrées. Toutes les vôtres partent.</translation>
     </message>
     <message>
         <source>Levels</source>
@@ -5069,7 +5069,7 @@
     </message>
     <message>
         <source>Nobody declared. You are the banker: pick the trump suit.</source>
-        <translation>Personne n’a annoncé. Vous êtes le banquier : choisissez la couleur d’atout.</translation>
+        <translation>Personne n’a annoncé. Vous êtes le banquier : choisissez la couleur d’atout.</translation>
     </message>
     <message>
         <source>Nobody has declared yet. Anyone holding a %1 may name the trump suit.</source>
@@ -5089,7 +5089,7 @@
     </message>
     <message>
         <source>Shengji · to Ace</source>
-        <translation>Shengji · jusqu’à l’As</translation>
+        <translation>Shengji · jusqu’à l’as</translation>
     </message>
     <message>
         <source>Their team wins the deal</source>
@@ -5105,7 +5105,7 @@
     </message>
     <message>
         <source>You hold a %1: declare it to name the trump suit.</source>
-        <translation>Vous tenez un %1 : annoncez-le pour désigner la couleur d’atout.</translation>
+        <translation>Vous tenez un %1 : annoncez-le pour désigner la couleur d’atout.</translation>
     </message>
     <message>
         <source>You take it</source>
@@ -5117,11 +5117,11 @@
     </message>
     <message>
         <source>You win the match!</source>
-        <translation>Vous remportez le match !</translation>
+        <translation>Vous remportez le match !</translation>
     </message>
     <message>
         <source>Your lead: a single, pair, tractor, or a throw of top cards</source>
-        <translation>À vous d’entamer : une carte seule, une paire, un tracteur ou un lancer de cartes maîtresses</translation>
+        <translation>À vous d’entamer : une carte seule, une paire, un tracteur ou un lancer de cartes maîtresses</translation>
     </message>
     <message>
         <source>Your progress in the match will be lost.</source>
@@ -5145,7 +5145,7 @@
     </message>
     <message>
         <source>Leave this match?</source>
-        <translation>Quitter ce match ?</translation>
+        <translation>Quitter ce match ?</translation>
     </message>
     <message>
         <source>Watch replay</source>
@@ -5225,7 +5225,7 @@
     </message>
     <message>
         <source>Set all thirteen cards: 3 in front, 5 in the middle, 5 at the back.</source>
-        <translation>Placez les treize cartes : 3 devant, 5 au milieu, 5 derrière.</translation>
+        <translation>Placez les treize cartes : 3 devant, 5 au milieu, 5 derrière.</translation>
     </message>
     <message>
         <source>Time&apos;s up · set for you</source>
@@ -5233,11 +5233,11 @@
     </message>
     <message>
         <source>Home run!</source>
-        <translation>Home run !</translation>
+        <translation>Grand chelem !</translation>
     </message>
     <message>
         <source>Home run! +%1</source>
-        <translation>Home run ! +%1</translation>
+        <translation>Grand chelem ! +%1</translation>
     </message>
     <message>
         <source>Set</source>
@@ -5245,11 +5245,11 @@
     </message>
     <message>
         <source>These rows are a foul (倒水): the back must beat the middle and the middle the front.</source>
-        <translation>Ces rangées sont une faute (倒水) : l’arrière doit battre le milieu, et le milieu l’avant.</translation>
+        <translation>Ces rangées sont une faute (倒水) : l’arrière doit battre le milieu, et le milieu l’avant.</translation>
     </message>
     <message>
         <source>Special hand: %1 · %2. It wins by itself; confirm when ready.</source>
-        <translation>Main spéciale : %1 · %2. Elle gagne d’elle-même ; confirmez quand vous êtes prêt.</translation>
+        <translation>Main spéciale : %1 · %2. Elle gagne d’elle-même ; confirmez quand vous êtes prêt.</translation>
     </message>
     <message>
         <source>Hand %1 · you %2</source>
@@ -5297,7 +5297,7 @@
     </message>
     <message>
         <source>Fantasyland: set thirteen of your fourteen cards and throw one away.</source>
-        <translation>Fantasyland : posez treize de vos quatorze cartes et jetez-en une.</translation>
+        <translation>Fantasyland : posez treize de vos quatorze cartes et jetez-en une.</translation>
     </message>
     <message>
         <source>Place the remaining cards.</source>
@@ -5393,11 +5393,11 @@
     </message>
     <message>
         <source>My cards: %1</source>
-        <translation>Mes cartes : %1</translation>
+        <translation>Mes cartes : %1</translation>
     </message>
     <message>
         <source>Board: %1</source>
-        <translation>Tableau : %1</translation>
+        <translation>Tableau : %1</translation>
     </message>
     <message>
         <source>I won %1 (pot %2)</source>
@@ -5470,11 +5470,11 @@
     </message>
     <message>
         <source>Play replay</source>
-        <translation>Lancer la relecture</translation>
+        <translation>Lancer le replay</translation>
     </message>
     <message>
         <source>Pause replay</source>
-        <translation>Mettre la relecture en pause</translation>
+        <translation>Mettre le replay en pause</translation>
     </message>
     <message>
         <source>Next step</source>
@@ -5520,8 +5520,8 @@
         <source>%n saved Hold&apos;em hands. Replay them.</source>
         <comment>1 saved Hold&apos;em hand. Replay it.</comment>
         <translation>
-            <numerusform>%n main de Hold&apos;em enregistrée. Revoyez-la.</numerusform>
-            <numerusform>%n mains de Hold&apos;em enregistrées. Revoyez-les.</numerusform>
+            <numerusform>%n main de Hold’em enregistrée. Revoyez-la.</numerusform>
+            <numerusform>%n mains de Hold’em enregistrées. Revoyez-les.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5576,24 +5576,24 @@
         <source>Tap the row for the %n selected cards.</source>
         <comment>Tap the row for the 1 selected card.</comment>
         <translation>
-            <numerusform>Touchez la rangée pour la %n carte choisie.</numerusform>
-            <numerusform>Touchez la rangée pour les %n cartes choisies.</numerusform>
+            <numerusform>Touchez une rangée pour y poser %n carte choisie.</numerusform>
+            <numerusform>Touchez une rangée pour y poser les %n cartes choisies.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n shots</source>
         <comment>1 shot</comment>
         <translation>
-            <numerusform>%n coup plein</numerusform>
-            <numerusform>%n coups pleins</numerusform>
+            <numerusform>%n tir</numerusform>
+            <numerusform>%n tirs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Only %n more fit in the %1.</source>
         <comment>Only 1 more fit in the %1.</comment>
         <translation>
-            <numerusform>%1 : plus que %n place.</numerusform>
-            <numerusform>%1 : plus que %n places.</numerusform>
+            <numerusform>%1 : plus que %n place.</numerusform>
+            <numerusform>%1 : plus que %n places.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5648,8 +5648,8 @@
         <source>Pick exactly %n cards to put in the bottom (%1 picked).</source>
         <comment>Pick exactly 1 card to put in the bottom (%1 picked).</comment>
         <translation>
-            <numerusform>Choisissez exactement %n carte pour le talon (%1 choisies).</numerusform>
-            <numerusform>Choisissez exactement %n cartes pour le talon (%1 choisies).</numerusform>
+            <numerusform>Choisissez exactement %n carte pour le talon (choisies : %1).</numerusform>
+            <numerusform>Choisissez exactement %n cartes pour le talon (choisies : %1).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5672,8 +5672,8 @@
         <source>The bottom was worth %n points: doubled by the last trick.</source>
         <comment>The bottom was worth 1 point: doubled by the last trick.</comment>
         <translation>
-            <numerusform>Le talon valait %n point : doublé par le dernier pli.</numerusform>
-            <numerusform>Le talon valait %n points : doublés par le dernier pli.</numerusform>
+            <numerusform>Le talon valait %n point : doublé par le dernier pli.</numerusform>
+            <numerusform>Le talon valait %n points : doublés par le dernier pli.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5712,16 +5712,16 @@
         <source>You won %n chips. Deal again?</source>
         <comment>You won 1 chip. Deal again?</comment>
         <translation>
-            <numerusform>Vous avez gagné %n jeton. On redistribue ?</numerusform>
-            <numerusform>Vous avez gagné %n jetons. On redistribue ?</numerusform>
+            <numerusform>Vous avez gagné %n jeton. On redistribue ?</numerusform>
+            <numerusform>Vous avez gagné %n jetons. On redistribue ?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You lost %n chips. Deal again?</source>
         <comment>You lost 1 chip. Deal again?</comment>
         <translation>
-            <numerusform>Vous avez perdu %n jeton. On redistribue ?</numerusform>
-            <numerusform>Vous avez perdu %n jetons. On redistribue ?</numerusform>
+            <numerusform>Vous avez perdu %n jeton. On redistribue ?</numerusform>
+            <numerusform>Vous avez perdu %n jetons. On redistribue ?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5744,8 +5744,8 @@
         <source>Cash Table · %n seats</source>
         <comment>Cash Table · 1 seat</comment>
         <translation>
-            <numerusform>Table cash · %n place</numerusform>
-            <numerusform>Table cash · %n places</numerusform>
+            <numerusform>Cash game · %n place</numerusform>
+            <numerusform>Cash game · %n places</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5784,8 +5784,8 @@
         <source>Use a time bank: %1 more seconds, %n left</source>
         <comment>Use a time bank: %1 more seconds, 1 left</comment>
         <translation>
-            <numerusform>Utiliser une réserve de temps : %1 secondes de plus, %n restante</numerusform>
-            <numerusform>Utiliser une réserve de temps : %1 secondes de plus, %n restantes</numerusform>
+            <numerusform>Utiliser une réserve de temps : %1 secondes de plus, %n restante</numerusform>
+            <numerusform>Utiliser une réserve de temps : %1 secondes de plus, %n restantes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5832,7 +5832,7 @@
         <source>They rise every %n hands.</source>
         <comment>They rise every hand.</comment>
         <translation>
-            <numerusform>Elles montent toutes les %n main.</numerusform>
+            <numerusform>Elles montent chaque fois que %n main est jouée.</numerusform>
             <numerusform>Elles montent toutes les %n mains.</numerusform>
         </translation>
     </message>

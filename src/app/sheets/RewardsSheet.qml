@@ -367,7 +367,12 @@ ZVSheet {
                                         }
                                         Text {
                                             anchors.horizontalCenter: parent.horizontalCenter
-                                            text: Standing.beltName(beltCell.index) + ZVLanguage.retranslation
+                                            // Names are lower case where a language writes them so
+                                            // inside a sentence; a label on its own starts with a capital.
+                                            text: {
+                                                const name = Standing.beltName(beltCell.index) + ZVLanguage.retranslation
+                                                return name.charAt(0).toLocaleUpperCase() + name.slice(1)
+                                            }
                                             font.family: "Noto Serif"
                                             font.pixelSize: 11
                                             font.weight: Font.Bold
