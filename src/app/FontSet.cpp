@@ -87,18 +87,27 @@ void useHanFace(const QString& face) {
     if (face == inUse) return;
     const QString serif = QStringLiteral("Noto Serif CJK ") + face;
     const QString sans = QStringLiteral("Noto Sans CJK ") + face;
-    QStringList sansFamilies = {QStringLiteral("Noto Sans"), QStringLiteral("sans-serif")};
+    // Noto itself falls back on the face for Han characters. A generic name
+    // (and the application's font, which is one) has no family of its own
+    // to try first: it is given Noto before the face, else the face would
+    // draw the Latin text too (with its full-width apostrophe).
+    const QString notoSans = QStringLiteral("Noto Sans");
+    const QString notoSerif = QStringLiteral("Noto Serif");
+    QStringList sansGenerics = {QStringLiteral("sans-serif")};
     if (qGuiApp) {
         const QStringList defaults = QGuiApplication::font().families();
-        if (!defaults.isEmpty() && !sansFamilies.contains(defaults.first())) sansFamilies << defaults.first();
+        if (!defaults.isEmpty() && defaults.first() != notoSans && !sansGenerics.contains(defaults.first()))
+            sansGenerics << defaults.first();
     }
-    for (const QString& family : {QStringLiteral("Noto Serif"), QStringLiteral("serif")}) {
+    QFont::removeSubstitutions(notoSerif);
+    QFont::insertSubstitution(notoSerif, serif);
+    QFont::removeSubstitutions(notoSans);
+    QFont::insertSubstitution(notoSans, sans);
+    QFont::removeSubstitutions(QStringLiteral("serif"));
+    QFont::insertSubstitutions(QStringLiteral("serif"), {notoSerif, serif});
+    for (const QString& family : sansGenerics) {
         QFont::removeSubstitutions(family);
-        QFont::insertSubstitution(family, serif);
-    }
-    for (const QString& family : sansFamilies) {
-        QFont::removeSubstitutions(family);
-        QFont::insertSubstitution(family, sans);
+        QFont::insertSubstitutions(family, {notoSans, sans});
     }
     // Nothing was laid out with an earlier face before the first.
     if (!inUse.isEmpty() && qGuiApp) dropFontEngines();

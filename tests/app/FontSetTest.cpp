@@ -3,6 +3,7 @@
 #include "platform/AppLanguage.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFont>
 #include <QImage>
 #include <QQmlComponent>
@@ -122,6 +123,34 @@ TEST_F(HanFaceTest, HanTextTakesTheFaceOfEachLanguageInTurn) {
             EXPECT_TRUE(families.contains(expected)) << language << ": " << families.join(QLatin1Char(',')).toStdString();
             EXPECT_TRUE(families.contains(font.family())) << language << ": " << families.join(QLatin1Char(',')).toStdString();
             EXPECT_EQ(families.size(), 2) << language << ": " << families.join(QLatin1Char(',')).toStdString();
+        }
+    }
+}
+
+// Latin text and its punctuation stay in a Latin face whatever the language:
+// the generic families and the application's own font lead to Noto, not to
+// the CJK face (whose apostrophe is a full-width one).
+TEST_F(HanFaceTest, LatinTextStaysInTheLatinFace) {
+    zv::followInterfaceLanguageWithHanFace();
+    for (const auto language : {zv::AppLanguage::fr, zv::AppLanguage::ja, zv::AppLanguage::zhHans}) {
+        zv::Localization::shared().apply(language);
+        for (const QString& family : {QString(), QStringLiteral("Noto Sans"), QStringLiteral("sans-serif"),
+                                      QStringLiteral("Noto Serif"), QStringLiteral("serif")}) {
+            QFont font = family.isEmpty() ? QGuiApplication::font() : QFont(family);
+            font.setPixelSize(11);
+            const QStringList families = familiesDrawing(QStringLiteral("n\u2019en \u00ab oui \u00bb ; s\u2019il"), font);
+            SCOPED_TRACE(family.toStdString() + " in " + std::string(zv::rawValue(language)));
+            ASSERT_EQ(families.size(), 1) << families.join(QLatin1Char(',')).toStdString();
+            EXPECT_TRUE(families.first().startsWith(QLatin1String("Noto S"), Qt::CaseInsensitive))
+                << families.first().toStdString();
+            EXPECT_FALSE(families.first().contains(QLatin1String("CJK"), Qt::CaseInsensitive))
+                << families.first().toStdString();
+            // Han characters in the same font still take the language's face.
+            const QStringList han = familiesDrawing(QStringLiteral("\u76f4"), font);
+            const QString face = zv::hanFace(QString::fromLatin1(zv::rawValue(language).data()));
+            ASSERT_EQ(han.size(), 1) << han.join(QLatin1Char(',')).toStdString();
+            EXPECT_TRUE(han.first().contains(QLatin1String("CJK ") + face, Qt::CaseInsensitive))
+                << han.first().toStdString();
         }
     }
 }
