@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>The price is too high for your chances. Folding is the safe play.</source>
-        <translation>Der Preis ist zu hoch für deine Chancen. Passen ist sicher.</translation>
+        <translation>Der Preis ist zu hoch für deine Chancen. Passen ist die sichere Wahl.</translation>
     </message>
     <message>
         <source>You are well ahead. A bet builds the pot.</source>
@@ -1245,7 +1245,7 @@
     </message>
     <message>
         <source>Five in a row. A-2-3-4-5 and 2-3-4-5-6 count; 10-J-Q-K-A is the top straight.</source>
-        <translation>Fünf in Folge. A-2-3-4-5 und 2-3-4-5-6 zählen; 10-B-D-K-A ist die höchste Straße.</translation>
+        <translation>Fünf in Folge. A-2-3-4-5 und 2-3-4-5-6 zählen; 10-J-Q-K-A ist die höchste Straße.</translation>
     </message>
     <message>
         <source>Five of one suit. Higher suit wins first, then the highest card.</source>
@@ -1301,7 +1301,7 @@
     </message>
     <message>
         <source>**3** is lowest, then 4 5 6 7 8 9 10 J Q K A, and **2 is the highest**.</source>
-        <translation>**3** ist die niedrigste, dann 4 5 6 7 8 9 10 B D K A, und **2 ist die höchste**.</translation>
+        <translation>**3** ist die niedrigste, dann 4 5 6 7 8 9 10 J Q K A, und **2 ist die höchste**.</translation>
     </message>
     <message>
         <source>Suits break ties: ♣ clubs &lt; ♦ diamonds &lt; ♥ hearts &lt; ♠ spades. So the 2 of spades is the best card in the game.</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>3 is lowest, then 4 5 6 7 8 9 10 J Q K A, then **2**, the **small joker** and the **big joker**. Suits do not matter.</source>
-        <translation>3 ist die niedrigste, dann 4 5 6 7 8 9 10 B D K A, dann die **2**, der **kleine Joker** und der **große Joker**. Die Farben spielen keine Rolle.</translation>
+        <translation>3 ist die niedrigste, dann 4 5 6 7 8 9 10 J Q K A, dann die **2**, der **kleine Joker** und der **große Joker**. Die Farben spielen keine Rolle.</translation>
     </message>
     <message>
         <source>The landlord leads anything. Everyone after must play the **same kind and length, but higher**, or pass. A bomb or the rocket can beat any play. When both others pass, the last player to have played leads again.</source>
@@ -1377,11 +1377,11 @@
     </message>
     <message>
         <source>Trumps are the **jokers**, every **level card** of any suit, and every card of the trump suit. From top to bottom: big joker, small joker, the level card of the trump suit, the level cards of the other suits (equal to one another), then the trump suit from A K Q down to 2.</source>
-        <translation>Trümpfe sind die **Joker**, jede **Stufenkarte** jeder Farbe und jede Karte der Trumpffarbe. Von oben nach unten: großer Joker, kleiner Joker, die Stufenkarte der Trumpffarbe, die Stufenkarten der anderen Farben (untereinander gleich), dann die Trumpffarbe von A K D abwärts bis 2.</translation>
+        <translation>Trümpfe sind die **Joker**, jede **Stufenkarte** jeder Farbe und jede Karte der Trumpffarbe. Von oben nach unten: großer Joker, kleiner Joker, die Stufenkarte der Trumpffarbe, die Stufenkarten der anderen Farben (untereinander gleich), dann die Trumpffarbe von A K Q abwärts bis 2.</translation>
     </message>
     <message>
         <source>In the other suits, cards rank A K Q ... 2 and the level rank is skipped.</source>
-        <translation>In den anderen Farben gilt A K D ... 2, der Stufenrang wird übersprungen.</translation>
+        <translation>In den anderen Farben gilt A K Q … 2, der Stufenrang wird übersprungen.</translation>
     </message>
     <message>
         <source>You can lead a **single**, a **pair** (two identical cards, same suit and rank) or a **tractor** (拖拉機): two or more pairs in a row, like 7♠7♠ 8♠8♠.</source>
@@ -1837,7 +1837,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Leeren</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Play</source>
@@ -2369,7 +2369,7 @@
     </message>
     <message>
         <source>Concourse</source>
-        <translation>Wandelhalle</translation>
+        <translation>Foyer</translation>
     </message>
     <message>
         <source>Play the computer now, or wait for friends nearby to join. Empty seats are played by the computer.</source>
@@ -4165,7 +4165,7 @@
     </message>
     <message>
         <source>Five in a row, all one suit. A-K-Q-J-10 is a Royal Flush.</source>
-        <translation>Fünf in Folge, alle in einer Farbe. A-K-D-B-10 ist ein Royal Flush.</translation>
+        <translation>Fünf in Folge, alle in einer Farbe. A-K-Q-J-10 ist ein Royal Flush.</translation>
     </message>
     <message>
         <source>Four cards of the same rank.</source>
@@ -4597,7 +4597,7 @@
     </message>
     <message>
         <source>Signing in to your online account failed. Check it in Settings, or pick friends in the matchmaker below.</source>
-        <translation>Die Anmeldung bei deinem Online-Konto ist fehlgeschlagen. Prüfe es in den Einstellungen oder wähle Freunde unten im Matchmaker.</translation>
+        <translation>Die Anmeldung bei deinem Online-Konto ist fehlgeschlagen. Prüfe es in den Einstellungen oder wähle unten Kontakte direkt aus.</translation>
     </message>
     <message>
         <source>You have no online friends yet. Add some to the contacts of your online account, or choose below.</source>
@@ -4605,7 +4605,7 @@
     </message>
     <message>
         <source>Pick friends in the matchmaker instead</source>
-        <translation>Stattdessen Freunde im Matchmaker wählen</translation>
+        <translation>Stattdessen Kontakte direkt auswählen</translation>
     </message>
     <message>
         <source>Invite %1 and start a table</source>
