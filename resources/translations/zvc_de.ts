@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Three %1s with one</source>
-        <translation>Drilling %1 mit einer</translation>
+        <translation>Drilling %1 mit Einzelkarte</translation>
     </message>
     <message>
         <source>Three %1s with a pair</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Three with one</source>
-        <translation>Drilling mit einer</translation>
+        <translation>Drilling mit Einzelkarte</translation>
     </message>
     <message>
         <source>Three with a pair</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>3 players, 500 chips, blinds rise every 3 hands. A prize multiplier is spun before the first hand: ×2 to ×1000.</source>
-        <translation>3 Spieler, 500 Chips, die Blinds steigen alle 3 Hände. Vor der ersten Hand wird ein Preisfaktor gedreht: ×2 bis ×1000.</translation>
+        <translation>3 Spieler, 500 Chips, die Blinds steigen alle 3 Hände. Vor der ersten Hand wird ein Multiplikator für den Preis ausgelost: ×2 bis ×1000.</translation>
     </message>
     <message>
         <source>Draw 1</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>The computer found no way to win these deals. Take a seat to play this one, or start a new game.</source>
-        <translation>Der Computer fand bei diesen Partien keinen Weg zum Sieg. Nimm Platz und spiel diese selbst, oder starte ein neues Spiel.</translation>
+        <translation>Der Computer fand in diesen Spielen keinen Weg zum Sieg. Nimm Platz und spiel dieses selbst, oder starte ein neues Spiel.</translation>
     </message>
     <message>
         <source>Mission complete +%1 XP</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Come back tomorrow for more</source>
-        <translation>Komm morgen wieder für mehr</translation>
+        <translation>Morgen gibt es mehr</translation>
     </message>
     <message>
         <source>Daily bonus +%1 XP</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Beat the dealer to 21. Computer players fill the other seats.</source>
-        <translation>Schlage den Dealer bis 21. Computerspieler füllen die anderen Plätze.</translation>
+        <translation>Komm näher an 21 als der Dealer. Computerspieler besetzen die anderen Plätze.</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -249,23 +249,23 @@
     </message>
     <message>
         <source>%1 log</source>
-        <translation>%1-Protokoll</translation>
+        <translation>Protokoll %1</translation>
     </message>
     <message>
         <source>4 players. Set 13 cards into three rows in secret. Shoot, home runs and special hands.</source>
-        <translation>4 Spieler. Leg 13 Karten verdeckt in drei Reihen. Sonderhände, Shoots und Home Runs.</translation>
+        <translation>4 Spieler. Leg 13 Karten verdeckt in drei Reihen. Schüsse, Homeruns und besondere Blätter.</translation>
     </message>
     <message>
         <source>3 players. Build three rows face up, a few cards at a time. Royalties and Fantasyland.</source>
-        <translation>3 Spieler. Bau drei offene Reihen, ein paar Karten auf einmal. Royalties und Fantasyland.</translation>
+        <translation>3 Spieler. Bau drei offene Reihen, ein paar Karten auf einmal. Prämien und Fantasyland.</translation>
     </message>
     <message>
         <source>Klondike. Draw one or three, undo, hints, and deals that can always be won.</source>
-        <translation>Klondike. 1 oder 3 ziehen, Rückgängig, Tipps und Partien, die immer lösbar sind.</translation>
+        <translation>Klondike. 1 oder 3 ziehen, Rückgängig, Tipps und Spiele, die sich sicher lösen lassen.</translation>
     </message>
     <message>
         <source>Eight columns and four free cells. Nearly every deal can be won with careful play.</source>
-        <translation>Acht Reihen und vier freie Zellen. Fast jede Partie ist mit Umsicht zu gewinnen.</translation>
+        <translation>Acht Reihen und vier freie Zellen. Mit Umsicht ist fast jedes Spiel zu gewinnen.</translation>
     </message>
     <message>
         <source>Build whole suits from king to ace. One, two or four suits.</source>
@@ -461,7 +461,7 @@
     </message>
     <message>
         <source>The price is too high for your chances. Folding is the safe play.</source>
-        <translation>Der Preis ist zu hoch für deine Chancen. Passen ist sicher.</translation>
+        <translation>Der Preis ist zu hoch für deine Chancen. Passen ist die sichere Wahl.</translation>
     </message>
     <message>
         <source>You are well ahead. A bet builds the pot.</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>Finish in the money in a Sit &amp; Go.</source>
-        <translation>Beende ein Sit &amp; Go auf einem bezahlten Platz.</translation>
+        <translation>Komm in einem Sit &amp; Go ins Geld.</translation>
     </message>
     <message>
         <source>Duelist</source>
@@ -759,8 +759,8 @@
         <source>%n deals</source>
         <comment>1 deal</comment>
         <translation>
-            <numerusform>%n Spiel</numerusform>
-            <numerusform>%n Spiele</numerusform>
+            <numerusform>%n Runde</numerusform>
+            <numerusform>%n Runden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>%1 left. A bot takes the seat.</source>
-        <translation>%1 ist gegangen. Ein Bot übernimmt den Platz.</translation>
+        <translation>%1 ist gegangen. Ein Computerspieler übernimmt den Platz.</translation>
     </message>
     <message>
         <source>%1 is back at the table.</source>
@@ -993,7 +993,7 @@
     </message>
     <message>
         <source>You folded</source>
-        <translation>Du bist ausgestiegen</translation>
+        <translation>Du hast gepasst</translation>
     </message>
     <message>
         <source>Nice hand!</source>
@@ -1061,7 +1061,7 @@
     </message>
     <message>
         <source>Plays</source>
-        <translation>Spielzüge</translation>
+        <translation>Kombinationen</translation>
     </message>
     <message>
         <source>How a round goes</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>A deal</source>
-        <translation>Ein Spiel</translation>
+        <translation>Eine Runde</translation>
     </message>
     <message>
         <source>What is trump</source>
@@ -1245,7 +1245,7 @@
     </message>
     <message>
         <source>Five in a row. A-2-3-4-5 and 2-3-4-5-6 count; 10-J-Q-K-A is the top straight.</source>
-        <translation>Fünf in Folge. A-2-3-4-5 und 2-3-4-5-6 zählen; 10-B-D-K-A ist die höchste Straße.</translation>
+        <translation>Fünf in Folge. A-2-3-4-5 und 2-3-4-5-6 zählen; 10-J-Q-K-A ist die höchste Straße.</translation>
     </message>
     <message>
         <source>Five of one suit. Higher suit wins first, then the highest card.</source>
@@ -1301,7 +1301,7 @@
     </message>
     <message>
         <source>**3** is lowest, then 4 5 6 7 8 9 10 J Q K A, and **2 is the highest**.</source>
-        <translation>**3** ist die niedrigste, dann 4 5 6 7 8 9 10 B D K A, und **2 ist die höchste**.</translation>
+        <translation>**3** ist die niedrigste, dann 4 5 6 7 8 9 10 J Q K A, und **2 ist die höchste**.</translation>
     </message>
     <message>
         <source>Suits break ties: ♣ clubs &lt; ♦ diamonds &lt; ♥ hearts &lt; ♠ spades. So the 2 of spades is the best card in the game.</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>3 is lowest, then 4 5 6 7 8 9 10 J Q K A, then **2**, the **small joker** and the **big joker**. Suits do not matter.</source>
-        <translation>3 ist die niedrigste, dann 4 5 6 7 8 9 10 B D K A, dann die **2**, der **kleine Joker** und der **große Joker**. Die Farben spielen keine Rolle.</translation>
+        <translation>3 ist die niedrigste, dann 4 5 6 7 8 9 10 J Q K A, dann die **2**, der **kleine Joker** und der **große Joker**. Die Farben spielen keine Rolle.</translation>
     </message>
     <message>
         <source>The landlord leads anything. Everyone after must play the **same kind and length, but higher**, or pass. A bomb or the rocket can beat any play. When both others pass, the last player to have played leads again.</source>
@@ -1357,11 +1357,11 @@
     </message>
     <message>
         <source>Four players in two teams: you and the player across from you against the other two, with two decks (108 cards). Points won in tricks move a team's level up from **2 to Ace**. A team that gets past the Ace wins the match; in the quick match, play goes to level 6.</source>
-        <translation>Vier Spieler in zwei Teams: du und dein Gegenüber gegen die anderen beiden, mit zwei Kartenspielen (108 Karten). In Stichen gewonnene Punkte bringen ein Team Stufe um Stufe von **2 bis Ass** nach oben. Ein Team, das über das Ass hinauskommt, gewinnt die Partie; im schnellen Spiel geht es bis Stufe 6.</translation>
+        <translation>Vier Spieler in zwei Teams: du und dein Gegenüber gegen die anderen beiden, mit zwei Kartenspielen (108 Karten). In Stichen gewonnene Punkte bringen ein Team Stufe um Stufe von **2 bis Ass** nach oben. Ein Team, das über das Ass hinauskommt, gewinnt das Match; im kurzen Match geht es bis Stufe 6.</translation>
     </message>
     <message>
         <source>**1. Deal and declare.** Each player gets 25 cards, one at a time; 8 are set aside as the **bottom**. While the cards are dealt, showing a card of the current **level** (for example a 5 when the level is 5) makes that card's suit the **trump suit**. A pair of level cards overrides a single, and a pair of jokers means there is no trump suit. In the first deal, the first player to declare becomes the **banker**.</source>
-        <translation>**1. Geben und ansagen.** Jeder Spieler erhält einzeln 25 Karten; 8 werden als **Stock** beiseitegelegt. Während gegeben wird, macht das Zeigen einer Karte der aktuellen **Stufe** (zum Beispiel einer 5 auf Stufe 5) deren Farbe zur **Trumpffarbe**. Ein Paar Stufenkarten sticht eine einzelne aus, ein Paar Joker bedeutet: keine Trumpffarbe. Im ersten Spiel wird, wer zuerst ansagt, zum **Bankhalter**.</translation>
+        <translation>**1. Geben und ansagen.** Jeder Spieler erhält einzeln 25 Karten; 8 werden als **Stock** beiseitegelegt. Während gegeben wird, macht das Zeigen einer Karte der aktuellen **Stufe** (zum Beispiel einer 5 auf Stufe 5) deren Farbe zur **Trumpffarbe**. Ein Paar Stufenkarten sticht eine einzelne aus, ein Paar Joker bedeutet: keine Trumpffarbe. In der ersten Runde wird, wer zuerst ansagt, zum **Bankhalter**.</translation>
     </message>
     <message>
         <source>**Who can declare:** anyone holding a level card, at any moment while the cards are dealt and during a short last-chance window after. The cards that can declare glow; tap **Declare**. A pair of level cards overturns a single, and a pair of jokers overturns a pair. Every new declaration gives everyone a few more seconds to answer.</source>
@@ -1377,11 +1377,11 @@
     </message>
     <message>
         <source>Trumps are the **jokers**, every **level card** of any suit, and every card of the trump suit. From top to bottom: big joker, small joker, the level card of the trump suit, the level cards of the other suits (equal to one another), then the trump suit from A K Q down to 2.</source>
-        <translation>Trümpfe sind die **Joker**, jede **Stufenkarte** jeder Farbe und jede Karte der Trumpffarbe. Von oben nach unten: großer Joker, kleiner Joker, die Stufenkarte der Trumpffarbe, die Stufenkarten der anderen Farben (untereinander gleich), dann die Trumpffarbe von A K D abwärts bis 2.</translation>
+        <translation>Trümpfe sind die **Joker**, jede **Stufenkarte** jeder Farbe und jede Karte der Trumpffarbe. Von oben nach unten: großer Joker, kleiner Joker, die Stufenkarte der Trumpffarbe, die Stufenkarten der anderen Farben (untereinander gleich), dann die Trumpffarbe von A K Q abwärts bis 2.</translation>
     </message>
     <message>
         <source>In the other suits, cards rank A K Q ... 2 and the level rank is skipped.</source>
-        <translation>In den anderen Farben gilt A K D ... 2, der Stufenrang wird übersprungen.</translation>
+        <translation>In den anderen Farben gilt A K Q … 2, der Stufenrang wird übersprungen.</translation>
     </message>
     <message>
         <source>You can lead a **single**, a **pair** (two identical cards, same suit and rank) or a **tractor** (拖拉機): two or more pairs in a row, like 7♠7♠ 8♠8♠.</source>
@@ -1421,31 +1421,31 @@
     </message>
     <message>
         <source>Beat the dealer: get closer to 21 than the dealer without going over. Number cards count their number, court cards count 10, and an ace counts 11 or 1, whichever helps. Six decks are dealt from a shoe.</source>
-        <translation>Schlage den Geber: Komm näher an 21 als der Geber, ohne darüber zu gehen. Zahlenkarten zählen ihren Wert, Bildkarten 10, ein Ass 11 oder 1, je nachdem, was hilft. Gespielt wird mit sechs Decks aus einem Schlitten.</translation>
+        <translation>Schlag den Dealer: Komm näher an 21 als der Dealer, ohne darüber zu gehen. Zahlenkarten zählen ihren Wert, Bildkarten 10, ein Ass 11 oder 1, je nachdem, was hilft. Gespielt wird mit sechs Decks aus einem Schlitten.</translation>
     </message>
     <message>
         <source>1. Bet with chips (5 to 500). Everyone gets two cards face up; the dealer gets one up and one down.</source>
-        <translation>1. Setze Chips (5 bis 500). Jeder erhält zwei offene Karten; der Geber eine offene und eine verdeckte.</translation>
+        <translation>1. Setze Chips (5 bis 500). Jeder erhält zwei offene Karten, der Dealer eine offene und eine verdeckte.</translation>
     </message>
     <message>
         <source>2. **Blackjack** is an ace with a ten-valued card as your first two cards. It pays 3 to 2 at once, unless the dealer has one too: then it is a push.</source>
-        <translation>2. **Blackjack** ist ein Ass mit einer Zehnerkarte als erste zwei Karten. Er zahlt sofort 3 zu 2, außer der Geber hat auch einen: dann ist es ein Unentschieden.</translation>
+        <translation>2. **Blackjack** ist ein Ass mit einer Zehnerkarte als erste zwei Karten. Er zahlt sofort 3 zu 2, außer der Dealer hat auch einen: Dann ist es unentschieden.</translation>
     </message>
     <message>
         <source>3. On your turn: **Hit** takes a card, **Stand** keeps your total, **Double** doubles the bet for exactly one more card, **Split** turns a pair into two hands for another bet, and **Surrender** gives up half the bet.</source>
-        <translation>3. Wenn du dran bist: **Karte** nimmt eine Karte, **Halten** behält deine Summe, **Verdoppeln** verdoppelt den Einsatz für genau eine weitere Karte, **Teilen** macht aus einem Paar zwei Hände mit einem weiteren Einsatz, und **Aufgeben** gibt den halben Einsatz ab.</translation>
+        <translation>3. Wenn du dran bist: **Karte** nimmt eine Karte, **Stehen** behält deine Summe, **Verdoppeln** verdoppelt den Einsatz für genau eine weitere Karte, **Teilen** macht aus einem Paar zwei Hände mit einem weiteren Einsatz, und **Aufgeben** gibt den halben Einsatz ab.</translation>
     </message>
     <message>
         <source>4. Over 21 is a **bust**: the bet is lost even if the dealer busts later.</source>
-        <translation>4. Über 21 ist **überkauft**: Der Einsatz ist verloren, auch wenn der Geber sich später überkauft.</translation>
+        <translation>4. Über 21 ist **überkauft**: Der Einsatz ist verloren, auch wenn sich der Dealer später überkauft.</translation>
     </message>
     <message>
         <source>5. The dealer turns the hole card and draws until 17 or more, standing on a soft 17. A higher total than the dealer's wins even money; equal totals push.</source>
-        <translation>5. Der Geber deckt seine verdeckte Karte auf und zieht, bis er 17 oder mehr hat, und bleibt auf weicher 17 stehen. Eine höhere Summe als die des Gebers gewinnt den einfachen Einsatz; gleiche Summen sind unentschieden.</translation>
+        <translation>5. Der Dealer deckt seine verdeckte Karte auf und zieht, bis er 17 oder mehr hat; auf einer weichen 17 bleibt er stehen. Eine höhere Summe als die des Dealers wird 1 zu 1 ausgezahlt, gleiche Summen sind unentschieden.</translation>
     </message>
     <message>
         <source>When the dealer shows an ace, you may insure for half your bet; insurance pays 2 to 1 if the dealer has blackjack. The dealer peeks under an ace or a ten, so a dealer blackjack ends the round before anyone doubles or splits.</source>
-        <translation>Zeigt der Geber ein Ass, kannst du dich für den halben Einsatz versichern; die Versicherung zahlt 2 zu 1, wenn der Geber Blackjack hat. Der Geber sieht unter einem Ass oder einer Zehn nach, sodass ein Blackjack des Gebers die Runde beendet, bevor jemand verdoppelt oder teilt.</translation>
+        <translation>Zeigt der Dealer ein Ass, kannst du dich für den halben Einsatz versichern; die Versicherung zahlt 2 zu 1, wenn der Dealer Blackjack hat. Der Dealer sieht unter einem Ass oder einer Zehn nach, sodass ein Blackjack des Dealers die Runde beendet, bevor jemand verdoppelt oder teilt.</translation>
     </message>
     <message>
         <source>Any two cards of the same value may be split, up to four hands. Split aces get one card each, and a 21 after a split is not a blackjack. Doubling after a split is allowed; surrendering after a split is not.</source>
@@ -1573,7 +1573,7 @@
     </message>
     <message>
         <source>With one suit the game is gentle, with two it takes planning, and with four it is hard and many deals cannot be won. Winnable deals are ones that a computer has proven can be won.</source>
-        <translation>Mit einer Farbe ist das Spiel sanft, mit zwei braucht es Planung, und mit vier ist es schwer, und viele Spiele sind nicht lösbar. Lösbare Spiele sind solche, von denen ein Computer bewiesen hat, dass sie gewonnen werden können.</translation>
+        <translation>Mit einer Farbe ist das Spiel leicht, mit zwei braucht es Planung, und mit vier ist es schwer, und viele Spiele sind nicht lösbar. Lösbare Spiele sind solche, von denen ein Computer bewiesen hat, dass sie gewonnen werden können.</translation>
     </message>
     <message>
         <source>You start with 500 points, lose one for every move, and win 100 for each suit you finish.</source>
@@ -1673,7 +1673,7 @@
     </message>
     <message>
         <source>No play beats that. Passing for you…</source>
-        <translation>Nichts sticht das. Du passt…</translation>
+        <translation>Nichts schlägt das. Du passt…</translation>
     </message>
     <message>
         <source>Only one play is allowed. It is selected for you.</source>
@@ -1769,7 +1769,7 @@
     </message>
     <message>
         <source>Beat the %1, or pass</source>
-        <translation>Schlag %1 oder passe</translation>
+        <translation>Schlage: %1 – oder passe</translation>
     </message>
     <message>
         <source>Autopilot is playing for you…</source>
@@ -1837,7 +1837,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Leeren</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Play</source>
@@ -1889,19 +1889,19 @@
     </message>
     <message>
         <source>The first team wins the deal</source>
-        <translation>Das erste Team gewinnt das Spiel</translation>
+        <translation>Das erste Team gewinnt die Runde</translation>
     </message>
     <message>
         <source>The second team wins the deal</source>
-        <translation>Das zweite Team gewinnt das Spiel</translation>
+        <translation>Das zweite Team gewinnt die Runde</translation>
     </message>
     <message>
         <source>Deal %1 of %2 · trick %3</source>
-        <translation>Spiel %1 von %2 · Stich %3</translation>
+        <translation>Runde %1 von %2 · Stich %3</translation>
     </message>
     <message>
         <source>%1 chose no trump suit</source>
-        <translation>%1 hat ohne Trumpffarbe gewählt</translation>
+        <translation>%1 hat keine Trumpffarbe gewählt</translation>
     </message>
     <message>
         <source>%1 chose %2 as trump</source>
@@ -1921,7 +1921,7 @@
     </message>
     <message>
         <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a deal number to start that deal.</source>
-        <translation>Mit den Pfeilen gehst du Zug für Zug oder Stich für Stich weiter, mit dem Regler springst du zu einem Stich, und ein Tipp auf eine Spielnummer startet dieses Spiel.</translation>
+        <translation>Mit den Pfeilen gehst du Zug für Zug oder Stich für Stich weiter, mit dem Regler springst du zu einem Stich, und tippst du auf eine Rundennummer, beginnt diese Runde.</translation>
     </message>
     <message>
         <source>This game was recorded on a friend's device, so only that player's own cards are known.</source>
@@ -1929,11 +1929,11 @@
     </message>
     <message>
         <source>This replay holds no deal to show.</source>
-        <translation>Diese Wiederholung enthält kein Spiel, das sich zeigen ließe.</translation>
+        <translation>Diese Wiederholung enthält keine Runde, die sich zeigen ließe.</translation>
     </message>
     <message>
         <source>There is no stored Shengji replay yet. Turn on recording in the settings and play a deal.</source>
-        <translation>Es gibt noch keine gespeicherte Shengji-Wiederholung. Schalte die Aufzeichnung in den Einstellungen ein und spiele ein Spiel.</translation>
+        <translation>Es gibt noch keine gespeicherte Shengji-Wiederholung. Schalte die Aufzeichnung in den Einstellungen ein und spiele eine Runde.</translation>
     </message>
     <message>
         <source>Replay</source>
@@ -2009,7 +2009,7 @@
     </message>
     <message>
         <source>Use the arrows to step through plays or tricks, drag the bar to jump to a trick, and tap a round number to start that round.</source>
-        <translation>Mit den Pfeilen gehst du Zug für Zug oder Stich für Stich weiter, mit dem Regler springst du zu einem Stich, und ein Tipp auf eine Rundennummer startet diese Runde.</translation>
+        <translation>Mit den Pfeilen gehst du Zug für Zug oder Stich für Stich weiter, mit dem Regler springst du zu einem Stich, und tippst du auf eine Rundennummer, beginnt diese Runde.</translation>
     </message>
     <message>
         <source>Face-up hands show everyone's cards. Hide them to see the game the way the player saw it.</source>
@@ -2077,7 +2077,7 @@
     </message>
     <message>
         <source>Texas Hold&apos;em and Twenty-One: tournaments, cash tables and the dealer&apos;s table, with the computer or friends nearby.</source>
-        <translation>Texas Hold&apos;em und Twenty-One: Turniere, Cash-Tische und der Tisch des Gebers, gegen den Computer oder mit Freunden in der Nähe.</translation>
+        <translation>Texas Hold&apos;em und Einundzwanzig: Turniere, Cash-Tische und der Tisch mit Dealer, gegen den Computer oder mit Freunden in der Nähe.</translation>
     </message>
     <message>
         <source>Pick a door. Every room plays differently.</source>
@@ -2125,7 +2125,7 @@
     </message>
     <message>
         <source>%1 / %2 XP to level %3</source>
-        <translation>%1 / %2 XP bis Stufe %3</translation>
+        <translation>%1 / %2 EP bis Stufe %3</translation>
     </message>
     <message>
         <source>+%1</source>
@@ -2229,7 +2229,7 @@
     </message>
     <message>
         <source>Unfinished</source>
-        <translation>Unvollendet</translation>
+        <translation>Nicht beendet</translation>
     </message>
     <message>
         <source>levels %1 – %2</source>
@@ -2245,11 +2245,11 @@
     </message>
     <message>
         <source>First team won</source>
-        <translation>Erstes Team gewann</translation>
+        <translation>Erstes Team hat gewonnen</translation>
     </message>
     <message>
         <source>Second team won</source>
-        <translation>Zweites Team gewann</translation>
+        <translation>Zweites Team hat gewonnen</translation>
     </message>
     <message>
         <source>Won</source>
@@ -2305,11 +2305,11 @@
     </message>
     <message>
         <source>Keep a replay of this sitting, to watch again from Game history in the Vadedod Ored Ireze.</source>
-        <translation>Eine Aufzeichnung dieser Runde behalten, um sie im Vadedod Ored Ireze unter „Spielverlauf“ erneut anzusehen.</translation>
+        <translation>Eine Aufzeichnung dieser Sitzung behalten, um sie im Vadedod Ored Ireze unter „Spielverlauf“ erneut anzusehen.</translation>
     </message>
     <message>
         <source>Keep a replay you can watch again from Game history in the Card Room.</source>
-        <translation>Eine Aufzeichnung behalten, die du im Kartensaal unter „Spielverlauf“ erneut ansehen kannst.</translation>
+        <translation>Eine Aufzeichnung behalten, die du im Kartenraum unter „Spielverlauf“ erneut ansehen kannst.</translation>
     </message>
     <message>
         <source>Play the Computer Now</source>
@@ -2365,11 +2365,11 @@
     </message>
     <message>
         <source>Beat the dealer to 21. Double, split, insurance. Blackjack pays 3 to 2.</source>
-        <translation>Schlage den Dealer bis 21. Verdoppeln, Teilen, Versicherung. Blackjack zahlt 3 zu 2.</translation>
+        <translation>Komm näher an 21 als der Dealer. Verdoppeln, Teilen, Versicherung. Blackjack zahlt 3 zu 2.</translation>
     </message>
     <message>
         <source>Concourse</source>
-        <translation>Wandelhalle</translation>
+        <translation>Foyer</translation>
     </message>
     <message>
         <source>Play the computer now, or wait for friends nearby to join. Empty seats are played by the computer.</source>
@@ -2381,7 +2381,7 @@
     </message>
     <message>
         <source>Their seats are kept: %1</source>
-        <translation>Ihre Plätze bleiben frei: %1</translation>
+        <translation>Plätze bleiben reserviert für: %1</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -2437,7 +2437,7 @@
     </message>
     <message>
         <source>Dealer has blackjack.</source>
-        <translation>Die Bank hat Blackjack.</translation>
+        <translation>Der Dealer hat Blackjack.</translation>
     </message>
     <message>
         <source>No blackjack. Play on.</source>
@@ -2445,11 +2445,11 @@
     </message>
     <message>
         <source>Dealer busts.</source>
-        <translation>Die Bank hat sich überkauft.</translation>
+        <translation>Der Dealer hat sich überkauft.</translation>
     </message>
     <message>
         <source>Dealer has %1.</source>
-        <translation>Die Bank hat %1.</translation>
+        <translation>Der Dealer hat %1.</translation>
     </message>
     <message>
         <source>That is not available now.</source>
@@ -2565,11 +2565,11 @@
     </message>
     <message>
         <source>Four-colour suits are easier to tell apart at a glance</source>
-        <translation>Vierfarbige Farben sind auf einen Blick leichter zu unterscheiden</translation>
+        <translation>Mit vierfarbigem Deck sind die Farben auf einen Blick leichter zu unterscheiden</translation>
     </message>
     <message>
         <source>Four-colour suits</source>
-        <translation>Vierfarbige Farben</translation>
+        <translation>Vierfarbiges Deck</translation>
     </message>
     <message>
         <source>Larger cards</source>
@@ -2613,7 +2613,7 @@
     </message>
     <message>
         <source>Dealer</source>
-        <translation>Geber</translation>
+        <translation>Dealer</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -2689,7 +2689,7 @@
     </message>
     <message>
         <source>Sharp</source>
-        <translation>Scharf</translation>
+        <translation>Gewieft</translation>
     </message>
     <message>
         <source>30 seconds</source>
@@ -2809,7 +2809,7 @@
     </message>
     <message>
         <source>Most chips ever</source>
-        <translation>Meiste Chips je</translation>
+        <translation>Höchster Chipstand</translation>
     </message>
     <message>
         <source>Play 10 hands to see your style.</source>
@@ -2817,7 +2817,7 @@
     </message>
     <message>
         <source>Loose and passive: you see many flops and call a lot.</source>
-        <translation>Locker und passiv: Du siehst viele Flops und callst oft.</translation>
+        <translation>Locker und passiv: Du siehst viele Flops und gehst oft mit.</translation>
     </message>
     <message>
         <source>Tight and careful: you wait for good hands.</source>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Loose and aggressive: you play many hands and push.</source>
-        <translation>Locker und aggressiv: Du spielst viele Hände und drückst.</translation>
+        <translation>Locker und aggressiv: Du spielst viele Hände und machst Druck.</translation>
     </message>
     <message>
         <source>Tight and aggressive: few hands, played hard.</source>
@@ -2861,7 +2861,7 @@
     </message>
     <message>
         <source>Show the dealer</source>
-        <translation>Geber zeigen</translation>
+        <translation>Dealer zeigen</translation>
     </message>
     <message>
         <source>Recording is off until you turn it on. Games against the computer that you only watch are never recorded.</source>
@@ -2881,7 +2881,7 @@
     </message>
     <message>
         <source>When the clock runs out the table checks if it can, otherwise folds. The dealer always deals the next hand by themselves. Card games (Big Two, Dou Dizhu, Shengji) use the same clock: when it runs out, a safe move is played for you.</source>
-        <translation>Wenn die Zeit abläuft, checkt der Tisch, wenn möglich, sonst wird gepasst. Der Geber teilt die nächste Hand immer von selbst aus. Kartenspiele (Big Two, Dou Dizhu, Shengji) nutzen dieselbe Uhr: Läuft sie ab, wird ein sicherer Zug für dich gespielt.</translation>
+        <translation>Wenn die Zeit abläuft, wird gecheckt, wenn möglich, sonst gepasst. Der Dealer gibt die nächste Hand immer von selbst. Die Kartenspiele (Big Two, Dou Dizhu, Shengji) nutzen dieselbe Uhr: Läuft sie ab, wird ein sicherer Zug für dich gespielt.</translation>
     </message>
     <message>
         <source>Odds coach</source>
@@ -2889,7 +2889,7 @@
     </message>
     <message>
         <source>Shows your chance to win and whether the price to call is worth it.</source>
-        <translation>Zeigt deine Gewinnchance und ob sich der Preis fürs Callen lohnt.</translation>
+        <translation>Zeigt deine Gewinnchance und ob sich der Preis fürs Mitgehen lohnt.</translation>
     </message>
     <message>
         <source>Reset Statistics</source>
@@ -2981,7 +2981,7 @@
     </message>
     <message>
         <source>Nobody bid. New deal.</source>
-        <translation>Niemand hat geboten. Neue Runde wird gegeben.</translation>
+        <translation>Niemand hat geboten. Es wird neu gegeben.</translation>
     </message>
     <message>
         <source>You are the landlord</source>
@@ -3137,27 +3137,27 @@
     </message>
     <message>
         <source>Deal Again</source>
-        <translation>Erneut geben</translation>
+        <translation>Noch mal von vorn</translation>
     </message>
     <message>
         <source>New Deal</source>
-        <translation>Neue Runde</translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>New Deal · %1</source>
-        <translation>Neue Runde · %1</translation>
+        <translation>Neues Spiel · %1</translation>
     </message>
     <message>
         <source>Winnable Deal</source>
-        <translation>Lösbare Runde</translation>
+        <translation>Lösbares Spiel</translation>
     </message>
     <message>
         <source>Daily Deal</source>
-        <translation>Runde des Tages</translation>
+        <translation>Spiel des Tages</translation>
     </message>
     <message>
         <source>Watch It Solve Itself</source>
-        <translation>Selbst lösen lassen</translation>
+        <translation>Automatisch lösen lassen</translation>
     </message>
     <message>
         <source>Solved!</source>
@@ -3169,7 +3169,7 @@
     </message>
     <message>
         <source>The next deal starts by itself.</source>
-        <translation>Die nächste Runde beginnt von selbst.</translation>
+        <translation>Das nächste Spiel beginnt von selbst.</translation>
     </message>
     <message>
         <source>Winnable</source>
@@ -3177,7 +3177,7 @@
     </message>
     <message>
         <source>Daily</source>
-        <translation>Tagesrunde</translation>
+        <translation>Tagesspiel</translation>
     </message>
     <message>
         <source>New best time!</source>
@@ -3261,11 +3261,11 @@
     </message>
     <message>
         <source>Landlord's three</source>
-        <translation>Drei für den Grundherrn</translation>
+        <translation>Karten des Grundherrn</translation>
     </message>
     <message>
         <source>Extra three</source>
-        <translation>Drei zusätzliche</translation>
+        <translation>Drei Extrakarten</translation>
     </message>
     <message>
         <source>No bid</source>
@@ -3329,19 +3329,19 @@
     </message>
     <message>
         <source>This replay is damaged: its player's seat is not one of the three seats.</source>
-        <translation>Diese Aufzeichnung ist beschädigt: Der Platz des Spielers ist keiner der drei Plätze.</translation>
+        <translation>Diese Wiederholung ist beschädigt: Der Platz des Spielers ist keiner der drei Plätze.</translation>
     </message>
     <message>
         <source>This replay is damaged: a deal's cards are not three hands of 17 and a bottom of 3 from one deck.</source>
-        <translation>Diese Aufzeichnung ist beschädigt: Die Karten eines Spiels sind nicht drei Blätter zu 17 und 3 verdeckte Karten aus einem Spiel.</translation>
+        <translation>Diese Wiederholung ist beschädigt: Die Karten einer Runde sind nicht drei Blätter zu 17 und 3 Extrakarten aus einem Kartenspiel.</translation>
     </message>
     <message>
         <source>This replay is damaged: a deal's result does not name its seats or score every seat.</source>
-        <translation>Diese Aufzeichnung ist beschädigt: Das Ergebnis eines Spiels nennt seine Plätze nicht oder wertet nicht jeden Platz.</translation>
+        <translation>Diese Wiederholung ist beschädigt: Das Ergebnis einer Runde nennt seine Plätze nicht oder wertet nicht jeden Platz.</translation>
     </message>
     <message>
         <source>There is no stored Dou Dizhu replay yet. Turn on recording in the settings and play a round.</source>
-        <translation>Es gibt noch keine gespeicherte Dou-Dizhu-Aufzeichnung. Schalte die Aufzeichnung in den Einstellungen ein und spiele eine Runde.</translation>
+        <translation>Es gibt noch keine gespeicherte Dou-Dizhu-Wiederholung. Schalte die Aufzeichnung in den Einstellungen ein und spiele eine Runde.</translation>
     </message>
     <message>
         <source>You pass on the bid</source>
@@ -3493,7 +3493,7 @@
     </message>
     <message>
         <source>DEALER STANDS ON 17 · INSURANCE PAYS 2 TO 1</source>
-        <translation>DIE BANK STEHT AUF 17 · VERSICHERUNG ZAHLT 2 ZU 1</translation>
+        <translation>DEALER STEHT AUF 17 · VERSICHERUNG ZAHLT 2 ZU 1</translation>
     </message>
     <message>
         <source>DOUBLE</source>
@@ -3537,23 +3537,23 @@
     </message>
     <message>
         <source>You are %1 in chips.</source>
-        <translation>Du bist %1 nach Chips.</translation>
+        <translation>Nach Chips liegst du auf dem %1 Platz.</translation>
     </message>
     <message>
         <source>You are %1 in chips · below the average.</source>
-        <translation>Du bist %1 nach Chips · unter dem Durchschnitt.</translation>
+        <translation>Nach Chips liegst du auf dem %1 Platz · unter dem Durchschnitt.</translation>
     </message>
     <message>
         <source>You are %1 in chips · above the average.</source>
-        <translation>Du bist %1 nach Chips · über dem Durchschnitt.</translation>
+        <translation>Nach Chips liegst du auf dem %1 Platz · über dem Durchschnitt.</translation>
     </message>
     <message>
         <source>Play-money prizes are XP. %1 XP in all.</source>
-        <translation>Die Spielgeld-Preise sind XP. Insgesamt %1 XP.</translation>
+        <translation>Die Preise werden in EP ausgezahlt: insgesamt %1 EP.</translation>
     </message>
     <message>
         <source>Jackpot ×%1: the %2 XP pool becomes %3 XP. A spin this big comes up 1 in %4.</source>
-        <translation>Jackpot ×%1: Aus dem Topf von %2 XP werden %3 XP. So ein Dreh kommt 1 von %4 Mal.</translation>
+        <translation>Jackpot ×%1: Aus dem Topf von %2 EP werden %3 EP. So ein Dreh kommt einmal unter %4 vor.</translation>
     </message>
     <message>
         <source>Blinds stay at %1 / %2. Rebuy for %3 when you run out. Nothing is paid out; play as long as you like.</source>
@@ -3565,7 +3565,7 @@
     </message>
     <message>
         <source>winner takes all</source>
-        <translation>Sieger bekommt alles</translation>
+        <translation>der Sieger bekommt alles</translation>
     </message>
     <message>
         <source>top three paid</source>
@@ -3573,7 +3573,7 @@
     </message>
     <message>
         <source>%1 XP</source>
-        <translation>%1 XP</translation>
+        <translation>%1 EP</translation>
     </message>
     <message>
         <source>1 in %1</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>+%1 XP</source>
-        <translation>+%1 XP</translation>
+        <translation>+%1 EP</translation>
     </message>
     <message>
         <source>%1 / %2</source>
@@ -3609,7 +3609,7 @@
     </message>
     <message>
         <source>· need %1</source>
-        <translation>· nötig %1</translation>
+        <translation>· nötig: %1</translation>
     </message>
     <message>
         <source>Ask %1 for the seat</source>
@@ -3681,7 +3681,7 @@
     </message>
     <message>
         <source>Everyone else gets 10 XP for playing.</source>
-        <translation>Alle anderen bekommen 10 XP fürs Mitspielen.</translation>
+        <translation>Alle anderen bekommen 10 EP fürs Mitspielen.</translation>
     </message>
     <message>
         <source>Blinds</source>
@@ -3749,7 +3749,7 @@
     </message>
     <message>
         <source>Auto-fold in %1s</source>
-        <translation>Auto-Fold in %1 s</translation>
+        <translation>Auto-Passen in %1 s</translation>
     </message>
     <message>
         <source>+%1s · %2</source>
@@ -3905,15 +3905,15 @@
     </message>
     <message>
         <source>The dealer plays</source>
-        <translation>Die Bank spielt</translation>
+        <translation>Der Dealer spielt</translation>
     </message>
     <message>
         <source>The dealer shows an ace. Insurance costs half your bet and pays 2 to 1.</source>
-        <translation>Die Bank zeigt ein Ass. Die Versicherung kostet die Hälfte deines Einsatzes und zahlt 2 zu 1.</translation>
+        <translation>Der Dealer zeigt ein Ass. Die Versicherung kostet die Hälfte deines Einsatzes und zahlt 2 zu 1.</translation>
     </message>
     <message>
         <source>The dealer's hole card stays face down until the dealer turns it over. Use Peek to see it from the start.</source>
-        <translation>Die verdeckte Karte der Bank bleibt verdeckt, bis die Bank sie umdreht. Mit „Ansehen“ siehst du sie von Anfang an.</translation>
+        <translation>Die verdeckte Karte des Dealers bleibt verdeckt, bis der Dealer sie umdreht. Mit „Verdeckte Karte ansehen“ siehst du sie von Anfang an.</translation>
     </message>
     <message>
         <source>There is no stored Blackjack replay yet. Turn on recording in the settings and play a round.</source>
@@ -4021,7 +4021,7 @@
     </message>
     <message>
         <source>Connecting to your online account…</source>
-        <translation>Verbindung mit deinem Online-Konto …</translation>
+        <translation>Verbindung mit deinem Online-Konto…</translation>
     </message>
     <message>
         <source>Sign in to your online account in Settings to play online.</source>
@@ -4033,7 +4033,7 @@
     </message>
     <message>
         <source>Joining the table…</source>
-        <translation>Du setzt dich an den Tisch …</translation>
+        <translation>Du setzt dich an den Tisch…</translation>
     </message>
     <message>
         <source>Online play could not start.</source>
@@ -4073,7 +4073,7 @@
     </message>
     <message>
         <source>Setting up the table…</source>
-        <translation>Der Tisch wird eingerichtet …</translation>
+        <translation>Der Tisch wird eingerichtet…</translation>
     </message>
     <message>
         <source>Back to Menu</source>
@@ -4085,7 +4085,7 @@
     </message>
     <message>
         <source>Waiting for the host to start the game…</source>
-        <translation>Warte, bis der Gastgeber das Spiel startet …</translation>
+        <translation>Warte, bis der Gastgeber das Spiel startet…</translation>
     </message>
     <message>
         <source>Add Bot</source>
@@ -4133,7 +4133,7 @@
     </message>
     <message>
         <source>Signing in…</source>
-        <translation>Anmeldung …</translation>
+        <translation>Anmeldung…</translation>
     </message>
     <message>
         <source>Not set up.</source>
@@ -4165,7 +4165,7 @@
     </message>
     <message>
         <source>Five in a row, all one suit. A-K-Q-J-10 is a Royal Flush.</source>
-        <translation>Fünf in Folge, alle in einer Farbe. A-K-D-B-10 ist ein Royal Flush.</translation>
+        <translation>Fünf in Folge, alle in einer Farbe. A-K-Q-J-10 ist ein Royal Flush.</translation>
     </message>
     <message>
         <source>Four cards of the same rank.</source>
@@ -4237,11 +4237,11 @@
     </message>
     <message>
         <source>**Fold** gives up the hand. **Check** passes when nobody has bet. **Call** matches the bet. **Raise** makes the bet bigger. **All-in** puts in every chip you have.</source>
-        <translation>**Fold** gibt die Hand auf. **Check** schiebt weiter, wenn niemand gesetzt hat. **Call** geht mit dem Einsatz mit. **Raise** erhöht den Einsatz. **All-in** setzt alle deine Chips.</translation>
+        <translation>**Passen** gibt die Hand auf. **Checken** gibt weiter, wenn noch niemand gesetzt hat. **Mitgehen** bringt den Einsatz mit. **Erhöhen** setzt mehr. **All-in** setzt alle deine Chips.</translation>
     </message>
     <message>
         <source>No limit: you may bet any amount from the minimum raise up to all your chips.</source>
-        <translation>No Limit: Du darfst jeden Betrag vom Mindesterhöhung bis zu all deinen Chips setzen.</translation>
+        <translation>No Limit: Du darfst jeden Betrag von der Mindesterhöhung bis zu all deinen Chips setzen.</translation>
     </message>
     <message>
         <source>Hands, best to worst</source>
@@ -4249,7 +4249,7 @@
     </message>
     <message>
         <source>Using the odds coach</source>
-        <translation>Der Quoten-Coach</translation>
+        <translation>So hilft der Odds-Coach</translation>
     </message>
     <message>
         <source>It shows your chance to win against random hands, and the pot odds: the share of the pot you must put in to call. If your chance is higher than the pot odds, calling pays off over time.</source>
@@ -4297,11 +4297,11 @@
     </message>
     <message>
         <source>You fold</source>
-        <translation>Du steigst aus</translation>
+        <translation>Du passt</translation>
     </message>
     <message>
         <source>%1 folds</source>
-        <translation>%1 steigt aus</translation>
+        <translation>%1 passt</translation>
     </message>
     <message>
         <source>You check</source>
@@ -4433,7 +4433,7 @@
     </message>
     <message>
         <source>If the game is still going, a bot is playing your seat. Find the table again and tap Rejoin to take it back.</source>
-        <translation>Läuft das Spiel noch, spielt ein Bot auf deinem Platz. Finde den Tisch wieder und tippe auf Wieder einsteigen, um ihn zurückzuholen.</translation>
+        <translation>Läuft das Spiel noch, spielt ein Bot auf deinem Platz. Finde den Tisch wieder und tippe auf „Wieder einsteigen“, um ihn zurückzuholen.</translation>
     </message>
     <message>
         <source>Join a Table</source>
@@ -4453,7 +4453,7 @@
     </message>
     <message>
         <source>No timer. The game starts when you press Start.</source>
-        <translation>Kein Timer. Das Spiel beginnt, wenn du auf Start drückst.</translation>
+        <translation>Kein Timer. Das Spiel beginnt, wenn du es startest.</translation>
     </message>
     <message>
         <source>Open seat</source>
@@ -4473,11 +4473,11 @@
     </message>
     <message>
         <source>People nearby see this table under Tables nearby in the Card Room, on the same network. Empty seats go to computer players when you start, and people who arrive later can sit in for one, or watch.</source>
-        <translation>Leute in der Nähe sehen diesen Tisch unter Tische in der Nähe im Kartensaal, im selben Netzwerk. Leere Plätze gehen beim Start an Computerspieler, und wer später kommt, kann für einen einspringen oder zuschauen.</translation>
+        <translation>Leute in der Nähe sehen diesen Tisch im selben Netzwerk im Kartenraum unter „Tische in der Nähe“. Leere Plätze gehen beim Start an Computerspieler, und wer später kommt, kann für einen einspringen oder zuschauen.</translation>
     </message>
     <message>
         <source>People nearby see your table under Tables nearby in the Poker Room. Start when you like, or let the timer fill the empty seats with bots. People who arrive later can still sit in for a bot, or watch.</source>
-        <translation>Leute in der Nähe sehen deinen Tisch unter Tische in der Nähe im Pokersaal. Starte, wann du willst, oder lass den Timer die leeren Plätze mit Bots füllen. Wer später kommt, kann noch für einen Bot einspringen oder zuschauen.</translation>
+        <translation>Leute in der Nähe sehen deinen Tisch im Pokerraum unter „Tische in der Nähe“. Starte, wann du willst, oder lass den Timer die leeren Plätze mit Bots füllen. Wer später kommt, kann noch für einen Bot einspringen oder zuschauen.</translation>
     </message>
     <message>
         <source>Quick match · to 6</source>
@@ -4597,7 +4597,7 @@
     </message>
     <message>
         <source>Signing in to your online account failed. Check it in Settings, or pick friends in the matchmaker below.</source>
-        <translation>Die Anmeldung bei deinem Online-Konto ist fehlgeschlagen. Prüfe es in den Einstellungen oder wähle Freunde unten im Matchmaker.</translation>
+        <translation>Die Anmeldung bei deinem Online-Konto ist fehlgeschlagen. Prüfe es in den Einstellungen oder wähle unten Kontakte direkt aus.</translation>
     </message>
     <message>
         <source>You have no online friends yet. Add some to the contacts of your online account, or choose below.</source>
@@ -4605,7 +4605,7 @@
     </message>
     <message>
         <source>Pick friends in the matchmaker instead</source>
-        <translation>Stattdessen Freunde im Matchmaker wählen</translation>
+        <translation>Stattdessen Kontakte direkt auswählen</translation>
     </message>
     <message>
         <source>Invite %1 and start a table</source>
@@ -4641,7 +4641,7 @@
     </message>
     <message>
         <source>Your online friends are connected. Add bots for empty seats and press Start when you like.</source>
-        <translation>Deine Online-Freunde sind verbunden. Füge Bots für freie Plätze hinzu und tippe auf „Start“, wann du willst.</translation>
+        <translation>Deine Online-Freunde sind verbunden. Füge Bots für freie Plätze hinzu und starte, wann du willst.</translation>
     </message>
     <message>
         <source>Room service</source>
@@ -4913,7 +4913,7 @@
     </message>
     <message>
         <source>Deal %1 · levels %2 – %3</source>
-        <translation>Spiel %1 · Stufen %2 – %3</translation>
+        <translation>Runde %1 · Stufen %2 – %3</translation>
     </message>
     <message>
         <source>You &amp; %1</source>
@@ -4997,7 +4997,7 @@
     </message>
     <message>
         <source>Deal over</source>
-        <translation>Spiel vorbei</translation>
+        <translation>Runde vorbei</translation>
     </message>
     <message>
         <source>Dealing… %1/100</source>
@@ -5041,7 +5041,7 @@
     </message>
     <message>
         <source>Next Deal</source>
-        <translation>Nächstes Spiel</translation>
+        <translation>Nächste Runde</translation>
     </message>
     <message>
         <source>Next banker</source>
@@ -5093,7 +5093,7 @@
     </message>
     <message>
         <source>Their team wins the deal</source>
-        <translation>Das andere Team gewinnt das Spiel</translation>
+        <translation>Das andere Team gewinnt die Runde</translation>
     </message>
     <message>
         <source>They win the match</source>
@@ -5129,7 +5129,7 @@
     </message>
     <message>
         <source>Your team wins the deal</source>
-        <translation>Dein Team gewinnt das Spiel</translation>
+        <translation>Dein Team gewinnt die Runde</translation>
     </message>
     <message>
         <source>held on</source>
@@ -5229,15 +5229,15 @@
     </message>
     <message>
         <source>Time&apos;s up · set for you</source>
-        <translation>Zeit um · für dich gelegt</translation>
+        <translation>Zeit abgelaufen · für dich gelegt</translation>
     </message>
     <message>
         <source>Home run!</source>
-        <translation>Home Run!</translation>
+        <translation>Homerun!</translation>
     </message>
     <message>
         <source>Home run! +%1</source>
-        <translation>Home Run! +%1</translation>
+        <translation>Homerun! +%1</translation>
     </message>
     <message>
         <source>Set</source>
@@ -5281,7 +5281,7 @@
     </message>
     <message>
         <source>Royalties %1</source>
-        <translation>Royalties %1</translation>
+        <translation>Prämien %1</translation>
     </message>
     <message>
         <source>Hand over</source>
@@ -5413,7 +5413,7 @@
     </message>
     <message>
         <source>The replay could not be deleted.</source>
-        <translation>Die Aufzeichnung konnte nicht gelöscht werden.</translation>
+        <translation>Die Wiederholung konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Hand History</source>
@@ -5840,17 +5840,17 @@
         <source>In %n hands they go to %1 / %2.</source>
         <comment>In 1 hand they go to %1 / %2.</comment>
         <translation>
-            <numerusform>In %n Hand auf %1 / %2.</numerusform>
-            <numerusform>In %n Händen auf %1 / %2.</numerusform>
+            <numerusform>In %n Hand steigen sie auf %1 / %2.</numerusform>
+            <numerusform>In %n Händen steigen sie auf %1 / %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>They stay as they are now.</source>
-        <translation>Jetzt bleiben sie, wie sie sind.</translation>
+        <translation>Sie bleiben ab jetzt, wie sie sind.</translation>
     </message>
     <message>
         <source>Next hand they go to %1 / %2.</source>
-        <translation>In der nächsten Hand auf %1 / %2.</translation>
+        <translation>In der nächsten Hand steigen sie auf %1 / %2.</translation>
     </message>
     <message>
         <source>LV</source>
