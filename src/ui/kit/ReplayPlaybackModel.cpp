@@ -1,5 +1,6 @@
 #include "ui/kit/ReplayPlaybackModel.h"
 
+#include "platform/AppLanguage.h"
 #include "stores/SoundManager.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,13 @@
 namespace zv::ui {
 
 ReplayPlaybackModel::ReplayPlaybackModel(Scheduler& scheduler, CueSink cues, QObject* parent)
-    : QObject(parent), scheduler_(scheduler), cues_(std::move(cues)) {}
+    : QObject(parent), scheduler_(scheduler), cues_(std::move(cues)) {
+    // The frames' lines are worded when read: a new language words them again.
+    connect(&Localization::shared(), &Localization::languageChanged, this, [this] {
+        emit replayChanged();
+        emit frameChanged();
+    });
+}
 
 ReplayPlaybackModel::~ReplayPlaybackModel() { task_.cancel(); }
 

@@ -1,6 +1,7 @@
 #include "ui/lobby/JoinModel.h"
 
 #include "platform/AppEvents.h"
+#include "platform/AppLanguage.h"
 #include "platform/Preferences.h"
 #include "stores/SettingsStore.h"
 #include "ui/lobby/FoundTableText.h"
@@ -16,6 +17,11 @@ JoinModel::JoinModel(bool startSearching, JoinModelServices services, QObject* p
     connect(browser_.get(), &MultipeerBrowser::errorChanged, this, &JoinModel::errorChanged);
     if (startSearching) browser_->start();
     connect(&AppEvents::shared(), &AppEvents::appBecameActive, this, &JoinModel::appBecameActive);
+    // The rows and the error are worded when read: a new language words them again.
+    connect(&Localization::shared(), &Localization::languageChanged, this, [this] {
+        emit tablesChanged();
+        emit errorChanged();
+    });
 }
 
 JoinModel::~JoinModel() {

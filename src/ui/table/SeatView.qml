@@ -280,12 +280,18 @@ Item {
             readonly property bool shown: kind !== "none"
             property string heldKind: "none"
             property string heldText: ""
+            // The last badge stays while it fades; a new action (a call
+            // after a call) or a new language words it again.
+            readonly property string lookText: root.look.badgeText || ""
+            readonly property string winnerText: qsTr("WINNER")
             onKindChanged: hold()
+            onLookTextChanged: hold()
+            onWinnerTextChanged: hold()
             Component.onCompleted: hold()
             function hold() {
                 if (kind === "none") return
                 heldKind = kind
-                heldText = kind === "winner" ? qsTr("WINNER") : (root.look.badgeText || "")
+                heldText = kind === "winner" ? winnerText : lookText
             }
             readonly property color fill: heldKind === "fold" ? ZVPalette.bad
                                         : heldKind === "allIn" ? (typeof theme !== "undefined" ? theme.maroon : "#80172a")

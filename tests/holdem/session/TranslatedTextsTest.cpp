@@ -56,7 +56,7 @@ TEST_F(TranslatedTexts, CppBuiltTextsFollowTheInterfaceLanguage) {
          "ブラインドは一定。チップが尽きたらリバイ。好きなだけ遊べます。"},
         {"coach advice", [] { return zv::coachSuggestion(0.1, 0.4, 50, 1); },
          "The price is too high for your chances. Folding is the safe play.",
-         "Der Preis ist zu hoch für deine Chancen. Passen ist sicher.",
+         "Der Preis ist zu hoch für deine Chancen. Passen ist die sichere Wahl.",
          "勝つ見込みに対して値段が高すぎます。フォールドが安全です。"},
         {"hand name", jackNineOffsuit, "Jack-Nine offsuit", "Bube-Neun verschiedenfarbig", "ジャック-9 オフスート"},
         {"made hand", kingsAndSevens, "Kings and Sevens", "Könige und Siebenen", "キングと7のツーペア"},

@@ -252,7 +252,7 @@ TEST(ShengjiReplayTexts, TheTextsComeInTheInterfaceLanguage) {
     frame.banker = 1;
     frame.last = ReplayEvent::makeChooseTrump(Suit::hearts);
     const ShengjiReplay log = logWith(0);
-    EXPECT_EQ(replayCaption(log, frame), "Spiel 1 von 3 · Stich 0");
+    EXPECT_EQ(replayCaption(log, frame), "Runde 1 von 3 · Stich 0");
     EXPECT_EQ(replayNarration(log, frame), "Bo hat ♥ als Trumpf gewählt");
     EXPECT_EQ(replaySeatName(log, 0), "Du");
     EXPECT_EQ(replayHelpParagraphs(true).size(), 4u);

@@ -344,7 +344,7 @@ TEST_F(ShengjiTableView, ChangingTheLanguageMidDealRedrawsTheTableInIt) {
     settle();
     const QStringList back = shown();
     for (qsizetype i = 0; i < english.size(); ++i) EXPECT_NE(german[i], english[i]) << i;
-    EXPECT_EQ(german[2], QStringLiteral("Spiel 1 · Stufen 2 – 2"));
+    EXPECT_EQ(german[2], QStringLiteral("Runde 1 · Stufen 2 – 2"));
     EXPECT_EQ(back, english);
     EXPECT_TRUE(warnings.isEmpty()) << warningText();
 }
