@@ -85,7 +85,7 @@ Item {
     function syncBubbles() {
         sync(liveBubbles, bubbleList, e => e.seat + "-" + e.code,
              e => emoteBubble.createObject(bubblePlane, { centre: e.centre, text: e.text, phrase: e.phrase, seatOnLeft: e.seatOnLeft }),
-             (item, e) => { item.centre = e.centre; item.seatOnLeft = e.seatOnLeft })
+             (item, e) => { item.centre = e.centre; item.seatOnLeft = e.seatOnLeft; item.text = e.text })
     }
 
     // Effects are made once the layer itself is complete.
