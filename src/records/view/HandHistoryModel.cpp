@@ -163,7 +163,7 @@ QVariant HandHistoryModel::data(const QModelIndex& index, int role) const {
     if (role == recordIdRole) return qt(id);
     if (!record) return {};
     switch (role) {
-        case titleTextRole: return titleText(*record, locale_.value_or(QLocale()), zone_);
+        case titleTextRole: return titleText(*record, locale_, zone_);
         case summaryRole: return qt(record->summary);
         case holeCardsRole: {
             QVariantList cards;
@@ -172,9 +172,9 @@ QVariant HandHistoryModel::data(const QModelIndex& index, int role) const {
                                          {QStringLiteral("suit"), static_cast<int>(card.suit)}});
             return cards;
         }
-        case netTextRole: return netText(record->net, locale_.value_or(QLocale()));
+        case netTextRole: return netText(record->net, locale_);
         case netToneRole: return netTone(record->net);
-        case potTextRole: return localized("pot %1").arg(amountText(record->pot, locale_.value_or(QLocale())));
+        case potTextRole: return localized("pot %1").arg(amountText(record->pot, locale_));
         case favoriteRole: return record->favorite;
         default: return {};
     }

@@ -24,7 +24,6 @@
 #include <QTimeZone>
 #include <QtQml/qqmlregistration.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,9 +63,8 @@ public:
     QString emptyText() const;
     QString emptySymbol() const;
 
-    // The formats of amounts and times: the interface language's locale
-    // (QLocale's default) and the system's time zone unless set (tests fix
-    // them).
+    // The formats of amounts and times; the system's locale and time zone
+    // unless set (tests fix them).
     void setLocale(const QLocale& locale);
     void setTimeZone(const QTimeZone& zone);
 
@@ -106,7 +104,7 @@ private:
     QMetaObject::Connection storeConnection_;
     bool starredOnly_ = false;
     std::vector<std::string> ids_;
-    std::optional<QLocale> locale_;
+    QLocale locale_ = QLocale::system();
     QTimeZone zone_ = QTimeZone::systemTimeZone();
 };
 

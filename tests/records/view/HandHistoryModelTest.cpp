@@ -118,22 +118,6 @@ TEST_F(HandHistoryModelTest, ARowShowsTheHandsFacts) {
     EXPECT_TRUE(role(model, 1, HandHistoryModel::favoriteRole).toBool());
 }
 
-TEST_F(HandHistoryModelTest, AmountsFollowTheInterfaceLanguageWhenNoLocaleIsSet) {
-    // The interface language sets QLocale's default; the system's locale
-    // (English here) must not decide how a German player reads amounts.
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    HandRecord won = handRecord(7, 2);
-    won.net = 3800;
-    won.pot = 7600;
-    store.setRecords({won});
-    const QString net = role(model, 0, HandHistoryModel::netTextRole).toString();
-    const QString pot = role(model, 0, HandHistoryModel::potTextRole).toString();
-    QLocale::setDefault(before);
-    EXPECT_EQ(net, "+3.800");
-    EXPECT_EQ(pot, "pot 7.600");
-}
-
 TEST(HandHistoryTexts, NetAmountsFollowTheGivenLocale) {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QLocale german(QLocale::German, QLocale::Germany);
