@@ -5866,5 +5866,10 @@
         <comment>start the replay</comment>
         <translation>Abspielen</translation>
     </message>
+    <message>
+        <source>Won</source>
+        <comment>how many were won, a statistic</comment>
+        <translation>Gewonnen</translation>
+    </message>
 </context>
 </TS>

@@ -2253,7 +2253,7 @@
     </message>
     <message>
         <source>Won</source>
-        <translation>Ganadas</translation>
+        <translation>Ganada</translation>
     </message>
     <message>
         <source>Lost</source>
@@ -5865,6 +5865,11 @@
         <source>Play</source>
         <comment>start the replay</comment>
         <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <comment>how many were won, a statistic</comment>
+        <translation>Ganadas</translation>
     </message>
 </context>
 </TS>

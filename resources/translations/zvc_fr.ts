@@ -5866,5 +5866,10 @@
         <comment>start the replay</comment>
         <translation>Lire</translation>
     </message>
+    <message>
+        <source>Won</source>
+        <comment>how many were won, a statistic</comment>
+        <translation>Gagnés</translation>
+    </message>
 </context>
 </TS>

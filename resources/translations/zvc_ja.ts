@@ -5816,5 +5816,10 @@
         <comment>start the replay</comment>
         <translation>再生</translation>
     </message>
+    <message>
+        <source>Won</source>
+        <comment>how many were won, a statistic</comment>
+        <translation>勝ち</translation>
+    </message>
 </context>
 </TS>

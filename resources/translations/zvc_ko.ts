@@ -5816,5 +5816,10 @@
         <comment>start the replay</comment>
         <translation>재생</translation>
     </message>
+    <message>
+        <source>Won</source>
+        <comment>how many were won, a statistic</comment>
+        <translation>승리</translation>
+    </message>
 </context>
 </TS>

@@ -5816,5 +5816,10 @@
         <comment>start the replay</comment>
         <translation>播放</translation>
     </message>
+    <message>
+        <source>Won</source>
+        <comment>how many were won, a statistic</comment>
+        <translation>胜</translation>
+    </message>
 </context>
 </TS>

@@ -103,7 +103,7 @@ ZVSheet {
                     title: qsTr("All games")
                     readonly property var sum: sheet.revision >= 0 ? Sheets.totals() : ({ played: 0, won: 0 })
                     StatRow { label: qsTr("Played"); value: Sheets.grouped(allGames.sum.played) }
-                    StatRow { label: qsTr("Won"); value: Sheets.grouped(allGames.sum.won) }
+                    StatRow { label: qsTr("Won", "how many were won, a statistic"); value: Sheets.grouped(allGames.sum.won) }
                     StatRow { label: qsTr("Win rate"); value: Sheets.winRateText(allGames.sum.played, allGames.sum.won) }
                 }
                 SheetSection {
@@ -175,7 +175,7 @@ ZVSheet {
                     chinese: sheet.currentTab.chinese
                     title: sheet.currentTab.title
                     StatRow { label: qsTr("Hands played"); value: Sheets.grouped(sheet.holdem ? sheet.holdem.handsPlayed : 0) }
-                    StatRow { label: qsTr("Won"); value: sheet.revision >= 0 ? Sheets.handsWonText() : "" }
+                    StatRow { label: qsTr("Won", "how many were won, a statistic"); value: sheet.revision >= 0 ? Sheets.handsWonText() : "" }
                     StatRow { label: qsTr("Biggest pot won"); value: Sheets.grouped(sheet.holdem ? sheet.holdem.biggestPot : 0) }
                     StatRow {
                         label: qsTr("Best hand won")
@@ -210,7 +210,7 @@ ZVSheet {
                     visible: sheet.tab === "holdem"
                     title: qsTr("Hold'em tournaments")
                     StatRow { label: qsTr("Played"); value: Sheets.grouped(sheet.holdem ? sheet.holdem.tournamentsPlayed : 0) }
-                    StatRow { label: qsTr("Won"); value: Sheets.grouped(sheet.holdem ? sheet.holdem.tournamentsWon : 0) }
+                    StatRow { label: qsTr("Won", "how many were won, a statistic"); value: Sheets.grouped(sheet.holdem ? sheet.holdem.tournamentsWon : 0) }
                     StatRow { label: qsTr("Best finish"); value: sheet.revision >= 0 ? Sheets.bestFinishText() : "" }
                 }
 
@@ -237,7 +237,7 @@ ZVSheet {
                             spacing: 10
                             readonly property bool chipsGame: game.modelData === "blackjack"
                             StatRow { label: qsTr("Played"); value: Sheets.grouped(game.record.played) }
-                            StatRow { label: qsTr("Won"); value: Sheets.grouped(game.record.won) }
+                            StatRow { label: qsTr("Won", "how many were won, a statistic"); value: Sheets.grouped(game.record.won) }
                             StatRow { label: qsTr("Win rate"); value: Sheets.winRateText(game.record.played, game.record.won) }
                             StatRow {
                                 label: parent.chipsGame ? qsTr("Chips won or lost, in all") : qsTr("Points, in all")
