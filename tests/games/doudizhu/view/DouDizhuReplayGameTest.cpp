@@ -2,6 +2,7 @@
 
 #include "../DouDizhuTestSupport.h"
 #include "games/doudizhu/session/DouDizhuReplayStore.h"
+#include "platform/ManualScheduler.h"
 
 #include <nlohmann/json.hpp>
 
@@ -89,6 +90,12 @@ TEST(DouDizhuReplayGame, TheRegistrationReadsHeadersAndRowsAndOpensTheReplayScre
 }
 
 TEST(DouDizhuReplayGame, SamplesArePlayedLogsOfTheirOwnThatReadAsRows) {
+    // A sample is dated from the clock: one that stands still dates both alike.
+    ManualScheduler clock;
+    Scheduler::setShared(&clock);
+    struct Restore {
+        ~Restore() { Scheduler::setShared(nullptr); }
+    } restore;
     ui::registerReplayGame(ui::douDizhuReplayGame());
     const ui::ReplayGame* game = ui::registeredReplayGame(CardGameKind::douDizhu);
     ASSERT_NE(game, nullptr);
