@@ -232,12 +232,22 @@ CoachSpot CoachSpot::of(const HoldemHand& hand, int seat) {
     return CoachSpot{hand.board.size(), std::max(1, opponents), options ? options->callAmount : 0, hand.potTotal()};
 }
 
-CoachAdvice CoachAdvice::forSeat(const HoldemHand& hand, int seat) {
+namespace {
+
+std::span<const Card> holeOf(const HoldemHand& hand, int seat) {
     const auto mine = std::find_if(hand.seats.begin(), hand.seats.end(), [seat](const Seat& s) { return s.id == seat; });
-    const std::span<const Card> hole =
-        mine != hand.seats.end() ? std::span<const Card>(mine->hole) : std::span<const Card>();
+    return mine != hand.seats.end() ? std::span<const Card>(mine->hole) : std::span<const Card>();
+}
+
+}  // namespace
+
+CoachAdvice CoachAdvice::forSeat(const HoldemHand& hand, int seat) {
     const CoachSpot spot = CoachSpot::of(hand, seat);
-    return make(hole, hand.board, spot.opponents, spot.toCall, spot.pot, hand.variant);
+    return make(holeOf(hand, seat), hand.board, spot.opponents, spot.toCall, spot.pot, hand.variant);
+}
+
+void CoachAdvice::rewordForSeat(const HoldemHand& hand, int seat, const CoachSpot& spot) {
+    reword(holeOf(hand, seat), hand.board, spot.toCall, spot.opponents, hand.variant);
 }
 
 std::string preflopHandName(std::span<const Card> hole, bool omaha) {

@@ -26,6 +26,8 @@ class HoldemHand;
 // Trials the coach runs for one advice (Omaha runs 30 % of what is asked).
 inline constexpr int kCoachTrials = 1500;
 
+struct CoachSpot;
+
 struct CoachAdvice {
     std::string handName;    // localised
     double equity = 0;       // share of the pot won, 0…1
@@ -41,7 +43,10 @@ struct CoachAdvice {
     // seat to act and the chips committed so far.
     static CoachAdvice forSeat(const HoldemHand& hand, int seat);
     // Words the hand's name and the suggestion again in the interface
-    // language, from the figures already worked out.
+    // language, from the figures already worked out for `spot`.
+    void rewordForSeat(const HoldemHand& hand, int seat, const CoachSpot& spot);
+
+private:
     void reword(std::span<const Card> hole, std::span<const Card> board, std::int64_t amountToCall, int opponents,
                 PokerVariant variant);
 };

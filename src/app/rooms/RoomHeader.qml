@@ -88,7 +88,7 @@ Column {
             id: title
             objectName: "roomTitle"
             width: parent.width
-            text: VenueRooms.title(header.room) + VenueRooms.retranslation
+            text: VenueRooms.title(header.room) + ZVLanguage.retranslation
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -120,7 +120,7 @@ Column {
         }
         ShadowedText {
             width: parent.width
-            text: VenueRooms.blurb(header.room) + VenueRooms.retranslation
+            text: VenueRooms.blurb(header.room) + ZVLanguage.retranslation
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

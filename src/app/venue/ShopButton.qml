@@ -27,8 +27,8 @@ AbstractButton {
     readonly property bool hover: hovered
 
     readonly property bool hasExtra: extra !== null && extra !== undefined
-    readonly property string title: VenueRooms.title(room) + VenueRooms.retranslation
-    readonly property string blurb: VenueRooms.blurb(room) + VenueRooms.retranslation
+    readonly property string title: VenueRooms.title(room) + ZVLanguage.retranslation
+    readonly property string blurb: VenueRooms.blurb(room) + ZVLanguage.retranslation
     readonly property color accent: VenueRooms.accent(room)
     readonly property string symbol: room === "westernHall" ? "suit.spade.fill" : "rectangle.on.rectangle.angled"
 

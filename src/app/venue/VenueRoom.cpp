@@ -1,6 +1,5 @@
 #include "app/venue/VenueRoom.h"
 
-#include "platform/AppLanguage.h"
 #include "platform/base/Text.h"
 
 #include <algorithm>
@@ -85,9 +84,7 @@ QString handsBadgeText(std::int64_t played, std::int64_t won, const QLocale& loc
     return QString::fromStdString(fillIn(pattern, {hands, share}));
 }
 
-VenueRooms::VenueRooms(QObject* parent) : QObject(parent) {
-    connect(&Localization::shared(), &Localization::languageChanged, this, &VenueRooms::languageChanged);
-}
+VenueRooms::VenueRooms(QObject* parent) : QObject(parent) {}
 
 QString VenueRooms::handsBadge(qint64 played, qint64 won) const { return handsBadgeText(played, won); }
 

@@ -45,21 +45,18 @@ QString percentText(int percent, const QLocale& locale);
 QString handsBadgeText(std::int64_t played, std::int64_t won, const QLocale& locale = QLocale());
 
 // The rooms for the views, by their text names. An unknown name gives an
-// empty text and a transparent colour. The texts follow the interface
-// language: a binding that appends `retranslation` (always empty) is made
-// again when the language changes.
+// empty text and a transparent colour. The texts are in the interface
+// language: a binding appends `ZVLanguage.retranslation` to follow it.
 class VenueRooms : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QStringList all READ all CONSTANT)
-    Q_PROPERTY(QString retranslation READ retranslation NOTIFY languageChanged)
 
 public:
     explicit VenueRooms(QObject* parent = nullptr);
 
     QStringList all() const;
-    QString retranslation() const { return {}; }
     Q_INVOKABLE QString title(const QString& room) const;
     Q_INVOKABLE QString blurb(const QString& room) const;
     Q_INVOKABLE QColor accent(const QString& room) const;
@@ -67,9 +64,6 @@ public:
     Q_INVOKABLE QColor bottomShade(const QString& room) const;
     // handsBadgeText in the system's locale.
     Q_INVOKABLE QString handsBadge(qint64 played, qint64 won) const;
-
-signals:
-    void languageChanged();
 };
 
 }  // namespace zv

@@ -60,7 +60,7 @@ Item {
     readonly property var shownToolbarItems: toolbarItems.filter(item => hasSheet(item.sheet))
     readonly property real handsPlayed: statsStore ? statsStore.handsPlayed : 0
     readonly property real handsWon: statsStore ? statsStore.handsWon : 0
-    readonly property string handsBadge: handsPlayed >= 1 ? VenueRooms.handsBadge(handsPlayed, handsWon) + VenueRooms.retranslation : ""
+    readonly property string handsBadge: handsPlayed >= 1 ? VenueRooms.handsBadge(handsPlayed, handsWon) + ZVLanguage.retranslation : ""
     // The doors are made once the rest of the page is: side by side, the
     // shop fronts' height depends on everything else on the page, and made
     // earlier, each would be laid out (its signs fitted, its pictures and

@@ -66,16 +66,8 @@ TableSession::TableSession(GameMode mode, std::vector<Player> players, bool mult
     // language: another language redraws them at once, not with the next step.
     connect(&Localization::shared(), &Localization::languageChanged, this, [this] {
         if (!hand_) return;
-        for (auto& [seat, kept] : coachCache_) {
-            const auto mine = std::find_if(hand_->seats.begin(), hand_->seats.end(),
-                                           [seat](const Seat& s) { return s.id == seat; });
-            const std::span<const Card> hole =
-                mine != hand_->seats.end() ? std::span<const Card>(mine->hole) : std::span<const Card>();
-            kept.advice.reword(hole, hand_->board, kept.spot.toCall, kept.spot.opponents, hand_->variant);
-        }
-        state_ = makeState(localSeat());
-        receivedAt_ = scheduler_.now();
-        announceState();
+        for (auto& [seat, kept] : coachCache_) kept.advice.rewordForSeat(*hand_, seat, kept.spot);
+        publishLocally();
     });
 }
 
@@ -664,6 +656,12 @@ void TableSession::scheduleNextDeal() {
 void TableSession::broadcast() {
     autosave();
     publish();
+}
+
+void TableSession::publishLocally() {
+    state_ = makeState(localSeat());
+    receivedAt_ = scheduler_.now();
+    announceState();
 }
 
 void TableSession::publish() {

@@ -464,6 +464,8 @@ private:
 
     // Publication and small helpers.
     void publish();
+    // The local screen's state made again, for it alone.
+    void publishLocally();
     void setPhase(Phase phase);
     void setHandNumber(std::int64_t number);
     void appendLog(std::string line);
